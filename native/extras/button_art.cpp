@@ -1,0 +1,20 @@
+#include "extras/button_art.h"
+
+#include <cstring>
+
+#include "os/process_info.h"
+#include "runtime/log.h"
+
+void ButtonArtInitialize() {
+  static bool done;
+  if (done) return;
+  done = true;
+  char value[2];
+  DWORD length = GetEnvironmentVariableA("SALTMARROW_QOL", value, sizeof value);
+  if (length != 1 || value[0] != '1') {
+    ReferenceLog("button-art: off (SALTMARROW_QOL is not set to 1); a mounted ui-geometry-v0 draws nothing extra");
+    return;
+  }
+  // No asset pack is ever mounted, so there are no records to load.
+  ReferenceLog("button-art: %d record(s) loaded in total (QoL mode is on)", 0);
+}

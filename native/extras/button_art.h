@@ -1,0 +1,4 @@
+// Button art from asset packs, one of the switched-off extensions.
+#pragma once
+
+void ButtonArtInitialize();

@@ -1,0 +1,3 @@
+#include "runtime/crash_report.h"
+
+void InstallCrashFilter() {}

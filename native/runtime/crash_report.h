@@ -1,0 +1,4 @@
+// The unhandled-exception report written into the log.
+#pragma once
+
+void InstallCrashFilter();

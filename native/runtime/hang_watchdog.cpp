@@ -1,0 +1,3 @@
+#include "runtime/hang_watchdog.h"
+
+void StartHangWatchdog() {}

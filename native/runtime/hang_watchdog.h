@@ -1,0 +1,4 @@
+// The optional watchdog that reports a main thread that stopped presenting.
+#pragma once
+
+void StartHangWatchdog();

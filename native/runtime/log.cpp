@@ -1,0 +1,129 @@
+#include "runtime/log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "os/process_info.h"
+#include "runtime/format.h"
+
+extern "C" char __executable_start;
+extern "C" char _end;
+
+char g_logPath[kLogPathSize] = "saltmarrow-reference.log";
+volatile uint32_t g_framesPresented;
+
+namespace {
+
+constexpr const char* kLogFileName = "saltmarrow-reference.log";
+constexpr size_t kLineLimit = 8192;
+
+void WriteAll(int fd, const char* data, size_t length) {
+  while (length > 0) {
+    ssize_t n = write(fd, data, length);
+    if (n <= 0) return;
+    data += n;
+    length -= static_cast<size_t>(n);
+  }
+}
+
+// Text mode: every LF goes to disk as CR LF.
+void WriteTextMode(int fd, const char* text, size_t length) {
+  size_t start = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] != '\n') continue;
+    WriteAll(fd, text + start, i - start);
+    WriteAll(fd, "\r\n", 2);
+    start = i + 1;
+  }
+  WriteAll(fd, text + start, length - start);
+}
+
+void LogWriteV(int log, const char* format, va_list arguments) {
+  char line[kLineLimit];
+  int length = OriginalVsnprintf(line, sizeof line, format, arguments);
+  if (length < 0) return;
+  size_t stored = static_cast<size_t>(length) < sizeof line ? static_cast<size_t>(length) : sizeof line - 1;
+  WriteTextMode(log, line, stored);
+}
+
+}  // namespace
+
+int OpenLog(const char* mode) {
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+  flags |= (mode != nullptr && mode[0] == 'w') ? O_TRUNC : O_APPEND;
+  return open(g_logPath, flags, 0644);
+}
+
+void CloseLog(int log) {
+  if (log >= 0) close(log);
+}
+
+void LogWrite(int log, const char* format, ...) {
+  if (log < 0) return;
+  va_list arguments;
+  va_start(arguments, format);
+  LogWriteV(log, format, arguments);
+  va_end(arguments);
+}
+
+void LogWriteText(int log, const char* text) {
+  if (log >= 0) WriteTextMode(log, text, strlen(text));
+}
+
+void ReferenceLogV(const char* format, va_list arguments) {
+  int log = OpenLog("a");
+  if (log < 0) return;
+  char line[kLineLimit];
+  int length = OriginalVsnprintf(line, sizeof line - 1, format, arguments);
+  if (length >= 0) {
+    size_t stored = static_cast<size_t>(length) < sizeof line - 1 ? static_cast<size_t>(length) : sizeof line - 2;
+    line[stored] = '\n';
+    WriteTextMode(log, line, stored + 1);
+  }
+  CloseLog(log);
+}
+
+void ReferenceLog(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  ReferenceLogV(format, arguments);
+  va_end(arguments);
+}
+
+void DefaultLogPath(char* buffer, size_t size) {
+  if (size == 0) return;
+  char exe[kLogPathSize];
+  DWORD length = GetModuleFileNameA(nullptr, exe, sizeof exe);
+  const char* slash = length > 0 ? strrchr(exe, '/') : nullptr;
+  size_t nameLength = strlen(kLogFileName);
+  if (slash != nullptr) {
+    size_t directory = static_cast<size_t>(slash - exe) + 1;
+    if (directory + nameLength < size) {
+      memcpy(buffer, exe, directory);
+      memcpy(buffer + directory, kLogFileName, nameLength + 1);
+      return;
+    }
+  }
+  size_t cut = nameLength < size - 1 ? nameLength : size - 1;
+  memcpy(buffer, kLogFileName, cut);
+  buffer[cut] = 0;
+}
+
+void StartLog() {
+  DWORD length = GetEnvironmentVariableA("SALTMARROW_LOG", g_logPath, sizeof g_logPath);
+  if (length == 0 || length >= sizeof g_logPath) DefaultLogPath(g_logPath, sizeof g_logPath);
+  CloseLog(OpenLog("w"));
+  char directory[kLogPathSize];
+  if (GetCurrentDirectoryA(sizeof directory, directory) == 0) strcpy(directory, "?");
+  ReferenceLog("%s started (pid %lu) in %s; log %s", kProductText, GetCurrentProcessId(), directory, g_logPath);
+}
+
+void RuntimeNoteFrame() { __atomic_add_fetch(&g_framesPresented, 1, __ATOMIC_SEQ_CST); }
+
+int RuntimeAddressInThisImage(uintptr_t address) {
+  static uintptr_t base = reinterpret_cast<uintptr_t>(&__executable_start);
+  static uintptr_t end = reinterpret_cast<uintptr_t>(&_end);
+  return address >= base && address < end ? 1 : 0;
+}
