@@ -1,0 +1,126 @@
+// Start-up and shutdown of the real binary: the log's first and last lines,
+// the verification switch, the log path rules and the exit code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fixtures/process_runner.h"
+
+namespace {
+
+struct GameRun {
+  ProcessResult result;
+  std::string directory;
+  std::string logPath;
+  std::vector<std::string> lines;
+};
+
+GameRun StartGame(std::vector<std::pair<std::string, std::string>> extra = {}) {
+  GameRun run;
+  run.directory = MakeTempDirectory();
+  run.logPath = run.directory + "/game.log";
+  ProcessOptions options;
+  options.directory = run.directory;
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_VERIFY_GLOBALS", "SALTMARROW_QOL",
+                   "SALTMARROW_UI_GEOMETRY", "SALTMARROW_HANG_AFTER_MS"};
+  options.set = {{"SALTMARROW_LOG", run.logPath},
+                 {"SDL_VIDEODRIVER", "dummy"},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"SALTMARROW_AUDIO_DEVICE", "dummy"},
+                 {"SALTMARROW_EXIT_AFTER_MS", "200"}};
+  for (auto& pair : extra) options.set.push_back(pair);
+  run.result = RunProcess(SM_BINARY_PATH, options);
+  run.lines = ReadLines(run.logPath);
+  return run;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& prefix) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+long IndexOf(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(prefix, 0) == 0) return static_cast<long>(i);
+  return -1;
+}
+
+}  // namespace
+
+TEST(Startup, NormalRunLogsItsFirstAndLastLinesAndExitsWithTheLoopsResult) {
+  GameRun run = StartGame();
+  ASSERT_TRUE(run.result.exited);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.lines.front(), "Saltmarrow reference build started (pid " + std::to_string(run.result.pid) +
+                                   ") in " + run.directory + "; log " + run.logPath);
+  long entering = IndexOf(run.lines, "static initializers run; entering RunGameMainLoop");
+  long returned = IndexOf(run.lines, "RunGameMainLoop returned ");
+  ASSERT_GE(entering, 0);
+  ASSERT_GT(returned, entering);
+  EXPECT_EQ(run.lines[returned], "RunGameMainLoop returned " + std::to_string(run.result.exitCode));
+  EXPECT_TRUE(HasLine(run.lines, "original static data: "));
+}
+
+TEST(Startup, LogIsWrittenInTextModeAndTruncatedAtStart) {
+  GameRun first = StartGame();
+  std::string raw = ReadTextFile(first.logPath);
+  ASSERT_FALSE(raw.empty());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '\n') continue;
+    ASSERT_TRUE(i > 0 && raw[i - 1] == '\r') << "bare LF at byte " << i;
+  }
+  EXPECT_EQ(std::count(raw.begin(), raw.end(), '\n'), static_cast<long>(first.lines.size()));
+  EXPECT_EQ(std::count_if(first.lines.begin(), first.lines.end(),
+                          [](const std::string& l) { return l.find(" started (pid ") != std::string::npos; }),
+            1);
+}
+
+TEST(Startup, VerifyGlobalsSwitch) {
+  struct Case {
+    const char* value;
+    bool verifies;
+  } cases[] = {{"1", true}, {"1abcdef", true}, {"0", false}, {"yes", false}, {"", false}, {"12345678", false}};
+  for (const Case& c : cases) {
+    GameRun run = StartGame({{"SALTMARROW_VERIFY_GLOBALS", c.value}});
+    long skipped = IndexOf(run.lines, "verify-globals: skipped");
+    long identical = IndexOf(run.lines, "verify-globals: identical");
+    if (c.verifies) {
+      EXPECT_GE(skipped, 0) << c.value;
+      EXPECT_EQ(identical, skipped + 1) << c.value;
+      EXPECT_TRUE(HasLine(run.lines, "static initializers run")) << c.value;
+    } else {
+      EXPECT_EQ(skipped, -1) << c.value;
+      EXPECT_EQ(identical, -1) << c.value;
+    }
+  }
+}
+
+TEST(Startup, SwitchedOffLayersSayTheyAreOff) {
+  GameRun plain = StartGame();
+  EXPECT_TRUE(HasLine(plain.lines, "button-art: off (SALTMARROW_QOL is not set to 1)"));
+  EXPECT_FALSE(HasLine(plain.lines, "ui-geometry:"));
+
+  GameRun asked = StartGame({{"SALTMARROW_UI_GEOMETRY", "x"}, {"SALTMARROW_QOL", "1"}});
+  EXPECT_TRUE(HasLine(asked.lines,
+                      "ui-geometry: SALTMARROW_UI_GEOMETRY ignored; the classic edition uses the original layout"));
+  EXPECT_TRUE(HasLine(asked.lines, "button-art: 0 record(s) loaded in total (QoL mode is on)"));
+  EXPECT_FALSE(HasLine(asked.lines, "button-art: off"));
+}
+
+TEST(Startup, OverlongLogPathFallsBackBesideTheExecutable) {
+  std::string binary = SM_BINARY_PATH;
+  std::string besideLog = binary.substr(0, binary.rfind('/') + 1) + "saltmarrow-reference.log";
+  GameRun run = StartGame({{"SALTMARROW_LOG", std::string(260, 'x')}});
+  ASSERT_TRUE(run.result.exited);
+  std::vector<std::string> lines = ReadLines(besideLog);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("(pid " + std::to_string(run.result.pid) + ")"), std::string::npos);
+  EXPECT_NE(lines.front().find("; log " + besideLog), std::string::npos);
+}
+
+TEST(Startup, UnwritableLogLeavesTheProgramRunning) {
+  GameRun run = StartGame({{"SALTMARROW_LOG", "/proc/no-such-directory/game.log"}});
+  ASSERT_TRUE(run.result.exited);
+  EXPECT_EQ(run.result.exitCode, 0);
+}
