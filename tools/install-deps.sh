@@ -12,6 +12,7 @@ packages=(
   libunwind-dev libdw-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  xvfb
 )
 
 missing=()

@@ -1,0 +1,29 @@
+// The fixed object pool the DirectX shim objects live in: 1 MB of static
+// storage below 4 GB, carved from the bottom; a freed block is reused only
+// for a request of exactly its size.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+constexpr uint32_t kPoolBytes = 1048576;
+constexpr uint32_t kPoolMagic = 0x4C4F4F50;  // "POOL"
+
+struct PlatformPoolBlock {
+  uint32_t size;  // payload bytes, a multiple of 16
+  uint32_t inUse;
+  PlatformPoolBlock* next;  // only while on the free list
+  uint32_t magic;
+  uint32_t padding[3];  // keeps payloads 16-byte aligned
+};
+
+// A zeroed payload, or null when the pool is exhausted.
+void* PlatformAlloc(uint32_t size);
+void PlatformFree(void* payload);
+
+// The pool lock; the presenter's frame hand-over shares it.
+std::recursive_mutex& PlatformPoolLock();
+// Bytes carved so far.
+uint64_t PlatformPoolUsed();
+// Empties the pool and its free list; only for tests.
+void PlatformPoolReset();

@@ -1,0 +1,168 @@
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+#include <strings.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "os/process_info.h"
+#include "platform/message_queue.h"
+#include "platform/platform_core.h"
+#include "platform/window.h"
+#include "platform/window_state.h"
+
+namespace {
+
+constexpr int kLogicalWidth = 800;
+constexpr int kLogicalHeight = 600;
+
+WindowScaleConfig g_scale;
+bool g_scaleRead;
+
+// A set, non-empty value that fits the buffer.
+bool ReadSetting(const char* name, char* value, DWORD size) {
+  DWORD length = GetEnvironmentVariableA(name, value, size);
+  return length != 0 && length < size && value[0] != 0;
+}
+
+int ReadFactor(const char* text, int* fit) {
+  if (strcasecmp(text, "fit") == 0) {
+    *fit = 1;
+    return 1;
+  }
+  if (strcasecmp(text, "max") == 0 || strcasecmp(text, "fullscreen") == 0) return 0;
+  char* end = nullptr;
+  long n = strtol(text, &end, 10);
+  return end != text && n >= 1 && n <= 8 ? static_cast<int>(n) : 1;
+}
+
+void CopyName(char* field, const char* name) {
+  strncpy(field, name, 127);
+  field[127] = 0;
+}
+
+bool CreateSdlWindow(int width, int height, int fullscreen) {
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (g_scale.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  SDL_SetHint("SDL_RENDER_SCALE_QUALITY", g_scale.linear ? "linear" : "nearest");
+  const char* title = g_win.title[0] != 0 ? g_win.title : "Saltmarrow";
+  g_win.sdlWindow =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (g_win.sdlWindow == nullptr) {
+    PlatformLog("window: SDL_CreateWindow failed: %s", SDL_GetError());
+    return false;
+  }
+  g_win.renderer = SDL_CreateRenderer(g_win.sdlWindow, -1, SDL_RENDERER_ACCELERATED);
+  if (g_win.renderer == nullptr) g_win.renderer = SDL_CreateRenderer(g_win.sdlWindow, -1, 0);
+  if (g_win.renderer != nullptr) {
+    SDL_RenderSetLogicalSize(g_win.renderer, kLogicalWidth, kLogicalHeight);
+    SDL_RenderSetIntegerScale(g_win.renderer, g_scale.integer ? SDL_TRUE : SDL_FALSE);
+    // Black until the first frame arrives.
+    SDL_SetRenderDrawColor(g_win.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_win.renderer);
+    SDL_RenderPresent(g_win.renderer);
+  }
+  return true;
+}
+
+void MarkCreated() {
+  SDL_StartTextInput();
+  g_win.windowThread = GetCurrentThreadId();
+  g_win.created = 1;
+  g_focused = (SDL_GetWindowFlags(g_win.sdlWindow) & SDL_WINDOW_INPUT_FOCUS) != 0 ? 1 : 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(g_win.sdlWindow, &width, &height);
+  PlatformLog("window: SDL window \"%s\" %dx%d created (scale %s%d, %s, %s%s); logical size %dx%d", g_win.title,
+              width, height, g_scale.fit ? "fit=" : "", g_scale.factor,
+              g_scale.integer ? "integer scaling" : "aspect-correct scaling", g_scale.linear ? "linear" : "nearest",
+              g_scale.resizable ? ", resizable" : "", kLogicalWidth, kLogicalHeight);
+}
+
+}  // namespace
+
+void WindowReadScaleConfig(WindowScaleConfig* config) {
+  *config = WindowScaleConfig{1, 0, 0, 0, 0, 0};
+  char value[64];
+  if (ReadSetting("SALTMARROW_WINDOW_SCALE", value, sizeof value)) config->factor = ReadFactor(value, &config->fit);
+  if (ReadSetting("SALTMARROW_SCALE_MODE", value, sizeof value)) config->integer = strcasecmp(value, "integer") == 0;
+  if (ReadSetting("SALTMARROW_SCALE_FILTER", value, sizeof value)) {
+    config->explicitFilter = 1;
+    config->linear = strcasecmp(value, "linear") == 0;
+  } else {
+    config->linear = config->factor == 0;
+  }
+  if (ReadSetting("SALTMARROW_WINDOW_RESIZABLE", value, sizeof value)) config->resizable = value[0] == '1';
+}
+
+int WindowFitFactor(int w, int h) {
+  int n = 1;
+  while (n < 8 && w >= kLogicalWidth * (n + 1) && h >= kLogicalHeight * (n + 1) + 64) ++n;
+  return n;
+}
+
+void WindowSizeFor(WindowScaleConfig* config, int desktopWidth, int desktopHeight, int* width, int* height,
+                   int* fullscreen) {
+  if (config->fit) config->factor = WindowFitFactor(desktopWidth, desktopHeight);
+  *fullscreen = config->factor == 0;
+  int n = config->factor == 0 ? 1 : config->factor;
+  *width = kLogicalWidth * n;
+  *height = kLogicalHeight * n;
+}
+
+ATOM RegisterClassA(const WNDCLASSA* windowClass) {
+  WindowUseSdl();
+  if (windowClass == nullptr) return 0;
+  g_win.classProcedure = windowClass->lpfnWndProc;
+  g_win.procedure = windowClass->lpfnWndProc;
+  g_win.instance = windowClass->hInstance;
+  CopyName(g_win.className, windowClass->lpszClassName != nullptr ? windowClass->lpszClassName : "");
+  PlatformLog("window: RegisterClassA(\"%s\") stored the window procedure", g_win.className);
+  return 0xC001;
+}
+
+HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD, int, int, int, int, HWND, HMENU,
+                     HINSTANCE instance, LPVOID) {
+  WindowUseSdl();
+  if (windowName != nullptr) CopyName(g_win.title, windowName);
+  if (className != nullptr && g_win.className[0] == 0) CopyName(g_win.className, className);
+  g_win.instance = instance;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    PlatformLog("window: SDL_Init(VIDEO) failed: %s", SDL_GetError());
+    return nullptr;
+  }
+  if (!g_scaleRead) {
+    g_scaleRead = true;
+    WindowReadScaleConfig(&g_scale);
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) mode.w = mode.h = 0;
+  int width = 0;
+  int height = 0;
+  int fullscreen = 0;
+  WindowSizeFor(&g_scale, mode.w, mode.h, &width, &height, &fullscreen);
+  if (!CreateSdlWindow(width, height, fullscreen)) return nullptr;
+  g_win.destroyed = 0;
+  MarkCreated();
+  return WindowToken();
+}
+
+BOOL DestroyWindow(HWND window) {
+  if (g_win.destroyed) return 0;
+  g_win.destroyed = 1;
+  if (g_win.procedure != nullptr) g_win.procedure(window != nullptr ? window : WindowToken(), WM_DESTROY, 0, 0);
+  if (g_win.sdlWindow != nullptr) SDL_HideWindow(g_win.sdlWindow);
+  return 1;
+}
+
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+    Push(window, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (message == WM_SETCURSOR) return 1;
+  if (message == WM_CLOSE) DestroyWindow(window);
+  return 0;
+}

@@ -1,0 +1,441 @@
+// The window layer over SDL's dummy driver: events pushed into SDL's queue
+// come out of the platform's queue as the game's messages.
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/cursor.h"
+#include "platform/frame_upload.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/sdl_pump.h"
+#include "platform/system_metrics.h"
+#include "platform/window.h"
+#include "platform/window_input.h"
+#include "platform/window_messages.h"
+#include "platform/window_state.h"
+#include "test_log.h"
+
+namespace {
+
+int g_destroyCount;
+
+LRESULT TestProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) ++g_destroyCount;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+std::vector<WindowMessage> Drain() {
+  std::vector<WindowMessage> messages;
+  WindowMessage m{};
+  while (WindowPeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) messages.push_back(m);
+  return messages;
+}
+
+// Only the messages of the given kinds, in order.
+std::vector<WindowMessage> Only(const std::vector<WindowMessage>& all, std::initializer_list<UINT> kinds) {
+  std::vector<WindowMessage> kept;
+  for (const WindowMessage& m : all)
+    for (UINT k : kinds)
+      if (m.message == k) kept.push_back(m);
+  return kept;
+}
+
+void PushEvent(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+void PushKey(bool down, SDL_Scancode scancode, Uint16 modifiers = 0) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.mod = modifiers;
+  PushEvent(e);
+}
+
+void PushText(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  strncpy(e.text.text, text, sizeof e.text.text - 1);
+  PushEvent(e);
+}
+
+void PushMotion(int x, int y, int dx, int dy) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.xrel = dx;
+  e.motion.yrel = dy;
+  PushEvent(e);
+}
+
+void PushButton(bool down, Uint8 button) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = button;
+  e.button.x = 999;  // the event's own position is not used
+  e.button.y = 999;
+  PushEvent(e);
+}
+
+void PushWindowEvent(Uint8 which) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = which;
+  PushEvent(e);
+}
+
+struct Sample {
+  int32_t dx, dy;
+  uint8_t left;
+};
+
+Sample ReadSample() {
+  Sample s{};
+  uint8_t buttons[4];
+  WindowMouseDelta(&s.dx, &s.dy, buttons);
+  s.left = buttons[0];
+  return s;
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const char* name : {"SALTMARROW_WINDOW_SCALE", "SALTMARROW_SCALE_MODE", "SALTMARROW_SCALE_FILTER",
+                             "SALTMARROW_WINDOW_RESIZABLE", "SALTMARROW_EXIT_AFTER_MS"})
+      unsetenv(name);
+    WindowQueueReset();
+    memset(g_keyDown, 0, sizeof g_keyDown);
+    memset(g_keyLatch, 0, sizeof g_keyLatch);
+    g_wantRelative = 0;
+    g_destroyCount = 0;
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = TestProcedure;
+    windowClass.lpszClassName = "TestClass";
+    ASSERT_EQ(RegisterClassA(&windowClass), 0xC001);
+    ASSERT_NE(CreateWindowExA(0, "TestClass", "Test", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr), nullptr);
+    Drain();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Drain();
+    std::lock_guard<std::recursive_mutex> guard(WindowLock());
+    WindowClearMouse();
+  }
+  void TearDown() override {
+    WindowSetTextureCreator(nullptr);
+    WindowShutdown();
+    WindowQueueReset();
+  }
+  TestLog log_;
+};
+
+}  // namespace
+
+TEST_F(Window, EnterGivesKeyDownAndChar13) {
+  PushKey(true, SDL_SCANCODE_RETURN);
+  auto messages = Only(Drain(), {WM_KEYDOWN, WM_CHAR});
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].message, WM_KEYDOWN);
+  EXPECT_EQ(messages[0].wParam, 13u);
+  EXPECT_EQ(messages[0].lParam, 0x001C0001u);
+  EXPECT_EQ(messages[0].window, WindowToken());
+  EXPECT_EQ(messages[1].message, WM_CHAR);
+  EXPECT_EQ(messages[1].wParam, 13u);
+  EXPECT_EQ(messages[1].lParam, 1u);
+}
+
+TEST_F(Window, LetterAGivesKeyDown41AndOneCharFromTheTextEvent) {
+  PushKey(true, SDL_SCANCODE_A);
+  PushText("a");
+  PushText("\xc3\xa9");  // not ASCII: no character
+  PushKey(true, SDL_SCANCODE_A);  // auto-repeat carries the previous-state bit
+  PushKey(false, SDL_SCANCODE_A);
+  auto messages = Only(Drain(), {WM_KEYDOWN, WM_KEYUP, WM_CHAR});
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[0].message, WM_KEYDOWN);
+  EXPECT_EQ(messages[0].wParam, 0x41u);
+  EXPECT_EQ(messages[0].lParam, 0x001E0001u);
+  EXPECT_EQ(messages[1].message, WM_CHAR);
+  EXPECT_EQ(messages[1].wParam, 97u);
+  EXPECT_EQ(messages[2].lParam, 0x401E0001u);
+  EXPECT_EQ(messages[3].message, WM_KEYUP);
+  EXPECT_EQ(messages[3].lParam, 0xC01E0001u);
+}
+
+TEST_F(Window, BothShiftsKeepTheGenericState) {
+  PushKey(true, SDL_SCANCODE_RSHIFT, KMOD_RSHIFT);
+  PushKey(true, SDL_SCANCODE_LSHIFT, KMOD_SHIFT);
+  PushKey(false, SDL_SCANCODE_LSHIFT, KMOD_RSHIFT);
+  auto messages = Only(Drain(), {WM_KEYDOWN, WM_KEYUP});
+  ASSERT_EQ(messages.size(), 3u);
+  for (const WindowMessage& m : messages) EXPECT_EQ(m.wParam, 0x10u);
+  EXPECT_EQ(g_keyDown[VK_SHIFT], 0x80);
+  EXPECT_EQ(g_keyDown[VK_RSHIFT], 0x80);
+  EXPECT_EQ(g_keyDown[VK_LSHIFT], 0);
+  PushKey(false, SDL_SCANCODE_RSHIFT);
+  Drain();
+  EXPECT_EQ(g_keyDown[VK_SHIFT], 0);
+}
+
+TEST_F(Window, KeypadFollowsTheEventsNumLock) {
+  PushKey(true, SDL_SCANCODE_KP_7, KMOD_NUM);
+  PushKey(true, SDL_SCANCODE_KP_7);
+  PushKey(true, SDL_SCANCODE_NONUSHASH);  // no virtual key: nothing posted
+  auto messages = Only(Drain(), {WM_KEYDOWN});
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].wParam, 0x67u);
+  EXPECT_EQ(messages[1].wParam, 0x24u);
+}
+
+TEST_F(Window, ClicksGiveOneSampleEachAfterTheMotionBeforeThem) {
+  PushButton(true, SDL_BUTTON_LEFT);
+  PushButton(false, SDL_BUTTON_LEFT);
+  Drain();
+  Sample a = ReadSample();
+  Sample b = ReadSample();
+  EXPECT_EQ(a.dx, 0);
+  EXPECT_EQ(a.left, 0x80);
+  EXPECT_EQ(b.dx, 0);
+  EXPECT_EQ(b.left, 0);
+
+  PumpSdl();  // the reads asked for relative mode; switching it drops SDL's pending motion
+  PushMotion(10, 20, 3, -4);
+  PushButton(true, SDL_BUTTON_LEFT);
+  auto messages = Drain();
+  auto clicks = Only(messages, {WM_LBUTTONDOWN});
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].wParam, MK_LBUTTON);
+  EXPECT_EQ(clicks[0].lParam, (20u << 16) | 10u);
+  EXPECT_EQ(clicks[0].x, 10);
+  Sample motion = ReadSample();
+  Sample press = ReadSample();
+  EXPECT_EQ(motion.dx, 3);
+  EXPECT_EQ(motion.dy, -4);
+  EXPECT_EQ(motion.left, 0);  // the buttons as they were
+  EXPECT_EQ(press.dx, 0);
+  EXPECT_EQ(press.left, 0x80);
+  Sample idle = ReadSample();  // no samples left: the accumulation (empty)
+  EXPECT_EQ(idle.dx, 0);
+  EXPECT_EQ(idle.left, 0x80);
+}
+
+TEST_F(Window, FocusLossClearsSamplesAndReadsReturnZeros) {
+  PushMotion(1, 1, 5, 5);
+  PushButton(true, SDL_BUTTON_RIGHT);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  auto messages = Only(Drain(), {WM_ACTIVATEAPP, WM_ACTIVATE, WM_KILLFOCUS, WM_RBUTTONDOWN});
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[1].message, WM_ACTIVATEAPP);
+  EXPECT_EQ(messages[1].wParam, 0u);
+  EXPECT_EQ(messages[3].message, WM_KILLFOCUS);
+  PushMotion(2, 2, 7, 7);  // discarded while unfocused
+  Drain();
+  Sample s = ReadSample();
+  EXPECT_EQ(s.dx, 0);
+  EXPECT_EQ(s.left, 0);
+  EXPECT_EQ(g_mouseSamples.count, 0u);
+  EXPECT_EQ(g_mouseSamples.buttons[1], 0);
+}
+
+TEST_F(Window, AsyncKeyLatchAnswersOnceAfterAPressAndRelease) {
+  PushKey(true, SDL_SCANCODE_B);
+  PushKey(false, SDL_SCANCODE_B);
+  Drain();
+  EXPECT_EQ(WindowGetAsyncKeyState(0x42), 0x0001u);
+  EXPECT_EQ(WindowGetAsyncKeyState(0x42), 0u);
+  PushKey(true, SDL_SCANCODE_B);
+  Drain();
+  EXPECT_EQ(WindowGetAsyncKeyState(0x42), 0x8001u);
+  EXPECT_EQ(WindowGetAsyncKeyState(0x42), 0x8000u);
+  EXPECT_EQ(WindowGetAsyncKeyState(0x1000), 0u);
+}
+
+TEST_F(Window, TransitionCleaningKeepsPaintAndActivateInOrder) {
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  PumpSdl();
+  PushKey(true, SDL_SCANCODE_C);
+  PumpSdl();
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushMotion(4, 4, 1, 1);
+  PumpSdl();
+  PushKey(true, SDL_SCANCODE_D);  // still in SDL's queue: discarded by the cleaning pump
+  WindowTransitionProgress("loading", 3, 1);
+  auto messages = Drain();
+  std::vector<UINT> kinds;
+  for (const WindowMessage& m : messages) kinds.push_back(m.message);
+  EXPECT_EQ(kinds, (std::vector<UINT>{WM_PAINT, WM_ACTIVATEAPP, WM_ACTIVATE, WM_SETFOCUS}));
+  EXPECT_EQ(g_keyDown[0x43], 0);
+  EXPECT_EQ(WindowGetAsyncKeyState(0x43), 0u);
+  EXPECT_EQ(g_mouseSamples.accumulatedDx, 0);
+  WindowTransitionProgress(nullptr, 0, 1);
+  EXPECT_EQ(g_transitionVisible, 0);
+  PushKey(true, SDL_SCANCODE_E);
+  EXPECT_EQ(Only(Drain(), {WM_KEYDOWN}).size(), 1u);
+}
+
+TEST_F(Window, CloseDestroysTheWindowOnce) {
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  auto closes = Only(Drain(), {WM_CLOSE});
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(DispatchMessageA(&closes[0]), 0);
+  EXPECT_EQ(DispatchMessageA(&closes[0]), 0);
+  EXPECT_EQ(g_destroyCount, 1);
+  EXPECT_EQ(DestroyWindow(WindowToken()), 0);
+  EXPECT_EQ(g_destroyCount, 1);
+  // SC_CLOSE becomes a posted WM_CLOSE.
+  EXPECT_EQ(DefWindowProcA(WindowToken(), WM_SYSCOMMAND, SC_CLOSE | 0x2, 0), 0);
+  EXPECT_EQ(Only(Drain(), {WM_CLOSE}).size(), 1u);
+  EXPECT_EQ(DefWindowProcA(WindowToken(), WM_SETCURSOR, 0, 0), 1);
+}
+
+TEST_F(Window, ExitTimerPostsCloseOnce) {
+  setenv("SALTMARROW_EXIT_AFTER_MS", "5", 1);
+  WindowReadExitAfter();
+  unsetenv("SALTMARROW_EXIT_AFTER_MS");
+  std::vector<WindowMessage> closes;
+  uint64_t start = SDL_GetTicks64();
+  while (closes.empty() && SDL_GetTicks64() - start < 5000) {
+    closes = Only(Drain(), {WM_CLOSE});
+    SDL_Delay(1);
+  }
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_GE(SDL_GetTicks64() - start, 5u);
+  SDL_Delay(20);
+  EXPECT_TRUE(Only(Drain(), {WM_CLOSE}).empty());
+  EXPECT_EQ(log_.Count("window: SALTMARROW_EXIT_AFTER_MS=5; WM_CLOSE will be posted once"), 1);
+  EXPECT_EQ(log_.Count("window: SALTMARROW_EXIT_AFTER_MS=5 elapsed; posting WM_CLOSE"), 1);
+}
+
+TEST_F(Window, ExitTimerTextReadsAsOffButIsLogged) {
+  setenv("SALTMARROW_EXIT_AFTER_MS", "soon", 1);
+  WindowReadExitAfter();
+  unsetenv("SALTMARROW_EXIT_AFTER_MS");
+  EXPECT_EQ(g_exitAfterMs, 0u);
+  EXPECT_TRUE(log_.Has("window: SALTMARROW_EXIT_AFTER_MS=0; WM_CLOSE will be posted once"));
+  SDL_Delay(2);
+  EXPECT_TRUE(Only(Drain(), {WM_CLOSE}).empty());
+}
+
+TEST_F(Window, FailedTextureIsLoggedAndRetriedAtTheNextUpload) {
+  if (g_win.renderer == nullptr) GTEST_SKIP() << "the dummy driver gave no renderer";
+  WindowSetTextureCreator([](SDL_Renderer*, Uint32, int, int, int) -> SDL_Texture* {
+    SDL_SetError("refused by the test");
+    return nullptr;
+  });
+  uint32_t pixels[4 * 3] = {};
+  WindowPresentRgba(pixels, 4, 3);
+  PumpSdl();
+  EXPECT_TRUE(log_.Has("window: SDL_CreateTexture(4x3) failed: refused by the test"));
+  EXPECT_EQ(g_uploadCount, 0u);
+  WindowSetTextureCreator(nullptr);
+  PumpSdl();  // nothing new to upload
+  EXPECT_EQ(g_uploadCount, 0u);
+  WindowPresentRgba(pixels, 4, 3);
+  PumpSdl();
+  EXPECT_TRUE(log_.Has("window: presenting 4x3 frames"));
+  EXPECT_EQ(g_uploadCount, 1u);
+}
+
+TEST_F(Window, CreationLogAndWindowFacts) {
+  EXPECT_TRUE(log_.Has("window: SDL window \"Test\" 800x600 created (scale 1, aspect-correct scaling, nearest); "
+                       "logical size 800x600"));
+  EXPECT_EQ(WindowHandle(), WindowToken());
+  EXPECT_EQ(SetFocus(nullptr), WindowToken());
+  EXPECT_EQ(WindowGetWindowProc(), &TestProcedure);
+  EXPECT_GT(GetSystemMetrics(SM_CXSCREEN), 0);
+  EXPECT_GT(GetSystemMetrics(SM_CYSCREEN), 0);
+  EXPECT_EQ(GetSystemMetrics(5), 0);
+  EXPECT_EQ(SendMessageA(WindowToken(), WM_SETCURSOR, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(nullptr, WM_SETCURSOR, 0, 0), 0);
+}
+
+TEST_F(Window, CursorCounterAndPosition) {
+  EXPECT_EQ(ShowCursor(0), -1);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  EXPECT_EQ(ShowCursor(1), 0);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  EXPECT_EQ(arrow, reinterpret_cast<HCURSOR>(IDC_ARROW));
+  EXPECT_EQ(LoadCursorA(nullptr, "other"), nullptr);
+  EXPECT_EQ(SetCursor(arrow), nullptr);
+  EXPECT_EQ(SetCursor(nullptr), arrow);
+  RECT clip{};
+  EXPECT_EQ(GetClipCursor(&clip), 1);
+  EXPECT_EQ(clip.right, 800);
+  EXPECT_EQ(clip.bottom, 600);
+  EXPECT_EQ(SetCursorPos(123, 45), 1);
+  PostMessageA(nullptr, 0x400, 0, 0);
+  auto posted = Only(Drain(), {0x400});
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].x, 123);
+  EXPECT_EQ(posted[0].y, 45);
+}
+
+TEST_F(Window, MessageBoxWithoutADisplayAnswersTheFallback) {
+  EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_RETRYCANCEL | MB_ICONWARNING), IDCANCEL);
+  EXPECT_EQ(MessageBoxA(nullptr, "text", nullptr, MB_OK), IDOK);
+  EXPECT_EQ(log_.Count("window: SDL_ShowMessageBox failed ("), 2);
+  EXPECT_TRUE(log_.Has("window: SDL_ShowMessageBox failed (" + std::string(SDL_GetError()) + "); answering IDOK"));
+}
+
+TEST(WindowScale, FitRuleAndSettings) {
+  struct Case {
+    const char* scale;
+    const char* mode;
+    const char* filter;
+    int desktopW, desktopH;
+    int width, height, factor, fullscreen, integer, linear;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
+      {"fit", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
+      {"FIT", nullptr, nullptr, 2560, 1440, 1600, 1200, 2, 0, 0, 0},
+      {"fit", nullptr, nullptr, 2400, 1863, 1600, 1200, 2, 0, 0, 0},
+      {"fit", nullptr, nullptr, 2400, 1864, 2400, 1800, 3, 0, 0, 0},
+      {"fit", nullptr, nullptr, 9000, 9000, 6400, 4800, 8, 0, 0, 0},
+      {"fit", nullptr, nullptr, 0, 0, 800, 600, 1, 0, 0, 0},
+      {"max", nullptr, nullptr, 2560, 1440, 800, 600, 0, 1, 0, 1},
+      {"Fullscreen", nullptr, "nearest", 2560, 1440, 800, 600, 0, 1, 0, 0},
+      {"3", "integer", nullptr, 1920, 1080, 2400, 1800, 3, 0, 1, 0},
+      {"2", "INTEGER", "Linear", 1920, 1080, 1600, 1200, 2, 0, 1, 1},
+      {"2", "stretch", "bilinear", 1920, 1080, 1600, 1200, 2, 0, 0, 0},
+      {"0", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
+      {"9", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
+      {"big", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
+      {"", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
+  };
+  auto set = [](const char* name, const char* value) {
+    if (value != nullptr)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  };
+  for (const Case& c : cases) {
+    set("SALTMARROW_WINDOW_SCALE", c.scale);
+    set("SALTMARROW_SCALE_MODE", c.mode);
+    set("SALTMARROW_SCALE_FILTER", c.filter);
+    WindowScaleConfig config;
+    WindowReadScaleConfig(&config);
+    int width = 0, height = 0, fullscreen = -1;
+    WindowSizeFor(&config, c.desktopW, c.desktopH, &width, &height, &fullscreen);
+    std::string label = std::string(c.scale ? c.scale : "(unset)") + " on " + std::to_string(c.desktopW) + "x" +
+                        std::to_string(c.desktopH);
+    EXPECT_EQ(width, c.width) << label;
+    EXPECT_EQ(height, c.height) << label;
+    EXPECT_EQ(config.factor, c.factor) << label;
+    EXPECT_EQ(fullscreen, c.fullscreen) << label;
+    EXPECT_EQ(config.integer, c.integer) << label;
+    EXPECT_EQ(config.linear, c.linear) << label;
+  }
+  set("SALTMARROW_WINDOW_SCALE", nullptr);
+  set("SALTMARROW_SCALE_MODE", nullptr);
+  set("SALTMARROW_SCALE_FILTER", nullptr);
+  setenv("SALTMARROW_WINDOW_RESIZABLE", "1yes", 1);
+  WindowScaleConfig config;
+  WindowReadScaleConfig(&config);
+  EXPECT_EQ(config.resizable, 1);
+  unsetenv("SALTMARROW_WINDOW_RESIZABLE");
+}

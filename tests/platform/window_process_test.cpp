@@ -1,0 +1,71 @@
+// The real binary with the window layer: the exit timer ends the main loop,
+// and bad scale settings fall back to a 800x600 window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "fixtures/process_runner.h"
+
+namespace {
+
+struct GameRun {
+  ProcessResult result;
+  std::vector<std::string> lines;
+  double seconds = 0;
+};
+
+GameRun RunGame(std::vector<std::pair<std::string, std::string>> extra) {
+  GameRun run;
+  std::string directory = MakeTempDirectory();
+  ProcessOptions options;
+  options.directory = directory;
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_WINDOW_SCALE", "SALTMARROW_HANG_AFTER_MS"};
+  options.set = {{"SALTMARROW_LOG", directory + "/game.log"},
+                 {"SDL_VIDEODRIVER", "dummy"},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"SALTMARROW_AUDIO_DEVICE", "dummy"}};
+  for (auto& pair : extra) options.set.push_back(pair);
+  auto start = std::chrono::steady_clock::now();
+  run.result = RunProcess(SM_BINARY_PATH, options);
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.lines = ReadLines(directory + "/game.log");
+  return run;
+}
+
+long IndexOf(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(prefix, 0) == 0) return static_cast<long>(i);
+  return -1;
+}
+
+}  // namespace
+
+TEST(WindowProcess, ExitTimerClosesTheWindowAndTheGameExitsWithZero) {
+  GameRun run = RunGame({{"SALTMARROW_EXIT_AFTER_MS", "500"}});
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0) << run.result.standardError;
+  EXPECT_GE(run.seconds, 0.5);
+  long armed = IndexOf(run.lines, "window: SALTMARROW_EXIT_AFTER_MS=500; WM_CLOSE will be posted once");
+  long created = IndexOf(run.lines, "window: SDL window \"Saltmarrow\" 800x600 created (scale 1, ");
+  long fired = IndexOf(run.lines, "window: SALTMARROW_EXIT_AFTER_MS=500 elapsed; posting WM_CLOSE");
+  long returned = IndexOf(run.lines, "RunGameMainLoop returned 0");
+  EXPECT_GE(armed, 0);
+  EXPECT_GT(created, armed);
+  EXPECT_GT(fired, created);
+  EXPECT_GT(returned, fired);
+  EXPECT_GE(IndexOf(run.lines, "window: RegisterClassA(\"Saltmarrow\") stored the window procedure"), 0);
+  EXPECT_GE(IndexOf(run.lines, "window: pacing pumps "), 0);
+}
+
+TEST(WindowProcess, BadScaleValuesGiveScaleOne) {
+  for (const char* value : {"0", "9", "wide"}) {
+    GameRun run = RunGame({{"SALTMARROW_EXIT_AFTER_MS", "50"}, {"SALTMARROW_WINDOW_SCALE", value}});
+    EXPECT_EQ(run.result.exitCode, 0) << value;
+    EXPECT_GE(IndexOf(run.lines, "window: SDL window \"Saltmarrow\" 800x600 created (scale 1, aspect-correct "
+                                 "scaling, nearest); logical size 800x600"),
+              0)
+        << value;
+  }
+}
