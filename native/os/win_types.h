@@ -50,3 +50,58 @@ constexpr DWORD EXCEPTION_ILLEGAL_INSTRUCTION = 0xC000001D;
 constexpr DWORD EXCEPTION_STACK_OVERFLOW = 0xC00000FD;
 
 constexpr size_t MAX_PATH = 260;
+
+// ---- Threads, locks, waits, clocks and exceptions (os/thread.h and friends).
+using DWORD64 = uint64_t;
+using ULONG_PTR = uintptr_t;
+using SIZE_T = size_t;
+using PVOID = void*;
+
+union LARGE_INTEGER {
+  struct {
+    DWORD LowPart;
+    LONG HighPart;
+  } u;
+  LONGLONG QuadPart;
+};
+
+constexpr DWORD INFINITE = 0xFFFFFFFF;
+constexpr DWORD WAIT_OBJECT_0 = 0x0;
+constexpr DWORD WAIT_TIMEOUT = 0x102;
+constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
+constexpr DWORD STILL_ACTIVE = 259;
+constexpr DWORD CREATE_SUSPENDED = 0x4;
+constexpr DWORD DUPLICATE_CLOSE_SOURCE = 0x1;
+constexpr DWORD DUPLICATE_SAME_ACCESS = 0x2;
+constexpr DWORD THREAD_ALL_ACCESS = 0x1FFFFF;
+
+constexpr DWORD CONTEXT_FULL = 0x10000B;
+
+constexpr DWORD EXCEPTION_BREAKPOINT = 0x80000003;
+constexpr DWORD EXCEPTION_INT_OVERFLOW = 0xC0000095;
+constexpr DWORD EXCEPTION_FLT_DIVIDE_BY_ZERO = 0xC000008E;
+constexpr DWORD EXCEPTION_FLT_INEXACT_RESULT = 0xC000008F;
+constexpr DWORD EXCEPTION_FLT_INVALID_OPERATION = 0xC0000090;
+constexpr DWORD EXCEPTION_FLT_OVERFLOW = 0xC0000091;
+constexpr DWORD EXCEPTION_FLT_UNDERFLOW = 0xC0000093;
+constexpr DWORD STATUS_FATAL_APP_EXIT = 0x40000015;
+constexpr LONG EXCEPTION_CONTINUE_SEARCH = 0;
+constexpr LONG EXCEPTION_EXECUTE_HANDLER = 1;
+constexpr DWORD EXCEPTION_MAXIMUM_PARAMETERS = 15;
+
+struct EXCEPTION_RECORD {
+  DWORD ExceptionCode;
+  DWORD ExceptionFlags;
+  EXCEPTION_RECORD* ExceptionRecord;
+  PVOID ExceptionAddress;
+  DWORD NumberParameters;
+  ULONG_PTR ExceptionInformation[EXCEPTION_MAXIMUM_PARAMETERS];
+};
+
+struct CONTEXT;  // os/thread_context.h
+struct EXCEPTION_POINTERS {
+  EXCEPTION_RECORD* ExceptionRecord;
+  CONTEXT* ContextRecord;
+};
+
+using LPTHREAD_START_ROUTINE = DWORD (*)(void* parameter);

@@ -1,0 +1,44 @@
+#include "os/clock.h"
+
+#include <time.h>
+#include <x86intrin.h>
+
+namespace {
+
+OsClockSource g_clockSource;
+
+uint64_t MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
+}
+
+}  // namespace
+
+uint64_t OsClockNanoseconds() {
+  OsClockSource source = __atomic_load_n(&g_clockSource, __ATOMIC_ACQUIRE);
+  return source != nullptr ? source() : MonotonicNanoseconds();
+}
+
+void OsSetClockSource(OsClockSource source) { __atomic_store_n(&g_clockSource, source, __ATOMIC_RELEASE); }
+
+ULONGLONG GetTickCount64() { return OsClockNanoseconds() / 1000000ull; }
+DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
+DWORD timeGetTime() { return static_cast<DWORD>(GetTickCount64()); }
+
+BOOL QueryPerformanceCounter(LARGE_INTEGER* counter) {
+  if (counter == nullptr) return kFalse;
+  counter->QuadPart = static_cast<LONGLONG>(OsClockNanoseconds());
+  return kTrue;
+}
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
+  if (frequency == nullptr) return kFalse;
+  frequency->QuadPart = 1000000000;
+  return kTrue;
+}
+
+uint64_t OsReadTimeStampCounter() {
+  if (__atomic_load_n(&g_clockSource, __ATOMIC_ACQUIRE) != nullptr) return OsClockNanoseconds();
+  return __rdtsc();
+}
