@@ -18,11 +18,14 @@ struct OriginalGlobalEntry {
   const char* name;
 };
 
-struct OriginalCodeSymbol {
-  uint64_t nativeFunction;
+// kind 1: a 32-bit pointer slot of the image held as an 8-byte pointer;
+// kind 0: image bytes held unchanged.
+struct OriginalLayoutRow {
   uint32_t imageAddress;
+  uint32_t imageLength;
+  uint64_t nativeAddress;
+  uint32_t kind;
   uint32_t reserved;
-  const char* name;
 };
 
 struct OriginalNarrowPointer {
@@ -30,24 +33,90 @@ struct OriginalNarrowPointer {
   uint64_t target;
 };
 
-// The tables; defined by the image's table source.
+struct OriginalCodeSymbol {
+  uint64_t nativeFunction;
+  uint32_t imageAddress;
+  uint32_t reserved;
+  const char* name;
+};
+
+struct OriginalFunctionRange {
+  uint32_t start;
+  uint32_t end;  // exclusive
+  const char* name;
+};
+
+struct OriginalSaveRange {
+  const char* name;
+  uint32_t start;
+  uint32_t length;
+};
+
+// The generated tables (generated/globals_table.cpp).
 extern const OriginalGlobalEntry kOriginalGlobals[];
 extern const uint32_t kOriginalGlobalCount;
-extern const OriginalCodeSymbol kOriginalCodeSymbols[];
-extern const uint32_t kOriginalCodeSymbolCount;
+extern const OriginalLayoutRow kOriginalLayoutMap[];
+extern const uint32_t kOriginalLayoutMapCount;
 extern const OriginalNarrowPointer kOriginalNarrowPointers[];
 extern const uint32_t kOriginalNarrowPointerCount;
+extern const OriginalCodeSymbol kOriginalCodeSymbols[];
+extern const uint32_t kOriginalCodeSymbolCount;
+extern const OriginalFunctionRange kOriginalFunctions[];
+extern const uint32_t kOriginalFunctionCount;
+extern const OriginalSaveRange kSaveRanges[];
+extern const uint32_t kSaveRangeCount;
 
-// 1 when the tables are valid and the state is built, else 0 with a message.
+// One set of tables; the generated one is the default, tests bring their own.
+struct OriginalImageTables {
+  const OriginalGlobalEntry* globals;
+  uint32_t globalCount;
+  const OriginalLayoutRow* layoutMap;
+  uint32_t layoutMapCount;
+  const OriginalNarrowPointer* narrowPointers;
+  uint32_t narrowPointerCount;
+  const OriginalCodeSymbol* codeSymbols;
+  uint32_t codeSymbolCount;
+  const OriginalFunctionRange* functions;
+  uint32_t functionCount;
+};
+const OriginalImageTables& GeneratedImageTables();
+
+// 1 when the tables are valid and the state is built (also on every later
+// call), else 0 with a message ("globals table: ...") cut to the buffer.
 int GlobalsImageInitialize(char* message, size_t size);
+int GlobalsImageInitializeFrom(const OriginalImageTables& tables, char* message, size_t size);
+// Drops the built state so another set of tables can be initialised.
+void GlobalsImageReset();
+
 void ApplyOriginalNarrowPointers();
+// The row's image extent; 0 for a row past the table or before initialisation.
+uint32_t GlobalsOriginalExtent(uint32_t row);
+// The native address of that image byte, or null.
 void* GlobalsImageAddress(uint32_t imageAddress);
 // The variable whose image extent holds the address and the offset into it.
 const char* GlobalsNameOf(uint32_t imageAddress, uint32_t* offset);
 // The game function whose image code range holds the address, and its start.
 const char* NameOriginalFunction(uint32_t imageAddress, uint32_t* start);
+// The value as the game image would hold it: a native address of an image
+// variable or game function becomes its image address.
+uint64_t GlobalsCanonicalWord(uint64_t value);
+uint32_t GlobalsCanonicalDword(uint32_t value);
+// Translate an image range between the variables and the game's 32-bit bytes;
+// buffer[0] stands for image address start.
+void GlobalsImageRangeCapture(uint32_t start, uint32_t length, void* buffer);
+void GlobalsImageRangeRestore(uint32_t start, uint32_t length, const void* buffer);
+// A capture in canonical form (addresses as image addresses), for data dumps.
+void GlobalsCanonicalCopy(void* buffer, uint32_t start, uint32_t length);
+// The rows the frame hash covers: [first, end); 0 and 0 before initialisation.
+void GlobalsHashedEntryRange(uint32_t* first, uint32_t* end);
 uint32_t OriginalGlobalCount();
 uint32_t OriginalCodeSymbolCount();
+
+// The data watch (SALTMARROW_DATA_WATCH): reports changes of one variable at
+// the sites that call the poll, at most 6 of them.
+void GlobalsDataWatchPoll(const char* site);
+// Each byte as "%02x " with the last blank removed ("" for no bytes).
+void HexBytes(char* buffer, const uint8_t* bytes, uint32_t count);
 
 void ResolveOriginalImagePath(char* buffer, size_t size);
 int VerifyOriginalGlobals(const char* path);

@@ -1,0 +1,8 @@
+// The runtime's game-image variables, declared from its manifest.
+#pragma once
+
+#include "runtime/startup.h"
+
+#include "runtime/image_declare.h"
+#include "runtime/image.def"
+#include "runtime/image_declare_end.h"

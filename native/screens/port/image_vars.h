@@ -1,0 +1,8 @@
+// The front port's game-image rows, declared from its manifest.
+#pragma once
+
+#include "screens/port/front_port_strings.h"
+
+#include "runtime/image_declare.h"
+#include "screens/port/image.def"
+#include "runtime/image_declare_end.h"
