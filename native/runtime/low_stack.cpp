@@ -1,23 +1,26 @@
 #include "runtime/low_stack.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+
+#include "runtime/low_place.h"
 
 namespace {
 
 constexpr size_t kGuardSize = 0x10000;
+std::atomic<const char*> lastCommandLine;
 
-void* MapLow(size_t size) {
-  void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT, -1, 0);
-  return block == MAP_FAILED ? nullptr : block;
+// Placed before the log exists: quiet, main() reports a failure itself.
+void* PlaceLow(size_t size, const char* label) {
+  return LowPlace(size, LowAttemptCommit, nullptr, label, kLowPlaceQuiet);
 }
 
 }  // namespace
 
 LowStack RuntimePlaceLowStack(size_t size) {
-  auto* block = static_cast<char*>(MapLow(size + kGuardSize));
+  auto* block = static_cast<char*>(PlaceLow(size + kGuardSize, "main thread game stack"));
   if (block == nullptr) return {nullptr, 0};
   mprotect(block, kGuardSize, PROT_NONE);
   return {block + kGuardSize, size};
@@ -26,7 +29,7 @@ LowStack RuntimePlaceLowStack(size_t size) {
 char* RuntimeLowCommandLine(int argc, char** argv) {
   size_t length = 1;
   for (int i = 1; i < argc; ++i) length += strlen(argv[i]) + 1;
-  auto* line = static_cast<char*>(MapLow(length));
+  auto* line = static_cast<char*>(PlaceLow(length, "command line"));
   if (line == nullptr) return nullptr;
   char* out = line;
   for (int i = 1; i < argc; ++i) {
@@ -36,5 +39,8 @@ char* RuntimeLowCommandLine(int argc, char** argv) {
     out += n;
   }
   *out = 0;
+  lastCommandLine.store(line);
   return line;
 }
+
+const char* RuntimeLowCommandLineText() { return lastCommandLine.load(); }

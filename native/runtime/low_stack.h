@@ -13,3 +13,5 @@ struct LowStack {
 LowStack RuntimePlaceLowStack(size_t size);
 // The arguments after the program name, joined by blanks, in low memory.
 char* RuntimeLowCommandLine(int argc, char** argv);
+// The last copy RuntimeLowCommandLine made; null before the first.
+const char* RuntimeLowCommandLineText();

@@ -1,0 +1,304 @@
+#include "runtime/arena.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <strings.h>
+
+#include <cstdlib>
+
+#include "os/process_info.h"
+#include "os/virtual_memory.h"
+#include "runtime/log.h"
+#include "runtime/low_place.h"
+#include "runtime/stack_trace.h"
+
+#if defined(SM_SANITIZE)
+#include <sanitizer/asan_interface.h>
+#endif
+#if defined(SM_SANITIZE) && defined(__SANITIZE_ADDRESS__)
+// Free blocks are poisoned so that a use after free inside the arena is caught.
+#define ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ARENA_POISON(p, n) ((void)(p), (void)(n))
+#define ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace arena {
+uint64_t g_base;
+uint64_t g_limit;
+uint64_t g_committed;
+uint64_t g_top;
+ArenaBlockHeader* g_small[kArenaSmallLists];
+ArenaBlockHeader* g_large;
+std::atomic<uint32_t> g_initState;
+int g_useCrt;
+int g_heapCheck;
+uint64_t g_heapWatch;
+int g_earlyAllocs;
+int g_exhaustedLogged;
+int g_validateReported;
+}  // namespace arena
+
+using namespace arena;
+
+namespace {
+
+// Stand-in for the game-facing critical section until the lock-step
+// scheduler exists: a recursive mutex, as a critical section is.
+pthread_mutex_t g_lock = PTHREAD_RECURSIVE_MUTEX_INITIALIZER_NP;
+void EnterArenaLock() { pthread_mutex_lock(&g_lock); }
+void LeaveArenaLock() { pthread_mutex_unlock(&g_lock); }
+
+// The data watch's "alloc" and "free" poll sites; the watch has no poll yet.
+void PollDataWatch(const char*) {}
+
+char* Payload(ArenaBlockHeader* header) { return reinterpret_cast<char*>(header) + sizeof(ArenaBlockHeader); }
+uint32_t Low32(uint64_t value) { return static_cast<uint32_t>(value); }
+uint32_t Low32(const void* pointer) { return Low32(reinterpret_cast<uint64_t>(pointer)); }
+
+ArenaBlockHeader* NextOf(ArenaBlockHeader* header) {
+  auto** link = reinterpret_cast<ArenaBlockHeader**>(Payload(header));
+  ARENA_UNPOISON(link, sizeof *link);
+  ArenaBlockHeader* next = *link;
+  ARENA_POISON(link, sizeof *link);
+  return next;
+}
+
+void SetNext(ArenaBlockHeader* header, ArenaBlockHeader* next) {
+  auto** link = reinterpret_cast<ArenaBlockHeader**>(Payload(header));
+  ARENA_UNPOISON(link, sizeof *link);
+  *link = next;
+  ARENA_POISON(link, sizeof *link);
+}
+
+// ---- settings and set-up
+
+int ReadSwitch(const char* name, char* value, DWORD size) {
+  DWORD length = GetEnvironmentVariableA(name, value, size);
+  if (length == 0 || length >= size) {
+    value[0] = 0;
+    return 0;
+  }
+  return 1;
+}
+
+void ReadSettings() {
+  char value[64];
+  g_useCrt = ReadSwitch("SALTMARROW_HEAP", value, sizeof value) && strcasecmp(value, "crt") == 0;
+  g_heapCheck = ReadSwitch("SALTMARROW_HEAP_CHECK", value, sizeof value) && value[0] == '1';
+  g_heapWatch = 0;
+  if (ReadSwitch("SALTMARROW_HEAP_WATCH", value, sizeof value)) {
+    char* end = nullptr;
+    unsigned long long watch = strtoull(value, &end, 16);
+    if (end != value && *end == 0) g_heapWatch = watch;
+  }
+}
+
+void LogCrtWarning() {
+  ReferenceLog("arena: WARNING the CRT heap on x64 may hand out addresses above 4 GB, which the 32-bit game code "
+               "truncates; SALTMARROW_HEAP_CHECK=1 reports every such block");
+}
+
+void ReserveHeap() {
+  void* base = OsPlaceAt(kArenaHome, kArenaSize, kOsReserve);
+  if (base != nullptr) {
+    ReferenceLog("arena: heap reserved at 0x%08lx (%u MB, committed in %u MB steps)", Low32(base), 512u, 1u);
+  } else {
+    base = LowPlace(kArenaSize, LowAttemptReserve, nullptr, "the game heap (0x20000000 is taken)");
+    ReferenceLog("arena: WARNING 0x%08lx is taken; heap at 0x%08lx, addresses will not replay", Low32(kArenaHome),
+                 Low32(base));
+  }
+  if (base != nullptr) {
+    g_base = g_top = g_committed = reinterpret_cast<uint64_t>(base);
+    g_limit = g_base + kArenaSize;
+    return;
+  }
+  ReferenceLog("arena: cannot reserve the heap (Win32 error %lu); falling back to the CRT heap", GetLastError());
+  LogCrtWarning();
+  g_useCrt = 1;
+}
+
+// ---- the lists
+
+void FreeSmall(ArenaBlockHeader* header) {
+  header->magic = kArenaMagicFree;
+  ARENA_POISON(Payload(header), header->capacity);
+  ArenaBlockHeader** head = &g_small[header->capacity / 16 - 1];
+  SetNext(header, *head);
+  *head = header;
+}
+
+void FreeLarge(ArenaBlockHeader* header) {
+  ArenaBlockHeader* previous = nullptr;
+  ArenaBlockHeader* next = g_large;
+  while (next != nullptr && next < header) {
+    previous = next;
+    next = NextOf(next);
+  }
+  header->magic = kArenaMagicFree;
+  ARENA_POISON(Payload(header), header->capacity);
+  if (next != nullptr && Payload(header) + header->capacity == reinterpret_cast<char*>(next)) {
+    header->capacity += next->capacity + 16;
+    ArenaBlockHeader* after = NextOf(next);
+    ARENA_POISON(next, sizeof *next);
+    next = after;
+  }
+  if (previous != nullptr && Payload(previous) + previous->capacity == reinterpret_cast<char*>(header)) {
+    previous->capacity += header->capacity + 16;
+    SetNext(previous, next);
+    ARENA_POISON(header, sizeof *header);
+    return;
+  }
+  SetNext(header, next);
+  if (previous != nullptr) SetNext(previous, header);
+  else g_large = header;
+}
+
+void FreeBlock(ArenaBlockHeader* header) {
+  if (header->capacity > kArenaSmallLimit) FreeLarge(header);
+  else FreeSmall(header);
+}
+
+ArenaBlockHeader* TakeLarge(uint32_t rounded) {
+  ArenaBlockHeader* previous = nullptr;
+  ArenaBlockHeader* block = g_large;
+  while (block != nullptr && block->capacity < rounded) {
+    previous = block;
+    block = NextOf(block);
+  }
+  if (block == nullptr) return nullptr;
+  ArenaBlockHeader* next = NextOf(block);
+  if (previous != nullptr) SetNext(previous, next);
+  else g_large = next;
+  ARENA_UNPOISON(Payload(block), block->capacity);
+  if (block->capacity - rounded >= 32) {
+    auto* rest = reinterpret_cast<ArenaBlockHeader*>(Payload(block) + rounded);
+    *rest = {0, block->capacity - rounded - 16, kArenaMagicFree, 0};
+    block->capacity = rounded;
+    FreeBlock(rest);
+  }
+  return block;
+}
+
+ArenaBlockHeader* PopSmall(uint32_t rounded) {
+  ArenaBlockHeader** head = &g_small[rounded / 16 - 1];
+  ArenaBlockHeader* block = *head;
+  if (block == nullptr) return nullptr;
+  *head = NextOf(block);
+  ARENA_UNPOISON(Payload(block), block->capacity);
+  return block;
+}
+
+ArenaBlockHeader* Carve(uint32_t rounded) {
+  uint64_t top = g_top + rounded + sizeof(ArenaBlockHeader);
+  if (top > g_limit) return nullptr;
+  while (g_committed < top) {
+    if (!OsCommit(reinterpret_cast<void*>(g_committed), kArenaCommitStep)) return nullptr;
+    g_committed += kArenaCommitStep;
+  }
+  auto* header = reinterpret_cast<ArenaBlockHeader*>(g_top);
+  header->capacity = rounded;
+  g_top = top;
+  return header;
+}
+
+void NoteHandedOut(ArenaBlockHeader* header, uint32_t size) {
+  header->requested = size;
+  header->magic = kArenaMagicLive;
+  header->reserved = 0;
+  uint32_t payload = Low32(Payload(header));
+  if (g_heapWatch != 0 && reinterpret_cast<uint64_t>(Payload(header)) == g_heapWatch) {
+    ReferenceLog("arena: watched payload 0x%08lx handed out: %u bytes (capacity %u)", payload, size, header->capacity);
+    ReferenceLogStackTrace("arena: watched alloc");
+  }
+  if (g_heapCheck && g_earlyAllocs < 64) {
+    ++g_earlyAllocs;
+    ReferenceLog("arena: early alloc #%d: payload 0x%08lx, %u bytes (capacity %u)", g_earlyAllocs, payload, size,
+                 header->capacity);
+    ReferenceLogStackTrace("arena: early alloc");
+  }
+}
+
+// The reason a payload is refused, or null for a live block. Read without
+// the lock, as the checks must run on any pointer.
+const char* RefuseReason(uint64_t payload) {
+  if (payload < g_base + sizeof(ArenaBlockHeader) || payload >= g_top || (payload - g_base) % 16 != 0)
+    return "not a block";
+  uint32_t magic = 0;
+  ArenaPeek(payload - 16 + offsetof(ArenaBlockHeader, magic), &magic, sizeof magic);
+  if (magic == kArenaMagicLive) return nullptr;
+  return magic == kArenaMagicFree ? "already free" : "not a block";
+}
+
+}  // namespace
+
+void ArenaInit() {
+  uint32_t state = 0;
+  if (!g_initState.compare_exchange_strong(state, 1)) {
+    while (state != 2) {
+      sched_yield();
+      state = g_initState.load();
+    }
+    return;
+  }
+  ReadSettings();
+  if (g_useCrt) {
+    ReferenceLog("arena: %s=crt, allocations go to the C runtime heap", "SALTMARROW_HEAP");
+    LogCrtWarning();
+  } else {
+    ReserveHeap();
+  }
+  if (g_heapCheck) LowAuditProcess();
+  g_initState.store(2);
+}
+
+void* ArenaAlloc(uint32_t size) {
+  uint32_t rounded = size == 0 ? 16 : (size + 15) & ~15u;
+  if (rounded < size) return nullptr;
+  EnterArenaLock();
+  PollDataWatch("alloc");
+  if (g_heapCheck) ArenaValidate("alloc");
+  ArenaBlockHeader* header = rounded > kArenaSmallLimit ? TakeLarge(rounded) : PopSmall(rounded);
+  if (header == nullptr) header = Carve(rounded);
+  if (header != nullptr) {
+    NoteHandedOut(header, size);
+  } else if (!g_exhaustedLogged) {
+    g_exhaustedLogged = 1;
+    ReferenceLog("arena: exhausted (%u bytes requested, top 0x%08lx); returning NULL", size, Low32(g_top));
+  }
+  LeaveArenaLock();
+  return header != nullptr ? Payload(header) : nullptr;
+}
+
+void ArenaFree(void* payload) {
+  if (payload == nullptr) return;
+  uint64_t address = reinterpret_cast<uint64_t>(payload);
+  if (const char* reason = RefuseReason(address)) {
+    ReferenceLog("arena: bad free of 0x%0*llx (%s)", 16, static_cast<unsigned long long>(address), reason);
+    ReferenceLogStackTrace("arena: bad free");
+    return;
+  }
+  EnterArenaLock();
+  PollDataWatch("free");
+  if (g_heapCheck) ArenaValidate("free");
+  auto* header = reinterpret_cast<ArenaBlockHeader*>(address - 16);
+  // Looked at again under the lock: two threads freeing one block at once
+  // must not put it on a list twice.
+  int live = header->magic == kArenaMagicLive;
+  if (live) FreeBlock(header);
+  LeaveArenaLock();
+  if (!live) {
+    ReferenceLog("arena: bad free of 0x%0*llx (%s)", 16, static_cast<unsigned long long>(address), "already free");
+    ReferenceLogStackTrace("arena: bad free");
+  }
+}
+
+uint32_t ArenaSize(void* payload) {
+  uint64_t address = reinterpret_cast<uint64_t>(payload);
+  if (payload != nullptr && RefuseReason(address) == nullptr) return reinterpret_cast<ArenaBlockHeader*>(address - 16)->requested;
+  ReferenceLog("arena: _msize of 0x%0*llx, which is not a live block", 16, static_cast<unsigned long long>(address));
+  return 0;
+}
+
+uint64_t ArenaBase() { return g_base; }

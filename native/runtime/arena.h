@@ -1,0 +1,69 @@
+// The game heap: every malloc and operator new of the game logic comes from
+// one arena reserved at 0x20000000, so its blocks lie below 4 GB and, in a
+// process that gets the same range, at the same addresses run after run.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+// 16 bytes in front of every payload.
+struct ArenaBlockHeader {
+  uint32_t requested;  // the size asked for; 0 for a block split off as free
+  uint32_t capacity;   // payload bytes, a multiple of 16, at least 16
+  uint32_t magic;      // kArenaMagicLive or kArenaMagicFree
+  uint32_t reserved;   // 0
+};
+static_assert(sizeof(ArenaBlockHeader) == 16);
+
+constexpr uint32_t kArenaMagicLive = 0x4f524941;  // "AIRO"
+constexpr uint32_t kArenaMagicFree = 0x45455246;  // "FREE"
+constexpr uint64_t kArenaHome = 0x20000000;
+constexpr uint64_t kArenaSize = 0x20000000;
+constexpr uint64_t kArenaCommitStep = 0x100000;
+constexpr uint32_t kArenaSmallLimit = 4096;
+constexpr int kArenaSmallLists = 256;
+
+namespace arena {
+extern uint64_t g_base;
+extern uint64_t g_limit;
+extern uint64_t g_committed;
+extern uint64_t g_top;
+extern ArenaBlockHeader* g_small[kArenaSmallLists];  // list i: capacity 16 * (i + 1), LIFO
+extern ArenaBlockHeader* g_large;                    // capacities above 4096, ascending addresses
+extern std::atomic<uint32_t> g_initState;            // 0 not started, 1 starting, 2 ready
+extern int g_useCrt;
+extern int g_heapCheck;
+extern uint64_t g_heapWatch;
+extern int g_earlyAllocs;
+extern int g_exhaustedLogged;
+extern int g_validateReported;
+}  // namespace arena
+
+// The game logic's entry points (sizes are 32-bit and unsigned).
+void* OriginalMalloc(uint32_t size);
+void* OriginalAllocate(uint32_t size);
+void* OriginalOperatorNew(uint32_t size);
+void* OriginalOperatorNew004f523b(uint32_t size);
+void OriginalFree(void* payload);
+void ReleaseOriginalAllocation(void* payload);
+void OriginalOperatorDelete(void* payload);
+void OriginalFunction004f4264(void* payload, uint32_t ignored);
+uint32_t OriginalAllocationSize(void* payload);
+
+void* HeapAlloc_(uint32_t size);
+void HeapFree_(void* payload);
+
+void ArenaInit();
+void* ArenaAlloc(uint32_t size);
+void ArenaFree(void* payload);
+uint32_t ArenaSize(void* payload);
+// Walks every header under the heap check; reports the first unsound one.
+void ArenaValidate(const char* operation);
+// The arena's base; 0 when the allocations go to the C runtime heap.
+uint64_t ArenaBase();
+
+// Internal to the arena's files.
+// Header words read past the sanitizer's poisoning: a bad pointer or a
+// corrupt header may point into a free block.
+void ArenaPeek(uint64_t address, void* out, size_t count);
