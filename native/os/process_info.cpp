@@ -1,5 +1,6 @@
 #include "os/process_info.h"
 
+#include <sys/personality.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -44,6 +45,15 @@ DWORD GetCurrentDirectoryA(DWORD size, char* buffer) {
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 DWORD GetCurrentThreadId() { return static_cast<DWORD>(syscall(SYS_gettid)); }
+
+void OsEnsureFixedAddressLayout(char** argv) {
+  int current = personality(0xffffffff);
+  if (current == -1 || (current & ADDR_NO_RANDOMIZE) != 0) return;
+  if (personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE) == -1) return;
+  execv("/proc/self/exe", argv);
+  // The program goes on with the layout it has; the game heap says so if its
+  // range is taken.
+}
 
 HINSTANCE OsExecutableInstance() { return reinterpret_cast<HINSTANCE>(&__executable_start); }
 

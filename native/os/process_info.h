@@ -17,6 +17,12 @@ DWORD GetCurrentDirectoryA(DWORD size, char* buffer);
 DWORD GetCurrentProcessId();
 DWORD GetCurrentThreadId();
 
+// Address-space randomisation would move the brk heap into the game heap's
+// fixed range and change addresses from run to run: the first call turns it
+// off for the process and starts the program again with the same arguments.
+// Returns only when it is already off or cannot be changed.
+void OsEnsureFixedAddressLayout(char** argv);
+
 // The instance handle of the executable (its load address).
 HINSTANCE OsExecutableInstance();
 

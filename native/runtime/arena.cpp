@@ -1,13 +1,14 @@
 #include "runtime/arena.h"
 
-#include <pthread.h>
-#include <sched.h>
 #include <strings.h>
 
 #include <cstdlib>
 
+#include "os/critical_section.h"
 #include "os/process_info.h"
+#include "os/thread.h"
 #include "os/virtual_memory.h"
+#include "runtime/image.h"
 #include "runtime/log.h"
 #include "runtime/low_place.h"
 #include "runtime/stack_trace.h"
@@ -44,14 +45,14 @@ using namespace arena;
 
 namespace {
 
-// Stand-in for the game-facing critical section until the lock-step
-// scheduler exists: a recursive mutex, as a critical section is.
-pthread_mutex_t g_lock = PTHREAD_RECURSIVE_MUTEX_INITIALIZER_NP;
-void EnterArenaLock() { pthread_mutex_lock(&g_lock); }
-void LeaveArenaLock() { pthread_mutex_unlock(&g_lock); }
+// The arena's critical section. A zeroed section is a working one, so the
+// lock is usable before anything could initialise it.
+CRITICAL_SECTION g_lock;
+void EnterArenaLock() { OsEnterCriticalSection(&g_lock); }
+void LeaveArenaLock() { LeaveCriticalSection(&g_lock); }
 
-// The data watch's "alloc" and "free" poll sites; the watch has no poll yet.
-void PollDataWatch(const char*) {}
+// The data watch's "alloc" and "free" poll sites.
+void PollDataWatch(const char* site) { GlobalsDataWatchPoll(site); }
 
 char* Payload(ArenaBlockHeader* header) { return reinterpret_cast<char*>(header) + sizeof(ArenaBlockHeader); }
 uint32_t Low32(uint64_t value) { return static_cast<uint32_t>(value); }
@@ -237,7 +238,7 @@ void ArenaInit() {
   uint32_t state = 0;
   if (!g_initState.compare_exchange_strong(state, 1)) {
     while (state != 2) {
-      sched_yield();
+      OsSleep(0);
       state = g_initState.load();
     }
     return;

@@ -8,6 +8,8 @@
 
 #include "os/process_info.h"
 #include "os/stack_switch.h"
+#include "os/thread.h"
+#include "runtime/low_place.h"
 #include "runtime/low_stack.h"
 #include "runtime/startup.h"
 
@@ -17,6 +19,9 @@ struct EntryArguments {
   char* commandLine;
 };
 
+// Worker threads' stacks are game-visible too.
+void* PlaceThreadStack(size_t size) { return RuntimeLowAlloc(size, "thread stack"); }
+
 int RunWinMain(void* argument) {
   auto* entry = static_cast<EntryArguments*>(argument);
   return WinMain(OsExecutableInstance(), nullptr, entry->commandLine, SW_SHOWDEFAULT);
@@ -25,6 +30,8 @@ int RunWinMain(void* argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OsEnsureFixedAddressLayout(argv);
+  OsSetThreadStackSource(PlaceThreadStack);
   EntryArguments entry{RuntimeLowCommandLine(argc, argv)};
   LowStack stack = RuntimePlaceLowStack(kGameStackSize);
   if (entry.commandLine == nullptr || stack.base == nullptr) {
