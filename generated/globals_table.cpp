@@ -4,12 +4,16 @@
 #include <cstdint>
 
 #include "runtime/image.h"
+#include "audio/image_vars.h"
+#include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
+#include "town/image_vars.h"
+#include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00504030[268964];
+extern uint8_t og_fill_00504033[268961];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -17,7 +21,8 @@ extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_0055f4a0[584152];
 extern uint8_t og_fill_005f8f1c[706116];
 extern uint8_t og_fill_006a55d0[352];
-extern uint8_t og_fill_006a5840[4528];
+extern uint8_t og_fill_006a5840[48];
+extern uint8_t og_fill_006a5880[4464];
 extern uint8_t og_fill_006a6a00[48];
 extern uint8_t og_fill_006a6a50[48];
 extern uint8_t og_fill_006a6a90[248];
@@ -62,6 +67,9 @@ static_assert(sizeof(g_directInputMouseDataFormat) == 24, "g_directInputMouseDat
 static_assert(sizeof(g_guidXAxis) == 16, "g_guidXAxis: its manifest row says 16 bytes");
 static_assert(sizeof(g_guidYAxis) == 16, "g_guidYAxis: its manifest row says 16 bytes");
 static_assert(sizeof(g_guidZAxis) == 16, "g_guidZAxis: its manifest row says 16 bytes");
+static_assert(sizeof(g_pointerButtons) == 1, "g_pointerButtons: its manifest row says 1 bytes");
+static_assert(sizeof(g_pointerEdges) == 1, "g_pointerEdges: its manifest row says 1 bytes");
+static_assert(sizeof(g_pointerWorkerState) == 1, "g_pointerWorkerState: its manifest row says 1 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -82,6 +90,7 @@ static_assert(sizeof(og_vector_g_fleetRowboatRows) == 16, "og_vector_g_fleetRowb
 static_assert(sizeof(og_vector_g_fleetRecordVectorBase) == 16, "og_vector_g_fleetRecordVectorBase: its manifest row says 16 bytes");
 static_assert(sizeof(og_vector_g_fleetSelectedRowNodes) == 16, "og_vector_g_fleetSelectedRowNodes: its manifest row says 16 bytes");
 static_assert(sizeof(g_shipInfoRowVectors) == 192, "g_shipInfoRowVectors: its manifest row says 192 bytes");
+static_assert(sizeof(og_vector_g_fleetShipNotReadyFlags) == 16, "og_vector_g_fleetShipNotReadyFlags: its manifest row says 16 bytes");
 static_assert(sizeof(og_vector_g_fleetHeldItemRows) == 16, "og_vector_g_fleetHeldItemRows: its manifest row says 16 bytes");
 static_assert(sizeof(og_vector_g_fleetShipStatRows) == 16, "og_vector_g_fleetShipStatRows: its manifest row says 16 bytes");
 static_assert(sizeof(og_vector_g_fleetAuxRowVector) == 16, "og_vector_g_fleetAuxRowVector: its manifest row says 16 bytes");
@@ -133,6 +142,7 @@ static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection:
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(g_missionEntity) == 544, "g_missionEntity: its manifest row says 544 bytes");
+static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -142,7 +152,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_guidXAxis), sizeof(g_guidXAxis), 0x00504000, "g_guidXAxis"},
     {reinterpret_cast<uintptr_t>(&g_guidYAxis), sizeof(g_guidYAxis), 0x00504010, "g_guidYAxis"},
     {reinterpret_cast<uintptr_t>(&g_guidZAxis), sizeof(g_guidZAxis), 0x00504020, "g_guidZAxis"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00504030), sizeof(og_fill_00504030), 0x00504030, "og_fill_00504030"},
+    {reinterpret_cast<uintptr_t>(&g_pointerButtons), sizeof(g_pointerButtons), 0x00504030, "g_pointerButtons"},
+    {reinterpret_cast<uintptr_t>(&g_pointerEdges), sizeof(g_pointerEdges), 0x00504031, "g_pointerEdges"},
+    {reinterpret_cast<uintptr_t>(&g_pointerWorkerState), sizeof(g_pointerWorkerState), 0x00504032, "g_pointerWorkerState"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00504033), sizeof(og_fill_00504033), 0x00504033, "og_fill_00504033"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -171,6 +184,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetSelectedRowNodes), sizeof(og_vector_g_fleetSelectedRowNodes), 0x006a5770, "og_vector_g_fleetSelectedRowNodes"},
     {reinterpret_cast<uintptr_t>(&g_shipInfoRowVectors), sizeof(g_shipInfoRowVectors), 0x006a5780, "g_shipInfoRowVectors"},
     {reinterpret_cast<uintptr_t>(&og_fill_006a5840), sizeof(og_fill_006a5840), 0x006a5840, "og_fill_006a5840"},
+    {reinterpret_cast<uintptr_t>(&og_vector_g_fleetShipNotReadyFlags), sizeof(og_vector_g_fleetShipNotReadyFlags), 0x006a5870, "og_vector_g_fleetShipNotReadyFlags"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006a5880), sizeof(og_fill_006a5880), 0x006a5880, "og_fill_006a5880"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetHeldItemRows), sizeof(og_vector_g_fleetHeldItemRows), 0x006a69f0, "og_vector_g_fleetHeldItemRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_006a6a00), sizeof(og_fill_006a6a00), 0x006a6a00, "og_fill_006a6a00"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetShipStatRows), sizeof(og_vector_g_fleetShipStatRows), 0x006a6a30, "og_vector_g_fleetShipStatRows"},
@@ -258,7 +273,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 122;
+const uint32_t kOriginalGlobalCount = 127;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
@@ -292,8 +307,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RunGameMainLoop), 0x00401030, 0, "RunGameMainLoop"},
     {reinterpret_cast<uintptr_t>(&NoOpCallback), 0x00401040, 0, "NoOpCallback"},
     {reinterpret_cast<uintptr_t>(&FillOriginalPaletteRange), 0x00401050, 0, "FillOriginalPaletteRange"},
+    {reinterpret_cast<uintptr_t>(&OriginalAudioWorker), 0x00401060, 0, "OriginalAudioWorker"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalPointerWorker), 0x00401070, 0, "RunOriginalPointerWorker"},
+    {reinterpret_cast<uintptr_t>(&RunPaletteWorker), 0x00401080, 0, "RunPaletteWorker"},
+    {reinterpret_cast<uintptr_t>(&EnterOriginalNearestTownScene), 0x00401090, 0, "EnterOriginalNearestTownScene"},
+    {reinterpret_cast<uintptr_t>(&ConstructOriginalPostBattleRecord), 0x004010a0, 0, "ConstructOriginalPostBattleRecord"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
 };
-const uint32_t kOriginalCodeSymbolCount = 6;
+const uint32_t kOriginalCodeSymbolCount = 13;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -302,8 +324,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401030, 0x00401040, "RunGameMainLoop"},
     {0x00401040, 0x00401050, "NoOpCallback"},
     {0x00401050, 0x00401060, "FillOriginalPaletteRange"},
+    {0x00401060, 0x00401070, "OriginalAudioWorker"},
+    {0x00401070, 0x00401080, "RunOriginalPointerWorker"},
+    {0x00401080, 0x00401090, "RunPaletteWorker"},
+    {0x00401090, 0x004010a0, "EnterOriginalNearestTownScene"},
+    {0x004010a0, 0x004010b0, "ConstructOriginalPostBattleRecord"},
+    {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
+    {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
 };
-const uint32_t kOriginalFunctionCount = 6;
+const uint32_t kOriginalFunctionCount = 13;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

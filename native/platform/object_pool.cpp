@@ -1,6 +1,7 @@
 #include "platform/object_pool.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "platform/platform_core.h"
 
@@ -33,19 +34,30 @@ PlatformPoolBlock* Carve(uint32_t size) {
   return block;
 }
 
+CRITICAL_SECTION g_coreLock;
+std::once_flag g_coreLockOnce;
+
+struct CoreGuard {
+  CoreGuard() { PlatformCoreEnter(); }
+  ~CoreGuard() { PlatformCoreLeave(); }
+};
+
 }  // namespace
 
-std::recursive_mutex& PlatformPoolLock() {
-  static std::recursive_mutex lock;
-  return lock;
+CRITICAL_SECTION* PlatformCoreLock() {
+  std::call_once(g_coreLockOnce, [] { InitializeCriticalSection(&g_coreLock); });
+  return &g_coreLock;
 }
+
+void PlatformCoreEnter() { OsEnterCriticalSection(PlatformCoreLock()); }
+void PlatformCoreLeave() { LeaveCriticalSection(PlatformCoreLock()); }
 
 void* PlatformAlloc(uint32_t size) {
   if (size > kPoolBytes) return nullptr;
   size = size == 0 ? 16 : (size + 15) & ~15u;
   PlatformPoolBlock* block;
   {
-    std::lock_guard<std::recursive_mutex> guard(PlatformPoolLock());
+    CoreGuard guard;
     block = TakeFree(size);
     if (block == nullptr) block = Carve(size);
     if (block == nullptr) {
@@ -64,7 +76,7 @@ void* PlatformAlloc(uint32_t size) {
 void PlatformFree(void* payload) {
   if (payload == nullptr) return;
   auto* bytes = static_cast<uint8_t*>(payload);
-  std::lock_guard<std::recursive_mutex> guard(PlatformPoolLock());
+  CoreGuard guard;
   bool inside = bytes >= g_pool + sizeof(PlatformPoolBlock) && bytes <= g_pool + g_poolUsed &&
                 (bytes - g_pool) % 16 == 0;
   auto* block = reinterpret_cast<PlatformPoolBlock*>(bytes) - 1;
@@ -82,12 +94,12 @@ void PlatformFree(void* payload) {
 }
 
 uint64_t PlatformPoolUsed() {
-  std::lock_guard<std::recursive_mutex> guard(PlatformPoolLock());
+  CoreGuard guard;
   return g_poolUsed;
 }
 
 void PlatformPoolReset() {
-  std::lock_guard<std::recursive_mutex> guard(PlatformPoolLock());
+  CoreGuard guard;
   memset(g_pool, 0, kPoolBytes);
   g_poolUsed = 0;
   g_poolFree = nullptr;

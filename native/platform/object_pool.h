@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
+
+#include "os/critical_section.h"
 
 constexpr uint32_t kPoolBytes = 1048576;
 constexpr uint32_t kPoolMagic = 0x4C4F4F50;  // "POOL"
@@ -21,8 +22,12 @@ struct PlatformPoolBlock {
 void* PlatformAlloc(uint32_t size);
 void PlatformFree(void* payload);
 
-// The pool lock; the presenter's frame hand-over shares it.
-std::recursive_mutex& PlatformPoolLock();
+// The platform core's lock: it guards the pool and is also the presenter's
+// lock. Entered through the operating system's own entry, so taking it is
+// never a lock-step yield point. Recursive.
+CRITICAL_SECTION* PlatformCoreLock();
+void PlatformCoreEnter();
+void PlatformCoreLeave();
 // Bytes carved so far.
 uint64_t PlatformPoolUsed();
 // Empties the pool and its free list; only for tests.

@@ -1,13 +1,10 @@
-#include "platform/platform_core.h"
+#include "platform/ddraw_device.h"
 #include "platform/shim_create.h"
 
-// The DirectDraw device is not part of this build yet: creation answers
-// E_NOTIMPL with a null object, which the game treats as a missing device.
-namespace {
-int32_t g_drawOnce;
-}
-
-HRESULT ShimDirectDrawCreate(void*, void** out, void*) {
-  if (out != nullptr) *out = nullptr;
-  return PlatformNotImplemented("DirectDrawCreate", &g_drawOnce);
+// Every call makes a new device; only the object pool limits their number.
+HRESULT ShimDirectDrawCreate(void*, void** out, void* outer) {
+  if (out == nullptr) return E_INVALIDARG;
+  *out = nullptr;
+  if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+  return DrawCreateDevice(out);
 }

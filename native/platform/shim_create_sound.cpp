@@ -1,13 +1,15 @@
-#include "platform/platform_core.h"
+#include "platform/dsound_device.h"
+#include "platform/dsound_types.h"
+#include "platform/mixer_device.h"
 #include "platform/shim_create.h"
 
-// The DirectSound device is not part of this build yet: creation answers
-// E_NOTIMPL with a null object, which the game treats as a missing device.
-namespace {
-int32_t g_soundOnce;
-}
-
-HRESULT ShimDirectSoundCreate(void*, void** out, void*) {
-  if (out != nullptr) *out = nullptr;
-  return PlatformNotImplemented("DirectSoundCreate", &g_soundOnce);
+HRESULT ShimDirectSoundCreate(void*, void** out, void* outer) {
+  if (out == nullptr) return E_INVALIDARG;
+  *out = nullptr;
+  if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+  if (!StartMixer()) return DSERR_NODRIVER;
+  ShimSoundDevice* device = NewSoundDevice();
+  if (device == nullptr) return E_OUTOFMEMORY;
+  *out = device;
+  return 0;
 }

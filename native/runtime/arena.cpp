@@ -275,22 +275,18 @@ void* ArenaAlloc(uint32_t size) {
 void ArenaFree(void* payload) {
   if (payload == nullptr) return;
   uint64_t address = reinterpret_cast<uint64_t>(payload);
-  if (const char* reason = RefuseReason(address)) {
-    ReferenceLog("arena: bad free of 0x%0*llx (%s)", 16, static_cast<unsigned long long>(address), reason);
-    ReferenceLogStackTrace("arena: bad free");
-    return;
-  }
+  // The header is read under the lock: another thread may be freeing or
+  // reusing the same block at this moment.
   EnterArenaLock();
-  PollDataWatch("free");
-  if (g_heapCheck) ArenaValidate("free");
-  auto* header = reinterpret_cast<ArenaBlockHeader*>(address - 16);
-  // Looked at again under the lock: two threads freeing one block at once
-  // must not put it on a list twice.
-  int live = header->magic == kArenaMagicLive;
-  if (live) FreeBlock(header);
+  const char* reason = RefuseReason(address);
+  if (reason == nullptr) {
+    PollDataWatch("free");
+    if (g_heapCheck) ArenaValidate("free");
+    FreeBlock(reinterpret_cast<ArenaBlockHeader*>(address - 16));
+  }
   LeaveArenaLock();
-  if (!live) {
-    ReferenceLog("arena: bad free of 0x%0*llx (%s)", 16, static_cast<unsigned long long>(address), "already free");
+  if (reason != nullptr) {
+    ReferenceLog("arena: bad free of 0x%0*llx (%s)", 16, static_cast<unsigned long long>(address), reason);
     ReferenceLogStackTrace("arena: bad free");
   }
 }

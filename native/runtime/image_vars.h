@@ -1,6 +1,7 @@
 // The runtime's game-image variables, declared from its manifest.
 #pragma once
 
+#include "runtime/records.h"
 #include "runtime/startup.h"
 
 #include "runtime/image_declare.h"

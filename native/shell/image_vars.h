@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/main_loop.h"
+#include "shell/palette_worker.h"
 
 #include "runtime/image_declare.h"
 #include "shell/image.def"

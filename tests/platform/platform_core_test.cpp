@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "platform/boundary_library.h"
+#include "platform/ddraw_types.h"
+#include "platform/dsound_device.h"
 #include "platform/system_metrics.h"
 #include "platform/user_types.h"
 #include "test_log.h"
@@ -62,16 +64,17 @@ TEST(PlatformCore, LogLinesAreCutAt511Characters) {
   EXPECT_EQ(lines[0].size(), 511u);
 }
 
-TEST(PlatformCore, CreationEntryPointsLogThePlatformOnceAndReturnNoObject) {
+TEST(PlatformCore, CreationEntryPointsLogThePlatformOnce) {
   TestLog log;
-  void* object = reinterpret_cast<void*>(1);
-  HRESULT first = DirectDrawCreate(nullptr, &object, nullptr);
-  EXPECT_LT(first, 0);
-  EXPECT_EQ(object, nullptr);
+  void* object = nullptr;
+  ASSERT_EQ(DirectDrawCreate(nullptr, &object, nullptr), 0);
+  ASSERT_NE(object, nullptr);
+  static_cast<DrawFace*>(object)->table->Release(static_cast<DrawFace*>(object));
   object = reinterpret_cast<void*>(1);
   EXPECT_LT(DirectInputCreateA(nullptr, 0x0700, &object, nullptr), 0);
   EXPECT_EQ(object, nullptr);
-  EXPECT_LT(DirectSoundCreate(nullptr, &object, nullptr), 0);
+  ASSERT_EQ(DirectSoundCreate(nullptr, &object, nullptr), 0);
+  static_cast<ShimSoundDevice*>(object)->table->Release(static_cast<ShimSoundDevice*>(object));
   EXPECT_EQ(log.Count("platform: sdl (runtime/platform shim objects), window sdl (SDL2 window, SDL event queue)"), 1);
 }
 

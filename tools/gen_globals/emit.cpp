@@ -39,7 +39,7 @@ std::string SizeChecks(const ImageLayout& layout) {
   std::string text;
   for (const ImageEntry& entry : layout.entries) {
     if (entry.row == nullptr) continue;
-    uint32_t natural = entry.row->pointer ? 8 * entry.row->count : entry.size;
+    uint32_t natural = entry.row->nativeSize * entry.row->count;
     text += "static_assert(sizeof(" + entry.name + ") == " + std::to_string(natural) + ", \"" + entry.name +
             ": its manifest row says " + std::to_string(natural) + " bytes\");\n";
   }
@@ -60,6 +60,11 @@ std::vector<std::string> GlobalRows(const ImageLayout& layout) {
 std::vector<std::string> LayoutRows(const ImageLayout& layout) {
   std::vector<std::string> rows;
   for (const PointerSlot& slot : layout.slots) {
+    if (slot.row->record != nullptr) {
+      rows.push_back("{" + Hex(slot.address) + ", " + std::to_string(slot.length) + ", " + Address(slot.row->name) +
+                     " + " + std::to_string(slot.nativeOffset) + ", " + std::to_string(slot.kind) + ", 0}");
+      continue;
+    }
     std::string native = slot.row->count > 1 ? slot.row->name + "[" + std::to_string(slot.element) + "]"
                                              : slot.row->name;
     rows.push_back("{" + Hex(slot.address) + ", 4, " + Address(native) + ", 1, 0}");

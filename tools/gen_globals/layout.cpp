@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include "records.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -91,7 +93,10 @@ bool ResolveTypes(std::vector<Manifest>& manifests, std::vector<std::string>& er
       if (!ImageTypeSize(row.type, row.elementSize, row.pointer)) {
         errors.push_back(row.Where() + ": unknown type '" + row.type + "'");
         ok = false;
+        continue;
       }
+      row.record = FindActiveRecord(row.type);
+      row.nativeSize = row.record != nullptr ? row.record->nativeSize : row.pointer ? 8 : row.elementSize;
     }
   return ok;
 }
@@ -212,6 +217,16 @@ void AddFills(uint32_t from, uint32_t to, std::vector<ImageEntry>& fills) {
   }
 }
 
+// A record variable with pointer fields is moved field by field: each
+// pointer field is a slot, each run of plain bytes one row.
+void AddRecordRows(const ManifestRow& row, ImageLayout& layout) {
+  std::vector<SchemaLeaf> leaves = FlattenRecord(*row.record);
+  for (uint32_t k = 0; k < row.count; ++k)
+    for (const SchemaLeaf& leaf : leaves)
+      layout.slots.push_back({row.address + k * row.elementSize + leaf.fileOffset, &row, k, leaf.width,
+                              leaf.pointer ? 1u : 0u, k * row.nativeSize + leaf.nativeOffset});
+}
+
 void BuildEntries(const std::vector<ManifestRow*>& variables, ImageLayout& layout) {
   std::vector<const ManifestRow*> sorted(variables.begin(), variables.end());
   std::stable_sort(sorted.begin(), sorted.end(),
@@ -223,8 +238,9 @@ void BuildEntries(const std::vector<ManifestRow*>& variables, ImageLayout& layou
       cursor = row->address + row->ImageSize();
     }
     layout.entries.push_back({row->address, row->ImageSize(), row->name, row});
-    if (row->pointer)
-      for (uint32_t k = 0; k < row->count; ++k) layout.slots.push_back({row->address + 4 * k, row, k});
+    if (row->pointer && row->record != nullptr) AddRecordRows(*row, layout);
+    else if (row->pointer)
+      for (uint32_t k = 0; k < row->count; ++k) layout.slots.push_back({row->address + 4 * k, row, k, 4, 1, 8 * k});
   }
   AddFills(cursor, kDataEnd, layout.entries);
 }
@@ -292,6 +308,7 @@ bool CheckSaveRanges(ImageLayout& layout, std::vector<std::string>& errors) {
       ok = false;
     }
     for (const PointerSlot& slot : layout.slots) {
+      if (slot.kind != 1) continue;
       bool crossesStart = slot.address < start && slot.address + 4 > start;
       bool crossesEnd = slot.address < end && slot.address + 4 > end;
       if (crossesStart || crossesEnd) {
@@ -362,6 +379,11 @@ bool ImageTypeSize(const std::string& type, uint32_t& size, bool& pointer) {
       {"float", 4},    {"DWORD", 4},       {"BOOL", 4},          {"int64_t", 8},  {"uint64_t", 8},
       {"double", 8},
   };
+  if (const SchemaRecord* record = FindActiveRecord(type)) {
+    size = record->fileSize;
+    pointer = record->pointerCount > 0;
+    return true;
+  }
   pointer = !type.empty() && type.back() == '*';
   if (pointer) {
     size = 4;

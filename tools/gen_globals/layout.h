@@ -32,10 +32,15 @@ struct CodeRange {
   const ManifestRow* row = nullptr;
 };
 
+// A layout-map row: a pointer slot (kind 1), or plain bytes of a record
+// variable whose native form differs from its image form (kind 0).
 struct PointerSlot {
   uint32_t address = 0;
   const ManifestRow* row = nullptr;
   uint32_t element = 0;
+  uint32_t length = 4;
+  uint32_t kind = 1;
+  uint32_t nativeOffset = 0;  // from the variable's start; record variables only
 };
 
 struct ImageLayout {
@@ -50,8 +55,9 @@ struct ImageLayout {
   std::vector<std::string> notes;    // AUTO rows that moved or were placed
 };
 
-// Element size in the image and whether it is a pointer slot; false for a
-// type the generator does not know.
+// Element size in the image and whether it is a pointer slot (for a record
+// of the active schema: whether it holds pointer fields); false for a type
+// the generator does not know.
 bool ImageTypeSize(const std::string& type, uint32_t& size, bool& pointer);
 
 // Builds the layout; false with errors naming the rows.

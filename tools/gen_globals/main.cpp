@@ -2,7 +2,10 @@
 //   gen_globals generate --root DIR --lock FILE --out DIR MANIFEST...
 //     writes DIR/globals_table.cpp, DIR/globals_storage.cpp and
 //     DIR/globals_report.txt, and updates the lock file when an AUTO row
-//     was placed or moved. Exit 1 with messages naming the rows.
+//     was placed or moved. With --schema FILE the record schema is read
+//     first: its types may be used in the manifests, and DIR/record_types.h
+//     and DIR/record_converters.cpp are written from it. Exit 1 with
+//     messages naming the rows.
 //   gen_globals check-symbols [--fatal] --nm NM --root DIR MANIFEST... -- ARCHIVE...
 //     lists every g_/og_ global the archives define that no manifest claims;
 //     warnings, or errors (exit 1) with --fatal.
@@ -16,12 +19,13 @@
 #include "emit.h"
 #include "layout.h"
 #include "manifest.h"
+#include "records.h"
 #include "symbols.h"
 
 namespace {
 
 struct Options {
-  std::string mode, root, lock, out, nm;
+  std::string mode, root, lock, out, nm, schema;
   bool fatal = false;
   std::vector<std::string> manifests, archives;
 };
@@ -44,6 +48,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     else if (argument == "--lock") { if (!value(options.lock)) return false; }
     else if (argument == "--out") { if (!value(options.out)) return false; }
     else if (argument == "--nm") { if (!value(options.nm)) return false; }
+    else if (argument == "--schema") { if (!value(options.schema)) return false; }
     else options.manifests.push_back(argument);
   }
   return options.mode == "generate" || options.mode == "check-symbols";
@@ -74,8 +79,18 @@ int Fail(const std::vector<std::string>& errors) {
   return 1;
 }
 
+std::string Shown(const std::string& path, const std::string& root) {
+  if (!root.empty() && path.rfind(root + "/", 0) == 0) return path.substr(root.size() + 1);
+  return path;
+}
+
 int Generate(const Options& options) {
   std::vector<std::string> errors;
+  RecordSchema schema;
+  if (!options.schema.empty()) {
+    if (!ReadRecordSchema(options.schema, Shown(options.schema, options.root), schema, errors)) return Fail(errors);
+    SetActiveRecordSchema(&schema);
+  }
   std::vector<Manifest> manifests(options.manifests.size());
   for (size_t i = 0; i < manifests.size(); ++i) ReadManifest(options.manifests[i], options.root, manifests[i], errors);
   if (!errors.empty()) return Fail(errors);
@@ -86,6 +101,9 @@ int Generate(const Options& options) {
                  WriteIfChanged(options.out + "/globals_storage.cpp", StorageSource(layout)) &&
                  WriteIfChanged(options.out + "/globals_report.txt", ReportText(layout)) &&
                  WriteIfChanged(options.lock, layout.lockText);
+  if (written && !options.schema.empty())
+    written = WriteIfChanged(options.out + "/record_types.h", RecordTypesHeader(schema)) &&
+              WriteIfChanged(options.out + "/record_converters.cpp", RecordConvertersSource(schema));
   if (!written) return Fail({"cannot write into " + options.out});
   return 0;
 }
@@ -109,7 +127,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: gen_globals generate --root DIR --lock FILE --out DIR MANIFEST...\n"
+                 "usage: gen_globals generate --root DIR --lock FILE --out DIR [--schema FILE] MANIFEST...\n"
                  "       gen_globals check-symbols [--fatal] --nm NM --root DIR MANIFEST... -- ARCHIVE...\n");
     return 2;
   }

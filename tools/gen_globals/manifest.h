@@ -18,6 +18,8 @@ enum class RowKind {
   Save,       // SAVE_RANGE("name", start, length): a range a saved game stores
 };
 
+struct SchemaRecord;
+
 struct ManifestRow {
   RowKind kind = RowKind::Var;
   std::string file;  // manifest path as given
@@ -34,6 +36,9 @@ struct ManifestRow {
   // pointer slots (8 bytes natively, 4 in the image).
   uint32_t elementSize = 0;
   bool pointer = false;
+  // A record type of the schema, and one element's native bytes.
+  const SchemaRecord* record = nullptr;
+  uint32_t nativeSize = 0;
   uint32_t ImageSize() const { return elementSize * count; }
   bool IsVariable() const {
     return kind == RowKind::Var || kind == RowKind::Array || kind == RowKind::Zero || kind == RowKind::ZeroArray;

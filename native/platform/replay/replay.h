@@ -9,6 +9,8 @@ enum ReplayModeValue { kReplayOff = 0, kReplayRecord = 1, kReplayReplay = 2 };
 void ReplayInitialize();
 void ReplayShutdown();
 int ReplayMode();
+// Tests only: forces a mode without a recording behind it.
+void ReplaySetModeForTest(int mode);
 
 // The one door for outside values: a recording stores the value, a replay
 // substitutes the recorded one, otherwise the value passes unchanged.

@@ -1,0 +1,259 @@
+#include "platform/presenter.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "os/clock.h"
+#include "os/event.h"
+#include "os/handle.h"
+#include "os/last_error.h"
+#include "os/memory_dc.h"
+#include "os/thread.h"
+#include "platform/ddraw_types.h"
+#include "platform/frame_upload.h"
+#include "platform/lockstep.h"
+#include "platform/object_pool.h"
+#include "platform/platform_core.h"
+#include "platform/scaler.h"
+
+namespace {
+
+// Shared state, under the platform core's lock.
+HWND g_window;
+uint8_t g_modeSet;
+ShimSurface* g_sourceSurface;
+const uint8_t* g_sourceBits;
+uint32_t g_sourceWidth;
+uint32_t g_sourceHeight;
+int32_t g_sourcePitch;
+uint8_t g_colors[1024];
+int32_t g_dirty;
+HANDLE g_thread;
+HANDLE g_exitEvent;
+PresentSink g_presentSink;
+
+// The presenter thread's own.
+uint8_t* g_copy;
+uint64_t g_copyCapacity;
+ShimSurface* g_copySurface;
+int32_t g_copyPitch;
+BITMAPINFO256 g_header;
+PresentBuffers g_presentBuffers;
+
+constexpr DWORD kStopWaitMs = 2000;
+
+struct CoreGuard {
+  CoreGuard() { PlatformCoreEnter(); }
+  ~CoreGuard() { PlatformCoreLeave(); }
+};
+
+void GreyRamp(uint8_t* colours) {
+  for (int i = 0; i < 256; ++i) {
+    colours[4 * i] = colours[4 * i + 1] = colours[4 * i + 2] = static_cast<uint8_t>(i);
+    colours[4 * i + 3] = 0;
+  }
+}
+
+void Hand(const void* pixels, uint32_t width, uint32_t height) {
+  PresentSink sink = __atomic_load_n(&g_presentSink, __ATOMIC_ACQUIRE);
+  (sink != nullptr ? sink : WindowPresentRgba)(pixels, width, height);
+}
+
+// Takes the copy under the lock; 1 when a frame was taken.
+int TakeFrame(uint32_t* width, uint32_t* height, uint8_t* modeSet) {
+  CoreGuard guard;
+  __atomic_exchange_n(&g_dirty, 0, __ATOMIC_ACQ_REL);
+  *modeSet = g_modeSet;
+  if (g_sourceBits == nullptr || g_sourceWidth == 0 || g_sourceHeight == 0) return 0;
+  uint64_t bytes = static_cast<uint64_t>(g_sourcePitch) * g_sourceHeight;
+  if (g_copyCapacity < bytes) {
+    auto* grown = static_cast<uint8_t*>(malloc(bytes));
+    if (grown == nullptr) return 0;
+    free(g_copy);
+    g_copy = grown;
+    g_copyCapacity = bytes;
+  }
+  memcpy(g_copy, g_sourceBits, bytes);
+  memcpy(g_header.bmiColors, g_colors, sizeof g_colors);
+  g_copySurface = g_sourceSurface;
+  g_copyPitch = g_sourcePitch;
+  g_header.bmiHeader = {40, g_sourcePitch, -static_cast<LONG>(g_sourceHeight), 1, 8, BI_RGB, 0, 0, 0, 256, 0};
+  *width = g_sourceWidth;
+  *height = g_sourceHeight;
+  return 1;
+}
+
+DWORD PresenterThread(void*) {
+  LARGE_INTEGER value;
+  int64_t frequency = QueryPerformanceFrequency(&value) ? value.QuadPart : 0;
+  uint32_t wait = 16;
+  for (;;) {
+    if (WaitForSingleObject(g_exitEvent, wait) == WAIT_OBJECT_0) {
+      PresenterFreeBuffers();
+      return 0;
+    }
+    LARGE_INTEGER t0{}, t1{};
+    QueryPerformanceCounter(&t0);
+    PresenterPass();
+    QueryPerformanceCounter(&t1);
+    wait = PresenterNextWait(t0.QuadPart, t1.QuadPart, frequency);
+  }
+}
+
+}  // namespace
+
+int PresenterPass() {
+  if (__atomic_load_n(&g_dirty, __ATOMIC_ACQUIRE) == 0) return 0;
+  uint32_t width = 0, height = 0;
+  uint8_t modeSet = 0;
+  int taken = TakeFrame(&width, &height, &modeSet);
+  if (!modeSet) return 0;
+  if (taken) {
+    uint32_t outWidth = 0, outHeight = 0;
+    if (!ComposeFrame(&g_presentBuffers, g_copySurface, g_copy, g_copyPitch, width, height,
+                      reinterpret_cast<const uint8_t*>(g_header.bmiColors), &outWidth, &outHeight))
+      return 0;
+    Hand(g_presentBuffers.pixels, outWidth, outHeight);
+    return 1;
+  }
+  if (!GrowBuffers(&g_presentBuffers, 480000, 0)) return 0;
+  memset(g_presentBuffers.pixels, 0, 1920000);
+  Hand(g_presentBuffers.pixels, 800, 600);
+  return 1;
+}
+
+void PresenterFreeBuffers() {
+  free(g_copy);
+  g_copy = nullptr;
+  g_copyCapacity = 0;
+  FreeBuffers(&g_presentBuffers);
+}
+
+uint32_t PresenterNextWait(int64_t t0, int64_t t1, int64_t frequency) {
+  if (frequency <= 0) return 16;
+  int64_t elapsed = (t1 - t0) * 1000 / frequency;
+  return elapsed < 16 ? static_cast<uint32_t>(16 - elapsed) : 1;
+}
+
+void PresentStart(HWND window) {
+  CoreGuard guard;
+  g_window = window;
+  if (g_thread != nullptr) return;
+  g_exitEvent = CreateEventA(nullptr, kTrue, kFalse, nullptr);
+  g_thread = g_exitEvent != nullptr ? CreateThread(nullptr, 0, PresenterThread, nullptr, 0, nullptr) : nullptr;
+  if (g_thread == nullptr) {
+    PlatformLog("present: CreateThread failed (%lu); nothing will be painted", GetLastError());
+    if (g_exitEvent != nullptr) OsCloseHandle(g_exitEvent);
+    g_exitEvent = nullptr;
+  }
+}
+
+void PresentStop() {
+  HANDLE thread, exitEvent;
+  {
+    CoreGuard guard;
+    thread = g_thread;
+    exitEvent = g_exitEvent;
+  }
+  if (thread == nullptr) return;
+  SetEvent(exitEvent);
+  if (WaitForSingleObject(thread, kStopWaitMs) != WAIT_OBJECT_0)
+    PlatformLog("present: presenter thread did not exit within %lu ms", kStopWaitMs);
+  OsCloseHandle(thread);
+  OsCloseHandle(exitEvent);
+  CoreGuard guard;
+  g_thread = g_exitEvent = nullptr;
+  g_modeSet = 0;
+}
+
+void PresentSetDisplayMode(HWND window, uint32_t width, uint32_t height) {
+  {
+    CoreGuard guard;
+    g_window = window;
+    if (g_sourceBits == nullptr) GreyRamp(g_colors);
+    g_modeSet = 1;
+  }
+  PresentMarkDirty();
+  PlatformLog("present: sdl window layer; %lux%lu client, no resize", width, height);
+}
+
+void PresentRestoreDisplayMode() {
+  CoreGuard guard;
+  g_modeSet = 0;
+}
+
+void PresentSetSource(ShimSurface* surface, const uint8_t* pixels, uint32_t width, uint32_t height, int32_t pitch) {
+  {
+    CoreGuard guard;
+    g_sourceSurface = surface;
+    g_sourceBits = pixels;
+    g_sourceWidth = width;
+    g_sourceHeight = height;
+    g_sourcePitch = pitch;
+  }
+  PresentMarkDirty();
+}
+
+void PresentSetPalette(const PALETTEENTRY* entries) {
+  {
+    CoreGuard guard;
+    if (entries == nullptr) {
+      GreyRamp(g_colors);
+    } else {
+      for (int i = 0; i < 256; ++i) {
+        g_colors[4 * i] = entries[i].peBlue;
+        g_colors[4 * i + 1] = entries[i].peGreen;
+        g_colors[4 * i + 2] = entries[i].peRed;
+        g_colors[4 * i + 3] = 0;
+      }
+    }
+  }
+  PresentMarkDirty();
+}
+
+void PresentMarkDirty() { __atomic_exchange_n(&g_dirty, 1, __ATOMIC_ACQ_REL); }
+
+uint32_t VerticalBlankSleepMs(int ok, int64_t counter, int64_t frequency) {
+  if (!ok || frequency <= 0) return 16;
+  int64_t period = frequency / 60 > 0 ? frequency / 60 : 1;
+  int64_t remaining = period - counter % period;
+  int64_t ms = (remaining * 1000 + frequency - 1) / frequency;
+  return static_cast<uint32_t>(ms < 1 ? 1 : ms > 16 ? 16 : ms);
+}
+
+void PresentWaitForVerticalBlank() {
+  LARGE_INTEGER frequency{}, counter{};
+  int ok = QueryPerformanceFrequency(&frequency) && QueryPerformanceCounter(&counter);
+  Sleep(VerticalBlankSleepMs(ok, counter.QuadPart, frequency.QuadPart));  // a lock-step yield point
+}
+
+int PresentVerticalBlankStatus() { return 1; }
+
+void PresentSetSink(PresentSink sink) { __atomic_store_n(&g_presentSink, sink, __ATOMIC_RELEASE); }
+
+void PresentReadState(PresentState* state) {
+  CoreGuard guard;
+  state->surface = g_sourceSurface;
+  state->bits = g_sourceBits;
+  state->width = g_sourceWidth;
+  state->height = g_sourceHeight;
+  state->pitch = g_sourcePitch;
+  state->modeSet = g_modeSet;
+  state->running = g_thread != nullptr;
+  memcpy(state->colours, g_colors, sizeof g_colors);
+}
+
+uint8_t* PresentCopySource(ShimSurface** surface, uint32_t* width, uint32_t* height, int32_t* pitch,
+                           uint8_t colours[1024]) {
+  CoreGuard guard;
+  *surface = g_sourceSurface;
+  *width = g_sourceWidth;
+  *height = g_sourceHeight;
+  *pitch = g_sourcePitch;
+  memcpy(colours, g_colors, sizeof g_colors);
+  if (g_sourceBits == nullptr || g_sourceWidth == 0 || g_sourceHeight == 0) return nullptr;
+  uint64_t bytes = static_cast<uint64_t>(g_sourcePitch) * g_sourceHeight;
+  auto* copy = static_cast<uint8_t*>(malloc(bytes));
+  if (copy != nullptr) memcpy(copy, g_sourceBits, bytes);
+  return copy;
+}

@@ -1,0 +1,203 @@
+#include "platform/scaler.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "hires/shadow.h"
+#include "hires/shadow_notify.h"
+#include "os/process_info.h"
+#include "platform/platform_core.h"
+
+namespace {
+
+int32_t g_scaler = -1;
+
+int ReadScaler() {
+  char value[64];
+  DWORD length = GetEnvironmentVariableA("SALTMARROW_SCALER", value, sizeof value);
+  if (length == 0 || length >= sizeof value || strcasecmp(value, "none") == 0) return 1;
+  if (strcasecmp(value, "scale2x") == 0) return 2;
+  if (strcasecmp(value, "scale3x") == 0) return 3;
+  PlatformLog("present: SALTMARROW_SCALER=%s is not none, scale2x or scale3x; ignored", value);
+  return 1;
+}
+
+// One source row's neighbours, with the picture's edges repeated: row, up
+// and down are padded copies, so x - 1 and x + 1 are always inside.
+struct Rows {
+  const uint8_t* up;
+  const uint8_t* row;
+  const uint8_t* down;
+};
+
+constexpr uint32_t kPad = 1;
+
+void Scale2xRow(const Rows& r, uint32_t width, uint8_t* top, uint8_t* bottom) {
+  for (int64_t x = 0; x < static_cast<int64_t>(width); ++x) {
+    uint8_t p = r.row[x], u = r.up[x], d = r.down[x], l = r.row[x - 1], rt = r.row[x + 1];
+    uint8_t* o0 = top + 2 * x;
+    uint8_t* o2 = bottom + 2 * x;
+    if (u == d || l == rt) {
+      o0[0] = o0[1] = o2[0] = o2[1] = p;
+      continue;
+    }
+    o0[0] = l == u ? l : p;
+    o0[1] = u == rt ? rt : p;
+    o2[0] = l == d ? l : p;
+    o2[1] = d == rt ? rt : p;
+  }
+}
+
+void Scale3xRow(const Rows& r, uint32_t width, uint8_t* o0, uint8_t* o1, uint8_t* o2) {
+  for (int64_t x = 0; x < static_cast<int64_t>(width); ++x) {
+    uint8_t p = r.row[x], u = r.up[x], d = r.down[x], l = r.row[x - 1], rt = r.row[x + 1];
+    uint8_t* a = o0 + 3 * x;
+    uint8_t* b = o1 + 3 * x;
+    uint8_t* c = o2 + 3 * x;
+    if (u == d || l == rt) {
+      a[0] = a[1] = a[2] = b[0] = b[1] = b[2] = c[0] = c[1] = c[2] = p;
+      continue;
+    }
+    uint8_t ul = r.up[x - 1], ur = r.up[x + 1], dl = r.down[x - 1], dr = r.down[x + 1];
+    a[0] = l == u ? l : p;
+    a[1] = (l == u && p != ur) || (u == rt && p != ul) ? u : p;
+    a[2] = u == rt ? rt : p;
+    b[0] = (l == u && p != dl) || (l == d && p != ul) ? l : p;
+    b[1] = p;
+    b[2] = (u == rt && p != dr) || (d == rt && p != ur) ? rt : p;
+    c[0] = l == d ? l : p;
+    c[1] = (l == d && p != dr) || (d == rt && p != dl) ? d : p;
+    c[2] = d == rt ? rt : p;
+  }
+}
+
+// Copies a source row with its first and last pixel repeated once outside.
+void PadRow(const uint8_t* source, uint32_t width, uint8_t* padded) {
+  padded[0] = source[0];
+  memcpy(padded + kPad, source, width);
+  padded[width + kPad] = source[width - 1];
+}
+
+// Scales source row y into its factor output rows.
+void ScaleRow(const uint8_t* indices, int32_t pitch, uint32_t width, uint32_t height, uint32_t y, int factor,
+              uint8_t* out, uint8_t* padding) {
+  uint8_t* up = padding;
+  uint8_t* row = padding + width + 2;
+  uint8_t* down = padding + 2 * (width + 2);
+  PadRow(indices + static_cast<int64_t>(y == 0 ? 0 : y - 1) * pitch, width, up);
+  PadRow(indices + static_cast<int64_t>(y) * pitch, width, row);
+  PadRow(indices + static_cast<int64_t>(y + 1 == height ? y : y + 1) * pitch, width, down);
+  Rows r{up + kPad, row + kPad, down + kPad};
+  uint64_t outPitch = static_cast<uint64_t>(width) * factor;
+  if (factor == 2)
+    Scale2xRow(r, width, out, out + outPitch);
+  else
+    Scale3xRow(r, width, out, out + outPitch, out + 2 * outPitch);
+}
+
+void LookUp(const uint8_t* indices, uint64_t count, const uint32_t* table, uint32_t* pixels) {
+  uint64_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    uint32_t four;
+    memcpy(&four, indices + i, 4);
+    pixels[i] = table[four & 0xFF];
+    pixels[i + 1] = table[(four >> 8) & 0xFF];
+    pixels[i + 2] = table[(four >> 16) & 0xFF];
+    pixels[i + 3] = table[four >> 24];
+  }
+  for (; i < count; ++i) pixels[i] = table[indices[i]];
+}
+
+}  // namespace
+
+int GrowBuffers(PresentBuffers* buffers, uint64_t pixels, uint64_t indexBytes) {
+  if (buffers->pixelCapacity < pixels) {
+    auto* grown = static_cast<uint32_t*>(malloc(pixels * 4));
+    if (grown == nullptr) return 0;
+    free(buffers->pixels);
+    buffers->pixels = grown;
+    buffers->pixelCapacity = pixels;
+  }
+  if (buffers->indexCapacity < indexBytes) {
+    auto* grown = static_cast<uint8_t*>(malloc(indexBytes));
+    if (grown == nullptr) return 0;
+    free(buffers->indices);
+    buffers->indices = grown;
+    buffers->indexCapacity = indexBytes;
+  }
+  return 1;
+}
+
+void FreeBuffers(PresentBuffers* buffers) {
+  free(buffers->pixels);
+  free(buffers->indices);
+  *buffers = PresentBuffers{};
+}
+
+void ScaleIndices(const uint8_t* indices, int32_t pitch, uint32_t width, uint32_t height, int factor,
+                  uint8_t* output) {
+  if (width == 0 || height == 0) return;
+  std::vector<uint8_t> padding(3 * (static_cast<size_t>(width) + 2));
+  uint64_t rowBytes = static_cast<uint64_t>(width) * factor * factor;
+  for (uint32_t y = 0; y < height; ++y)
+    ScaleRow(indices, pitch, width, height, y, factor, output + y * rowBytes, padding.data());
+}
+
+int ComposeScaler() {
+  int32_t scaler = __atomic_load_n(&g_scaler, __ATOMIC_ACQUIRE);
+  if (scaler > 0) return scaler;
+  int32_t chosen = ReadScaler();
+  int32_t expected = -1;
+  if (__atomic_compare_exchange_n(&g_scaler, &expected, chosen, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+    if (chosen > 1) PlatformLog("present: index-domain scaler scale%dx on: frames are composed at %dx", chosen, chosen);
+    return chosen;
+  }
+  return expected;
+}
+
+void ComposeResetScaler() { __atomic_store_n(&g_scaler, -1, __ATOMIC_RELEASE); }
+
+int ComposeFrame(PresentBuffers* buffers, ShimSurface* source, const uint8_t* indices, int32_t pitch, uint32_t width,
+                 uint32_t height, const uint8_t* colours, uint32_t* outWidth, uint32_t* outHeight) {
+  int factor = ComposeScaler();
+  uint32_t table[256];
+  for (int i = 0; i < 256; ++i) {
+    const uint8_t* c = colours + 4 * i;
+    table[i] = 0xFF000000u | static_cast<uint32_t>(c[2]) << 16 | static_cast<uint32_t>(c[1]) << 8 | c[0];
+  }
+  if (source != nullptr && ShadowEnabled()) {
+    uint32_t plain[256];
+    for (int i = 0; i < 256; ++i) plain[i] = table[i] & 0xFFFFFF;
+    int scale = ShadowScale();
+    uint64_t count = static_cast<uint64_t>(width) * scale * height * scale;
+    int own = scale == factor && factor >= 2;
+    if (GrowBuffers(buffers, count, own ? count : 0) &&
+        ShadowCompose(source, width, height, plain, own ? ScaleIndices : nullptr, own ? buffers->indices : nullptr,
+                      indices, buffers->pixels)) {
+      *outWidth = width * scale;
+      *outHeight = height * scale;
+      return 1;
+    }
+  }
+  uint64_t w = static_cast<uint64_t>(width) * factor;
+  uint64_t h = static_cast<uint64_t>(height) * factor;
+  if (!GrowBuffers(buffers, w * h, factor >= 2 ? w * h : 0)) return 0;
+  if (factor >= 2) {
+    // Each source row is looked up while its scaled rows are still in cache.
+    std::vector<uint8_t> padding(3 * (static_cast<size_t>(width) + 2));
+    uint64_t rowBytes = w * factor;
+    for (uint32_t y = 0; y < height; ++y) {
+      ScaleRow(indices, pitch, width, height, y, factor, buffers->indices + y * rowBytes, padding.data());
+      LookUp(buffers->indices + y * rowBytes, rowBytes, table, buffers->pixels + y * rowBytes);
+    }
+  } else {
+    for (uint32_t y = 0; y < height; ++y)
+      LookUp(indices + static_cast<int64_t>(y) * pitch, width, table, buffers->pixels + static_cast<uint64_t>(y) * w);
+  }
+  *outWidth = static_cast<uint32_t>(w);
+  *outHeight = static_cast<uint32_t>(h);
+  return 1;
+}

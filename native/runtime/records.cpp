@@ -1,0 +1,67 @@
+#include "runtime/records.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "runtime/log.h"
+
+uint32_t ReadDiskU32(const void* at) {
+  const auto* bytes = static_cast<const uint8_t*>(at);
+  return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+         static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+void WriteDiskU32(void* at, uint32_t value) {
+  auto* bytes = static_cast<uint8_t*>(at);
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t OriginalEntityClassAllocationSize(uint32_t entityClass, uint32_t recordSize) {
+  switch (entityClass) {
+    case 1: return sizeof(OriginalShip);
+    case 2: return sizeof(OriginalBuildingMarkerEffect);
+    case 3: return sizeof(OriginalImpactCarrier);
+    case 4: return sizeof(OriginalUnit);
+    case 5:
+    case 10:
+    case 12:
+    case 13:
+    case 15: return sizeof(OriginalPlainEntity);
+    case 6: return sizeof(OriginalBuilding);
+    case 7: return sizeof(OriginalClass7Entity);
+    case 8: return sizeof(OriginalSceneryEntity);
+    case 9: return sizeof(OriginalTownDecoration);
+    case 11: return sizeof(OriginalClass11Entity);
+    case 14: return sizeof(OriginalClass14Entity);
+    case 16: return sizeof(OriginalClass16Entity);
+    default: return 2u * recordSize + 64u;  // wraps in 32 bits, as the game computes it
+  }
+}
+
+namespace {
+
+// Converters whose refusal was logged; a handful of names is enough.
+constexpr int kLoggedLimit = 64;
+const char* g_refusalLogged[kLoggedLimit];
+int g_refusalLoggedCount;
+std::mutex g_refusalLock;
+
+bool AlreadyLogged(const char* converter) {
+  std::lock_guard<std::mutex> hold(g_refusalLock);
+  for (int i = 0; i < g_refusalLoggedCount; ++i)
+    if (std::strcmp(g_refusalLogged[i], converter) == 0) return true;
+  if (g_refusalLoggedCount < kLoggedLimit) g_refusalLogged[g_refusalLoggedCount++] = converter;
+  return false;
+}
+
+}  // namespace
+
+// The array's bytes are checked against the caller's buffer: a count that
+// does not fit must not read or write past its end.
+int OriginalRecordArrayFits(const char* converter, uint64_t count, uint32_t recordSize, uint64_t fileBytes) {
+  if (recordSize != 0 && count <= fileBytes / recordSize) return 1;
+  if (!AlreadyLogged(converter))
+    ReferenceLog("records: %s refused %llu records of %lu bytes: the buffer holds %llu bytes", converter,
+                 static_cast<unsigned long long>(count), recordSize, static_cast<unsigned long long>(fileBytes));
+  return 0;
+}

@@ -1,0 +1,185 @@
+#include "save/save_guard.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "runtime/file_descriptors.h"
+#include "runtime/file_wrappers.h"
+#include "runtime/format.h"
+#include "runtime/log.h"
+#include "runtime/path_map.h"
+
+SaveGuardSlot g_files[kSaveGuardSlots] = {{-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}};
+CampaignSnapshotSlot g_snapshots[kSaveGuardSlots] = {{-1, {}, nullptr}, {-1, {}, nullptr}, {-1, {}, nullptr}, {-1, {}, nullptr}};
+int32_t g_lastSaveCommitted = 0;
+
+namespace {
+
+constexpr int kGuardedFlags = kOpenCreate | kOpenTruncate | kOpenWriteOnly;
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+int ContainsNoCase(const char* text, const char* part) {
+  size_t length = strlen(part);
+  for (const char* start = text; *start != 0; ++start) {
+    size_t i = 0;
+    while (i < length && start[i] != 0 && LowerAscii(start[i]) == LowerAscii(part[i])) ++i;
+    if (i == length) return 1;
+  }
+  return length == 0;
+}
+
+SaveGuardSlot* Find(int descriptor) {
+  if (descriptor < 0) return nullptr;
+  for (SaveGuardSlot& slot : g_files)
+    if (slot.descriptor == descriptor) return &slot;
+  return nullptr;
+}
+
+CampaignSnapshotSlot* FindSnapshot(int descriptor) {
+  if (descriptor < 0) return nullptr;
+  for (CampaignSnapshotSlot& slot : g_snapshots)
+    if (slot.descriptor == descriptor) return &slot;
+  return nullptr;
+}
+
+// The directory entry of the rename must reach the disk too.
+void SyncDirectoryOf(const char* mappedPath) {
+  char directory[PATH_MAX];
+  OriginalSnprintf(directory, sizeof directory, "%s", mappedPath);
+  char* slash = strrchr(directory, '/');
+  if (slash == nullptr)
+    strcpy(directory, ".");
+  else if (slash == directory)
+    slash[1] = 0;
+  else
+    *slash = 0;
+  int descriptor = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+int MoveIntoPlace(const SaveGuardSlot& slot) {
+  char temp[PATH_MAX];
+  char target[PATH_MAX];
+  if (!MapGamePath(slot.tempPath, temp, sizeof temp) || !MapGamePath(slot.targetPath, target, sizeof target)) return 0;
+  if (rename(temp, target) != 0) return 0;
+  PathMapNoteRemoved(temp);
+  PathMapNoteCreated(target);
+  SyncDirectoryOf(target);
+  return 1;
+}
+
+void DeleteTemporary(const SaveGuardSlot& slot) {
+  char temp[PATH_MAX];
+  if (!MapGamePath(slot.tempPath, temp, sizeof temp)) return;
+  if (unlink(temp) == 0) PathMapNoteRemoved(temp);
+}
+
+int CloseGuarded(SaveGuardSlot& slot) {
+  if (!slot.failed && GameDescriptorCommit(slot.descriptor) != 0) slot.failed = 1;
+  int result = GameDescriptorClose(slot.descriptor);
+  if (result != 0) slot.failed = 1;
+  if (slot.failed || !MoveIntoPlace(slot)) {
+    g_lastSaveCommitted = 0;
+    ReferenceLog("save-guard: save to '%s' FAILED (%s); the previous file is kept", slot.targetPath,
+                 slot.failed ? "a write, flush or close failed" : "the rename failed");
+    DeleteTemporary(slot);
+  } else {
+    g_lastSaveCommitted = 1;
+    ReferenceLog("save-guard: '%s' written (%lu bytes)", slot.targetPath, slot.written);
+  }
+  slot.descriptor = -1;
+  return result;
+}
+
+int CloseSnapshot(CampaignSnapshotSlot& slot) {
+  int result = GameDescriptorClose(slot.descriptor);
+  unlink(slot.copyPath);
+  if (slot.navigationFile != nullptr) CloseHandle(slot.navigationFile);
+  slot.descriptor = -1;
+  slot.copyPath[0] = 0;
+  slot.navigationFile = nullptr;
+  return result;
+}
+
+}  // namespace
+
+int SaveGuardOpen(const char* path, int flags, int permission, int* descriptor) {
+  if ((flags & kGuardedFlags) != kGuardedFlags || path == nullptr || strlen(path) >= sizeof g_files[0].targetPath ||
+      !ContainsNoCase(path, "SavedGames"))
+    return 0;
+  SaveGuardSlot* slot = nullptr;
+  for (SaveGuardSlot& candidate : g_files)
+    if (slot == nullptr && candidate.descriptor < 0) slot = &candidate;
+  if (slot == nullptr) {
+    *descriptor = -1;
+    ReferenceLog("save-guard: cannot save '%s'; no guarded file slot is free", path);
+    return 1;
+  }
+  strcpy(slot->targetPath, path);
+  OriginalSnprintf(slot->tempPath, sizeof slot->tempPath, "%s.tmp", path);
+  int opened = GameDescriptorOpen(slot->tempPath, flags, permission);
+  if (opened < 0) {
+    *descriptor = -1;
+    ReferenceLog("save-guard: cannot create '%s'; '%s' left untouched", slot->tempPath, slot->targetPath);
+    return 1;
+  }
+  slot->descriptor = opened;
+  slot->failed = 0;
+  slot->written = 0;
+  *descriptor = opened;
+  return 1;
+}
+
+void SaveGuardWrote(int descriptor, uint32_t requested, int result) {
+  SaveGuardSlot* slot = Find(descriptor);
+  if (slot == nullptr) return;
+  if (result < 0 || static_cast<uint32_t>(result) != requested)
+    slot->failed = 1;
+  else
+    slot->written += static_cast<uint32_t>(result);
+}
+
+int SaveGuardClose(int descriptor) {
+  if (SaveGuardSlot* slot = Find(descriptor)) return CloseGuarded(*slot);
+  if (CampaignSnapshotSlot* snapshot = FindSnapshot(descriptor)) return CloseSnapshot(*snapshot);
+  return GameDescriptorClose(descriptor);
+}
+
+void SaveGuardBeginSave() { g_lastSaveCommitted = 0; }
+
+int SaveGuardLastSaveSucceeded() { return g_lastSaveCommitted; }
+
+void SaveGuardFail(int descriptor) {
+  if (SaveGuardSlot* slot = Find(descriptor)) slot->failed = 1;
+}
+
+int SaveGuardCheckMinimumLoad(int descriptor, uint32_t minimum, const char* what) {
+  if (descriptor < 0) {
+    ReferenceLog("save-guard: refusing to load an unreadable %s", what);
+    return 0;
+  }
+  int64_t length = GameDescriptorLength(descriptor);
+  if (length >= 0 && length >= static_cast<int64_t>(minimum)) return 1;
+  ReferenceLog("save-guard: refusing to load a %ld-byte %s (the fixed records alone are %lu bytes)",
+               static_cast<int32_t>(length), what, minimum);
+  return 0;
+}
+
+int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigationFile) {
+  if (descriptor < 0 || copyPath == nullptr || strlen(copyPath) >= sizeof g_snapshots[0].copyPath) return 0;
+  for (CampaignSnapshotSlot& slot : g_snapshots) {
+    if (slot.descriptor >= 0) continue;
+    slot.descriptor = descriptor;
+    strcpy(slot.copyPath, copyPath);
+    slot.navigationFile = navigationFile;
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,47 @@
+// The save guard: a saved game is written to "%s.tmp" beside its slot file
+// and moved over it only when every write, the flush and the close
+// succeeded, so a failed save keeps the previous file. Every decision is
+// logged with a line beginning "save-guard:".
+#pragma once
+
+#include <cstdint>
+
+#include "os/win_types.h"
+
+constexpr int kSaveGuardSlots = 4;
+
+struct SaveGuardSlot {
+  int32_t descriptor;  // -1 when free
+  int32_t failed;
+  uint32_t written;
+  char targetPath[260];
+  char tempPath[268];
+};
+
+// A reader's descriptor that reads a frozen copy of a slot file.
+struct CampaignSnapshotSlot {
+  int32_t descriptor;  // -1 when free
+  char copyPath[260];
+  HANDLE navigationFile;  // the open world navigation file, or null
+};
+
+extern SaveGuardSlot g_files[kSaveGuardSlots];
+extern CampaignSnapshotSlot g_snapshots[kSaveGuardSlots];
+extern int32_t g_lastSaveCommitted;
+
+// 1 when the guard handled the open (the out descriptor is then valid or
+// -1); 0 for an open the caller makes itself.
+int SaveGuardOpen(const char* path, int flags, int permission, int* descriptor);
+void SaveGuardWrote(int descriptor, uint32_t requested, int result);
+// Closes any descriptor; a guarded one is committed or discarded first.
+int SaveGuardClose(int descriptor);
+void SaveGuardBeginSave();
+int SaveGuardLastSaveSucceeded();
+void SaveGuardFail(int descriptor);
+// 1 to accept a file of at least minimum bytes, 0 to refuse it.
+int SaveGuardCheckMinimumLoad(int descriptor, uint32_t minimum, const char* what);
+
+// The frozen-load slots: the load check puts an accepted copy under the
+// reader's descriptor here; its close deletes the copy. 1, or 0 when no
+// slot is free or the path does not fit.
+int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigationFile);
