@@ -1,5 +1,6 @@
 #include "platform/scaler.h"
 
+#include <emmintrin.h>
 #include <strings.h>
 
 #include <cstdlib>
@@ -35,8 +36,34 @@ struct Rows {
 
 constexpr uint32_t kPad = 1;
 
+// Where the rule keeps the pixel, mask selects p; elsewhere the neighbour.
+__m128i Pick(__m128i mask, __m128i neighbour, __m128i p) {
+  return _mm_or_si128(_mm_and_si128(mask, neighbour), _mm_andnot_si128(mask, p));
+}
+
 void Scale2xRow(const Rows& r, uint32_t width, uint8_t* top, uint8_t* bottom) {
-  for (int64_t x = 0; x < static_cast<int64_t>(width); ++x) {
+  int64_t x = 0;
+  // Sixteen pixels at a time: the rule is the same compare-and-select for
+  // every pixel, and edge-heavy pictures defeat a branch per pixel.
+  for (; x + 16 <= static_cast<int64_t>(width); x += 16) {
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.row + x));
+    __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.up + x));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.down + x));
+    __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.row + x - 1));
+    __m128i rt = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.row + x + 1));
+    __m128i change = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(u, d), _mm_cmpeq_epi8(l, rt)), _mm_set1_epi8(-1));
+    __m128i e0 = Pick(_mm_and_si128(change, _mm_cmpeq_epi8(l, u)), l, p);
+    __m128i e1 = Pick(_mm_and_si128(change, _mm_cmpeq_epi8(u, rt)), rt, p);
+    __m128i e2 = Pick(_mm_and_si128(change, _mm_cmpeq_epi8(l, d)), l, p);
+    __m128i e3 = Pick(_mm_and_si128(change, _mm_cmpeq_epi8(d, rt)), rt, p);
+    auto* t = reinterpret_cast<__m128i*>(top + 2 * x);
+    auto* b = reinterpret_cast<__m128i*>(bottom + 2 * x);
+    _mm_storeu_si128(t, _mm_unpacklo_epi8(e0, e1));
+    _mm_storeu_si128(t + 1, _mm_unpackhi_epi8(e0, e1));
+    _mm_storeu_si128(b, _mm_unpacklo_epi8(e2, e3));
+    _mm_storeu_si128(b + 1, _mm_unpackhi_epi8(e2, e3));
+  }
+  for (; x < static_cast<int64_t>(width); ++x) {
     uint8_t p = r.row[x], u = r.up[x], d = r.down[x], l = r.row[x - 1], rt = r.row[x + 1];
     uint8_t* o0 = top + 2 * x;
     uint8_t* o2 = bottom + 2 * x;
