@@ -13,7 +13,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00504033[268961];
+extern uint8_t og_fill_00504130[268708];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -70,6 +70,32 @@ static_assert(sizeof(g_guidZAxis) == 16, "g_guidZAxis: its manifest row says 16 
 static_assert(sizeof(g_pointerButtons) == 1, "g_pointerButtons: its manifest row says 1 bytes");
 static_assert(sizeof(g_pointerEdges) == 1, "g_pointerEdges: its manifest row says 1 bytes");
 static_assert(sizeof(g_pointerWorkerState) == 1, "g_pointerWorkerState: its manifest row says 1 bytes");
+static_assert(sizeof(g_maskFillIndex) == 1, "g_maskFillIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_uiRenderContext) == 8, "g_uiRenderContext: its manifest row says 8 bytes");
+static_assert(sizeof(g_rleDrawSurface) == 136, "g_rleDrawSurface: its manifest row says 136 bytes");
+static_assert(sizeof(g_pointerPositionX) == 4, "g_pointerPositionX: its manifest row says 4 bytes");
+static_assert(sizeof(g_pointerPositionY) == 4, "g_pointerPositionY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mouseSpeedParams) == 12, "g_mouseSpeedParams: its manifest row says 12 bytes");
+static_assert(sizeof(g_spriteBundleHead) == 8, "g_spriteBundleHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_spriteBundleCount) == 4, "g_spriteBundleCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_rleDrawClipRect) == 16, "g_rleDrawClipRect: its manifest row says 16 bytes");
+static_assert(sizeof(g_rleDrawStream) == 8, "g_rleDrawStream: its manifest row says 8 bytes");
+static_assert(sizeof(g_rleDrawWidth) == 4, "g_rleDrawWidth: its manifest row says 4 bytes");
+static_assert(sizeof(g_rleDrawHeight) == 4, "g_rleDrawHeight: its manifest row says 4 bytes");
+static_assert(sizeof(g_rleDrawDestX) == 4, "g_rleDrawDestX: its manifest row says 4 bytes");
+static_assert(sizeof(g_rleDrawDestY) == 4, "g_rleDrawDestY: its manifest row says 4 bytes");
+static_assert(sizeof(g_rleDrawSkipFlag) == 4, "g_rleDrawSkipFlag: its manifest row says 4 bytes");
+static_assert(sizeof(g_drawBlendTable) == 8, "g_drawBlendTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_uiRootListHead) == 8, "g_uiRootListHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_uiRootListCount) == 4, "g_uiRootListCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_topmostUiRoot) == 8, "g_topmostUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_uiCurrentNode) == 8, "g_uiCurrentNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_uiPointerState) == 4, "g_uiPointerState: its manifest row says 4 bytes");
+static_assert(sizeof(g_animationBundleHead) == 8, "g_animationBundleHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_animationBundleCount) == 4, "g_animationBundleCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_activeAnimationHead) == 8, "g_activeAnimationHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeAnimationCount) == 4, "g_activeAnimationCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_freeAnimationHead) == 8, "g_freeAnimationHead: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -155,7 +181,33 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_pointerButtons), sizeof(g_pointerButtons), 0x00504030, "g_pointerButtons"},
     {reinterpret_cast<uintptr_t>(&g_pointerEdges), sizeof(g_pointerEdges), 0x00504031, "g_pointerEdges"},
     {reinterpret_cast<uintptr_t>(&g_pointerWorkerState), sizeof(g_pointerWorkerState), 0x00504032, "g_pointerWorkerState"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00504033), sizeof(og_fill_00504033), 0x00504033, "og_fill_00504033"},
+    {reinterpret_cast<uintptr_t>(&g_maskFillIndex), sizeof(g_maskFillIndex), 0x00504033, "g_maskFillIndex"},
+    {reinterpret_cast<uintptr_t>(&g_uiRenderContext), sizeof(g_uiRenderContext), 0x00504034, "g_uiRenderContext"},
+    {reinterpret_cast<uintptr_t>(&g_rleDrawSurface), sizeof(g_rleDrawSurface), 0x00504038, "g_rleDrawSurface"},
+    {reinterpret_cast<uintptr_t>(&g_pointerPositionX), sizeof(g_pointerPositionX), 0x005040c0, "g_pointerPositionX"},
+    {reinterpret_cast<uintptr_t>(&g_pointerPositionY), sizeof(g_pointerPositionY), 0x005040c4, "g_pointerPositionY"},
+    {reinterpret_cast<uintptr_t>(&g_mouseSpeedParams), sizeof(g_mouseSpeedParams), 0x005040c8, "g_mouseSpeedParams"},
+    {reinterpret_cast<uintptr_t>(&g_spriteBundleHead), sizeof(g_spriteBundleHead), 0x005040d4, "g_spriteBundleHead"},
+    {reinterpret_cast<uintptr_t>(&g_spriteBundleCount), sizeof(g_spriteBundleCount), 0x005040d8, "g_spriteBundleCount"},
+    {reinterpret_cast<uintptr_t>(&g_rleDrawClipRect), sizeof(g_rleDrawClipRect), 0x005040dc, "g_rleDrawClipRect"},
+    {reinterpret_cast<uintptr_t>(&g_rleDrawStream), sizeof(g_rleDrawStream), 0x005040ec, "g_rleDrawStream"},
+    {reinterpret_cast<uintptr_t>(&g_rleDrawWidth), sizeof(g_rleDrawWidth), 0x005040f0, "g_rleDrawWidth"},
+    {reinterpret_cast<uintptr_t>(&g_rleDrawHeight), sizeof(g_rleDrawHeight), 0x005040f4, "g_rleDrawHeight"},
+    {reinterpret_cast<uintptr_t>(&g_rleDrawDestX), sizeof(g_rleDrawDestX), 0x005040f8, "g_rleDrawDestX"},
+    {reinterpret_cast<uintptr_t>(&g_rleDrawDestY), sizeof(g_rleDrawDestY), 0x005040fc, "g_rleDrawDestY"},
+    {reinterpret_cast<uintptr_t>(&g_rleDrawSkipFlag), sizeof(g_rleDrawSkipFlag), 0x00504100, "g_rleDrawSkipFlag"},
+    {reinterpret_cast<uintptr_t>(&g_drawBlendTable), sizeof(g_drawBlendTable), 0x00504104, "g_drawBlendTable"},
+    {reinterpret_cast<uintptr_t>(&g_uiRootListHead), sizeof(g_uiRootListHead), 0x00504108, "g_uiRootListHead"},
+    {reinterpret_cast<uintptr_t>(&g_uiRootListCount), sizeof(g_uiRootListCount), 0x0050410c, "g_uiRootListCount"},
+    {reinterpret_cast<uintptr_t>(&g_topmostUiRoot), sizeof(g_topmostUiRoot), 0x00504110, "g_topmostUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_uiCurrentNode), sizeof(g_uiCurrentNode), 0x00504114, "g_uiCurrentNode"},
+    {reinterpret_cast<uintptr_t>(&g_uiPointerState), sizeof(g_uiPointerState), 0x00504118, "g_uiPointerState"},
+    {reinterpret_cast<uintptr_t>(&g_animationBundleHead), sizeof(g_animationBundleHead), 0x0050411c, "g_animationBundleHead"},
+    {reinterpret_cast<uintptr_t>(&g_animationBundleCount), sizeof(g_animationBundleCount), 0x00504120, "g_animationBundleCount"},
+    {reinterpret_cast<uintptr_t>(&g_activeAnimationHead), sizeof(g_activeAnimationHead), 0x00504124, "g_activeAnimationHead"},
+    {reinterpret_cast<uintptr_t>(&g_activeAnimationCount), sizeof(g_activeAnimationCount), 0x00504128, "g_activeAnimationCount"},
+    {reinterpret_cast<uintptr_t>(&g_freeAnimationHead), sizeof(g_freeAnimationHead), 0x0050412c, "g_freeAnimationHead"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00504130), sizeof(og_fill_00504130), 0x00504130, "og_fill_00504130"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -273,9 +325,19 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 127;
+const uint32_t kOriginalGlobalCount = 153;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
+    {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
+    {0x005040d4, 4, reinterpret_cast<uintptr_t>(&g_spriteBundleHead), 1, 0},
+    {0x005040ec, 4, reinterpret_cast<uintptr_t>(&g_rleDrawStream), 1, 0},
+    {0x00504104, 4, reinterpret_cast<uintptr_t>(&g_drawBlendTable), 1, 0},
+    {0x00504108, 4, reinterpret_cast<uintptr_t>(&g_uiRootListHead), 1, 0},
+    {0x00504110, 4, reinterpret_cast<uintptr_t>(&g_topmostUiRoot), 1, 0},
+    {0x00504114, 4, reinterpret_cast<uintptr_t>(&g_uiCurrentNode), 1, 0},
+    {0x0050411c, 4, reinterpret_cast<uintptr_t>(&g_animationBundleHead), 1, 0},
+    {0x00504124, 4, reinterpret_cast<uintptr_t>(&g_activeAnimationHead), 1, 0},
+    {0x0050412c, 4, reinterpret_cast<uintptr_t>(&g_freeAnimationHead), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -290,7 +352,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 13;
+const uint32_t kOriginalLayoutMapCount = 23;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},

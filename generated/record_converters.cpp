@@ -1173,18 +1173,30 @@ int Pack_OriginalNavigationNodeArray(void* file, const OriginalNavigationNode* n
 
 void Unpack_OriginalSpriteEntry(OriginalSpriteEntry* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
-  std::memcpy(&native->f0, bytes + 0, 116);
-  std::memcpy(&native->f116, bytes + 116, 12);
-  for (uint32_t i = 0; i < 2; ++i) native->f128[i] = WidenDiskPointer(bytes + 128 + 4 * i);
-  std::memcpy(&native->f136, bytes + 136, 16);
+  std::memcpy(&native->path, bytes + 0, 116);
+  std::memcpy(&native->fileOffset, bytes + 116, 4);
+  std::memcpy(&native->blobSize, bytes + 120, 4);
+  std::memcpy(&native->reserved, bytes + 124, 4);
+  native->atlasSurface = WidenDiskPointer(bytes + 128);
+  native->frames = WidenDiskPointer(bytes + 132);
+  std::memcpy(&native->frameCount, bytes + 136, 4);
+  std::memcpy(&native->flags, bytes + 140, 4);
+  std::memcpy(&native->atlasRowBytes, bytes + 144, 4);
+  std::memcpy(&native->atlasRows, bytes + 148, 4);
 }
 
 void Pack_OriginalSpriteEntry(void* file, const OriginalSpriteEntry* native) {
   auto* bytes = static_cast<uint8_t*>(file);
-  std::memcpy(bytes + 0, &native->f0, 116);
-  std::memcpy(bytes + 116, &native->f116, 12);
-  for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 128 + 4 * i, native->f128[i]);
-  std::memcpy(bytes + 136, &native->f136, 16);
+  std::memcpy(bytes + 0, &native->path, 116);
+  std::memcpy(bytes + 116, &native->fileOffset, 4);
+  std::memcpy(bytes + 120, &native->blobSize, 4);
+  std::memcpy(bytes + 124, &native->reserved, 4);
+  NarrowDiskPointer(bytes + 128, native->atlasSurface);
+  NarrowDiskPointer(bytes + 132, native->frames);
+  std::memcpy(bytes + 136, &native->frameCount, 4);
+  std::memcpy(bytes + 140, &native->flags, 4);
+  std::memcpy(bytes + 144, &native->atlasRowBytes, 4);
+  std::memcpy(bytes + 148, &native->atlasRows, 4);
 }
 
 int Unpack_OriginalSpriteEntryArray(OriginalSpriteEntry* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1203,16 +1215,24 @@ int Pack_OriginalSpriteEntryArray(void* file, const OriginalSpriteEntry* native,
 
 void Unpack_OriginalSpriteFrame(OriginalSpriteFrame* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
-  native->f0 = WidenDiskPointer(bytes + 0);
-  std::memcpy(&native->f4, bytes + 4, 20);
-  native->f24 = WidenDiskPointer(bytes + 24);
+  native->stream = WidenDiskPointer(bytes + 0);
+  std::memcpy(&native->top, bytes + 4, 4);
+  std::memcpy(&native->right, bytes + 8, 4);
+  std::memcpy(&native->bottom, bytes + 12, 4);
+  std::memcpy(&native->width, bytes + 16, 4);
+  std::memcpy(&native->height, bytes + 20, 4);
+  native->ownerEntry = WidenDiskPointer(bytes + 24);
 }
 
 void Pack_OriginalSpriteFrame(void* file, const OriginalSpriteFrame* native) {
   auto* bytes = static_cast<uint8_t*>(file);
-  NarrowDiskPointer(bytes + 0, native->f0);
-  std::memcpy(bytes + 4, &native->f4, 20);
-  NarrowDiskPointer(bytes + 24, native->f24);
+  NarrowDiskPointer(bytes + 0, native->stream);
+  std::memcpy(bytes + 4, &native->top, 4);
+  std::memcpy(bytes + 8, &native->right, 4);
+  std::memcpy(bytes + 12, &native->bottom, 4);
+  std::memcpy(bytes + 16, &native->width, 4);
+  std::memcpy(bytes + 20, &native->height, 4);
+  NarrowDiskPointer(bytes + 24, native->ownerEntry);
 }
 
 int Unpack_OriginalSpriteFrameArray(OriginalSpriteFrame* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1231,18 +1251,32 @@ int Pack_OriginalSpriteFrameArray(void* file, const OriginalSpriteFrame* native,
 
 void Unpack_OriginalAnimationNode(OriginalAnimationNode* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
-  for (uint32_t i = 0; i < 4; ++i) native->f0[i] = WidenDiskPointer(bytes + 0 + 4 * i);
-  std::memcpy(&native->f16, bytes + 16, 8);
-  std::memcpy(&native->f24, bytes + 24, 4);
-  std::memcpy(&native->f28, bytes + 28, 12);
+  native->next = WidenDiskPointer(bytes + 0);
+  native->previous = WidenDiskPointer(bytes + 4);
+  native->upLink = WidenDiskPointer(bytes + 8);
+  native->child = WidenDiskPointer(bytes + 12);
+  std::memcpy(&native->childCount, bytes + 16, 4);
+  std::memcpy(&native->duration, bytes + 20, 4);
+  std::memcpy(&native->flags, bytes + 24, 2);
+  std::memcpy(&native->reserved, bytes + 26, 2);
+  std::memcpy(&native->nodeNumber, bytes + 28, 4);
+  std::memcpy(&native->x, bytes + 32, 4);
+  std::memcpy(&native->y, bytes + 36, 4);
 }
 
 void Pack_OriginalAnimationNode(void* file, const OriginalAnimationNode* native) {
   auto* bytes = static_cast<uint8_t*>(file);
-  for (uint32_t i = 0; i < 4; ++i) NarrowDiskPointer(bytes + 0 + 4 * i, native->f0[i]);
-  std::memcpy(bytes + 16, &native->f16, 8);
-  std::memcpy(bytes + 24, &native->f24, 4);
-  std::memcpy(bytes + 28, &native->f28, 12);
+  NarrowDiskPointer(bytes + 0, native->next);
+  NarrowDiskPointer(bytes + 4, native->previous);
+  NarrowDiskPointer(bytes + 8, native->upLink);
+  NarrowDiskPointer(bytes + 12, native->child);
+  std::memcpy(bytes + 16, &native->childCount, 4);
+  std::memcpy(bytes + 20, &native->duration, 4);
+  std::memcpy(bytes + 24, &native->flags, 2);
+  std::memcpy(bytes + 26, &native->reserved, 2);
+  std::memcpy(bytes + 28, &native->nodeNumber, 4);
+  std::memcpy(bytes + 32, &native->x, 4);
+  std::memcpy(bytes + 36, &native->y, 4);
 }
 
 int Unpack_OriginalAnimationNodeArray(OriginalAnimationNode* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1261,24 +1295,24 @@ int Pack_OriginalAnimationNodeArray(void* file, const OriginalAnimationNode* nat
 
 void Unpack_OriginalFontStyle(OriginalFontStyle* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
-  std::memcpy(&native->f0, bytes + 0, 60);
-  native->f60 = WidenDiskPointer(bytes + 60);
-  std::memcpy(&native->f64, bytes + 64, 4);
-  native->f68 = WidenDiskPointer(bytes + 68);
-  std::memcpy(&native->f72, bytes + 72, 8);
-  std::memcpy(&native->f80, bytes + 80, 4);
-  std::memcpy(&native->f84, bytes + 84, 4);
+  std::memcpy(&native->unread, bytes + 0, 60);
+  native->rowSpacing = WidenDiskPointer(bytes + 60);
+  std::memcpy(&native->entryIndex, bytes + 64, 4);
+  native->entry = WidenDiskPointer(bytes + 68);
+  std::memcpy(&native->colors, bytes + 72, 8);
+  std::memcpy(&native->params, bytes + 80, 4);
+  std::memcpy(&native->flags, bytes + 84, 4);
 }
 
 void Pack_OriginalFontStyle(void* file, const OriginalFontStyle* native) {
   auto* bytes = static_cast<uint8_t*>(file);
-  std::memcpy(bytes + 0, &native->f0, 60);
-  NarrowDiskPointer(bytes + 60, native->f60);
-  std::memcpy(bytes + 64, &native->f64, 4);
-  NarrowDiskPointer(bytes + 68, native->f68);
-  std::memcpy(bytes + 72, &native->f72, 8);
-  std::memcpy(bytes + 80, &native->f80, 4);
-  std::memcpy(bytes + 84, &native->f84, 4);
+  std::memcpy(bytes + 0, &native->unread, 60);
+  NarrowDiskPointer(bytes + 60, native->rowSpacing);
+  std::memcpy(bytes + 64, &native->entryIndex, 4);
+  NarrowDiskPointer(bytes + 68, native->entry);
+  std::memcpy(bytes + 72, &native->colors, 8);
+  std::memcpy(bytes + 80, &native->params, 4);
+  std::memcpy(bytes + 84, &native->flags, 4);
 }
 
 int Unpack_OriginalFontStyleArray(OriginalFontStyle* native, const void* file, uint64_t count, uint64_t fileBytes) {

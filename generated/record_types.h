@@ -1142,20 +1142,32 @@ int Pack_OriginalNavigationNodeArray(void* file, const OriginalNavigationNode* n
 
 // OriginalSpriteEntry: 152 bytes in file form, 2 pointer fields (record).
 struct OriginalSpriteEntry {
-  uint8_t f0[116];
-  uint32_t f116[3];
-  void* f128[2];
-  uint32_t f136[4];
+  uint8_t path[116];
+  uint32_t fileOffset;
+  uint32_t blobSize;
+  uint32_t reserved;
+  void* atlasSurface;
+  void* frames;
+  uint32_t frameCount;
+  uint32_t flags;
+  uint32_t atlasRowBytes;
+  uint32_t atlasRows;
 };
-inline constexpr uint32_t kFileSize_OriginalSpriteEntry = 116 + 3 * 4 + 2 * 4 + 4 * 4;
-inline constexpr uint32_t kPointerCount_OriginalSpriteEntry = 2;
+inline constexpr uint32_t kFileSize_OriginalSpriteEntry = 116 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalSpriteEntry = 1 + 1;
 static_assert(kFileSize_OriginalSpriteEntry == 152, "OriginalSpriteEntry: file-form size");
 static_assert(kPointerCount_OriginalSpriteEntry == 2, "OriginalSpriteEntry: pointer fields");
 static_assert(sizeof(OriginalSpriteEntry) == 160, "OriginalSpriteEntry: native size");
-static_assert(offsetof(OriginalSpriteEntry, f0) == 0);
-static_assert(offsetof(OriginalSpriteEntry, f116) == 116);
-static_assert(offsetof(OriginalSpriteEntry, f128) == 128);
-static_assert(offsetof(OriginalSpriteEntry, f136) == 144);
+static_assert(offsetof(OriginalSpriteEntry, path) == 0);
+static_assert(offsetof(OriginalSpriteEntry, fileOffset) == 116);
+static_assert(offsetof(OriginalSpriteEntry, blobSize) == 120);
+static_assert(offsetof(OriginalSpriteEntry, reserved) == 124);
+static_assert(offsetof(OriginalSpriteEntry, atlasSurface) == 128);
+static_assert(offsetof(OriginalSpriteEntry, frames) == 136);
+static_assert(offsetof(OriginalSpriteEntry, frameCount) == 144);
+static_assert(offsetof(OriginalSpriteEntry, flags) == 148);
+static_assert(offsetof(OriginalSpriteEntry, atlasRowBytes) == 152);
+static_assert(offsetof(OriginalSpriteEntry, atlasRows) == 156);
 void Unpack_OriginalSpriteEntry(OriginalSpriteEntry* native, const void* file);
 void Pack_OriginalSpriteEntry(void* file, const OriginalSpriteEntry* native);
 int Unpack_OriginalSpriteEntryArray(OriginalSpriteEntry* native, const void* file, uint64_t count, uint64_t fileBytes);
@@ -1163,18 +1175,26 @@ int Pack_OriginalSpriteEntryArray(void* file, const OriginalSpriteEntry* native,
 
 // OriginalSpriteFrame: 28 bytes in file form, 2 pointer fields (record).
 struct OriginalSpriteFrame {
-  void* f0;
-  uint32_t f4[5];
-  void* f24;
+  void* stream;
+  uint32_t top;
+  uint32_t right;
+  uint32_t bottom;
+  uint32_t width;
+  uint32_t height;
+  void* ownerEntry;
 };
-inline constexpr uint32_t kFileSize_OriginalSpriteFrame = 4 + 5 * 4 + 4;
+inline constexpr uint32_t kFileSize_OriginalSpriteFrame = 4 + 4 + 4 + 4 + 4 + 4 + 4;
 inline constexpr uint32_t kPointerCount_OriginalSpriteFrame = 1 + 1;
 static_assert(kFileSize_OriginalSpriteFrame == 28, "OriginalSpriteFrame: file-form size");
 static_assert(kPointerCount_OriginalSpriteFrame == 2, "OriginalSpriteFrame: pointer fields");
 static_assert(sizeof(OriginalSpriteFrame) == 40, "OriginalSpriteFrame: native size");
-static_assert(offsetof(OriginalSpriteFrame, f0) == 0);
-static_assert(offsetof(OriginalSpriteFrame, f4) == 8);
-static_assert(offsetof(OriginalSpriteFrame, f24) == 32);
+static_assert(offsetof(OriginalSpriteFrame, stream) == 0);
+static_assert(offsetof(OriginalSpriteFrame, top) == 8);
+static_assert(offsetof(OriginalSpriteFrame, right) == 12);
+static_assert(offsetof(OriginalSpriteFrame, bottom) == 16);
+static_assert(offsetof(OriginalSpriteFrame, width) == 20);
+static_assert(offsetof(OriginalSpriteFrame, height) == 24);
+static_assert(offsetof(OriginalSpriteFrame, ownerEntry) == 32);
 void Unpack_OriginalSpriteFrame(OriginalSpriteFrame* native, const void* file);
 void Pack_OriginalSpriteFrame(void* file, const OriginalSpriteFrame* native);
 int Unpack_OriginalSpriteFrameArray(OriginalSpriteFrame* native, const void* file, uint64_t count, uint64_t fileBytes);
@@ -1182,20 +1202,34 @@ int Pack_OriginalSpriteFrameArray(void* file, const OriginalSpriteFrame* native,
 
 // OriginalAnimationNode: 40 bytes in file form, 4 pointer fields (record).
 struct OriginalAnimationNode {
-  void* f0[4];
-  uint32_t f16[2];
-  uint16_t f24[2];
-  uint32_t f28[3];
+  void* next;
+  void* previous;
+  void* upLink;
+  void* child;
+  uint32_t childCount;
+  uint32_t duration;
+  uint16_t flags;
+  uint16_t reserved;
+  uint32_t nodeNumber;
+  uint32_t x;
+  uint32_t y;
 };
-inline constexpr uint32_t kFileSize_OriginalAnimationNode = 4 * 4 + 2 * 4 + 2 * 2 + 3 * 4;
-inline constexpr uint32_t kPointerCount_OriginalAnimationNode = 4;
+inline constexpr uint32_t kFileSize_OriginalAnimationNode = 4 + 4 + 4 + 4 + 4 + 4 + 2 + 2 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalAnimationNode = 1 + 1 + 1 + 1;
 static_assert(kFileSize_OriginalAnimationNode == 40, "OriginalAnimationNode: file-form size");
 static_assert(kPointerCount_OriginalAnimationNode == 4, "OriginalAnimationNode: pointer fields");
 static_assert(sizeof(OriginalAnimationNode) == 56, "OriginalAnimationNode: native size");
-static_assert(offsetof(OriginalAnimationNode, f0) == 0);
-static_assert(offsetof(OriginalAnimationNode, f16) == 32);
-static_assert(offsetof(OriginalAnimationNode, f24) == 40);
-static_assert(offsetof(OriginalAnimationNode, f28) == 44);
+static_assert(offsetof(OriginalAnimationNode, next) == 0);
+static_assert(offsetof(OriginalAnimationNode, previous) == 8);
+static_assert(offsetof(OriginalAnimationNode, upLink) == 16);
+static_assert(offsetof(OriginalAnimationNode, child) == 24);
+static_assert(offsetof(OriginalAnimationNode, childCount) == 32);
+static_assert(offsetof(OriginalAnimationNode, duration) == 36);
+static_assert(offsetof(OriginalAnimationNode, flags) == 40);
+static_assert(offsetof(OriginalAnimationNode, reserved) == 42);
+static_assert(offsetof(OriginalAnimationNode, nodeNumber) == 44);
+static_assert(offsetof(OriginalAnimationNode, x) == 48);
+static_assert(offsetof(OriginalAnimationNode, y) == 52);
 void Unpack_OriginalAnimationNode(OriginalAnimationNode* native, const void* file);
 void Pack_OriginalAnimationNode(void* file, const OriginalAnimationNode* native);
 int Unpack_OriginalAnimationNodeArray(OriginalAnimationNode* native, const void* file, uint64_t count, uint64_t fileBytes);
@@ -1203,26 +1237,26 @@ int Pack_OriginalAnimationNodeArray(void* file, const OriginalAnimationNode* nat
 
 // OriginalFontStyle: 88 bytes in file form, 2 pointer fields (record).
 struct OriginalFontStyle {
-  uint8_t f0[60];
-  void* f60;
-  uint32_t f64;
-  void* f68;
-  uint32_t f72[2];
-  uint8_t f80[4];
-  uint32_t f84;
+  uint8_t unread[60];
+  void* rowSpacing;
+  uint32_t entryIndex;
+  void* entry;
+  uint32_t colors[2];
+  uint8_t params[4];
+  uint32_t flags;
 };
 inline constexpr uint32_t kFileSize_OriginalFontStyle = 60 + 4 + 4 + 4 + 2 * 4 + 4 * 1 + 4;
 inline constexpr uint32_t kPointerCount_OriginalFontStyle = 1 + 1;
 static_assert(kFileSize_OriginalFontStyle == 88, "OriginalFontStyle: file-form size");
 static_assert(kPointerCount_OriginalFontStyle == 2, "OriginalFontStyle: pointer fields");
 static_assert(sizeof(OriginalFontStyle) == 104, "OriginalFontStyle: native size");
-static_assert(offsetof(OriginalFontStyle, f0) == 0);
-static_assert(offsetof(OriginalFontStyle, f60) == 64);
-static_assert(offsetof(OriginalFontStyle, f64) == 72);
-static_assert(offsetof(OriginalFontStyle, f68) == 80);
-static_assert(offsetof(OriginalFontStyle, f72) == 88);
-static_assert(offsetof(OriginalFontStyle, f80) == 96);
-static_assert(offsetof(OriginalFontStyle, f84) == 100);
+static_assert(offsetof(OriginalFontStyle, unread) == 0);
+static_assert(offsetof(OriginalFontStyle, rowSpacing) == 64);
+static_assert(offsetof(OriginalFontStyle, entryIndex) == 72);
+static_assert(offsetof(OriginalFontStyle, entry) == 80);
+static_assert(offsetof(OriginalFontStyle, colors) == 88);
+static_assert(offsetof(OriginalFontStyle, params) == 96);
+static_assert(offsetof(OriginalFontStyle, flags) == 100);
 void Unpack_OriginalFontStyle(OriginalFontStyle* native, const void* file);
 void Pack_OriginalFontStyle(void* file, const OriginalFontStyle* native);
 int Unpack_OriginalFontStyleArray(OriginalFontStyle* native, const void* file, uint64_t count, uint64_t fileBytes);

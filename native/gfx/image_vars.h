@@ -1,7 +1,12 @@
 // The graphics and toolkit's game-image rows, declared from its manifest.
 #pragma once
 
+#include "gfx/display_context.h"
 #include "gfx/pointer_worker.h"
+#include "gfx/sprite_bundle.h"
+#include "gfx/ui_root_types.h"
+
+struct AnimationBundle;
 
 #include "runtime/image_declare.h"
 #include "gfx/image.def"

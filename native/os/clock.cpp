@@ -23,8 +23,8 @@ uint64_t OsClockNanoseconds() {
 void OsSetClockSource(OsClockSource source) { __atomic_store_n(&g_clockSource, source, __ATOMIC_RELEASE); }
 
 ULONGLONG GetTickCount64() { return OsClockNanoseconds() / 1000000ull; }
-DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
-DWORD timeGetTime() { return static_cast<DWORD>(GetTickCount64()); }
+DWORD OsGetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
+DWORD OsTimeGetTime() { return static_cast<DWORD>(GetTickCount64()); }
 
 BOOL QueryPerformanceCounter(LARGE_INTEGER* counter) {
   if (counter == nullptr) return kFalse;

@@ -12,9 +12,11 @@ uint64_t OsClockNanoseconds();
 // replacement is installed the time-stamp counter reads the same value.
 void OsSetClockSource(OsClockSource source);
 
-DWORD GetTickCount();
+// The operating system's clocks; the game-facing GetTickCount and
+// timeGetTime are the recorded hooks of the platform.
+DWORD OsGetTickCount();
 ULONGLONG GetTickCount64();
-DWORD timeGetTime();
+DWORD OsTimeGetTime();
 // The counter runs at 1 GHz (nanoseconds).
 BOOL QueryPerformanceCounter(LARGE_INTEGER* counter);
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);

@@ -1,13 +1,18 @@
-#include "platform/platform_core.h"
+#include "platform/dinput.h"
+#include "platform/object_pool.h"
 #include "platform/shim_create.h"
 
-// The DirectInput object is not part of this build yet: creation answers
-// E_NOTIMPL with a null object, which the game treats as a missing device.
-namespace {
-int32_t g_inputOnce;
-}
-
-HRESULT ShimDirectInputCreate(HINSTANCE, uint32_t, void** out, void*) {
-  if (out != nullptr) *out = nullptr;
-  return PlatformNotImplemented("DirectInputCreateA", &g_inputOnce);
+HRESULT ShimDirectInputCreate(HINSTANCE, uint32_t version, void** out, void* outer) {
+  if (out == nullptr) return E_POINTER;
+  *out = nullptr;
+  if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+  HRESULT hr = DirectInputCheckVersion(version);
+  if (hr != S_OK) return hr;
+  auto* input = static_cast<ShimInput*>(PlatformAlloc(sizeof(ShimInput)));
+  if (input == nullptr) return E_OUTOFMEMORY;
+  input->table = &g_inputVtable;
+  input->count = 1;
+  input->version = version;
+  *out = input;
+  return S_OK;
 }

@@ -4,10 +4,6 @@
 #include "platform/window.h"
 #include "platform/window_state.h"
 
-BOOL PeekMessageA(MSG* record, HWND window, UINT first, UINT last, UINT remove) {
-  return WindowPeekMessage(record, window, first, last, remove);
-}
-
 // Characters come from the pump's own WM_CHAR messages, so nothing is posted.
 BOOL TranslateMessage(const MSG* record) {
   return record != nullptr && (record->message == WM_KEYDOWN || record->message == WM_KEYUP) ? 1 : 0;

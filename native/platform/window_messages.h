@@ -3,7 +3,7 @@
 
 #include "platform/user_types.h"
 
-// The recorded hooks sit here later; for now the plain peek.
+// The recorded hook (platform/replay/recorded_hooks.cpp): live, record or replay.
 BOOL PeekMessageA(MSG* record, HWND window, UINT first, UINT last, UINT remove);
 BOOL TranslateMessage(const MSG* record);
 LRESULT DispatchMessageA(const MSG* record);

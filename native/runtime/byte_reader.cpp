@@ -34,15 +34,18 @@ const uint8_t* ByteReaderView(ByteReader* reader, uint64_t count) {
   return at;
 }
 
-int ByteReaderSkip(ByteReader* reader, uint64_t count) { return ByteReaderView(reader, count) != nullptr || count == 0 ? !reader->failed : 0; }
+int ByteReaderSkip(ByteReader* reader, uint64_t count) {
+  ByteReaderView(reader, count);
+  return !reader->failed;
+}
 
 int ByteReaderBytes(ByteReader* reader, void* out, uint64_t count) {
   const uint8_t* at = ByteReaderView(reader, count);
-  if (at == nullptr) {
+  if (reader->failed) {
     if (count > 0) memset(out, 0, count);
-    return count == 0 && !reader->failed;
+    return 0;
   }
-  memcpy(out, at, count);
+  if (count > 0) memcpy(out, at, count);
   return 1;
 }
 

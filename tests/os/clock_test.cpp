@@ -15,8 +15,8 @@ struct FakeClockFixture : ::testing::Test {
 TEST_F(FakeClockFixture, EveryTimeReadFollowsTheInjectedClock) {
   g_fakeNow = 5000000000ull + 1234567ull;  // 5001.234567 ms
   EXPECT_EQ(GetTickCount64(), 5001u);
-  EXPECT_EQ(GetTickCount(), 5001u);
-  EXPECT_EQ(timeGetTime(), 5001u);
+  EXPECT_EQ(OsGetTickCount(), 5001u);
+  EXPECT_EQ(OsTimeGetTime(), 5001u);
   LARGE_INTEGER counter, frequency;
   ASSERT_TRUE(QueryPerformanceCounter(&counter));
   ASSERT_TRUE(QueryPerformanceFrequency(&frequency));
@@ -27,7 +27,7 @@ TEST_F(FakeClockFixture, EveryTimeReadFollowsTheInjectedClock) {
 
 TEST_F(FakeClockFixture, TickCountWrapsAt32Bits) {
   g_fakeNow = (0x100000000ull + 7) * 1000000ull;
-  EXPECT_EQ(GetTickCount(), 7u);
+  EXPECT_EQ(OsGetTickCount(), 7u);
   EXPECT_EQ(GetTickCount64(), 0x100000007ull);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/boundary_library.h"
 #include "platform/ddraw_types.h"
+#include "platform/dinput.h"
 #include "platform/dsound_device.h"
 #include "platform/system_metrics.h"
 #include "platform/user_types.h"
@@ -70,9 +71,9 @@ TEST(PlatformCore, CreationEntryPointsLogThePlatformOnce) {
   ASSERT_EQ(DirectDrawCreate(nullptr, &object, nullptr), 0);
   ASSERT_NE(object, nullptr);
   static_cast<DrawFace*>(object)->table->Release(static_cast<DrawFace*>(object));
-  object = reinterpret_cast<void*>(1);
-  EXPECT_LT(DirectInputCreateA(nullptr, 0x0700, &object, nullptr), 0);
-  EXPECT_EQ(object, nullptr);
+  ASSERT_EQ(DirectInputCreateA(nullptr, 0x0700, &object, nullptr), 0);
+  ASSERT_NE(object, nullptr);
+  static_cast<ShimInput*>(object)->table->Release(static_cast<ShimInput*>(object));
   ASSERT_EQ(DirectSoundCreate(nullptr, &object, nullptr), 0);
   static_cast<ShimSoundDevice*>(object)->table->Release(static_cast<ShimSoundDevice*>(object));
   EXPECT_EQ(log.Count("platform: sdl (runtime/platform shim objects), window sdl (SDL2 window, SDL event queue)"), 1);

@@ -55,7 +55,7 @@ TEST(WindowProcess, ExitTimerClosesTheWindowAndTheGameExitsWithZero) {
   EXPECT_GT(created, armed);
   EXPECT_GT(fired, created);
   EXPECT_GT(returned, fired);
-  EXPECT_GE(IndexOf(run.lines, "window: RegisterClassA(\"Saltmarrow\") stored the window procedure"), 0);
+  EXPECT_GE(IndexOf(run.lines, "window: RegisterClassA(\"SaltmarrowWindowClass\") stored the window procedure"), 0);
   EXPECT_GE(IndexOf(run.lines, "window: pacing pumps "), 0);
 }
 

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "demo_graphics.h"
+#include "demo_layout.h"
+#include "demo_movie.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,5 +31,8 @@ int main(int argc, char** argv) {
   fs::path root = argv[1];
   // The game writes its saved games and its per-town scratch files here.
   bool ok = MakeDirectory(root / "SavedGames") && MakeDirectory(root / "data" / "temp");
+  ok = ok && WriteDemoMovie(root);
+  ok = ok && WriteDemoGraphics(root);
+  ok = ok && WriteDemoLayout(root);
   return ok ? 0 : 1;
 }

@@ -1,4 +1,16 @@
 #include "platform/replay/boundary_trace.h"
 
-// No trace file is opened yet, so there is nowhere to write.
-void BoundaryTrace(const char*, ...) {}
+#include <cstdarg>
+
+#include "platform/replay/replay.h"
+#include "runtime/format.h"
+
+void BoundaryTrace(const char* format, ...) {
+  char line[1023];
+  va_list arguments;
+  va_start(arguments, format);
+  OriginalVsnprintf(line, sizeof line, format, arguments);
+  va_end(arguments);
+  line[sizeof line - 1] = 0;
+  ReplayTrace("%s", line);
+}

@@ -1,0 +1,150 @@
+// The RLE stream, read front to back from the frame's top row:
+//   0        end of the frame (after a row's 128 or in place of it)
+//   1..127   literal run: that many palette indices follow, one opaque pixel each
+//   128      end of the row; the next code starts the next row at column 0
+//   129..255 transparent run of code - 128 pixels
+// Clipping is done once per run, not per pixel: a frame inside the clip
+// costs the same as an unclipped copy, and a run or row that breaks the
+// frame's width or height is cut at the frame's edge instead of trusted.
+#include "gfx/rle_core.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+template <RleOperation Op>
+inline uint8_t Pixel(const RleJob& job, uint8_t v, uint8_t d) {
+  if constexpr (Op == kRleDraw) return v;
+  if constexpr (Op == kRleBlendSourceRow) return job.table[v * 256 + d];
+  if constexpr (Op == kRleBlendDestRow) return job.table[d * 256 + v];
+  if constexpr (Op == kRleFillIndex) return job.index;
+  return job.table[job.index * 256 + d];
+}
+
+// n pixels from src; forward they go to at[0..n), mirrored to at[0], at[-1], ...
+template <RleOperation Op, bool MirrorX>
+inline void WriteSpan(const RleJob& job, uint8_t* at, const uint8_t* src, int64_t n) {
+  if constexpr (!MirrorX && Op == kRleDraw) {
+    memcpy(at, src, static_cast<size_t>(n));
+  } else if constexpr (!MirrorX && Op == kRleFillIndex) {
+    memset(at, job.index, static_cast<size_t>(n));
+  } else {
+    for (int64_t i = 0; i < n; ++i) {
+      uint8_t* p = MirrorX ? at - i : at + i;
+      *p = Pixel<Op>(job, src[i], *p);
+    }
+  }
+}
+
+// Steps over stream rows without drawing; false when the frame ends first.
+bool SkipRows(const uint8_t*& s, int64_t rows) {
+  while (rows > 0) {
+    uint8_t code = *s++;
+    if (code == kRleEndFrame) return false;
+    if (code == kRleEndRow) {
+      --rows;
+    } else if (code < kRleEndRow) {
+      s += code;
+    }
+  }
+  return true;
+}
+
+struct Span {
+  int64_t c0, c1;  // visible stream columns, inclusive
+  int64_t r0, r1;  // visible stream rows, inclusive
+};
+
+// The visible part of the frame in stream coordinates; false when none.
+bool VisibleSpan(const RleJob& j, int mirror, Span* span) {
+  int64_t w = j.width, h = j.height, x = j.x, y = j.y;
+  if (mirror & kRleMirrorX) {
+    span->c0 = std::max<int64_t>(0, x + w - 1 - j.right);
+    span->c1 = std::min<int64_t>(w - 1, x + w - 1 - j.left);
+  } else {
+    span->c0 = std::max<int64_t>(0, j.left - x);
+    span->c1 = std::min<int64_t>(w - 1, j.right - x);
+  }
+  if (mirror & kRleMirrorY) {
+    span->r0 = std::max<int64_t>(0, y + h - 1 - j.bottom);
+    span->r1 = std::min<int64_t>(h - 1, y + h - 1 - j.top);
+  } else {
+    span->r0 = std::max<int64_t>(0, j.top - y);
+    span->r1 = std::min<int64_t>(h - 1, j.bottom - y);
+  }
+  return span->c0 <= span->c1 && span->r0 <= span->r1;
+}
+
+template <RleOperation Op, bool MirrorX>
+void Run(const RleJob& j, bool mirrorY) {
+  Span v;
+  if (!VisibleSpan(j, (MirrorX ? kRleMirrorX : 0) | (mirrorY ? kRleMirrorY : 0), &v)) return;
+  const uint8_t* s = j.stream;
+  if (!SkipRows(s, v.r0)) return;
+  int64_t firstY = mirrorY ? j.y + j.height - 1 - v.r0 : j.y + v.r0;
+  int64_t step = mirrorY ? -j.pitch : j.pitch;
+  // Column c of a row lands at base + c (forward) or base - c (mirrored).
+  uint8_t* base = j.pixels + firstY * j.pitch + (MirrorX ? j.x + j.width - 1 : j.x);
+  for (int64_t r = v.r0; r <= v.r1; ++r, base += step) {
+    int64_t c = 0;
+    for (;;) {
+      uint8_t code = *s++;
+      if (code == kRleEndFrame) return;
+      if (code == kRleEndRow) break;
+      if (code > kRleEndRow) {
+        c += code - kRleEndRow;
+        continue;
+      }
+      int64_t lo = std::max(c, v.c0), hi = std::min<int64_t>(c + code, v.c1 + 1);
+      if (lo < hi) WriteSpan<Op, MirrorX>(j, MirrorX ? base - lo : base + lo, s + (lo - c), hi - lo);
+      s += code;
+      c += code;
+    }
+  }
+}
+
+template <RleOperation Op>
+void RunOp(const RleJob& j, int mirror) {
+  if (mirror & kRleMirrorX)
+    Run<Op, true>(j, (mirror & kRleMirrorY) != 0);
+  else
+    Run<Op, false>(j, (mirror & kRleMirrorY) != 0);
+}
+
+}  // namespace
+
+void RunRleJob(const RleJob* job, int mirror) {
+  if (job == nullptr || job->pixels == nullptr || job->stream == nullptr || job->width <= 0 || job->height <= 0)
+    return;
+  if (job->op != kRleDraw && job->op != kRleFillIndex && job->table == nullptr) return;
+  switch (job->op) {
+    case kRleDraw: RunOp<kRleDraw>(*job, mirror); break;
+    case kRleBlendSourceRow: RunOp<kRleBlendSourceRow>(*job, mirror); break;
+    case kRleBlendDestRow: RunOp<kRleBlendDestRow>(*job, mirror); break;
+    case kRleFillIndex: RunOp<kRleFillIndex>(*job, mirror); break;
+    case kRleBlendColourRow: RunOp<kRleBlendColourRow>(*job, mirror); break;
+  }
+}
+
+void RleJobClip(RleJob* job, const RECT* clip, int32_t width, int32_t height) {
+  RECT whole = {0, 0, width - 1, height - 1};
+  const RECT& c = clip != nullptr ? *clip : whole;
+  job->left = std::max<int32_t>(c.left, 0);
+  job->top = std::max<int32_t>(c.top, 0);
+  job->right = std::min<int32_t>(c.right, width - 1);
+  job->bottom = std::min<int32_t>(c.bottom, height - 1);
+}
+
+void RleJobTarget(RleJob* job, const DDSURFACEDESC2* locked) {
+  job->pixels = static_cast<uint8_t*>(locked->lpSurface);
+  job->pitch = locked->lPitch;
+}
+
+void RleJobFrame(RleJob* job, const uint8_t* stream, int32_t width, int32_t height, int32_t x, int32_t y) {
+  job->stream = stream;
+  job->width = width;
+  job->height = height;
+  job->x = x;
+  job->y = y;
+}

@@ -1,0 +1,31 @@
+// Root window management: closing, raising and lowering in the drawing
+// order, the frame decorations shown by flag, the scroll thumbs, the size
+// limits, the display clamp, and lookups between roots and nodes.
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/ui_root_types.h"
+#include "platform/ddraw_types.h"
+
+void CloseOriginalControlRoot(OriginalUiRoot* root);
+void RaiseOriginalControlRoot(OriginalUiRoot* root);
+void LowerOriginalControlRoot(OriginalUiRoot* root);
+void UpdateOriginalRootScrollThumbs(OriginalUiRoot* root);
+void SnapOriginalRootSizeToLimits(OriginalUiRoot* root);
+int ConfigureOriginalRootCloseControl(OriginalUiRoot* root, uint8_t disable);
+int SetOriginalRootTitleHidden(OriginalUiRoot* root, uint8_t hidden);
+int SetOriginalRootVerticalScrollbarHidden(OriginalUiRoot* root, uint8_t hidden);
+int SetOriginalRootHorizontalScrollbarHidden(OriginalUiRoot* root, uint8_t hidden);
+int UpdateOriginalRootBottomCorner(OriginalUiRoot* root);
+void HideOriginalControl(OriginalControlNode* node);
+void ShowOriginalControl(OriginalControlNode* node);
+OriginalControlNode* FindOriginalRootControl(OriginalUiRoot* root, int32_t id);
+OriginalUiRoot* GetOriginalControlRoot(OriginalControlNode* node);
+int IsOriginalClientDescendant(OriginalControlNode* node);
+int ResolveOriginalRootControlRectangle(OriginalUiRoot* root, int32_t id, RECT* rectangle);
+void ClampOriginalRootToDisplay(OriginalUiRoot* root);
+
+// The pointer bounds back to the whole display; the pointer state machine
+// owns them, and until it keeps bounds there is nothing to reset.
+void ResetOriginalPointerBoundsToDisplay();

@@ -1,0 +1,282 @@
+// Start-up of the layer from the environment and its shutdown.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "os/process_info.h"
+#include "platform/lockstep.h"
+#include "platform/replay/data_dump.h"
+#include "platform/replay/frame_hash.h"
+#include "platform/replay/frame_watch.h"
+#include "platform/replay/game_state.h"
+#include "platform/replay/recorded_hooks.h"
+#include "platform/replay/replay.h"
+#include "platform/replay/replay_state.h"
+#include "runtime/exit_and_iterate.h"
+#include "runtime/format.h"
+#include "runtime/log.h"
+#include "runtime/path_map.h"
+
+ReplayState g_replay;
+int g_mode = kReplayOff;
+ReplayDumpSettings g_dump;
+ReplayActivations g_activations;
+
+namespace {
+
+int g_exitRegistered;
+
+// An empty value, or one that does not fit, counts as unset.
+bool ReadSetting(const char* name, char* buffer, DWORD size) {
+  DWORD length = GetEnvironmentVariableA(name, buffer, size);
+  if (length == 0 || length >= size) {
+    buffer[0] = 0;
+    return false;
+  }
+  return true;
+}
+
+// A path longer than the field is cut, as the layer's paths are.
+bool ReadPath(const char* name, char* out, size_t size) {
+  char value[4096];
+  if (!ReadSetting(name, value, sizeof value)) return false;
+  OriginalSnprintf(out, size, "%s", value);
+  return true;
+}
+
+void ReadDumpSettings() {
+  char value[32];
+  if (!ReadPath("SALTMARROW_DUMP", g_dump.path, sizeof g_dump.path)) return;
+  g_dump.frame = ReadSetting("SALTMARROW_DUMP_FRAME", value, sizeof value) ? strtoul(value, nullptr, 10) : 0;
+  ReadPath("SALTMARROW_DUMP_AFTER", g_dump.after, sizeof g_dump.after);
+}
+
+void ExitShutdown() { ReplayShutdown(); }
+
+bool StartRecording(bool replayAlsoSet) {
+  if (replayAlsoSet) ReferenceLog("replay: both SALTMARROW_RECORD and SALTMARROW_REPLAY are set; recording");
+  OriginalSnprintf(g_replay.tracePath, sizeof g_replay.tracePath, "%s.trace", g_replay.recPath);
+  g_replay.rec = OpenText(g_replay.recPath);
+  if (g_replay.rec == nullptr) {
+    ReferenceLog("replay: cannot create %s; replay off", g_replay.recPath);
+    return false;
+  }
+  WriteTextLine(g_replay.rec, "SALTMARROW-REC 2");
+  g_replay.trace = OpenText(g_replay.tracePath);
+  SetMode(kReplayRecord);
+  return true;
+}
+
+// The stream is read whole, with a terminating NUL, and kept for the run.
+bool ReadWholeFile(const char* path) {
+  char mapped[1024];
+  if (!MapGamePath(path, mapped, sizeof mapped)) return false;
+  FILE* file = fopen(mapped, "rb");
+  if (file == nullptr) return false;
+  size_t capacity = 65536, size = 0;
+  char* data = static_cast<char*>(malloc(capacity + 1));
+  while (data != nullptr) {
+    size_t got = fread(data + size, 1, capacity - size, file);
+    size += got;
+    if (size < capacity) break;
+    char* grown = static_cast<char*>(realloc(data, capacity * 2 + 1));
+    if (grown == nullptr) free(data);
+    data = grown;
+    capacity *= 2;
+  }
+  bool ok = data != nullptr && !ferror(file);
+  fclose(file);
+  if (!ok) {
+    free(data);
+    return false;
+  }
+  data[size] = 0;
+  free(g_replay.stream);
+  g_replay.stream = data;
+  g_replay.streamSize = size;
+  return true;
+}
+
+bool StartReplay(const char* replayPath) {
+  OriginalSnprintf(g_replay.recPath, sizeof g_replay.recPath, "%s", replayPath);
+  OriginalSnprintf(g_replay.tracePath, sizeof g_replay.tracePath, "%s.replay.trace", g_replay.recPath);
+  if (!ReadWholeFile(g_replay.recPath)) {
+    ReferenceLog("replay: cannot read %s; replay off", g_replay.recPath);
+    return false;
+  }
+  if (!AcceptStreamHead()) {
+    ReferenceLog("replay: %s is not a '%s' stream; replay off", g_replay.recPath, "SALTMARROW-REC 2");
+    return false;
+  }
+  g_replay.trace = OpenText(g_replay.tracePath);
+  SetMode(kReplayReplay);
+  char text[512];
+  if (ReadSetting("SALTMARROW_REPLAY_ACTIVATE", text, sizeof text))
+    ReferenceLog("replay: SALTMARROW_REPLAY_ACTIVATE=%s (%d WM_ACTIVATEAPP deliveries)", text,
+                 ParseActivations(text, &g_activations));
+  return true;
+}
+
+void OpenThreadLog() {
+  char value[8];
+  if (ReplayMode() == kReplayOff || !ReadSetting("SALTMARROW_REC_THREADS", value, sizeof value) || value[0] != '1')
+    return;
+  char path[kReplayThreadsPathSize];
+  OriginalSnprintf(path, sizeof path, "%s%s", g_replay.recPath,
+                   ReplayMode() == kReplayRecord ? ".threads" : ".replay.threads");
+  g_replay.threads = OpenText(path);
+  if (g_replay.threads != nullptr) ReferenceLog("replay: per-thread entry log %s", path);
+  else ReferenceLog("replay: cannot create %s", path);
+}
+
+void LogSummary() {
+  int mode = ReplayMode();
+  if (g_replay.trace != nullptr) {
+    char line[kTraceLineSize];
+    OriginalSnprintf(line, sizeof line, "# saltmarrow trace mode=%s rec=%s",
+                     mode == kReplayRecord ? "record" : mode == kReplayReplay ? "replay" : "off",
+                     mode == kReplayOff ? "-" : g_replay.recPath);
+    WriteTextLine(g_replay.trace, line);
+    fflush(g_replay.trace);
+  }
+  if (mode == kReplayRecord)
+    ReferenceLog("replay: recording to %s (trace %s)", g_replay.recPath, g_replay.tracePath);
+  else if (mode == kReplayReplay)
+    ReferenceLog("replay: replaying %s (format %d, %lu bytes; trace %s)", g_replay.recPath, g_replay.streamVersion,
+                 static_cast<uint32_t>(g_replay.streamSize), g_replay.tracePath);
+  else
+    ReferenceLog("replay: off%s%s", g_replay.trace != nullptr ? "; trace " : "",
+                 g_replay.trace != nullptr ? g_replay.tracePath : "");
+}
+
+// Shutdown writes without the lock: it may run while a crashed thread holds it.
+void TraceDirect(const char* format, ...) {
+  char line[kTraceLineSize];
+  va_list arguments;
+  va_start(arguments, format);
+  OriginalVsnprintf(line, sizeof line, format, arguments);
+  va_end(arguments);
+  line[sizeof line - 1] = 0;
+  WriteTextLine(g_replay.trace, line);
+  fflush(g_replay.trace);
+}
+
+void CloseFile(FILE** file) {
+  if (*file == nullptr) return;
+  fclose(*file);
+  __atomic_store_n(file, nullptr, __ATOMIC_RELEASE);
+}
+
+}  // namespace
+
+void SetMode(int mode) { __atomic_store_n(&g_mode, mode, __ATOMIC_RELEASE); }
+int ReplayMode() { return __atomic_load_n(&g_mode, __ATOMIC_ACQUIRE); }
+void ReplaySetModeForTest(int mode) { SetMode(mode); }
+
+int ParseActivations(const char* text, ReplayActivations* out) {
+  out->count = 0;
+  out->next = 0;
+  while (*text != 0 && out->count < kActivationSlots) {
+    if (*text < '0' || *text > '9') break;
+    char* end = nullptr;
+    uint32_t frame = static_cast<uint32_t>(strtoul(text, &end, 10));
+    uint32_t wParam = 0;
+    if (*end == ':') wParam = static_cast<uint32_t>(strtoul(end + 1, &end, 10));
+    out->frame[out->count] = frame;
+    out->wParam[out->count] = wParam;
+    ++out->count;
+    while (*end == ',' || *end == ' ') ++end;
+    text = end;
+  }
+  return out->count;
+}
+
+void ReplayInitialize() {
+  char record[kReplayPathSize], replay[kReplayPathSize], trace[kReplayPathSize];
+  bool haveRecord = ReadPath("SALTMARROW_RECORD", record, sizeof record);
+  bool haveReplay = ReadPath("SALTMARROW_REPLAY", replay, sizeof replay);
+  bool haveTrace = ReadPath("SALTMARROW_TRACE", trace, sizeof trace);
+  LockstepInitialize();
+  g_replay.mainThread = GetCurrentThreadId();
+  Lock();
+  Unlock();
+  if (!g_exitRegistered) {
+    g_exitRegistered = 1;
+    OriginalFunction004f534e(ExitShutdown);
+  }
+  CheckHashMaskOrder();
+  BuildHashMask();
+  ReadDumpSettings();
+  if (haveRecord) {
+    OriginalSnprintf(g_replay.recPath, sizeof g_replay.recPath, "%s", record);
+    if (!StartRecording(haveReplay)) return;
+  } else if (haveReplay) {
+    if (!StartReplay(replay)) return;
+  } else if (haveTrace) {
+    OriginalSnprintf(g_replay.tracePath, sizeof g_replay.tracePath, "%s", trace);
+    g_replay.trace = OpenText(g_replay.tracePath);
+    if (g_replay.trace == nullptr) ReferenceLog("replay: cannot create trace %s", g_replay.tracePath);
+  }
+  OpenThreadLog();
+  LogSummary();
+  if (ReplayMode() == kReplayRecord) SaveGameState();
+  if (ReplayMode() == kReplayReplay && RestoreGameState() < 0) {
+    ReplayShutdown();
+    _exit(3);
+  }
+}
+
+void ReplayShutdown() {
+  int locked = TryLock();
+  if (g_dump.frame == 0 && g_dump.after[0] == 0) DumpOriginalData("shutdown");
+  if (g_replay.rec != nullptr) {
+    FlushRepeat();
+    CloseFile(&g_replay.rec);
+  }
+  if (g_replay.trace != nullptr) {
+    uint32_t chainWaits = LockstepChainWaits();
+    if (chainWaits > 0)
+      TraceDirect("# lockstep: %lu main-thread lock waits ran through a parked worker's own wait; the first is noted "
+                  "above",
+                  chainWaits);
+    if (g_replay.legacyClockSkipped > 0) {
+      TraceDirect("# legacy: %lu recorded Smacker clock reads (dsb.*) skipped; a SALTMARROW-REC 1 stream read by a "
+                  "build that leaves the movie player's reads live (replay, LegacyClockEntry)",
+                  g_replay.legacyClockSkipped);
+      ReferenceLog("replay: %lu recorded Smacker clock reads (dsb.*) of the version-1 stream were skipped",
+                   g_replay.legacyClockSkipped);
+    }
+    TraceDirect("# end frames=%lu entries=%lu", g_replay.frame, g_replay.entries);
+    CloseFile(&g_replay.trace);
+  }
+  CloseFile(&g_replay.threads);
+  if (locked) Unlock();
+}
+
+void ReplayResetForTest() {
+  ReplayShutdown();
+  SetMode(kReplayOff);
+  free(g_replay.stream);
+  g_replay = ReplayState{};
+  g_replay.traceAtLineCount = -1;
+  g_dump = ReplayDumpSettings{};
+  g_activations = ReplayActivations{};
+  FrameWatchReset();
+  RecordedHooksReset();
+}
+
+int ReplayLoadStreamForTest(const char* text, size_t size) {
+  ReplayResetForTest();
+  LockstepInitialize();
+  g_replay.mainThread = GetCurrentThreadId();
+  char* copy = static_cast<char*>(malloc(size + 1));
+  if (copy == nullptr) return 0;
+  memcpy(copy, text, size);
+  copy[size] = 0;
+  g_replay.stream = copy;
+  g_replay.streamSize = size;
+  if (!AcceptStreamHead()) return 0;
+  SetMode(kReplayReplay);
+  return 1;
+}

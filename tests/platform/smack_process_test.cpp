@@ -1,0 +1,197 @@
+// End to end: a child process plays a movie written by the Smacker writer
+// through the Smack interface into the back buffer of the real platform
+// (FFmpeg decoding, window, surfaces, palette, presenter), and the frame
+// dump must show the movie's last picture where it was drawn.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fixtures/process_runner.h"
+#include "fixtures/smacker_writer.h"
+#include "platform/ddraw_types.h"
+#include "platform/frame_dump.h"
+#include "platform/frame_upload.h"
+#include "platform/message_queue.h"
+#include "platform/platform_core.h"
+#include "platform/sdl_window.h"
+#include "platform/smack.h"
+#include "platform/window.h"
+#include "runtime/log.h"
+
+namespace {
+
+constexpr uint32_t kWidth = 64, kHeight = 48;
+constexpr int kLeft = 100, kTop = 50;
+
+// Frames 0 and 1: red left, green right; the last frame: blue top, red bottom.
+SmackerMovie ThreeFrameMovie() {
+  SmackerMovie movie;
+  movie.width = kWidth;
+  movie.height = kHeight;
+  movie.frameRate = 10;
+  for (int f = 0; f < 3; ++f) {
+    SmackerFrame frame;
+    frame.pixels.resize(kWidth * kHeight);
+    for (uint32_t y = 0; y < kHeight; ++y)
+      for (uint32_t x = 0; x < kWidth; ++x)
+        frame.pixels[y * kWidth + x] = f < 2 ? (x < kWidth / 2 ? 1 : 2) : (y < kHeight / 2 ? 3 : 1);
+    if (f == 0) {
+      frame.palette.assign(768, 0);
+      frame.palette[3] = 255;  // 1 red
+      frame.palette[7] = 255;  // 2 green
+      frame.palette[11] = 255;  // 3 blue
+    }
+    movie.frames.push_back(frame);
+  }
+  return movie;
+}
+
+LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void Clear(ShimSurface* s) {
+  DDBLTFX fx{};
+  fx.dwSize = sizeof fx;
+  RECT r = {0, 0, 800, 600};
+  ASSERT_EQ(s->table->Blt(s, &r, nullptr, nullptr, DDBLT_COLORFILL, &fx), 0);
+}
+
+void Pump() {
+  for (int i = 0; i < 3; ++i) {
+    WindowMessage message{};
+    while (WindowPeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    WindowUploadFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(8));
+  }
+}
+
+// The game's movie loop: wait, draw into the locked back buffer, take the
+// palette, show, and next frame until the last.
+void PlayMovie(const char* path, ShimSurface* primary, ShimSurface* back, ShimPalette* palette) {
+  SmackHandle* movie = SmackOpen(path, 0, 0);
+  ASSERT_NE(movie, nullptr);
+  const auto* view = reinterpret_cast<const SmackGameView*>(movie);
+  for (uint32_t shown = 1;; ++shown) {
+    while (SmackWait(movie) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    DDSURFACEDESC2 desc{};
+    desc.dwSize = sizeof desc;
+    ASSERT_EQ(back->table->Lock(back, nullptr, &desc, 1, nullptr), 0);
+    SmackToBuffer(movie, kLeft, kTop, static_cast<uint32_t>(desc.lPitch), desc.dwHeight, desc.lpSurface, 0);
+    SmackDoFrame(movie);
+    ASSERT_EQ(back->table->Unlock(back, nullptr), 0);
+    if (view->newPalette) {
+      PALETTEENTRY entries[256];
+      for (int i = 0; i < 256; ++i)
+        entries[i] = {view->palette[3 * i], view->palette[3 * i + 1], view->palette[3 * i + 2], 0};
+      ASSERT_EQ(palette->table->SetEntries(palette, 0, 0, 256, entries), 0);
+    }
+    ASSERT_EQ(primary->table->Flip(primary, nullptr, 0), 0);
+    PresentDumpFrame(shown);
+    Pump();
+    if (view->header[3] == view->frameNumber + 1) break;
+    SmackNextFrame(movie);
+  }
+  SmackClose(movie);
+}
+
+void RunMovieGame(const char* path) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = Procedure;
+  windowClass.lpszClassName = "MovieTest";
+  ASSERT_NE(RegisterClassA(&windowClass), 0);
+  HWND window = CreateWindowExA(0, "MovieTest", "Movie", 0, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  void* out = nullptr;
+  ASSERT_EQ(DirectDrawCreate(nullptr, &out, nullptr), 0);
+  auto* draw1 = static_cast<DrawFace*>(out);
+  ASSERT_EQ(draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out), 0);
+  auto* draw = static_cast<DrawFace*>(out);
+  ASSERT_EQ(draw->table->SetCooperativeLevel(draw, window, 0x13), 0);
+  ASSERT_EQ(draw->table->SetDisplayMode(draw, 800, 600, 8, 0, 0), 0);
+  DDSURFACEDESC2 desc{};
+  desc.dwSize = sizeof desc;
+  desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+  desc.ddsCaps.dwCaps = 0x218;
+  desc.dwBackBufferCount = 1;
+  ShimSurface* primary = nullptr;
+  ASSERT_EQ(draw->table->CreateSurface(draw, &desc, &primary, nullptr), 0);
+  DDSCAPS2 caps = {DDSCAPS_BACKBUFFER, 0, 0, 0};
+  ShimSurface* back = nullptr;
+  ASSERT_EQ(primary->table->GetAttachedSurface(primary, &caps, &back), 0);
+  PALETTEENTRY entries[256] = {};
+  ShimPalette* palette = nullptr;
+  ASSERT_EQ(draw->table->CreatePalette(draw, 0x44, entries, &palette, nullptr), 0);
+  ASSERT_EQ(primary->table->SetPalette(primary, palette), 0);
+  Clear(back);
+  Clear(primary);
+  PlayMovie(path, primary, back, palette);
+  back->table->Release(back);
+  palette->table->Release(palette);
+  primary->table->Release(primary);
+  draw->table->Release(draw);
+  draw1->table->Release(draw1);
+  WindowShutdown();
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+uint32_t PixelAt(const std::vector<uint8_t>& bmp, int x, int y) {
+  size_t at = 54 + static_cast<size_t>(599 - y) * 2400 + static_cast<size_t>(x) * 3;
+  return static_cast<uint32_t>(bmp[at + 2]) << 16 | bmp[at + 1] << 8 | bmp[at];
+}
+
+}  // namespace
+
+TEST(MovieEndToEnd, Child) {
+  if (getenv("SM_MOVIE_CHILD") == nullptr) GTEST_SKIP() << "runs as the child of DumpsTheMoviesLastPicture";
+  snprintf(g_logPath, kLogPathSize, "%s", getenv("SALTMARROW_LOG"));
+  RunMovieGame(getenv("SM_MOVIE_CHILD"));
+}
+
+TEST(MovieEndToEnd, DumpsTheMoviesLastPicture) {
+  std::string directory = MakeTempDirectory();
+  std::string movie = directory + "/movie.smk";
+  {
+    std::vector<uint8_t> bytes = WriteSmacker(ThreeFrameMovie()).bytes;
+    std::ofstream(movie, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  ProcessOptions options;
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_SCALER", "SALTMARROW_FRAME_DUMP_EVERY",
+                   "SALTMARROW_SMACK"};
+  options.set = {{"SM_MOVIE_CHILD", movie},
+                 {"SALTMARROW_LOG", directory + "/child.log"},
+                 {"SALTMARROW_FRAME_DUMP", directory + "/frames"},
+                 {"SALTMARROW_FRAME_DUMP_FRAMES", "3"},
+                 {"SDL_VIDEODRIVER", "dummy"},
+                 {"SDL_AUDIODRIVER", "dummy"}};
+  options.arguments = {"--gtest_filter=MovieEndToEnd.Child"};
+  ProcessResult result = RunProcess("/proc/self/exe", options);
+  ASSERT_TRUE(result.exited) << result.standardError;
+  ASSERT_EQ(result.exitCode, 0) << result.standardError;
+  std::string log = ReadTextFile(directory + "/child.log");
+  EXPECT_NE(log.find("smack: builtin decoder: the smk adapter over ffmpeg libavcodec "), std::string::npos) << log;
+  std::vector<uint8_t> bmp = ReadBytes(directory + "/frames/frame_000003.bmp");
+  ASSERT_EQ(bmp.size(), 54u + 2400u * 600u);
+  uint32_t full = SmackerStoredColour(255);
+  uint32_t red = full << 16, blue = full;
+  struct Probe {
+    int x, y;
+    uint32_t rgb;
+  } probes[] = {
+      {kLeft, kTop, blue},           {kLeft + 63, kTop + 23, blue}, {kLeft, kTop + 24, red},
+      {kLeft + 63, kTop + 47, red},  {kLeft - 1, kTop, 0},          {kLeft + 64, kTop + 30, 0},
+      {kLeft, kTop + 48, 0},         {kLeft + 10, kTop - 1, 0},     {0, 0, 0},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(PixelAt(bmp, p.x, p.y), p.rgb) << p.x << "," << p.y;
+}

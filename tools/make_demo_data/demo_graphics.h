@@ -1,0 +1,6 @@
+// The demo tree's palette picture and its first sprite bundle.
+#pragma once
+
+#include <filesystem>
+
+bool WriteDemoGraphics(const std::filesystem::path& root);
