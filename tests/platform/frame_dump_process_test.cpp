@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "display_chain_fixture.h"
 #include "fixtures/process_runner.h"
 #include "platform/ddraw_types.h"
 #include "platform/frame_dump.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr DWORD kRed = 1, kGreen = 2, kBlue = 3;
 
-LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
 void FillRect(ShimSurface* s, LONG left, LONG top, LONG right, LONG bottom, DWORD colour) {
   DDBLTFX fx{};
   fx.dwSize = sizeof fx;
@@ -38,29 +35,12 @@ void FillRect(ShimSurface* s, LONG left, LONG top, LONG right, LONG bottom, DWOR
 
 // The child's game: draws four frames and dumps at each boundary.
 void RunSmallGame() {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = Procedure;
-  windowClass.lpszClassName = "DrawTest";
-  ASSERT_NE(RegisterClassA(&windowClass), 0);
-  HWND window = CreateWindowExA(0, "DrawTest", "Draw", 0, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(window, nullptr);
-  void* out = nullptr;
-  ASSERT_EQ(DirectDrawCreate(nullptr, &out, nullptr), 0);
-  auto* draw1 = static_cast<DrawFace*>(out);
-  ASSERT_EQ(draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out), 0);
-  auto* draw = static_cast<DrawFace*>(out);
-  ASSERT_EQ(draw->table->SetCooperativeLevel(draw, window, 0x13), 0);
-  ASSERT_EQ(draw->table->SetDisplayMode(draw, 800, 600, 8, 0, 0), 0);
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-  desc.ddsCaps.dwCaps = 0x218;
-  desc.dwBackBufferCount = 1;
-  ShimSurface* primary = nullptr;
-  ASSERT_EQ(draw->table->CreateSurface(draw, &desc, &primary, nullptr), 0);
-  DDSCAPS2 caps = {DDSCAPS_BACKBUFFER, 0, 0, 0};
-  ShimSurface* back = nullptr;
-  ASSERT_EQ(primary->table->GetAttachedSurface(primary, &caps, &back), 0);
+  DisplayChain chain;
+  OpenDisplayChain("DrawTest", &chain);
+  if (::testing::Test::HasFatalFailure()) return;
+  DrawFace* draw = chain.draw;
+  ShimSurface* primary = chain.primary;
+  ShimSurface* back = chain.back;
   PALETTEENTRY entries[256] = {};
   entries[kRed] = {255, 0, 0, 0};
   entries[kGreen] = {0, 255, 0, 0};
@@ -68,7 +48,7 @@ void RunSmallGame() {
   ShimPalette* palette = nullptr;
   ASSERT_EQ(draw->table->CreatePalette(draw, 0x44, entries, &palette, nullptr), 0);
   ASSERT_EQ(primary->table->SetPalette(primary, palette), 0);
-  desc = {};
+  DDSURFACEDESC2 desc{};
   desc.dwSize = sizeof desc;
   desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
   desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
@@ -95,24 +75,11 @@ void RunSmallGame() {
     }
   }
   sprite->table->Release(sprite);
-  back->table->Release(back);
   palette->table->Release(palette);
-  primary->table->Release(primary);
-  draw->table->Release(draw);
-  draw1->table->Release(draw1);
+  CloseDisplayChain(&chain);
   WindowShutdown();
 }
 
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Red, green, blue of the picture's pixel (x, y) in a 800 x 600 dump.
-uint32_t PixelAt(const std::vector<uint8_t>& bmp, int x, int y) {
-  size_t at = 54 + static_cast<size_t>(599 - y) * 2400 + static_cast<size_t>(x) * 3;
-  return static_cast<uint32_t>(bmp[at + 2]) << 16 | bmp[at + 1] << 8 | bmp[at];
-}
 
 }  // namespace
 
@@ -140,15 +107,15 @@ TEST(DrawEndToEnd, DumpsTheDrawnPicture) {
   auto has = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
   EXPECT_TRUE(has("present: frame dump to " + directory + "/frames (1 listed frame(s), every 0)"));
   EXPECT_TRUE(has("ddraw: device released"));
-  std::vector<uint8_t> bmp = ReadBytes(directory + "/frames/frame_000003.bmp");
+  std::vector<uint8_t> bmp = ReadDumpBytes(directory + "/frames/frame_000003.bmp");
   ASSERT_EQ(bmp.size(), 54u + 2400u * 600u);
-  EXPECT_TRUE(ReadBytes(directory + "/frames/frame_000002.bmp").empty());
-  EXPECT_TRUE(ReadBytes(directory + "/frames/frame_000004.bmp").empty());
+  EXPECT_TRUE(ReadDumpBytes(directory + "/frames/frame_000002.bmp").empty());
+  EXPECT_TRUE(ReadDumpBytes(directory + "/frames/frame_000004.bmp").empty());
   struct Probe {
     int x, y;
     uint32_t rgb;
   } probes[] = {{0, 0, 0xFF0000},   {799, 599, 0xFF0000}, {100, 100, 0x00FF00}, {199, 149, 0x00FF00},
                 {200, 150, 0xFF0000}, {330, 200, 0x0000FF}, {345, 215, 0x0000FF}, {336, 206, 0xFF0000},
                 {339, 209, 0xFF0000}, {346, 200, 0xFF0000}, {320, 200, 0xFF0000}};
-  for (const Probe& p : probes) EXPECT_EQ(PixelAt(bmp, p.x, p.y), p.rgb) << p.x << "," << p.y;
+  for (const Probe& p : probes) EXPECT_EQ(DumpPixelAt(bmp, p.x, p.y), p.rgb) << p.x << "," << p.y;
 }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "display_chain_fixture.h"
 #include "fixtures/process_runner.h"
 #include "fixtures/smacker_writer.h"
 #include "platform/ddraw_types.h"
@@ -50,10 +51,6 @@ SmackerMovie ThreeFrameMovie() {
     movie.frames.push_back(frame);
   }
   return movie;
-}
-
-LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
 }
 
 void Clear(ShimSurface* s) {
@@ -103,29 +100,12 @@ void PlayMovie(const char* path, ShimSurface* primary, ShimSurface* back, ShimPa
 }
 
 void RunMovieGame(const char* path) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = Procedure;
-  windowClass.lpszClassName = "MovieTest";
-  ASSERT_NE(RegisterClassA(&windowClass), 0);
-  HWND window = CreateWindowExA(0, "MovieTest", "Movie", 0, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(window, nullptr);
-  void* out = nullptr;
-  ASSERT_EQ(DirectDrawCreate(nullptr, &out, nullptr), 0);
-  auto* draw1 = static_cast<DrawFace*>(out);
-  ASSERT_EQ(draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out), 0);
-  auto* draw = static_cast<DrawFace*>(out);
-  ASSERT_EQ(draw->table->SetCooperativeLevel(draw, window, 0x13), 0);
-  ASSERT_EQ(draw->table->SetDisplayMode(draw, 800, 600, 8, 0, 0), 0);
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-  desc.ddsCaps.dwCaps = 0x218;
-  desc.dwBackBufferCount = 1;
-  ShimSurface* primary = nullptr;
-  ASSERT_EQ(draw->table->CreateSurface(draw, &desc, &primary, nullptr), 0);
-  DDSCAPS2 caps = {DDSCAPS_BACKBUFFER, 0, 0, 0};
-  ShimSurface* back = nullptr;
-  ASSERT_EQ(primary->table->GetAttachedSurface(primary, &caps, &back), 0);
+  DisplayChain chain;
+  OpenDisplayChain("MovieTest", &chain);
+  if (::testing::Test::HasFatalFailure()) return;
+  DrawFace* draw = chain.draw;
+  ShimSurface* primary = chain.primary;
+  ShimSurface* back = chain.back;
   PALETTEENTRY entries[256] = {};
   ShimPalette* palette = nullptr;
   ASSERT_EQ(draw->table->CreatePalette(draw, 0x44, entries, &palette, nullptr), 0);
@@ -133,23 +113,11 @@ void RunMovieGame(const char* path) {
   Clear(back);
   Clear(primary);
   PlayMovie(path, primary, back, palette);
-  back->table->Release(back);
   palette->table->Release(palette);
-  primary->table->Release(primary);
-  draw->table->Release(draw);
-  draw1->table->Release(draw1);
+  CloseDisplayChain(&chain);
   WindowShutdown();
 }
 
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-uint32_t PixelAt(const std::vector<uint8_t>& bmp, int x, int y) {
-  size_t at = 54 + static_cast<size_t>(599 - y) * 2400 + static_cast<size_t>(x) * 3;
-  return static_cast<uint32_t>(bmp[at + 2]) << 16 | bmp[at + 1] << 8 | bmp[at];
-}
 
 }  // namespace
 
@@ -181,7 +149,7 @@ TEST(MovieEndToEnd, DumpsTheMoviesLastPicture) {
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   std::string log = ReadTextFile(directory + "/child.log");
   EXPECT_NE(log.find("smack: builtin decoder: the smk adapter over ffmpeg libavcodec "), std::string::npos) << log;
-  std::vector<uint8_t> bmp = ReadBytes(directory + "/frames/frame_000003.bmp");
+  std::vector<uint8_t> bmp = ReadDumpBytes(directory + "/frames/frame_000003.bmp");
   ASSERT_EQ(bmp.size(), 54u + 2400u * 600u);
   uint32_t full = SmackerStoredColour(255);
   uint32_t red = full << 16, blue = full;
@@ -193,5 +161,5 @@ TEST(MovieEndToEnd, DumpsTheMoviesLastPicture) {
       {kLeft + 63, kTop + 47, red},  {kLeft - 1, kTop, 0},          {kLeft + 64, kTop + 30, 0},
       {kLeft, kTop + 48, 0},         {kLeft + 10, kTop - 1, 0},     {0, 0, 0},
   };
-  for (const Probe& p : probes) EXPECT_EQ(PixelAt(bmp, p.x, p.y), p.rgb) << p.x << "," << p.y;
+  for (const Probe& p : probes) EXPECT_EQ(DumpPixelAt(bmp, p.x, p.y), p.rgb) << p.x << "," << p.y;
 }
