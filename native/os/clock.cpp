@@ -42,3 +42,15 @@ uint64_t OsReadTimeStampCounter() {
   if (__atomic_load_n(&g_clockSource, __ATOMIC_ACQUIRE) != nullptr) return OsClockNanoseconds();
   return __rdtsc();
 }
+
+timespec OsDeadlineAfter(DWORD milliseconds) {
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  deadline.tv_sec += milliseconds / 1000;
+  deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000L;
+  if (deadline.tv_nsec >= 1000000000L) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= 1000000000L;
+  }
+  return deadline;
+}

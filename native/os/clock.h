@@ -2,6 +2,8 @@
 // replaceable by tests so that timing logic runs without the wall clock.
 #pragma once
 
+#include <time.h>
+
 #include "os/win_types.h"
 
 using OsClockSource = uint64_t (*)();
@@ -21,3 +23,7 @@ DWORD OsTimeGetTime();
 BOOL QueryPerformanceCounter(LARGE_INTEGER* counter);
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 uint64_t OsReadTimeStampCounter();
+
+// CLOCK_MONOTONIC now plus the milliseconds, for timed waits on the real
+// clock (waits are not what the replaceable clock stands for).
+timespec OsDeadlineAfter(DWORD milliseconds);

@@ -5,21 +5,10 @@
 #include <cerrno>
 #include <new>
 
+#include "os/clock.h"
 #include "os/last_error.h"
 
 namespace {
-
-timespec DeadlineAfter(DWORD milliseconds) {
-  timespec deadline{};
-  clock_gettime(CLOCK_MONOTONIC, &deadline);
-  deadline.tv_sec += milliseconds / 1000;
-  deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000L;
-  if (deadline.tv_nsec >= 1000000000L) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= 1000000000L;
-  }
-  return deadline;
-}
 
 void DestroyEventObject(OsObject* object) {
   auto* event = reinterpret_cast<OsEvent*>(object);
@@ -67,7 +56,7 @@ void OsEventReset(OsEventState* event) {
 }
 
 DWORD OsEventWait(OsEventState* event, DWORD milliseconds) {
-  timespec deadline = DeadlineAfter(milliseconds == INFINITE ? 0 : milliseconds);
+  timespec deadline = OsDeadlineAfter(milliseconds == INFINITE ? 0 : milliseconds);
   pthread_mutex_lock(&event->mutex);
   int result = 0;
   while (!event->signalled && result != ETIMEDOUT) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <new>
 
+#include "os/clock.h"
 #include "os/fault_signals.h"
 #include "os/futex.h"
 #include "os/last_error.h"
@@ -260,14 +261,7 @@ void OsSleep(DWORD milliseconds) {
   if (milliseconds == INFINITE) {
     for (;;) pause();
   }
-  timespec deadline{};
-  clock_gettime(CLOCK_MONOTONIC, &deadline);
-  deadline.tv_sec += milliseconds / 1000;
-  deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000L;
-  if (deadline.tv_nsec >= 1000000000L) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= 1000000000L;
-  }
+  timespec deadline = OsDeadlineAfter(milliseconds);
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
   }
 }
