@@ -1,7 +1,7 @@
 #include "demo_graphics.h"
 
-#include <cstdio>
-#include <system_error>
+#include "demo_file.h"
+
 
 #include "fixtures/bmp_writer.h"
 #include "fixtures/byte_writer.h"
@@ -58,21 +58,11 @@ SpbBundle Components() {
   return bundle;
 }
 
-bool Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  ByteWriter writer;
-  writer.Bytes(bytes.data(), bytes.size());
-  if (!error && writer.WriteFile(path.string())) return true;
-  fprintf(stderr, "make_demo_data: cannot write %s\n", path.c_str());
-  return false;
-}
-
 }  // namespace
 
 bool WriteDemoGraphics(const fs::path& root) {
   // Spelled in another case than the game asks for them: the game's path
   // mapping must find them all the same.
-  return Write(root / "gfx" / "Palette.BMP", WriteBmp(PaletteSwatch())) &&
-         Write(root / "data" / "Components.SPB", WriteSpriteBundle(Components()));
+  return WriteDemoFile(root / "gfx" / "Palette.BMP", WriteBmp(PaletteSwatch())) &&
+         WriteDemoFile(root / "data" / "Components.SPB", WriteSpriteBundle(Components()));
 }

@@ -1,7 +1,7 @@
 #include "demo_layout.h"
 
-#include <cstdio>
-#include <system_error>
+#include "demo_file.h"
+
 
 #include "fixtures/anb_writer.h"
 #include "fixtures/byte_writer.h"
@@ -10,16 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  ByteWriter writer;
-  writer.Bytes(bytes.data(), bytes.size());
-  if (!error && writer.WriteFile(path.string())) return true;
-  fprintf(stderr, "make_demo_data: cannot write %s\n", path.c_str());
-  return false;
-}
 
 QxtControl Piece(int32_t id, int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t colour) {
   QxtControl c;
@@ -54,6 +44,6 @@ std::vector<uint8_t> Blink() {
 }  // namespace
 
 bool WriteDemoLayout(const fs::path& root) {
-  return Write(root / "data" / "CustomControls.qxt", WriteQxtLayout(CustomControls())) &&
-         Write(root / "data" / "Blink.ANB", Blink());
+  return WriteDemoFile(root / "data" / "CustomControls.qxt", WriteQxtLayout(CustomControls())) &&
+         WriteDemoFile(root / "data" / "Blink.ANB", Blink());
 }

@@ -1,8 +1,7 @@
 #include "demo_movie.h"
 
-#include <cstdio>
-#include <fstream>
-#include <system_error>
+#include "demo_file.h"
+
 #include <vector>
 
 #include "fixtures/smacker_writer.h"
@@ -44,15 +43,5 @@ SmackerMovie DemoMovie() {
 }  // namespace
 
 bool WriteDemoMovie(const std::filesystem::path& root) {
-  std::error_code error;
-  std::filesystem::create_directories(root / "video", error);
-  std::filesystem::path path = root / "video" / "demo.smk";
-  std::vector<uint8_t> bytes = WriteSmacker(DemoMovie()).bytes;
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (error || !out) {
-    fprintf(stderr, "make_demo_data: cannot write %s\n", path.c_str());
-    return false;
-  }
-  return true;
+  return WriteDemoFile(root / "video" / "demo.smk", WriteSmacker(DemoMovie()).bytes);
 }
