@@ -72,9 +72,113 @@ void PlaceThumbAxis(int32_t* nearEdge, int32_t* farEdge, int32_t span, int32_t f
   *farEdge = int64_t{last} >= int64_t{content} - 1 ? span : WrapI32(int64_t{shown * track / size} + *nearEdge);
 }
 
+struct RootSize {
+  int32_t w, h;
+};
+
+// Placement 3 measures differences, 4 to 6 inclusive sizes; the layout
+// rectangle stands in when a side measures `fallback`.
+RootSize SpanOf(const OriginalUiRoot* root, int32_t add, int32_t fallback) {
+  RootSize size{WrapI32(int64_t{root->right} - root->left + add), WrapI32(int64_t{root->bottom} - root->top + add)};
+  if (size.w == fallback || size.h == fallback) {
+    size.w = WrapI32(int64_t{root->layoutRight} - root->layoutLeft + add);
+    size.h = WrapI32(int64_t{root->layoutBottom} - root->layoutTop + add);
+  }
+  return size;
+}
+
+void SetRootRectangle(OriginalUiRoot* root, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  root->left = WrapI32(left);
+  root->top = WrapI32(top);
+  root->right = WrapI32(right);
+  root->bottom = WrapI32(bottom);
+}
+
+void PlaceBesidePointer(OriginalUiRoot* root, uint32_t displayWidth, bool below, uint32_t displayHeight) {
+  RootSize s = SpanOf(root, 1, 0);
+  int64_t px = g_pointerPositionX, py = g_pointerPositionY;
+  if (below) {
+    int64_t left = px - (s.w >> 1);
+    if (py > int64_t{displayHeight / 2})
+      SetRootRectangle(root, left, py - 20 - s.h + 1, left + s.w - 1, py - 20);
+    else
+      SetRootRectangle(root, left, py + 30, left + s.w - 1, py + 30 + s.h - 1);
+    return;
+  }
+  int64_t top = py - (s.h >> 1);
+  if (px > int64_t{displayWidth / 2})
+    SetRootRectangle(root, px - 80 - s.w + 1, top, px - 80, top + s.h - 1);
+  else
+    SetRootRectangle(root, px + 80, top, px + 80 + s.w - 1, top + s.h - 1);
+}
+
+void PlaceRoot(OriginalUiRoot* root, int placement) {
+  DirectDrawContext* context = g_uiRenderContext;
+  uint32_t displayWidth = context != nullptr ? context->width : 0;
+  uint32_t displayHeight = context != nullptr ? context->height : 0;
+  if (placement == kPlaceLayout) {
+    SetRootRectangle(root, root->layoutLeft, root->layoutTop, root->layoutRight, root->layoutBottom);
+    return;
+  }
+  if (placement == kPlaceOnPointer) {
+    RootSize s = SpanOf(root, 0, 0);
+    int64_t left = int64_t{g_pointerPositionX} - (s.w >> 1), top = int64_t{g_pointerPositionY} - (s.h >> 1);
+    SetRootRectangle(root, left, top, left + s.w, top + s.h);
+  } else if (placement == kPlaceCentred) {
+    // Unsigned halving as the game does: a root larger than the display lands far off it.
+    RootSize s = SpanOf(root, 1, 1);
+    int32_t left = static_cast<int32_t>((displayWidth - static_cast<uint32_t>(s.w)) / 2);
+    int32_t top = static_cast<int32_t>((displayHeight - static_cast<uint32_t>(s.h)) / 2);
+    SetRootRectangle(root, left, top, int64_t{left} + s.w - 1, int64_t{top} + s.h - 1);
+    return;
+  } else if (placement == kPlaceBesidePointer || placement == kPlaceBelowPointer) {
+    PlaceBesidePointer(root, displayWidth, placement == kPlaceBelowPointer, displayHeight);
+  } else {
+    return;
+  }
+  if ((root->flags & kRootKeepOnScreen) != 0) ClampOriginalRootToDisplay(root);
+}
+
+void ApplyRootLimits(OriginalUiRoot* root, const OriginalControlNode* client) {
+  if (client != nullptr) {
+    root->minWidth = root->minHeight = 20;
+    root->maxWidth = WrapI32(int64_t{client->left} + root->contentWidth - client->right - 1);
+    root->maxHeight = WrapI32(int64_t{client->top} + root->contentHeight - client->bottom - 1);
+  }
+  if (int64_t{root->left} + root->maxWidth < root->right) root->right = WrapI32(int64_t{root->left} + root->maxWidth - 1);
+  if (int64_t{root->top} + root->maxHeight < root->bottom)
+    root->bottom = WrapI32(int64_t{root->top} + root->maxHeight - 1);
+  root->width = WrapI32(int64_t{root->right} - root->left + 1);
+  root->height = WrapI32(int64_t{root->bottom} - root->top + 1);
+  if (client == nullptr) return;
+  root->scrollLeft = root->scrollTop = 0;
+  root->scrollRight = WrapI32(int64_t{client->right} - client->left + root->width);
+  root->scrollBottom = WrapI32(int64_t{client->bottom} - client->top + root->height);
+}
+
 }  // namespace
 
 void ResetOriginalPointerBoundsToDisplay() {}
+
+OriginalUiRoot* ActivateOriginalControlRoot(OriginalUiRoot* root, int placement) {
+  if (root == nullptr) return nullptr;
+  EnterOriginalUiLock();
+  OriginalControlNode* client = FindOriginalRootClient(root);
+  PlaceRoot(root, placement);
+  ApplyRootLimits(root, client);
+  UpdateOriginalRootScrollThumbs(root);
+  RaiseOriginalControlRoot(root);
+  if ((root->flags & kRootWarpPointer) != 0) {
+    // The pointer state machine owns the pointer; until it offers its setter
+    // the position words are moved directly.
+    g_pointerPositionX = WrapI32((int64_t{root->left} + root->right) / 2);
+    g_pointerPositionY = WrapI32((int64_t{root->top} + root->bottom) / 2);
+  }
+  root->flags |= kRootOpen;
+  DispatchOriginalControlEvent(root, nullptr, kUiEventActivated, 0);
+  LeaveOriginalUiLock();
+  return root;
+}
 
 void CloseOriginalControlRoot(OriginalUiRoot* root) {
   if (root == nullptr || (root->flags & kRootOpen) == 0) return;

@@ -8,6 +8,15 @@
 #include "gfx/ui_root_types.h"
 #include "platform/ddraw_types.h"
 
+// Placements: 2 the layout rectangle, 3 centred on the pointer, 4 centred on
+// the display, 5 beside the pointer, 6 below or above it; others keep.
+constexpr int kPlaceLayout = 2;
+constexpr int kPlaceOnPointer = 3;
+constexpr int kPlaceCentred = 4;
+constexpr int kPlaceBesidePointer = 5;
+constexpr int kPlaceBelowPointer = 6;
+// Places, raises and opens the root and sends it kUiEventActivated.
+OriginalUiRoot* ActivateOriginalControlRoot(OriginalUiRoot* root, int placement);
 void CloseOriginalControlRoot(OriginalUiRoot* root);
 void RaiseOriginalControlRoot(OriginalUiRoot* root);
 void LowerOriginalControlRoot(OriginalUiRoot* root);

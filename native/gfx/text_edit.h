@@ -1,0 +1,13 @@
+// Keys for the toolkit: the edited text (the display context's binding) or,
+// with no edit running, the open roots from the top down and then the
+// game's shortcuts.
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/ui_root_types.h"
+
+void BeginOriginalControlTextEdit(OriginalControlNode* control, uint32_t capacity);
+void EndOriginalControlTextEdit();
+// One key-down message; keyData goes to ToAscii as its scan-code argument.
+void HandleOriginalControlKey(uint32_t virtualKey, uint32_t keyData);

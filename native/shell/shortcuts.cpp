@@ -1,0 +1,3 @@
+#include "shell/shortcuts.h"
+
+int HandleOriginalGameShortcut(uint32_t) { return 0; }
