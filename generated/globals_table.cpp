@@ -13,7 +13,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00504130[268708];
+extern uint8_t og_fill_00504374[268128];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -96,6 +96,21 @@ static_assert(sizeof(g_animationBundleCount) == 4, "g_animationBundleCount: its 
 static_assert(sizeof(g_activeAnimationHead) == 8, "g_activeAnimationHead: its manifest row says 8 bytes");
 static_assert(sizeof(g_activeAnimationCount) == 4, "g_activeAnimationCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_freeAnimationHead) == 8, "g_freeAnimationHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_previousPointerX) == 4, "g_previousPointerX: its manifest row says 4 bytes");
+static_assert(sizeof(g_previousPointerY) == 4, "g_previousPointerY: its manifest row says 4 bytes");
+static_assert(sizeof(g_pointerBounds) == 16, "g_pointerBounds: its manifest row says 16 bytes");
+static_assert(sizeof(g_leftDragOriginX) == 4, "g_leftDragOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_leftDragOriginY) == 4, "g_leftDragOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_rightDragOriginX) == 4, "g_rightDragOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_rightDragOriginY) == 4, "g_rightDragOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_uiDragOffsetX) == 4, "g_uiDragOffsetX: its manifest row says 4 bytes");
+static_assert(sizeof(g_uiDragOffsetY) == 4, "g_uiDragOffsetY: its manifest row says 4 bytes");
+static_assert(sizeof(g_uiRepeatTick) == 4, "g_uiRepeatTick: its manifest row says 4 bytes");
+static_assert(sizeof(g_uiTooltipOpenTick) == 4, "g_uiTooltipOpenTick: its manifest row says 4 bytes");
+static_assert(sizeof(g_uiTooltipCloseTick) == 4, "g_uiTooltipCloseTick: its manifest row says 4 bytes");
+static_assert(sizeof(g_tooltipWindowRoot) == 8, "g_tooltipWindowRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_tooltipTextBuffer) == 512, "g_tooltipTextBuffer: its manifest row says 512 bytes");
+static_assert(sizeof(g_presentationFlags) == 4, "g_presentationFlags: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -207,7 +222,22 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_activeAnimationHead), sizeof(g_activeAnimationHead), 0x00504124, "g_activeAnimationHead"},
     {reinterpret_cast<uintptr_t>(&g_activeAnimationCount), sizeof(g_activeAnimationCount), 0x00504128, "g_activeAnimationCount"},
     {reinterpret_cast<uintptr_t>(&g_freeAnimationHead), sizeof(g_freeAnimationHead), 0x0050412c, "g_freeAnimationHead"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00504130), sizeof(og_fill_00504130), 0x00504130, "og_fill_00504130"},
+    {reinterpret_cast<uintptr_t>(&g_previousPointerX), sizeof(g_previousPointerX), 0x00504130, "g_previousPointerX"},
+    {reinterpret_cast<uintptr_t>(&g_previousPointerY), sizeof(g_previousPointerY), 0x00504134, "g_previousPointerY"},
+    {reinterpret_cast<uintptr_t>(&g_pointerBounds), sizeof(g_pointerBounds), 0x00504138, "g_pointerBounds"},
+    {reinterpret_cast<uintptr_t>(&g_leftDragOriginX), sizeof(g_leftDragOriginX), 0x00504148, "g_leftDragOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_leftDragOriginY), sizeof(g_leftDragOriginY), 0x0050414c, "g_leftDragOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_rightDragOriginX), sizeof(g_rightDragOriginX), 0x00504150, "g_rightDragOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_rightDragOriginY), sizeof(g_rightDragOriginY), 0x00504154, "g_rightDragOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_uiDragOffsetX), sizeof(g_uiDragOffsetX), 0x00504158, "g_uiDragOffsetX"},
+    {reinterpret_cast<uintptr_t>(&g_uiDragOffsetY), sizeof(g_uiDragOffsetY), 0x0050415c, "g_uiDragOffsetY"},
+    {reinterpret_cast<uintptr_t>(&g_uiRepeatTick), sizeof(g_uiRepeatTick), 0x00504160, "g_uiRepeatTick"},
+    {reinterpret_cast<uintptr_t>(&g_uiTooltipOpenTick), sizeof(g_uiTooltipOpenTick), 0x00504164, "g_uiTooltipOpenTick"},
+    {reinterpret_cast<uintptr_t>(&g_uiTooltipCloseTick), sizeof(g_uiTooltipCloseTick), 0x00504168, "g_uiTooltipCloseTick"},
+    {reinterpret_cast<uintptr_t>(&g_tooltipWindowRoot), sizeof(g_tooltipWindowRoot), 0x0050416c, "g_tooltipWindowRoot"},
+    {reinterpret_cast<uintptr_t>(&g_tooltipTextBuffer), sizeof(g_tooltipTextBuffer), 0x00504170, "g_tooltipTextBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_presentationFlags), sizeof(g_presentationFlags), 0x00504370, "g_presentationFlags"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00504374), sizeof(og_fill_00504374), 0x00504374, "og_fill_00504374"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -325,7 +355,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 153;
+const uint32_t kOriginalGlobalCount = 168;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -338,6 +368,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0050411c, 4, reinterpret_cast<uintptr_t>(&g_animationBundleHead), 1, 0},
     {0x00504124, 4, reinterpret_cast<uintptr_t>(&g_activeAnimationHead), 1, 0},
     {0x0050412c, 4, reinterpret_cast<uintptr_t>(&g_freeAnimationHead), 1, 0},
+    {0x0050416c, 4, reinterpret_cast<uintptr_t>(&g_tooltipWindowRoot), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -352,7 +383,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 23;
+const uint32_t kOriginalLayoutMapCount = 24;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},

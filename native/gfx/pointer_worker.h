@@ -1,8 +1,20 @@
-// The pointer worker: the thread that moves the game's software cursor.
+// The pointer worker: the thread that polls the mouse, runs the pointer
+// state machine and moves the game's software cursor.
 #pragma once
 
-// Runs until a stop is requested; started once by the main loop through
-// OriginalBeginThread.
+#include <cstdint>
+
+// g_presentationFlags, as far as the pointer obeys them.
+constexpr uint32_t kPresentationQuitting = 0x1;
+constexpr uint32_t kPresentationPaused = 0x2;
+constexpr uint32_t kPresentationInactive = 0x1000;
+constexpr uint32_t kPresentationLoadingScreen = 0x80000;
+
+// Runs until the game quits (or a stop is requested); started once by the
+// main loop through OriginalBeginThread.
 void RunOriginalPointerWorker(void* argument);
-// Stands in for the display context's quitting flag until that context exists.
+// A stop besides the quitting flag, for callers that run the worker without
+// a game around it.
 void RequestOriginalPointerWorkerStop(int stop);
+// One pass of the loop (without the yield); 0 once the worker should return.
+int StepOriginalPointerWorker();

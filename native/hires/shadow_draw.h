@@ -31,3 +31,5 @@ void ShadowDrawOriginalText(ShimSurface* surface, const RECT* clip, OriginalSpri
                             const uint8_t* rowSpacing);
 void ShadowCompositeOriginalSurfaceRectangle(ShimSurface* surface, const RECT* clip, int32_t left, int32_t top,
                                              int32_t right, int32_t bottom, uint8_t colour, const uint8_t* table);
+
+void ShadowDrawOriginalSoftwareCursor(ShimSurface* surface, uint8_t keepSaved);
