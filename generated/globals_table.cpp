@@ -13,7 +13,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00504374[268128];
+extern uint8_t og_fill_0050437c[268120];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -111,6 +111,7 @@ static_assert(sizeof(g_uiTooltipCloseTick) == 4, "g_uiTooltipCloseTick: its mani
 static_assert(sizeof(g_tooltipWindowRoot) == 8, "g_tooltipWindowRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_tooltipTextBuffer) == 512, "g_tooltipTextBuffer: its manifest row says 512 bytes");
 static_assert(sizeof(g_presentationFlags) == 4, "g_presentationFlags: its manifest row says 4 bytes");
+static_assert(sizeof(og_pack_g_currentEntityCadence) == 8, "og_pack_g_currentEntityCadence: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -237,7 +238,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_tooltipWindowRoot), sizeof(g_tooltipWindowRoot), 0x0050416c, "g_tooltipWindowRoot"},
     {reinterpret_cast<uintptr_t>(&g_tooltipTextBuffer), sizeof(g_tooltipTextBuffer), 0x00504170, "g_tooltipTextBuffer"},
     {reinterpret_cast<uintptr_t>(&g_presentationFlags), sizeof(g_presentationFlags), 0x00504370, "g_presentationFlags"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00504374), sizeof(og_fill_00504374), 0x00504374, "og_fill_00504374"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_currentEntityCadence), sizeof(og_pack_g_currentEntityCadence), 0x00504374, "og_pack_g_currentEntityCadence"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0050437c), sizeof(og_fill_0050437c), 0x0050437c, "og_fill_0050437c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -355,7 +357,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 168;
+const uint32_t kOriginalGlobalCount = 169;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},

@@ -2,6 +2,7 @@
 
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
+#include "gfx/render.h"
 #include "platform/message_queue.h"
 #include "platform/sdl_window.h"
 #include "platform/view_transition.h"
@@ -59,7 +60,8 @@ int PumpMessages(int* locked, int* exitCode) {
 }
 
 void RenderOpenRoots() {
-  // The toolkit's render of the open UI roots goes here once roots exist.
+  // A lost back buffer is drawn again next frame; restoring surfaces comes with the game's assets.
+  RenderAllControlRoots();
 }
 
 void Flip() {
