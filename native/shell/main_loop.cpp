@@ -82,6 +82,9 @@ int RunGameMainLoop(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   for (;;) {
     int locked = ViewTransitionFrameBegin();
     bool quit = PumpMessages(&locked, &exitCode);
+    // One update step a frame until the game's views exist; the step
+    // counter's bit 0x8 blinks the text caret.
+    if (!quit) ++og_pack_g_currentEntityCadence;
     if (!quit) RenderOpenRoots();
     if (locked) ViewTransitionFrameEnd(locked);
     if (quit) break;
