@@ -3,6 +3,7 @@
 
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
+#include "gfx/pointer_input.h"
 #include "gfx/sprite_bundle.h"
 #include "platform/platform_core.h"
 #include "platform/sdl_window.h"
@@ -79,7 +80,8 @@ int InitializeOriginalInputAndUi(const DirectDrawContextSettings* settings) {
   context->directInput = static_cast<ShimInput*>(input);
   AttachMouse(context);
   g_uiRenderContext = context;
-  // The pointer may move over the whole display: no bounds are set.
+  // The pointer may move over the whole display.
+  SetOriginalPointerBounds(nullptr);
   g_pointerPositionX = static_cast<int32_t>(context->width / 2);
   g_pointerPositionY = static_cast<int32_t>(context->height / 2);
   return 0;

@@ -5,6 +5,7 @@
 #include "gfx/control_geometry.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
+#include "gfx/pointer_input.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/ui_root.h"
 
@@ -158,7 +159,7 @@ void ApplyRootLimits(OriginalUiRoot* root, const OriginalControlNode* client) {
 
 }  // namespace
 
-void ResetOriginalPointerBoundsToDisplay() {}
+void ResetOriginalPointerBoundsToDisplay() { SetOriginalPointerBounds(nullptr); }
 
 OriginalUiRoot* ActivateOriginalControlRoot(OriginalUiRoot* root, int placement) {
   if (root == nullptr) return nullptr;
