@@ -10,6 +10,7 @@
 #include "gfx/font_table.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/text.h"
+#include "seed.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
                                         WriteFontTable(std::vector<FstStyle>(33, b))};
   int n = 0;
   for (const auto& bytes : seeds) {
-    std::string path = std::string(directory) + "/seed" + std::to_string(n++) + ".fst";
-    if (FILE* out = fopen(path.c_str(), "wb")) {
-      fwrite(bytes.data(), 1, bytes.size(), out);
-      fclose(out);
-    }
+    SmWriteSeed(directory, n++, "fst", bytes.data(), bytes.size());
   }
 }
 

@@ -13,6 +13,7 @@
 #include "fixtures/rle_writer.h"
 #include "gfx/rle_blit.h"
 #include "gfx/rle_stream.h"
+#include "seed.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
                                   2, 1, 1, 20, 18};
     std::vector<uint8_t> stream = WriteRleStream(RandomRlePixels(n, w, h, 60), options);
     bytes.insert(bytes.end(), stream.begin(), stream.end());
-    std::string path = std::string(directory) + "/seed" + std::to_string(n) + ".rle";
-    if (FILE* out = fopen(path.c_str(), "wb")) {
-      fwrite(bytes.data(), 1, bytes.size(), out);
-      fclose(out);
-    }
+    SmWriteSeed(directory, n, "rle", bytes.data(), bytes.size());
   }
 }
 

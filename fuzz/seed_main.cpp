@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "seed.h"
+
 extern "C" __attribute__((weak)) void SmWriteFuzzSeeds(const char* directory);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -11,4 +13,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (directory == nullptr) return 0;
   if (SmWriteFuzzSeeds != nullptr) SmWriteFuzzSeeds(directory);
   exit(0);
+}
+
+void SmWriteSeed(const char* directory, int index, const char* extension, const void* data, size_t size) {
+  std::string path = std::string(directory) + "/seed" + std::to_string(index) + "." + extension;
+  if (FILE* out = fopen(path.c_str(), "wb")) {
+    fwrite(data, 1, size, out);
+    fclose(out);
+  }
 }

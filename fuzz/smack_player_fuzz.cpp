@@ -8,6 +8,7 @@
 #include "fixtures/smacker_writer.h"
 #include "platform/dsound_device.h"
 #include "platform/smack_player.h"
+#include "seed.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
   int n = 0;
   for (const SmackerMovie& movie : seeds) {
     SmackerFile file = WriteSmacker(movie);
-    std::string path = std::string(directory) + "/seed" + std::to_string(n++) + ".smk";
-    if (FILE* out = fopen(path.c_str(), "wb")) {
-      fwrite(file.bytes.data(), 1, file.bytes.size(), out);
-      fclose(out);
-    }
+    SmWriteSeed(directory, n++, "smk", file.bytes.data(), file.bytes.size());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "fixtures/smacker_writer.h"
 #include "platform/smk_adapter.h"
+#include "seed.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
   int n = 0;
   for (const SmackerMovie& movie : seeds) {
     SmackerFile file = WriteSmacker(movie);
-    std::string path = std::string(directory) + "/seed" + std::to_string(n++) + ".smk";
-    if (FILE* out = fopen(path.c_str(), "wb")) {
-      fwrite(file.bytes.data(), 1, file.bytes.size(), out);
-      fclose(out);
-    }
+    SmWriteSeed(directory, n++, "smk", file.bytes.data(), file.bytes.size());
   }
 }
 

@@ -26,6 +26,7 @@
 #include "runtime/arena.h"
 #include "runtime/byte_reader.h"
 #include "runtime/file_entries.h"
+#include "runtime/ring.h"
 
 namespace {
 
@@ -121,16 +122,7 @@ AnimationBundle* AllocateAnimationBundle() {
   auto* bundle = static_cast<AnimationBundle*>(OriginalAllocate(sizeof(AnimationBundle)));
   if (bundle == nullptr) return nullptr;
   std::memset(bundle, 0, sizeof *bundle);
-  if (g_animationBundleHead == nullptr) {
-    bundle->next = bundle->prev = bundle;
-    g_animationBundleHead = bundle;
-  } else {
-    AnimationBundle* last = g_animationBundleHead->prev;
-    bundle->prev = last;
-    bundle->next = g_animationBundleHead;
-    last->next = bundle;
-    g_animationBundleHead->prev = bundle;
-  }
+  RingAppend(g_animationBundleHead, bundle);
   ++g_animationBundleCount;
   return bundle;
 }

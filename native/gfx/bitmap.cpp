@@ -23,9 +23,7 @@
 
 namespace {
 
-constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
-constexpr uint32_t kColourTableOffset = kFileHeaderSize + kInfoHeaderSize;
 
 }  // namespace
 

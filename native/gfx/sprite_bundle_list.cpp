@@ -8,23 +8,14 @@
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
 #include "runtime/image_vars.h"
+#include "runtime/ring.h"
 
 namespace {
 
 constexpr HRESULT DDERR_SURFACELOST = static_cast<HRESULT>(0x887601C2u);
 
 void Link(SpriteBundle* bundle) {
-  SpriteBundle* head = g_spriteBundleHead;
-  if (head == nullptr) {
-    bundle->next = bundle->prev = bundle;
-    g_spriteBundleHead = bundle;
-  } else {
-    // A new bundle goes before the head: at the end of the ring.
-    bundle->next = head;
-    bundle->prev = head->prev;
-    head->prev->next = bundle;
-    head->prev = bundle;
-  }
+  RingAppend(g_spriteBundleHead, bundle);
   ++g_spriteBundleCount;
 }
 

@@ -9,6 +9,7 @@
 #include "gfx/ui_root_window.h"
 #include "platform/lockstep.h"
 #include "runtime/arena.h"
+#include "runtime/ring.h"
 
 int32_t g_uiPointerState = kPointerHover;
 
@@ -23,30 +24,10 @@ OriginalControlNode* NewNode() {
   return static_cast<OriginalControlNode*>(memory);
 }
 
-void LinkLast(OriginalControlNode** first, OriginalControlNode* node) {
-  if (*first == nullptr) {
-    node->next = node->prev = node;
-    *first = node;
-    return;
-  }
-  OriginalControlNode* last = (*first)->prev;
-  node->prev = last;
-  node->next = *first;
-  last->next = node;
-  (*first)->prev = node;
-}
+void LinkLast(OriginalControlNode** first, OriginalControlNode* node) { RingAppend(*first, node); }
 
 void LinkRootLast(OriginalUiRoot* root) {
-  if (g_uiRootListHead == nullptr) {
-    root->next = root->prev = root;
-    g_uiRootListHead = root;
-  } else {
-    OriginalUiRoot* last = g_uiRootListHead->prev;
-    root->prev = last;
-    root->next = g_uiRootListHead;
-    last->next = root;
-    g_uiRootListHead->prev = root;
-  }
+  RingAppend(g_uiRootListHead, root);
   ++g_uiRootListCount;
 }
 
