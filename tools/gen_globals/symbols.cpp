@@ -30,6 +30,8 @@ std::string GlobalVariableName(const std::string& demangled) {
       demangled.rfind("(anonymous namespace)::", 0) != 0)
     return "";
   std::string name = demangled.substr(demangled.rfind("::") == std::string::npos ? 0 : demangled.rfind("::") + 2);
+  // Some compilers tag a variable's demangled name with its ABI ("g_x[abi:cxx11]").
+  if (size_t tag = name.find("[abi:"); tag != std::string::npos && name.back() == ']') name.erase(tag);
   if (name.find_first_of(" ()<>") != std::string::npos) return "";
   if (name.rfind("g_", 0) == 0 || name.rfind("og_", 0) == 0) return name;
   return "";
