@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "audio/image_vars.h"
+#include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
+#include "ships/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
@@ -62,7 +64,14 @@ OriginalUiRoot* g_tooltipWindowRoot;
 char g_tooltipTextBuffer[512];
 uint32_t g_presentationFlags;
 uint64_t og_pack_g_currentEntityCadence;
-uint8_t og_fill_0050437c[268120];
+uint8_t g_nextEntityCadenceTag;
+uint8_t og_fill_00504576[2];
+OriginalEntityActionNode* g_freeActionNodes;
+uint32_t g_freeActionCount;
+uint32_t g_allocatedActionCount;
+void* g_pendingViewCallback;
+int32_t g_unitTypeInstanceCounts[32];
+uint8_t og_fill_0050497c[266584];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

@@ -5,15 +5,18 @@
 
 #include "runtime/image.h"
 #include "audio/image_vars.h"
+#include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
+#include "ships/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0050437c[268120];
+extern uint8_t og_fill_00504576[2];
+extern uint8_t og_fill_0050497c[266584];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -112,6 +115,18 @@ static_assert(sizeof(g_tooltipWindowRoot) == 8, "g_tooltipWindowRoot: its manife
 static_assert(sizeof(g_tooltipTextBuffer) == 512, "g_tooltipTextBuffer: its manifest row says 512 bytes");
 static_assert(sizeof(g_presentationFlags) == 4, "g_presentationFlags: its manifest row says 4 bytes");
 static_assert(sizeof(og_pack_g_currentEntityCadence) == 8, "og_pack_g_currentEntityCadence: its manifest row says 8 bytes");
+static_assert(sizeof(g_entityClassSlots) == 864, "g_entityClassSlots: its manifest row says 864 bytes");
+static_assert(sizeof(g_nextEntityCadenceTag) == 1, "g_nextEntityCadenceTag: its manifest row says 1 bytes");
+static_assert(sizeof(g_staleFlagMask) == 1, "g_staleFlagMask: its manifest row says 1 bytes");
+static_assert(sizeof(g_freeActionNodes) == 8, "g_freeActionNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_freeActionCount) == 4, "g_freeActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_allocatedActionCount) == 4, "g_allocatedActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_entityActionCallbacks) == 896, "g_entityActionCallbacks: its manifest row says 896 bytes");
+static_assert(sizeof(g_pendingViewCallback) == 8, "g_pendingViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_validUnitVariants) == 256, "g_validUnitVariants: its manifest row says 256 bytes");
+static_assert(sizeof(g_unitTypeCounterDefaults) == 96, "g_unitTypeCounterDefaults: its manifest row says 96 bytes");
+static_assert(sizeof(g_unitTypeDefaults) == 84, "g_unitTypeDefaults: its manifest row says 84 bytes");
+static_assert(sizeof(g_unitTypeInstanceCounts) == 128, "g_unitTypeInstanceCounts: its manifest row says 128 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -184,6 +199,12 @@ static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection:
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(g_missionEntity) == 544, "g_missionEntity: its manifest row says 544 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotAStale) == 1, "og_alias_g_trackedShipSlotAStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotCStale) == 1, "og_alias_g_trackedShipSlotCStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotBStale) == 1, "og_alias_g_trackedShipSlotBStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotA) == 4, "og_alias_g_trackedShipSlotA: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotB) == 4, "og_alias_g_trackedShipSlotB: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotC) == 4, "og_alias_g_trackedShipSlotC: its manifest row says 4 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
@@ -239,7 +260,20 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_tooltipTextBuffer), sizeof(g_tooltipTextBuffer), 0x00504170, "g_tooltipTextBuffer"},
     {reinterpret_cast<uintptr_t>(&g_presentationFlags), sizeof(g_presentationFlags), 0x00504370, "g_presentationFlags"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_currentEntityCadence), sizeof(og_pack_g_currentEntityCadence), 0x00504374, "og_pack_g_currentEntityCadence"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0050437c), sizeof(og_fill_0050437c), 0x0050437c, "og_fill_0050437c"},
+    {reinterpret_cast<uintptr_t>(&g_entityClassSlots), sizeof(g_entityClassSlots), 0x0050437c, "g_entityClassSlots"},
+    {reinterpret_cast<uintptr_t>(&g_nextEntityCadenceTag), sizeof(g_nextEntityCadenceTag), 0x00504574, "g_nextEntityCadenceTag"},
+    {reinterpret_cast<uintptr_t>(&g_staleFlagMask), sizeof(g_staleFlagMask), 0x00504575, "g_staleFlagMask"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00504576), sizeof(og_fill_00504576), 0x00504576, "og_fill_00504576"},
+    {reinterpret_cast<uintptr_t>(&g_freeActionNodes), sizeof(g_freeActionNodes), 0x00504578, "g_freeActionNodes"},
+    {reinterpret_cast<uintptr_t>(&g_freeActionCount), sizeof(g_freeActionCount), 0x0050457c, "g_freeActionCount"},
+    {reinterpret_cast<uintptr_t>(&g_allocatedActionCount), sizeof(g_allocatedActionCount), 0x00504580, "g_allocatedActionCount"},
+    {reinterpret_cast<uintptr_t>(&g_entityActionCallbacks), sizeof(g_entityActionCallbacks), 0x00504584, "g_entityActionCallbacks"},
+    {reinterpret_cast<uintptr_t>(&g_pendingViewCallback), sizeof(g_pendingViewCallback), 0x00504744, "g_pendingViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_validUnitVariants), sizeof(g_validUnitVariants), 0x00504748, "g_validUnitVariants"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeCounterDefaults), sizeof(g_unitTypeCounterDefaults), 0x00504848, "g_unitTypeCounterDefaults"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeDefaults), sizeof(g_unitTypeDefaults), 0x005048a8, "g_unitTypeDefaults"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeInstanceCounts), sizeof(g_unitTypeInstanceCounts), 0x005048fc, "g_unitTypeInstanceCounts"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0050497c), sizeof(og_fill_0050497c), 0x0050497c, "og_fill_0050497c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -357,7 +391,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 169;
+const uint32_t kOriginalGlobalCount = 182;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -371,6 +405,228 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504124, 4, reinterpret_cast<uintptr_t>(&g_activeAnimationHead), 1, 0},
     {0x0050412c, 4, reinterpret_cast<uintptr_t>(&g_freeAnimationHead), 1, 0},
     {0x0050416c, 4, reinterpret_cast<uintptr_t>(&g_tooltipWindowRoot), 1, 0},
+    {0x0050437c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 0, 1, 0},
+    {0x00504380, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 8, 1, 0},
+    {0x00504384, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 16, 0, 0},
+    {0x0050438c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 24, 1, 0},
+    {0x00504390, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 32, 1, 0},
+    {0x00504394, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 40, 0, 0},
+    {0x00504398, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 48, 1, 0},
+    {0x0050439c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 56, 1, 0},
+    {0x005043a0, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 64, 0, 0},
+    {0x005043a8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 72, 1, 0},
+    {0x005043ac, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 80, 1, 0},
+    {0x005043b0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 88, 0, 0},
+    {0x005043b4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 96, 1, 0},
+    {0x005043b8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 104, 1, 0},
+    {0x005043bc, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 112, 0, 0},
+    {0x005043c4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 120, 1, 0},
+    {0x005043c8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 128, 1, 0},
+    {0x005043cc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 136, 0, 0},
+    {0x005043d0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 144, 1, 0},
+    {0x005043d4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 152, 1, 0},
+    {0x005043d8, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 160, 0, 0},
+    {0x005043e0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 168, 1, 0},
+    {0x005043e4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 176, 1, 0},
+    {0x005043e8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 184, 0, 0},
+    {0x005043ec, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 192, 1, 0},
+    {0x005043f0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 200, 1, 0},
+    {0x005043f4, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 208, 0, 0},
+    {0x005043fc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 216, 1, 0},
+    {0x00504400, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 224, 1, 0},
+    {0x00504404, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 232, 0, 0},
+    {0x00504408, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 240, 1, 0},
+    {0x0050440c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 248, 1, 0},
+    {0x00504410, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 256, 0, 0},
+    {0x00504418, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 264, 1, 0},
+    {0x0050441c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 272, 1, 0},
+    {0x00504420, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 280, 0, 0},
+    {0x00504424, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 288, 1, 0},
+    {0x00504428, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 296, 1, 0},
+    {0x0050442c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 304, 0, 0},
+    {0x00504434, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 312, 1, 0},
+    {0x00504438, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 320, 1, 0},
+    {0x0050443c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 328, 0, 0},
+    {0x00504440, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 336, 1, 0},
+    {0x00504444, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 344, 1, 0},
+    {0x00504448, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 352, 0, 0},
+    {0x00504450, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 360, 1, 0},
+    {0x00504454, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 368, 1, 0},
+    {0x00504458, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 376, 0, 0},
+    {0x0050445c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 384, 1, 0},
+    {0x00504460, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 392, 1, 0},
+    {0x00504464, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 400, 0, 0},
+    {0x0050446c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 408, 1, 0},
+    {0x00504470, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 416, 1, 0},
+    {0x00504474, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 424, 0, 0},
+    {0x00504478, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 432, 1, 0},
+    {0x0050447c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 440, 1, 0},
+    {0x00504480, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 448, 0, 0},
+    {0x00504488, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 456, 1, 0},
+    {0x0050448c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 464, 1, 0},
+    {0x00504490, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 472, 0, 0},
+    {0x00504494, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 480, 1, 0},
+    {0x00504498, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 488, 1, 0},
+    {0x0050449c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 496, 0, 0},
+    {0x005044a4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 504, 1, 0},
+    {0x005044a8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 512, 1, 0},
+    {0x005044ac, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 520, 0, 0},
+    {0x005044b0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 528, 1, 0},
+    {0x005044b4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 536, 1, 0},
+    {0x005044b8, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 544, 0, 0},
+    {0x005044c0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 552, 1, 0},
+    {0x005044c4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 560, 1, 0},
+    {0x005044c8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 568, 0, 0},
+    {0x005044cc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 576, 1, 0},
+    {0x005044d0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 584, 1, 0},
+    {0x005044d4, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 592, 0, 0},
+    {0x005044dc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 600, 1, 0},
+    {0x005044e0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 608, 1, 0},
+    {0x005044e4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 616, 0, 0},
+    {0x005044e8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 624, 1, 0},
+    {0x005044ec, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 632, 1, 0},
+    {0x005044f0, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 640, 0, 0},
+    {0x005044f8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 648, 1, 0},
+    {0x005044fc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 656, 1, 0},
+    {0x00504500, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 664, 0, 0},
+    {0x00504504, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 672, 1, 0},
+    {0x00504508, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 680, 1, 0},
+    {0x0050450c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 688, 0, 0},
+    {0x00504514, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 696, 1, 0},
+    {0x00504518, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 704, 1, 0},
+    {0x0050451c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 712, 0, 0},
+    {0x00504520, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 720, 1, 0},
+    {0x00504524, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 728, 1, 0},
+    {0x00504528, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 736, 0, 0},
+    {0x00504530, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 744, 1, 0},
+    {0x00504534, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 752, 1, 0},
+    {0x00504538, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 760, 0, 0},
+    {0x0050453c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 768, 1, 0},
+    {0x00504540, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 776, 1, 0},
+    {0x00504544, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 784, 0, 0},
+    {0x0050454c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 792, 1, 0},
+    {0x00504550, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 800, 1, 0},
+    {0x00504554, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 808, 0, 0},
+    {0x00504558, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 816, 1, 0},
+    {0x0050455c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 824, 1, 0},
+    {0x00504560, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 832, 0, 0},
+    {0x00504568, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 840, 1, 0},
+    {0x0050456c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 848, 1, 0},
+    {0x00504570, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 856, 0, 0},
+    {0x00504578, 4, reinterpret_cast<uintptr_t>(&g_freeActionNodes), 1, 0},
+    {0x00504584, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[0]), 1, 0},
+    {0x00504588, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[1]), 1, 0},
+    {0x0050458c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[2]), 1, 0},
+    {0x00504590, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[3]), 1, 0},
+    {0x00504594, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[4]), 1, 0},
+    {0x00504598, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[5]), 1, 0},
+    {0x0050459c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[6]), 1, 0},
+    {0x005045a0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[7]), 1, 0},
+    {0x005045a4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[8]), 1, 0},
+    {0x005045a8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[9]), 1, 0},
+    {0x005045ac, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[10]), 1, 0},
+    {0x005045b0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[11]), 1, 0},
+    {0x005045b4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[12]), 1, 0},
+    {0x005045b8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[13]), 1, 0},
+    {0x005045bc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[14]), 1, 0},
+    {0x005045c0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[15]), 1, 0},
+    {0x005045c4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[16]), 1, 0},
+    {0x005045c8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[17]), 1, 0},
+    {0x005045cc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[18]), 1, 0},
+    {0x005045d0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[19]), 1, 0},
+    {0x005045d4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[20]), 1, 0},
+    {0x005045d8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[21]), 1, 0},
+    {0x005045dc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[22]), 1, 0},
+    {0x005045e0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[23]), 1, 0},
+    {0x005045e4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[24]), 1, 0},
+    {0x005045e8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[25]), 1, 0},
+    {0x005045ec, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[26]), 1, 0},
+    {0x005045f0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[27]), 1, 0},
+    {0x005045f4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[28]), 1, 0},
+    {0x005045f8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[29]), 1, 0},
+    {0x005045fc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[30]), 1, 0},
+    {0x00504600, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[31]), 1, 0},
+    {0x00504604, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[32]), 1, 0},
+    {0x00504608, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[33]), 1, 0},
+    {0x0050460c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[34]), 1, 0},
+    {0x00504610, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[35]), 1, 0},
+    {0x00504614, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[36]), 1, 0},
+    {0x00504618, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[37]), 1, 0},
+    {0x0050461c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[38]), 1, 0},
+    {0x00504620, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[39]), 1, 0},
+    {0x00504624, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[40]), 1, 0},
+    {0x00504628, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[41]), 1, 0},
+    {0x0050462c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[42]), 1, 0},
+    {0x00504630, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[43]), 1, 0},
+    {0x00504634, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[44]), 1, 0},
+    {0x00504638, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[45]), 1, 0},
+    {0x0050463c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[46]), 1, 0},
+    {0x00504640, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[47]), 1, 0},
+    {0x00504644, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[48]), 1, 0},
+    {0x00504648, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[49]), 1, 0},
+    {0x0050464c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[50]), 1, 0},
+    {0x00504650, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[51]), 1, 0},
+    {0x00504654, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[52]), 1, 0},
+    {0x00504658, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[53]), 1, 0},
+    {0x0050465c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[54]), 1, 0},
+    {0x00504660, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[55]), 1, 0},
+    {0x00504664, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[56]), 1, 0},
+    {0x00504668, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[57]), 1, 0},
+    {0x0050466c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[58]), 1, 0},
+    {0x00504670, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[59]), 1, 0},
+    {0x00504674, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[60]), 1, 0},
+    {0x00504678, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[61]), 1, 0},
+    {0x0050467c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[62]), 1, 0},
+    {0x00504680, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[63]), 1, 0},
+    {0x00504684, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[64]), 1, 0},
+    {0x00504688, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[65]), 1, 0},
+    {0x0050468c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[66]), 1, 0},
+    {0x00504690, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[67]), 1, 0},
+    {0x00504694, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[68]), 1, 0},
+    {0x00504698, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[69]), 1, 0},
+    {0x0050469c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[70]), 1, 0},
+    {0x005046a0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[71]), 1, 0},
+    {0x005046a4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[72]), 1, 0},
+    {0x005046a8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[73]), 1, 0},
+    {0x005046ac, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[74]), 1, 0},
+    {0x005046b0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[75]), 1, 0},
+    {0x005046b4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[76]), 1, 0},
+    {0x005046b8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[77]), 1, 0},
+    {0x005046bc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[78]), 1, 0},
+    {0x005046c0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[79]), 1, 0},
+    {0x005046c4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[80]), 1, 0},
+    {0x005046c8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[81]), 1, 0},
+    {0x005046cc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[82]), 1, 0},
+    {0x005046d0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[83]), 1, 0},
+    {0x005046d4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[84]), 1, 0},
+    {0x005046d8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[85]), 1, 0},
+    {0x005046dc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[86]), 1, 0},
+    {0x005046e0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[87]), 1, 0},
+    {0x005046e4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[88]), 1, 0},
+    {0x005046e8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[89]), 1, 0},
+    {0x005046ec, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[90]), 1, 0},
+    {0x005046f0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[91]), 1, 0},
+    {0x005046f4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[92]), 1, 0},
+    {0x005046f8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[93]), 1, 0},
+    {0x005046fc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[94]), 1, 0},
+    {0x00504700, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[95]), 1, 0},
+    {0x00504704, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[96]), 1, 0},
+    {0x00504708, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[97]), 1, 0},
+    {0x0050470c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[98]), 1, 0},
+    {0x00504710, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[99]), 1, 0},
+    {0x00504714, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[100]), 1, 0},
+    {0x00504718, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[101]), 1, 0},
+    {0x0050471c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[102]), 1, 0},
+    {0x00504720, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[103]), 1, 0},
+    {0x00504724, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[104]), 1, 0},
+    {0x00504728, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[105]), 1, 0},
+    {0x0050472c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[106]), 1, 0},
+    {0x00504730, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[107]), 1, 0},
+    {0x00504734, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[108]), 1, 0},
+    {0x00504738, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[109]), 1, 0},
+    {0x0050473c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[110]), 1, 0},
+    {0x00504740, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
+    {0x00504744, 4, reinterpret_cast<uintptr_t>(&g_pendingViewCallback), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -385,7 +641,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 24;
+const uint32_t kOriginalLayoutMapCount = 246;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -407,10 +663,11 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RunPaletteWorker), 0x00401080, 0, "RunPaletteWorker"},
     {reinterpret_cast<uintptr_t>(&EnterOriginalNearestTownScene), 0x00401090, 0, "EnterOriginalNearestTownScene"},
     {reinterpret_cast<uintptr_t>(&ConstructOriginalPostBattleRecord), 0x004010a0, 0, "ConstructOriginalPostBattleRecord"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c1b50), 0x004010b0, 0, "RunOriginalShipAction004c1b50"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
 };
-const uint32_t kOriginalCodeSymbolCount = 13;
+const uint32_t kOriginalCodeSymbolCount = 14;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -424,10 +681,11 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401080, 0x00401090, "RunPaletteWorker"},
     {0x00401090, 0x004010a0, "EnterOriginalNearestTownScene"},
     {0x004010a0, 0x004010b0, "ConstructOriginalPostBattleRecord"},
+    {0x004010b0, 0x004010c0, "RunOriginalShipAction004c1b50"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
 };
-const uint32_t kOriginalFunctionCount = 13;
+const uint32_t kOriginalFunctionCount = 14;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

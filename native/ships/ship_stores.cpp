@@ -1,0 +1,64 @@
+#include <bit>
+#include <cmath>
+
+#include "runtime/math_entries.h"
+#include "ships/ship.h"
+
+namespace {
+
+// Counts and the load wrap as the game's 32-bit words do.
+uint32_t AddCrew(OriginalShip* ship, uint32_t* field, uint32_t count) {
+  *field += count;
+  ship->personCount += count;
+  ship->loadTotal += count * kCrewUnitCost;
+  return *field;
+}
+
+// Removes up to count, never below 0; the persons and the load follow.
+uint32_t RemoveStore(OriginalShip* ship, uint32_t* field, uint32_t count, uint32_t unitCost, bool persons) {
+  uint32_t taken = count < *field ? count : *field;
+  *field -= taken;
+  if (persons) ship->personCount -= taken;
+  ship->loadTotal -= taken * unitCost;
+  return *field;
+}
+
+}  // namespace
+
+uint32_t AddOriginalShipQuantity4dc(OriginalShip* ship, uint32_t count) {
+  ship->cannonCount += count;
+  ship->loadTotal += count * kCannonUnitCost;
+  return ship->cannonCount;
+}
+
+uint32_t AddOriginalShipQuantity498(OriginalShip* ship, uint32_t count) { return AddCrew(ship, &ship->sailorCount, count); }
+uint32_t AddOriginalShipQuantity49c(OriginalShip* ship, uint32_t count) { return AddCrew(ship, &ship->gunnerCount, count); }
+uint32_t AddOriginalShipQuantity4a0(OriginalShip* ship, uint32_t count) { return AddCrew(ship, &ship->marineCount, count); }
+
+uint32_t RemoveOriginalShipQuantity4dc(OriginalShip* ship, uint32_t count) {
+  return RemoveStore(ship, &ship->cannonCount, count, kCannonUnitCost, false);
+}
+uint32_t ApplyOriginalShipField498Loss(OriginalShip* ship, uint32_t count) {
+  return RemoveStore(ship, &ship->sailorCount, count, kCrewUnitCost, true);
+}
+uint32_t ApplyOriginalShipField49cLoss(OriginalShip* ship, uint32_t count) {
+  return RemoveStore(ship, &ship->gunnerCount, count, kCrewUnitCost, true);
+}
+uint32_t ApplyOriginalShipField4a0Loss(OriginalShip* ship, uint32_t count) {
+  return RemoveStore(ship, &ship->marineCount, count, kCrewUnitCost, true);
+}
+
+void AddOriginalCargoUnitsToTotals(OriginalShip* ship, uint32_t units) {
+  ship->shotUnits += units;
+  ship->loadTotal += units;
+}
+
+// Cargo is held as f32 tons; Jewels take no hold space.
+double AdjustOriginalShipAttributeValue(OriginalShip* ship, uint8_t commodity, float tons) {
+  if (commodity >= kCommodityCount) return 0.0;
+  float amount = std::bit_cast<float>(ship->cargoAmounts[commodity]) + tons;
+  ship->cargoAmounts[commodity] = std::bit_cast<uint32_t>(amount);
+  if (commodity != kCommodityJewels)
+    ship->loadTotal += static_cast<uint32_t>(OriginalFtolFromX87(static_cast<double>(tons) * kCargoUnitsPerTon));
+  return amount;
+}
