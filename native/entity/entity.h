@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "entity/image_vars.h"
 #include "runtime/records.h"
 
 constexpr uint32_t kEntityClassCount = 16;
@@ -82,7 +83,10 @@ OriginalEntity* DetachOriginalClass16Entity(OriginalEntity* marker);
 // Clears every other unit's escort and target links to a retiring unit.
 void ClearRetiringUnitLinks(OriginalUnit* unit);
 
-// Internal to the entity files: ring unlinking and the class clean-up.
+// Internal to the entity files: ring unlinking and the class clean-up of
+// ships, units, buildings and class-16 markers (the release skips the call
+// for the other classes, the effects released every few frames).
 void UnlinkEntityFromRing(OriginalEntity* entity, void** head, uint32_t* count);
 void LinkEntityBeforeHead(OriginalEntity* entity, void** head, uint32_t* count);
+constexpr uint32_t kEntityClassesWithCleanup = 1u << 1 | 1u << 4 | 1u << 6 | 1u << 16;
 void RunOriginalEntityClassCleanup(OriginalEntity* entity);

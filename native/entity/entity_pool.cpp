@@ -105,7 +105,7 @@ OriginalEntity* AllocateOriginalEntityByClass(uint32_t entityClass) {
 OriginalEntity* ReleaseOriginalEntity(OriginalEntity* entity) {
   if (entity == nullptr || RefuseDoubleRelease(entity)) return entity;
   RemoveOriginalEntityFromFlaggedList(entity);
-  RunOriginalEntityClassCleanup(entity);
+  if ((entity->classBit & kEntityClassesWithCleanup) != 0) RunOriginalEntityClassCleanup(entity);
   RestoreOriginalEntityToActiveList(entity);
   UnlinkFromClassList(entity);
   // The record's own ring links stay, so a walk that read its successor goes on.
