@@ -196,11 +196,16 @@ TEST_F(EntityPool, MaskReleaseWalksBothRingsAndReleaseAllEmptiesTheWorld) {
   EXPECT_EQ(g_freeActionNodes, nullptr);
 }
 
-TEST_F(EntityPool, ReleaseAllOnAnEmptyWorldStillClearsThePendingView) {
+TEST_F(EntityPool, ReleaseAllOnAnEmptyWorldStillFreesThePoolsAndClearsThePendingView) {
+  ReleaseOriginalEntity(Make(2));
+  ReleaseOriginalEntity(Make(9));
+  ASSERT_EQ(og_alias_g_activeEntityCount, 0u);
   g_pendingViewCallback = reinterpret_cast<void*>(&FailingAllocator);
   ReleaseAllOriginalEntities();
   EXPECT_EQ(g_pendingViewCallback, nullptr);
-  EXPECT_EQ(og_alias_g_activeEntityCount, 0u);
+  EXPECT_EQ(g_entityClassSlots[2].pool, nullptr);
+  EXPECT_EQ(g_entityClassSlots[9].pool, nullptr);
+  EXPECT_EQ(g_entityClassSlots[2].highWater, 1u);  // counts and marks stay
 }
 
 TEST_F(EntityPool, PurgeReleasesEveryShipButThePlayers) {
