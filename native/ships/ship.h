@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "entity/action_tree.h"
 #include "runtime/records.h"
 
 constexpr uint32_t kShipFleetLeader = 0x20;      // entity flag: leads its fleet
@@ -37,8 +38,6 @@ struct OriginalShipLinkedRecord {
   uint32_t notSaved;
 };
 static_assert(sizeof(OriginalShipLinkedRecord) == 104);
-
-using OriginalEntityActionCallback = int (*)(OriginalEntity* entity);
 
 // A class-1 record of the type (0 to 6) and allegiance, leading a fleet of
 // its own; null for a type above 6 or when no record can be had.

@@ -18,6 +18,8 @@ bool IsOfficerKind(uint8_t type) {
 }
 
 // The roster counter a unit counts in, by allegiance and kind.
+// Kept: a non-zero byte after the kind (the pose, 11 for a new unit) counts
+// an officer as a prisoner; the captain's choice recounts the officers.
 uint32_t* RosterCounter(OriginalShip* ship, OriginalUnit* unit) {
   if ((unit->header.flags & kUnitPassenger) != 0) return &ship->passengerCount;
   bool own = unit->header.allegiance == ship->header.allegiance;
