@@ -43,8 +43,8 @@ bool RefuseDoubleRelease(OriginalEntity* entity) {
   for (int i = 0; i < g_doubleReleaseLoggedCount; ++i)
     if (g_doubleReleaseLogged[i] == entity) return true;
   if (g_doubleReleaseLoggedCount < kDoubleReleaseLogLimit) g_doubleReleaseLogged[g_doubleReleaseLoggedCount++] = entity;
-  ReferenceLog("entity: release of the already released class-%lu record 0x%08lx ignored",
-               static_cast<unsigned long>(entity->entityClass), static_cast<unsigned long>(EntityLink(entity)));
+  ReferenceLog("entity: release of the already released class-%lu record 0x%08lx ignored", entity->entityClass,
+               EntityLink(entity));
   return true;
 }
 

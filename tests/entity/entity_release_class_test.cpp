@@ -193,3 +193,12 @@ TEST_F(ReleaseCleanup, MarkersLeaveTheirCarrierEvenWhenItWentFirst) {
   EXPECT_EQ(carrier->attachedCount, 0);
   EXPECT_EQ(og_alias_g_inactiveEntityCount, 0u);
 }
+
+TEST_F(ReleaseCleanup, BuildingsFreeTheirBuffers) {
+  auto* building = reinterpret_cast<OriginalBuilding*>(Make(6));
+  void** buffers[] = {&building->spotPoints, &building->spotStates, &building->blockPoints, &building->blockStates,
+                      &building->markers};
+  for (void** buffer : buffers) *buffer = OriginalMalloc(48);
+  ReleaseOriginalEntity(&building->header);
+  for (void** buffer : buffers) EXPECT_EQ(*buffer, nullptr);
+}
