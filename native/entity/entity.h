@@ -35,14 +35,15 @@ extern const uint32_t kCampaignEntitySizes[kEntityClassCount + 1];
 using EntityBlockAllocator = void* (*)(uint32_t size);
 extern EntityBlockAllocator g_entityBlockAllocator;
 
-// The global lists in slot 0 and the ship list in slot 1, by their names.
-#define og_alias_g_activeEntityHead (g_entityClassSlots[0].head)
-#define og_alias_g_selectedEntityHead (g_entityClassSlots[0].pool)
-#define og_alias_g_activeEntityCount (g_entityClassSlots[0].count)
-#define og_alias_g_inactiveEntityCount (g_entityClassSlots[0].highWater)
-#define og_alias_g_inactiveEntityHead (g_entityClassSlots[0].inactiveHead)
-#define og_alias_g_activeShipHead (g_entityClassSlots[1].head)
-#define og_alias_g_activeShipCount (g_entityClassSlots[1].count)
+// The global lists in slot 0 and the ship list in slot 1, by their names
+// (views of the slots, as the image's aliases are of 32-bit blocks).
+inline void*& og_alias_g_activeEntityHead = g_entityClassSlots[0].head;
+inline void*& og_alias_g_selectedEntityHead = g_entityClassSlots[0].pool;
+inline uint32_t& og_alias_g_activeEntityCount = g_entityClassSlots[0].count;
+inline uint32_t& og_alias_g_inactiveEntityCount = g_entityClassSlots[0].highWater;
+inline void*& og_alias_g_inactiveEntityHead = g_entityClassSlots[0].inactiveHead;
+inline void*& og_alias_g_activeShipHead = g_entityClassSlots[1].head;
+inline uint32_t& og_alias_g_activeShipCount = g_entityClassSlots[1].count;
 
 // The four words behind the header of every class record.
 inline OriginalEntityExtension* EntityExtension(OriginalEntity* entity) {
