@@ -8,6 +8,8 @@
 
 #include "entity/entity.h"
 #include "entity/entity_fixture.h"
+#include "gfx/attached_animation.h"
+#include "gfx/image_vars.h"
 #include "ships/ship.h"
 #include "town/image_vars.h"
 
@@ -201,4 +203,26 @@ TEST_F(ReleaseCleanup, BuildingsFreeTheirBuffers) {
   for (void** buffer : buffers) *buffer = OriginalMalloc(48);
   ReleaseOriginalEntity(&building->header);
   for (void** buffer : buffers) EXPECT_EQ(*buffer, nullptr);
+}
+
+TEST_F(ReleaseCleanup, ShipsAndUnitsReleaseTheirAttachedAnimations) {
+  ReleaseAllOriginalAttachedAnimations();
+  auto attach = [](void*& slot) {
+    ASSERT_NE(CreateOriginalAttachedAnimation(reinterpret_cast<OriginalAttachedAnimation**>(&slot), nullptr, 0, 0, 0),
+              nullptr);
+  };
+  OriginalShip* ship = Ship(1, 0);
+  attach(ship->sides[0].slots[0]);
+  attach(ship->sides[5].slots[1]);
+  attach(ship->masts[2].slots[7]);
+  OriginalUnit* unit = Unit(18);
+  attach(unit->fuseAnimation);
+  attach(unit->smokeAnimation);
+  ASSERT_EQ(g_activeAnimationCount, 5);
+  ReleaseOriginalEntity(&ship->header);
+  EXPECT_EQ(g_activeAnimationCount, 2);
+  EXPECT_EQ(ship->masts[2].slots[7], nullptr);
+  ReleaseOriginalEntity(&unit->header);
+  EXPECT_EQ(g_activeAnimationCount, 0);
+  EXPECT_EQ(unit->fuseAnimation, nullptr);
 }
