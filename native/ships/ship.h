@@ -75,10 +75,12 @@ uint32_t ApplyOriginalShipField4a0Loss(OriginalShip* ship, uint32_t count);
 void AddOriginalCargoUnitsToTotals(OriginalShip* ship, uint32_t units);
 double AdjustOriginalShipAttributeValue(OriginalShip* ship, uint8_t commodity, float tons);
 
-// Actions and the set-up steps that have nothing to show yet.
+// Recounts persons and adds the cargo to the load after an assembly.
+void RefreshOriginalShipPresentationState(OriginalShip* ship);
+
+// Actions, and the object UI that does not exist yet.
 OriginalEntityActionNode* AddOriginalShipCallbackAction(OriginalShip* ship, uint32_t flags, uint32_t depth,
                                                         OriginalEntityActionCallback callback, int32_t kind);
 // The waiting action: does nothing and continues.
 int RunOriginalShipAction004c1b50(OriginalEntity* ship);
-void RefreshOriginalShipPresentationState(OriginalShip* ship);
 void ReleaseOriginalObjectUi(void** handleSlot);

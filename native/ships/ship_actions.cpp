@@ -27,10 +27,8 @@ OriginalEntityActionNode* AddOriginalShipCallbackAction(OriginalShip* ship, uint
 
 int RunOriginalShipAction004c1b50(OriginalEntity*) { return 0; }
 
-// Ships have no visual state and no panels yet: there is nothing to refresh
-// and no object UI to destroy beyond the empty handle.
-void RefreshOriginalShipPresentationState(OriginalShip*) {}
-
+// Ships have no panels yet: there is no object UI to destroy beyond the
+// empty handle.
 void ReleaseOriginalObjectUi(void** handleSlot) {
   if (handleSlot != nullptr) *handleSlot = nullptr;
 }

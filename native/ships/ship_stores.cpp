@@ -1,5 +1,4 @@
 #include <bit>
-#include <cmath>
 
 #include "runtime/math_entries.h"
 #include "ships/ship.h"
@@ -61,4 +60,20 @@ double AdjustOriginalShipAttributeValue(OriginalShip* ship, uint8_t commodity, f
   if (commodity != kCommodityJewels)
     ship->loadTotal += static_cast<uint32_t>(OriginalFtolFromX87(static_cast<double>(tons) * kCargoUnitsPerTon));
   return amount;
+}
+
+// The bookkeeping half of the refresh after a ship was assembled: persons
+// recounted and the cargo, set directly by the assembler, added to the
+// load (which is not reset: the cargo is not counted yet). The visual
+// state, motion geometry, distance flags and terrain come with the ships'
+// visuals.
+void RefreshOriginalShipPresentationState(OriginalShip* ship) {
+  ship->personCount =
+      ship->sailorCount + ship->gunnerCount + ship->marineCount + ship->officerCount + ship->prisonerCount;
+  for (uint32_t commodity = 0; commodity < kCommodityCount; ++commodity) {
+    float amount = std::bit_cast<float>(ship->cargoAmounts[commodity]);
+    if (commodity == kCommodityJewels || !(amount > 0.0f)) continue;
+    double load = static_cast<double>(amount) * kCargoUnitsPerTon + static_cast<int32_t>(ship->loadTotal);
+    ship->loadTotal = static_cast<uint32_t>(OriginalFtolFromX87(load));
+  }
 }

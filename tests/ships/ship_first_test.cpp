@@ -166,6 +166,20 @@ TEST_F(Ships, StoresKeepPersonsAndLoadAndNeverGoBelowZero) {
   EXPECT_EQ(std::bit_cast<float>(ship->cargoAmounts[0]), 1.5f);
 }
 
+TEST_F(Ships, AssembledShipsCountTheirPersonsAndCargo) {
+  OriginalShip* ship = Ship(1);
+  ship->sailorCount = 10;
+  ship->marineCount = 5;
+  ship->passengerCount = 2;  // passengers are not persons here
+  ship->loadTotal = 100;
+  ship->cargoAmounts[3] = std::bit_cast<uint32_t>(1.25f);
+  ship->cargoAmounts[kCommodityJewels] = std::bit_cast<uint32_t>(9.0f);
+  ship->cargoAmounts[5] = std::bit_cast<uint32_t>(-1.0f);
+  RefreshOriginalShipPresentationState(ship);
+  EXPECT_EQ(ship->personCount, 15u);
+  EXPECT_EQ(ship->loadTotal, 100u + 2560u);
+}
+
 TEST_F(Ships, HoldingActionsRefuseOtherKinds) {
   OriginalShip* ship = Ship(1);
   ASSERT_NE(AddOriginalShipCallbackAction(ship, 0, 1, Wait, 21), nullptr);
