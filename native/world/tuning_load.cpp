@@ -1,0 +1,10 @@
+#include "gfx/whole_file.h"
+#include "world/image_vars.h"
+#include "world/tuning_block.h"
+
+// Kept: the file's bytes are taken as given, a value of 0 included; the
+// readers that divide by a tuning value guard it themselves.
+int LoadOriginalGameStartupDataFile(const char* path) {
+  InitializeOriginalGameplayTuningDefaults();
+  return ReadOriginalFilePrefix004f1ba0(path, &og_block_g_reloadTimingBase, kTuningBlockBytes);
+}
