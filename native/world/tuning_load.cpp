@@ -1,3 +1,6 @@
+// "data/normal.dat": no header and no magic; byte k is byte k of the tuning
+// block (OriginalGameplayTuningBlock in records.schema, 3,748 bytes), any
+// length; bytes past the block are ignored.
 #include "gfx/whole_file.h"
 #include "world/image_vars.h"
 #include "world/tuning_block.h"
