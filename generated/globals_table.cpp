@@ -15,14 +15,15 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00504576[2];
-extern uint8_t og_fill_0050497c[266584];
+extern uint8_t og_fill_00506507[1];
+extern uint8_t og_fill_00506d84[257360];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
 extern uint8_t og_fill_0055f368[48];
-extern uint8_t og_fill_0055f4a0[584152];
-extern uint8_t og_fill_005f8f1c[706116];
+extern uint8_t og_fill_005edd04[372];
+extern uint8_t og_fill_005f8f1c[36];
+extern uint8_t og_fill_0069e887[27865];
 extern uint8_t og_fill_006a55d0[352];
 extern uint8_t og_fill_006a5840[48];
 extern uint8_t og_fill_006a5880[4464];
@@ -32,7 +33,8 @@ extern uint8_t og_fill_006a6a90[248];
 extern uint8_t og_fill_006a6b98[8992];
 extern uint8_t og_fill_006a8ef0[8968];
 extern uint8_t og_fill_006ab27c[572];
-extern uint8_t og_fill_006ab53c[18268];
+extern uint8_t og_fill_006ab53c[20];
+extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
 extern uint8_t og_fill_006b3c04[2060];
@@ -115,9 +117,29 @@ static_assert(sizeof(g_tooltipWindowRoot) == 8, "g_tooltipWindowRoot: its manife
 static_assert(sizeof(g_tooltipTextBuffer) == 512, "g_tooltipTextBuffer: its manifest row says 512 bytes");
 static_assert(sizeof(g_presentationFlags) == 4, "g_presentationFlags: its manifest row says 4 bytes");
 static_assert(sizeof(og_pack_g_currentEntityCadence) == 8, "og_pack_g_currentEntityCadence: its manifest row says 8 bytes");
-static_assert(sizeof(g_entityClassSlots) == 864, "g_entityClassSlots: its manifest row says 864 bytes");
+static_assert(sizeof(g_townOrientationTable) == 8585, "g_townOrientationTable: its manifest row says 8585 bytes");
 static_assert(sizeof(g_nextEntityCadenceTag) == 1, "g_nextEntityCadenceTag: its manifest row says 1 bytes");
 static_assert(sizeof(g_staleFlagMask) == 1, "g_staleFlagMask: its manifest row says 1 bytes");
+static_assert(sizeof(g_townNames) == 688, "g_townNames: its manifest row says 688 bytes");
+static_assert(sizeof(g_nationNamesTable) == 104, "g_nationNamesTable: its manifest row says 104 bytes");
+static_assert(sizeof(g_priceSortTownIndex) == 4, "g_priceSortTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_commodityBasePrices) == 56, "g_commodityBasePrices: its manifest row says 56 bytes");
+static_assert(sizeof(g_commodityAnnualRates) == 56, "g_commodityAnnualRates: its manifest row says 56 bytes");
+static_assert(sizeof(g_commodityDailyRates) == 56, "g_commodityDailyRates: its manifest row says 56 bytes");
+static_assert(sizeof(g_annualToDailyRateScale) == 4, "g_annualToDailyRateScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDeltaBaseRate) == 4, "g_priceDeltaBaseRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampingThreshold1) == 4, "g_priceDampingThreshold1: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampingThreshold2) == 4, "g_priceDampingThreshold2: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampingThreshold3) == 4, "g_priceDampingThreshold3: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampThreshold800) == 4, "g_priceDampThreshold800: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampThreshold1000) == 4, "g_priceDampThreshold1000: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampFactorTier) == 24, "g_priceDampFactorTier: its manifest row says 24 bytes");
+static_assert(sizeof(g_govWealthCutoff10k) == 4, "g_govWealthCutoff10k: its manifest row says 4 bytes");
+static_assert(sizeof(g_townGrowthMidTierFloor) == 4, "g_townGrowthMidTierFloor: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff30k) == 4, "g_govWealthCutoff30k: its manifest row says 4 bytes");
+static_assert(sizeof(g_constHundredthFloat) == 4, "g_constHundredthFloat: its manifest row says 4 bytes");
+static_assert(sizeof(g_lowValueRatio) == 4, "g_lowValueRatio: its manifest row says 4 bytes");
+static_assert(sizeof(g_entityClassSlots) == 864, "g_entityClassSlots: its manifest row says 864 bytes");
 static_assert(sizeof(g_freeActionNodes) == 8, "g_freeActionNodes: its manifest row says 8 bytes");
 static_assert(sizeof(g_freeActionCount) == 4, "g_freeActionCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_allocatedActionCount) == 4, "g_allocatedActionCount: its manifest row says 4 bytes");
@@ -133,7 +155,9 @@ static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCritic
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
+static_assert(sizeof(g_townYearEconomyRecords) == 583780, "g_townYearEconomyRecords: its manifest row says 583780 bytes");
 static_assert(sizeof(g_townRecords) == 45220, "g_townRecords: its manifest row says 45220 bytes");
+static_assert(sizeof(g_governorRecords) == 678215, "g_governorRecords: its manifest row says 678215 bytes");
 static_assert(sizeof(og_vector_g_fleetOfficerRows) == 16, "og_vector_g_fleetOfficerRows: its manifest row says 16 bytes");
 static_assert(sizeof(og_vector_g_fleetWeaponRows) == 16, "og_vector_g_fleetWeaponRows: its manifest row says 16 bytes");
 static_assert(sizeof(og_vector_g_fleetPrisonerRows) == 16, "og_vector_g_fleetPrisonerRows: its manifest row says 16 bytes");
@@ -156,6 +180,7 @@ static_assert(sizeof(og_vector_g_fleetEntityVectorBase) == 16, "og_vector_g_flee
 static_assert(sizeof(og_block_g_frontPortPlunderGateFlag) == 56, "og_block_g_frontPortPlunderGateFlag: its manifest row says 56 bytes");
 static_assert(sizeof(g_frontPortPictureEntry) == 132, "g_frontPortPictureEntry: its manifest row says 132 bytes");
 static_assert(sizeof(g_startupDefaults) == 132, "g_startupDefaults: its manifest row says 132 bytes");
+static_assert(sizeof(og_block_g_reloadTimingBase) == 3748, "og_block_g_reloadTimingBase: its manifest row says 3748 bytes");
 static_assert(sizeof(g_continuationRecordsFlag) == 4, "g_continuationRecordsFlag: its manifest row says 4 bytes");
 static_assert(sizeof(g_continuationRecordsBegin) == 4, "g_continuationRecordsBegin: its manifest row says 4 bytes");
 static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: its manifest row says 4 bytes");
@@ -198,14 +223,281 @@ static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
+static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
+static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
+static_assert(sizeof(g_foodDailyRate) == 4, "g_foodDailyRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_luxuriesDailyRate) == 4, "g_luxuriesDailyRate: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_reloadTimingBase) == 1, "og_alias_g_reloadTimingBase: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gunnersPerCannon) == 1, "og_alias_g_gunnersPerCannon: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipGunValueScale) == 1, "og_alias_g_shipGunValueScale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipMarineLossDivisor) == 1, "og_alias_g_shipMarineLossDivisor: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipTargetSearchRange) == 4, "og_alias_g_shipTargetSearchRange: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipFarBroadsideRange) == 4, "og_alias_g_shipFarBroadsideRange: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipPointBlankRange) == 4, "og_alias_g_shipPointBlankRange: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipImpactContactRadius) == 4, "og_alias_g_shipImpactContactRadius: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipFarRangeThreshold) == 4, "og_alias_g_shipFarRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipNearRangeThreshold) == 4, "og_alias_g_shipNearRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipMediumRangeThreshold) == 4, "og_alias_g_shipMediumRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipAltNearRangeThreshold) == 4, "og_alias_g_shipAltNearRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipCloseRangeThreshold) == 4, "og_alias_g_shipCloseRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipBroadsideArcOffset) == 1, "og_alias_g_shipBroadsideArcOffset: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipBroadsideArcStep) == 1, "og_alias_g_shipBroadsideArcStep: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipBroadsideArcWidth) == 1, "og_alias_g_shipBroadsideArcWidth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_tuningValue6ab57c) == 4, "og_alias_g_tuningValue6ab57c: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_speedGaugeScale) == 1, "og_alias_g_speedGaugeScale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipReputationRate) == 1, "og_alias_g_shipReputationRate: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipAimSectorTolerance) == 1, "og_alias_g_shipAimSectorTolerance: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_messageSpeed) == 1, "og_alias_g_messageSpeed: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_tuningValue6ab5b0) == 4, "og_alias_g_tuningValue6ab5b0: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_tuningValue6ab5b4) == 4, "og_alias_g_tuningValue6ab5b4: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_tuningValueBytes6ab5b8) == 52, "og_alias_g_tuningValueBytes6ab5b8: its manifest row says 52 bytes");
+static_assert(sizeof(og_alias_g_tuningValueSteps6ab5ec) == 20, "og_alias_g_tuningValueSteps6ab5ec: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_tuningValueBands) == 20, "og_alias_g_tuningValueBands: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_fleeChanceStageBonus) == 1, "og_alias_g_fleeChanceStageBonus: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sameFactionRelationCode) == 3, "og_alias_g_sameFactionRelationCode: its manifest row says 3 bytes");
+static_assert(sizeof(og_alias_g_stanceValueNation7) == 1, "og_alias_g_stanceValueNation7: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_relationCodeSpare) == 1, "og_alias_g_relationCodeSpare: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingSailorsCount) == 1, "og_alias_g_startingSailorsCount: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingMarinesCount) == 1, "og_alias_g_startingMarinesCount: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingGunnersCount) == 1, "og_alias_g_startingGunnersCount: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingCannonsCount) == 1, "og_alias_g_startingCannonsCount: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_defaultStartingShipClass) == 1, "og_alias_g_defaultStartingShipClass: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_defaultStartPortIndex) == 1, "og_alias_g_defaultStartPortIndex: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipMotionPointOfSailFactors) == 198, "og_alias_g_shipMotionPointOfSailFactors: its manifest row says 198 bytes");
+static_assert(sizeof(og_alias_g_shipHeadingBucketAngles0) == 33, "og_alias_g_shipHeadingBucketAngles0: its manifest row says 33 bytes");
+static_assert(sizeof(og_alias_g_shipClassSpeedCoefficients) == 24, "og_alias_g_shipClassSpeedCoefficients: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipHeadingRates) == 6, "og_alias_g_shipHeadingRates: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipWindStrengthFactors) == 11, "og_alias_g_shipWindStrengthFactors: its manifest row says 11 bytes");
+static_assert(sizeof(og_alias_g_shipMotionSpeedFloorByClass) == 24, "og_alias_g_shipMotionSpeedFloorByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipClassHullRadii) == 24, "og_alias_g_shipClassHullRadii: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipClassEngageRanges) == 24, "og_alias_g_shipClassEngageRanges: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipContactLinkBaseChance) == 1, "og_alias_g_shipContactLinkBaseChance: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipContactLinkAuxValue) == 1, "og_alias_g_shipContactLinkAuxValue: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_partnerReleaseChanceByTier) == 6, "og_alias_g_partnerReleaseChanceByTier: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_partnerLinkDuration) == 4, "og_alias_g_partnerLinkDuration: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipMastDamagedThreshold) == 1, "og_alias_g_shipMastDamagedThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipMastWreckedThreshold) == 1, "og_alias_g_shipMastWreckedThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipSideDamagedThreshold) == 1, "og_alias_g_shipSideDamagedThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipSideWreckedThreshold) == 1, "og_alias_g_shipSideWreckedThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipSecondMastRepairCosts) == 24, "og_alias_g_shipSecondMastRepairCosts: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipMainMastRepairCosts) == 24, "og_alias_g_shipMainMastRepairCosts: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipThirdMastRepairCosts) == 24, "og_alias_g_shipThirdMastRepairCosts: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_repairCategoryBaseValues) == 24, "og_alias_g_repairCategoryBaseValues: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipClassRepairAuxValues) == 6, "og_alias_g_shipClassRepairAuxValues: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipMastCountByClass) == 6, "og_alias_g_shipMastCountByClass: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipClassPartCount) == 6, "og_alias_g_shipClassPartCount: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipClassCapacityBase) == 4, "og_alias_g_shipClassCapacityBase: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault1) == 4, "og_alias_g_holdTonsDefault1: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault2) == 4, "og_alias_g_holdTonsDefault2: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault3) == 4, "og_alias_g_holdTonsDefault3: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault4) == 4, "og_alias_g_holdTonsDefault4: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault5) == 4, "og_alias_g_holdTonsDefault5: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_flag6ab820) == 1, "og_alias_g_flag6ab820: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_flag6ab821) == 1, "og_alias_g_flag6ab821: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipGunUnitCost) == 4, "og_alias_g_shipGunUnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_crewUnitCostScalar) == 4, "og_alias_g_crewUnitCostScalar: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_cargoCapacityRateScalar) == 4, "og_alias_g_cargoCapacityRateScalar: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_marineGearUnitCost) == 4, "og_alias_g_marineGearUnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_cargoField48cUnitCost) == 4, "og_alias_g_cargoField48cUnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_cargoField490UnitCost) == 4, "og_alias_g_cargoField490UnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_unitCapacityScalar) == 4, "og_alias_g_unitCapacityScalar: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_rowboatUnitCost) == 4, "og_alias_g_rowboatUnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_flag6ab844) == 4, "og_alias_g_flag6ab844: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipConditionTierTable) == 24, "og_alias_g_shipConditionTierTable: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipClassMinCrewTable) == 1, "og_alias_g_shipClassMinCrewTable: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewTier2Class0Default) == 1, "og_alias_g_crewTier2Class0Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass0Default) == 1, "og_alias_g_crewCapClass0Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass1Default) == 1, "og_alias_g_crewCapClass1Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass2Default) == 1, "og_alias_g_crewCapClass2Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass3Default) == 1, "og_alias_g_crewCapClass3Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass4Default) == 1, "og_alias_g_crewCapClass4Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass5Default) == 1, "og_alias_g_crewCapClass5Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipTerrainDragByClass) == 42, "og_alias_g_shipTerrainDragByClass: its manifest row says 42 bytes");
+static_assert(sizeof(og_alias_g_shipReefDragByClass) == 1, "og_alias_g_shipReefDragByClass: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipTerrainContactChance) == 42, "og_alias_g_shipTerrainContactChance: its manifest row says 42 bytes");
+static_assert(sizeof(og_alias_g_terrainContactChances) == 1, "og_alias_g_terrainContactChances: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_altMotionSpeedRampStep) == 1, "og_alias_g_altMotionSpeedRampStep: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_motionSpeedRampStep) == 1, "og_alias_g_motionSpeedRampStep: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_scrollSpeedSetting) == 4, "og_alias_g_scrollSpeedSetting: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipPropulsionRateMode2) == 24, "og_alias_g_shipPropulsionRateMode2: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipPropulsionRateMode3) == 24, "og_alias_g_shipPropulsionRateMode3: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipAltPointOfSailFactors) == 198, "og_alias_g_shipAltPointOfSailFactors: its manifest row says 198 bytes");
+static_assert(sizeof(og_alias_g_shipAltSpeedScaleByClass) == 24, "og_alias_g_shipAltSpeedScaleByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipMode1PointOfSailFactors) == 198, "og_alias_g_shipMode1PointOfSailFactors: its manifest row says 198 bytes");
+static_assert(sizeof(og_alias_g_shipMode1SpeedScaleByClass) == 24, "og_alias_g_shipMode1SpeedScaleByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipTierArriveDistance) == 4, "og_alias_g_shipTierArriveDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipTargetArriveDistance) == 4, "og_alias_g_shipTargetArriveDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipWaypointArriveDistance) == 4, "og_alias_g_shipWaypointArriveDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipCloseRangeDistance) == 4, "og_alias_g_shipCloseRangeDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipDisengageRangeDistance) == 4, "og_alias_g_shipDisengageRangeDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_portTickSecondsDelta) == 1, "og_alias_g_portTickSecondsDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_portTickMinutesDelta) == 1, "og_alias_g_portTickMinutesDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_portTickHoursDelta) == 1, "og_alias_g_portTickHoursDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_portTickDaysDelta) == 1, "og_alias_g_portTickDaysDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sailTickSecondsDelta) == 1, "og_alias_g_sailTickSecondsDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sailTickMinutesDelta) == 1, "og_alias_g_sailTickMinutesDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sailTickHoursDelta) == 1, "og_alias_g_sailTickHoursDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sailTickDaysDelta) == 1, "og_alias_g_sailTickDaysDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTickSecondsDelta) == 1, "og_alias_g_battleTickSecondsDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTickMinutesDelta) == 1, "og_alias_g_battleTickMinutesDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTickHoursDelta) == 1, "og_alias_g_battleTickHoursDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTickDaysDelta) == 1, "og_alias_g_battleTickDaysDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipAltSpeedFloorByClass) == 24, "og_alias_g_shipAltSpeedFloorByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipMode1SpeedFloorByClass) == 24, "og_alias_g_shipMode1SpeedFloorByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipEncounterHeadingRates) == 6, "og_alias_g_shipEncounterHeadingRates: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_minShipSideCondition) == 1, "og_alias_g_minShipSideCondition: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipMastConditionThreshold) == 1, "og_alias_g_shipMastConditionThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipBroadsideEffectByClass) == 6, "og_alias_g_shipBroadsideEffectByClass: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_defaultStartYear) == 4, "og_alias_g_defaultStartYear: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_newGameDefaultReserved) == 4, "og_alias_g_newGameDefaultReserved: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_visitScoreResetValue) == 4, "og_alias_g_visitScoreResetValue: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_crewAbilityFactors) == 20, "og_alias_g_crewAbilityFactors: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_crewAbilityFactorCap) == 1, "og_alias_g_crewAbilityFactorCap: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipWindShotFactors) == 44, "og_alias_g_shipWindShotFactors: its manifest row says 44 bytes");
+static_assert(sizeof(og_alias_g_shipAmmoCostByKind) == 4, "og_alias_g_shipAmmoCostByKind: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipAmmoSideDamagePercent) == 12, "og_alias_g_shipAmmoSideDamagePercent: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_shipAmmoNearRangeFactors) == 12, "og_alias_g_shipAmmoNearRangeFactors: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_shipPathTierTimerDefault) == 24, "og_alias_g_shipPathTierTimerDefault: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_musicEnabled) == 1, "og_alias_g_musicEnabled: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipCrewCasualtyDivisor) == 1, "og_alias_g_shipCrewCasualtyDivisor: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_loyaltyMoraleTierBonus) == 11, "og_alias_g_loyaltyMoraleTierBonus: its manifest row says 11 bytes");
+static_assert(sizeof(og_alias_g_wealthTierBonus) == 6, "og_alias_g_wealthTierBonus: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_timeTierBonus) == 6, "og_alias_g_timeTierBonus: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_skillBracketDeltas0) == 9, "og_alias_g_skillBracketDeltas0: its manifest row says 9 bytes");
+static_assert(sizeof(og_alias_g_skillBracketThresholds0) == 9, "og_alias_g_skillBracketThresholds0: its manifest row says 9 bytes");
+static_assert(sizeof(og_alias_g_field454SpeedScalePct) == 12, "og_alias_g_field454SpeedScalePct: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_field454SpeedFallbackPct) == 2, "og_alias_g_field454SpeedFallbackPct: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_field454SpeedBandThresholds) == 6, "og_alias_g_field454SpeedBandThresholds: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipSpeedTuningTrailer) == 1, "og_alias_g_shipSpeedTuningTrailer: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_skillCombatValueDivisor) == 1, "og_alias_g_skillCombatValueDivisor: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingShipGold) == 4, "og_alias_g_startingShipGold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_startingShipAuxDefault) == 4, "og_alias_g_startingShipAuxDefault: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_startingAmmunitionUnits) == 4, "og_alias_g_startingAmmunitionUnits: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_combatValueRatioDeltas0) == 6, "og_alias_g_combatValueRatioDeltas0: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipClassTierDeltas0) == 1, "og_alias_g_shipClassTierDeltas0: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipClassTierDeltas1) == 1, "og_alias_g_shipClassTierDeltas1: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipClassTierDeltas2) == 1, "og_alias_g_shipClassTierDeltas2: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipClassTierDeltas3) == 1, "og_alias_g_shipClassTierDeltas3: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipTurnRateOther) == 1, "og_alias_g_shipTurnRateOther: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_motionSpeedRampStepClass6) == 1, "og_alias_g_motionSpeedRampStepClass6: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_rowboatCrewSpeedTuning) == 2, "og_alias_g_rowboatCrewSpeedTuning: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipClassEngageDefault) == 4, "og_alias_g_shipClassEngageDefault: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipFallbackContactRadius) == 3, "og_alias_g_shipFallbackContactRadius: its manifest row says 3 bytes");
+static_assert(sizeof(og_alias_g_shipFireExtinguishChances) == 1, "og_alias_g_shipFireExtinguishChances: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipClass6FallbackExtra) == 4, "og_alias_g_shipClass6FallbackExtra: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_gameplayTuningRamp) == 12, "og_alias_g_gameplayTuningRamp: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_commodityTuningDefaults) == 48, "og_alias_g_commodityTuningDefaults: its manifest row says 48 bytes");
+static_assert(sizeof(og_alias_g_commodityDailyRateSeed24) == 2, "og_alias_g_commodityDailyRateSeed24: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_commodityDailyRateSeed25) == 2, "og_alias_g_commodityDailyRateSeed25: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_commodityDailyRateSeed26) == 2, "og_alias_g_commodityDailyRateSeed26: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_commodityDailyRateSeed27) == 2, "og_alias_g_commodityDailyRateSeed27: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_gameplayTuningValueA) == 44, "og_alias_g_gameplayTuningValueA: its manifest row says 44 bytes");
+static_assert(sizeof(og_alias_g_gameplayTuningCurveGap) == 2, "og_alias_g_gameplayTuningCurveGap: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipValuationLeadConst) == 2, "og_alias_g_shipValuationLeadConst: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipClassBaseValue6) == 2, "og_alias_g_shipClassBaseValue6: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipClassBaseValues) == 12, "og_alias_g_shipClassBaseValues: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_valuationRate0) == 2, "og_alias_g_valuationRate0: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_valuationRate1) == 2, "og_alias_g_valuationRate1: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_valuationRate2) == 2, "og_alias_g_valuationRate2: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_valuationRate3) == 2, "og_alias_g_valuationRate3: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_valuationRate4) == 2, "og_alias_g_valuationRate4: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_gameplayCurveDefaultsPre) == 12, "og_alias_g_gameplayCurveDefaultsPre: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_gameplayCurveDefaults) == 36, "og_alias_g_gameplayCurveDefaults: its manifest row says 36 bytes");
+static_assert(sizeof(og_alias_g_townGrowthTuning) == 26, "og_alias_g_townGrowthTuning: its manifest row says 26 bytes");
+static_assert(sizeof(og_alias_g_townEconomySchedule) == 24, "og_alias_g_townEconomySchedule: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_townEconomyTuningWord) == 2, "og_alias_g_townEconomyTuningWord: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townEconomyTuningByte) == 1, "og_alias_g_townEconomyTuningByte: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_townNationTuning) == 80, "og_alias_g_townNationTuning: its manifest row says 80 bytes");
+static_assert(sizeof(og_alias_g_gameplayTierDefaults0) == 24, "og_alias_g_gameplayTierDefaults0: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_townValueSlotLowTierScales) == 12, "og_alias_g_townValueSlotLowTierScales: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_townValueTierScales) == 12, "og_alias_g_townValueTierScales: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_gameplayTierDefaults6) == 24, "og_alias_g_gameplayTierDefaults6: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipValueTierScales) == 12, "og_alias_g_shipValueTierScales: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_gameplayTierDefaults12) == 12, "og_alias_g_gameplayTierDefaults12: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_shipPriceTierFactors) == 12, "og_alias_g_shipPriceTierFactors: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_valuationTierFactors) == 12, "og_alias_g_valuationTierFactors: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_repairCostTierRates) == 12, "og_alias_g_repairCostTierRates: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_gameplayTierDefaults15) == 12, "og_alias_g_gameplayTierDefaults15: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_rangeWeightGrid) == 626, "og_alias_g_rangeWeightGrid: its manifest row says 626 bytes");
+static_assert(sizeof(og_alias_g_shipConditionThresholds) == 640, "og_alias_g_shipConditionThresholds: its manifest row says 640 bytes");
+static_assert(sizeof(og_alias_g_shipScupperThresholds) == 28, "og_alias_g_shipScupperThresholds: its manifest row says 28 bytes");
+static_assert(sizeof(og_alias_g_shipConditionRamp) == 128, "og_alias_g_shipConditionRamp: its manifest row says 128 bytes");
+static_assert(sizeof(og_alias_g_valueTierThresholds) == 100, "og_alias_g_valueTierThresholds: its manifest row says 100 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3c0) == 4, "og_alias_g_tuning6ac3c0: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetValueWeightSpare) == 1, "og_alias_g_fleetValueWeightSpare: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetValueClassWeight) == 1, "og_alias_g_fleetValueClassWeight: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetValueField4dcWeight) == 1, "og_alias_g_fleetValueField4dcWeight: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetValueFieldSumWeight) == 1, "og_alias_g_fleetValueFieldSumWeight: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetValueUnitWeight) == 1, "og_alias_g_fleetValueUnitWeight: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3c9) == 4, "og_alias_g_tuning6ac3c9: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_moraleGainScale) == 2, "og_alias_g_moraleGainScale: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_plunderValueScale) == 2, "og_alias_g_plunderValueScale: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3d1) == 3, "og_alias_g_tuning6ac3d1: its manifest row says 3 bytes");
+static_assert(sizeof(og_alias_g_visitRowScoreRateDual) == 1, "og_alias_g_visitRowScoreRateDual: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitRowScoreRateSingle) == 1, "og_alias_g_visitRowScoreRateSingle: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitRowScoreRateNone) == 1, "og_alias_g_visitRowScoreRateNone: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitCrewScoreRateDual) == 1, "og_alias_g_visitCrewScoreRateDual: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitCrewScoreRateSingle) == 1, "og_alias_g_visitCrewScoreRateSingle: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitCrewScoreRateNone) == 1, "og_alias_g_visitCrewScoreRateNone: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3dd) == 4, "og_alias_g_tuning6ac3dd: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3e1) == 3, "og_alias_g_tuning6ac3e1: its manifest row says 3 bytes");
+static_assert(sizeof(og_alias_g_rowboatImpactLossDivisor) == 4, "og_alias_g_rowboatImpactLossDivisor: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_rowboatCargoCapacity) == 4, "og_alias_g_rowboatCargoCapacity: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetStrengthCheckThreshold) == 4, "og_alias_g_fleetStrengthCheckThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipSurrenderScoreThreshold) == 4, "og_alias_g_shipSurrenderScoreThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_primaryShip) == 4, "og_alias_g_primaryShip: its manifest row says 4 bytes");
+static_assert(sizeof(g_primaryShip) == 4, "g_primaryShip: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_visitScore) == 4, "og_alias_g_visitScore: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerScoreTotal) == 4, "og_alias_g_playerScoreTotal: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerCashOnHand) == 4, "og_alias_g_playerCashOnHand: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerScoreBonus) == 4, "og_alias_g_playerScoreBonus: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerScoreCashOffset) == 4, "og_alias_g_playerScoreCashOffset: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_currentPlayerName) == 64, "og_alias_g_currentPlayerName: its manifest row says 64 bytes");
+static_assert(sizeof(og_alias_g_currentNationality) == 1, "og_alias_g_currentNationality: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_marqueGrantedNationMask) == 1, "og_alias_g_marqueGrantedNationMask: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_lastDepartedTownIndex) == 2, "og_alias_g_lastDepartedTownIndex: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipDestinationTownIndex) == 2, "og_alias_g_shipDestinationTownIndex: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_currentTownIndex) == 2, "og_alias_g_currentTownIndex: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_pendingTownIndex) == 2, "og_alias_g_pendingTownIndex: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_newGameStateInitByte) == 1, "og_alias_g_newGameStateInitByte: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_newGameGoldSnapshot) == 4, "og_alias_g_newGameGoldSnapshot: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetTreasureValue) == 4, "og_alias_g_fleetTreasureValue: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetMoraleLevel) == 1, "og_alias_g_fleetMoraleLevel: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_secondaryWealthTierCounter) == 4, "og_alias_g_secondaryWealthTierCounter: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_gameStartDate) == 2, "og_alias_g_gameStartDate: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_gameStartMonth) == 1, "og_alias_g_gameStartMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameStartWeekday) == 1, "og_alias_g_gameStartWeekday: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameStartDayTime) == 4, "og_alias_g_gameStartDayTime: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fightAdviceMonth) == 1, "og_alias_g_fightAdviceMonth: its manifest row says 1 bytes");
 static_assert(sizeof(g_missionEntity) == 544, "g_missionEntity: its manifest row says 544 bytes");
-static_assert(sizeof(og_alias_g_trackedShipSlotAStale) == 1, "og_alias_g_trackedShipSlotAStale: its manifest row says 1 bytes");
-static_assert(sizeof(og_alias_g_trackedShipSlotCStale) == 1, "og_alias_g_trackedShipSlotCStale: its manifest row says 1 bytes");
-static_assert(sizeof(og_alias_g_trackedShipSlotBStale) == 1, "og_alias_g_trackedShipSlotBStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_missionEntity) == 544, "og_alias_g_missionEntity: its manifest row says 544 bytes");
 static_assert(sizeof(og_alias_g_trackedShipSlotA) == 4, "og_alias_g_trackedShipSlotA: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_trackedShipSlotB) == 4, "og_alias_g_trackedShipSlotB: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_trackedShipSlotC) == 4, "og_alias_g_trackedShipSlotC: its manifest row says 4 bytes");
-static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotAStale) == 1, "og_alias_g_trackedShipSlotAStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotBStale) == 1, "og_alias_g_trackedShipSlotBStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotCStale) == 1, "og_alias_g_trackedShipSlotCStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_pardonedNationMask) == 1, "og_alias_g_pardonedNationMask: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_buriedTreasureHead) == 4, "og_alias_g_buriedTreasureHead: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_buriedTreasureCount) == 4, "og_alias_g_buriedTreasureCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_letterHistoryListHead) == 4, "og_alias_g_letterHistoryListHead: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_letterHistoryCount) == 4, "og_alias_g_letterHistoryCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_loyaltyScore) == 4, "og_alias_g_loyaltyScore: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerGoldBalance) == 4, "og_alias_g_playerGoldBalance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_nationGoodsQuantities) == 280, "og_alias_g_nationGoodsQuantities: its manifest row says 280 bytes");
+static_assert(sizeof(og_alias_g_nationField4dcTotals) == 20, "og_alias_g_nationField4dcTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationMusketTotals) == 20, "og_alias_g_nationMusketTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationPistolTotals) == 20, "og_alias_g_nationPistolTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationGrenadeTotals) == 20, "og_alias_g_nationGrenadeTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationAmmunitionTotals) == 20, "og_alias_g_nationAmmunitionTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationHoardTotals) == 20, "og_alias_g_nationHoardTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_governorNameHistory) == 4096, "og_alias_g_governorNameHistory: its manifest row says 4096 bytes");
+static_assert(sizeof(og_alias_g_governorNameHistoryIndex) == 4, "og_alias_g_governorNameHistoryIndex: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_governorShareCrewBonus) == 4, "og_alias_g_governorShareCrewBonus: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedDate) == 2, "og_alias_g_missionGrantedDate: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedMonth) == 1, "og_alias_g_missionGrantedMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedWeekday) == 1, "og_alias_g_missionGrantedWeekday: its manifest row says 1 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -260,20 +552,40 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_tooltipTextBuffer), sizeof(g_tooltipTextBuffer), 0x00504170, "g_tooltipTextBuffer"},
     {reinterpret_cast<uintptr_t>(&g_presentationFlags), sizeof(g_presentationFlags), 0x00504370, "g_presentationFlags"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_currentEntityCadence), sizeof(og_pack_g_currentEntityCadence), 0x00504374, "og_pack_g_currentEntityCadence"},
-    {reinterpret_cast<uintptr_t>(&g_entityClassSlots), sizeof(g_entityClassSlots), 0x0050437c, "g_entityClassSlots"},
-    {reinterpret_cast<uintptr_t>(&g_nextEntityCadenceTag), sizeof(g_nextEntityCadenceTag), 0x00504574, "g_nextEntityCadenceTag"},
-    {reinterpret_cast<uintptr_t>(&g_staleFlagMask), sizeof(g_staleFlagMask), 0x00504575, "g_staleFlagMask"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00504576), sizeof(og_fill_00504576), 0x00504576, "og_fill_00504576"},
-    {reinterpret_cast<uintptr_t>(&g_freeActionNodes), sizeof(g_freeActionNodes), 0x00504578, "g_freeActionNodes"},
-    {reinterpret_cast<uintptr_t>(&g_freeActionCount), sizeof(g_freeActionCount), 0x0050457c, "g_freeActionCount"},
-    {reinterpret_cast<uintptr_t>(&g_allocatedActionCount), sizeof(g_allocatedActionCount), 0x00504580, "g_allocatedActionCount"},
-    {reinterpret_cast<uintptr_t>(&g_entityActionCallbacks), sizeof(g_entityActionCallbacks), 0x00504584, "g_entityActionCallbacks"},
-    {reinterpret_cast<uintptr_t>(&g_pendingViewCallback), sizeof(g_pendingViewCallback), 0x00504744, "g_pendingViewCallback"},
-    {reinterpret_cast<uintptr_t>(&g_validUnitVariants), sizeof(g_validUnitVariants), 0x00504748, "g_validUnitVariants"},
-    {reinterpret_cast<uintptr_t>(&g_unitTypeCounterDefaults), sizeof(g_unitTypeCounterDefaults), 0x00504848, "g_unitTypeCounterDefaults"},
-    {reinterpret_cast<uintptr_t>(&g_unitTypeDefaults), sizeof(g_unitTypeDefaults), 0x005048a8, "g_unitTypeDefaults"},
-    {reinterpret_cast<uintptr_t>(&g_unitTypeInstanceCounts), sizeof(g_unitTypeInstanceCounts), 0x005048fc, "g_unitTypeInstanceCounts"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0050497c), sizeof(og_fill_0050497c), 0x0050497c, "og_fill_0050497c"},
+    {reinterpret_cast<uintptr_t>(&g_townOrientationTable), sizeof(g_townOrientationTable), 0x0050437c, "g_townOrientationTable"},
+    {reinterpret_cast<uintptr_t>(&g_nextEntityCadenceTag), sizeof(g_nextEntityCadenceTag), 0x00506505, "g_nextEntityCadenceTag"},
+    {reinterpret_cast<uintptr_t>(&g_staleFlagMask), sizeof(g_staleFlagMask), 0x00506506, "g_staleFlagMask"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00506507), sizeof(og_fill_00506507), 0x00506507, "og_fill_00506507"},
+    {reinterpret_cast<uintptr_t>(&g_townNames), sizeof(g_townNames), 0x00506508, "g_townNames"},
+    {reinterpret_cast<uintptr_t>(&g_nationNamesTable), sizeof(g_nationNamesTable), 0x00506660, "g_nationNamesTable"},
+    {reinterpret_cast<uintptr_t>(&g_priceSortTownIndex), sizeof(g_priceSortTownIndex), 0x00506694, "g_priceSortTownIndex"},
+    {reinterpret_cast<uintptr_t>(&g_commodityBasePrices), sizeof(g_commodityBasePrices), 0x00506698, "g_commodityBasePrices"},
+    {reinterpret_cast<uintptr_t>(&g_commodityAnnualRates), sizeof(g_commodityAnnualRates), 0x005066d0, "g_commodityAnnualRates"},
+    {reinterpret_cast<uintptr_t>(&g_commodityDailyRates), sizeof(g_commodityDailyRates), 0x00506708, "g_commodityDailyRates"},
+    {reinterpret_cast<uintptr_t>(&g_annualToDailyRateScale), sizeof(g_annualToDailyRateScale), 0x00506740, "g_annualToDailyRateScale"},
+    {reinterpret_cast<uintptr_t>(&g_priceDeltaBaseRate), sizeof(g_priceDeltaBaseRate), 0x00506744, "g_priceDeltaBaseRate"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampingThreshold1), sizeof(g_priceDampingThreshold1), 0x00506748, "g_priceDampingThreshold1"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampingThreshold2), sizeof(g_priceDampingThreshold2), 0x0050674c, "g_priceDampingThreshold2"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampingThreshold3), sizeof(g_priceDampingThreshold3), 0x00506750, "g_priceDampingThreshold3"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampThreshold800), sizeof(g_priceDampThreshold800), 0x00506754, "g_priceDampThreshold800"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampThreshold1000), sizeof(g_priceDampThreshold1000), 0x00506758, "g_priceDampThreshold1000"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampFactorTier), sizeof(g_priceDampFactorTier), 0x0050675c, "g_priceDampFactorTier"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff10k), sizeof(g_govWealthCutoff10k), 0x00506774, "g_govWealthCutoff10k"},
+    {reinterpret_cast<uintptr_t>(&g_townGrowthMidTierFloor), sizeof(g_townGrowthMidTierFloor), 0x00506778, "g_townGrowthMidTierFloor"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff30k), sizeof(g_govWealthCutoff30k), 0x0050677c, "g_govWealthCutoff30k"},
+    {reinterpret_cast<uintptr_t>(&g_constHundredthFloat), sizeof(g_constHundredthFloat), 0x00506780, "g_constHundredthFloat"},
+    {reinterpret_cast<uintptr_t>(&g_lowValueRatio), sizeof(g_lowValueRatio), 0x00506784, "g_lowValueRatio"},
+    {reinterpret_cast<uintptr_t>(&g_entityClassSlots), sizeof(g_entityClassSlots), 0x00506788, "g_entityClassSlots"},
+    {reinterpret_cast<uintptr_t>(&g_freeActionNodes), sizeof(g_freeActionNodes), 0x00506980, "g_freeActionNodes"},
+    {reinterpret_cast<uintptr_t>(&g_freeActionCount), sizeof(g_freeActionCount), 0x00506984, "g_freeActionCount"},
+    {reinterpret_cast<uintptr_t>(&g_allocatedActionCount), sizeof(g_allocatedActionCount), 0x00506988, "g_allocatedActionCount"},
+    {reinterpret_cast<uintptr_t>(&g_entityActionCallbacks), sizeof(g_entityActionCallbacks), 0x0050698c, "g_entityActionCallbacks"},
+    {reinterpret_cast<uintptr_t>(&g_pendingViewCallback), sizeof(g_pendingViewCallback), 0x00506b4c, "g_pendingViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_validUnitVariants), sizeof(g_validUnitVariants), 0x00506b50, "g_validUnitVariants"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeCounterDefaults), sizeof(g_unitTypeCounterDefaults), 0x00506c50, "g_unitTypeCounterDefaults"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeDefaults), sizeof(g_unitTypeDefaults), 0x00506cb0, "g_unitTypeDefaults"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeInstanceCounts), sizeof(g_unitTypeInstanceCounts), 0x00506d04, "g_unitTypeInstanceCounts"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00506d84), sizeof(og_fill_00506d84), 0x00506d84, "og_fill_00506d84"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -284,9 +596,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_siteNameRecordsTag), sizeof(og_vector_g_siteNameRecordsTag), 0x0055f490, "og_vector_g_siteNameRecordsTag"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0055f4a0), sizeof(og_fill_0055f4a0), 0x0055f4a0, "og_fill_0055f4a0"},
+    {reinterpret_cast<uintptr_t>(&g_townYearEconomyRecords), sizeof(g_townYearEconomyRecords), 0x0055f4a0, "g_townYearEconomyRecords"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005edd04), sizeof(og_fill_005edd04), 0x005edd04, "og_fill_005edd04"},
     {reinterpret_cast<uintptr_t>(&g_townRecords), sizeof(g_townRecords), 0x005ede78, "g_townRecords"},
     {reinterpret_cast<uintptr_t>(&og_fill_005f8f1c), sizeof(og_fill_005f8f1c), 0x005f8f1c, "og_fill_005f8f1c"},
+    {reinterpret_cast<uintptr_t>(&g_governorRecords), sizeof(g_governorRecords), 0x005f8f40, "g_governorRecords"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0069e887), sizeof(og_fill_0069e887), 0x0069e887, "og_fill_0069e887"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetOfficerRows), sizeof(og_vector_g_fleetOfficerRows), 0x006a5560, "og_vector_g_fleetOfficerRows"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetWeaponRows), sizeof(og_vector_g_fleetWeaponRows), 0x006a5570, "og_vector_g_fleetWeaponRows"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetPrisonerRows), sizeof(og_vector_g_fleetPrisonerRows), 0x006a5580, "og_vector_g_fleetPrisonerRows"},
@@ -319,6 +634,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006ab27c), sizeof(og_fill_006ab27c), 0x006ab27c, "og_fill_006ab27c"},
     {reinterpret_cast<uintptr_t>(&g_startupDefaults), sizeof(g_startupDefaults), 0x006ab4b8, "g_startupDefaults"},
     {reinterpret_cast<uintptr_t>(&og_fill_006ab53c), sizeof(og_fill_006ab53c), 0x006ab53c, "og_fill_006ab53c"},
+    {reinterpret_cast<uintptr_t>(&og_block_g_reloadTimingBase), sizeof(og_block_g_reloadTimingBase), 0x006ab550, "og_block_g_reloadTimingBase"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006ac3f4), sizeof(og_fill_006ac3f4), 0x006ac3f4, "og_fill_006ac3f4"},
     {reinterpret_cast<uintptr_t>(&g_continuationRecordsFlag), sizeof(g_continuationRecordsFlag), 0x006afc98, "g_continuationRecordsFlag"},
     {reinterpret_cast<uintptr_t>(&g_continuationRecordsBegin), sizeof(g_continuationRecordsBegin), 0x006afc9c, "g_continuationRecordsBegin"},
     {reinterpret_cast<uintptr_t>(&g_continuationRecordsEnd), sizeof(g_continuationRecordsEnd), 0x006afca0, "g_continuationRecordsEnd"},
@@ -391,7 +708,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 182;
+const uint32_t kOriginalGlobalCount = 207;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -405,228 +722,327 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504124, 4, reinterpret_cast<uintptr_t>(&g_activeAnimationHead), 1, 0},
     {0x0050412c, 4, reinterpret_cast<uintptr_t>(&g_freeAnimationHead), 1, 0},
     {0x0050416c, 4, reinterpret_cast<uintptr_t>(&g_tooltipWindowRoot), 1, 0},
-    {0x0050437c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 0, 1, 0},
-    {0x00504380, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 8, 1, 0},
-    {0x00504384, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 16, 0, 0},
-    {0x0050438c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 24, 1, 0},
-    {0x00504390, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 32, 1, 0},
-    {0x00504394, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 40, 0, 0},
-    {0x00504398, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 48, 1, 0},
-    {0x0050439c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 56, 1, 0},
-    {0x005043a0, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 64, 0, 0},
-    {0x005043a8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 72, 1, 0},
-    {0x005043ac, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 80, 1, 0},
-    {0x005043b0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 88, 0, 0},
-    {0x005043b4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 96, 1, 0},
-    {0x005043b8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 104, 1, 0},
-    {0x005043bc, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 112, 0, 0},
-    {0x005043c4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 120, 1, 0},
-    {0x005043c8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 128, 1, 0},
-    {0x005043cc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 136, 0, 0},
-    {0x005043d0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 144, 1, 0},
-    {0x005043d4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 152, 1, 0},
-    {0x005043d8, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 160, 0, 0},
-    {0x005043e0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 168, 1, 0},
-    {0x005043e4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 176, 1, 0},
-    {0x005043e8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 184, 0, 0},
-    {0x005043ec, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 192, 1, 0},
-    {0x005043f0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 200, 1, 0},
-    {0x005043f4, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 208, 0, 0},
-    {0x005043fc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 216, 1, 0},
-    {0x00504400, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 224, 1, 0},
-    {0x00504404, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 232, 0, 0},
-    {0x00504408, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 240, 1, 0},
-    {0x0050440c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 248, 1, 0},
-    {0x00504410, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 256, 0, 0},
-    {0x00504418, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 264, 1, 0},
-    {0x0050441c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 272, 1, 0},
-    {0x00504420, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 280, 0, 0},
-    {0x00504424, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 288, 1, 0},
-    {0x00504428, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 296, 1, 0},
-    {0x0050442c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 304, 0, 0},
-    {0x00504434, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 312, 1, 0},
-    {0x00504438, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 320, 1, 0},
-    {0x0050443c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 328, 0, 0},
-    {0x00504440, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 336, 1, 0},
-    {0x00504444, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 344, 1, 0},
-    {0x00504448, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 352, 0, 0},
-    {0x00504450, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 360, 1, 0},
-    {0x00504454, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 368, 1, 0},
-    {0x00504458, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 376, 0, 0},
-    {0x0050445c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 384, 1, 0},
-    {0x00504460, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 392, 1, 0},
-    {0x00504464, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 400, 0, 0},
-    {0x0050446c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 408, 1, 0},
-    {0x00504470, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 416, 1, 0},
-    {0x00504474, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 424, 0, 0},
-    {0x00504478, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 432, 1, 0},
-    {0x0050447c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 440, 1, 0},
-    {0x00504480, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 448, 0, 0},
-    {0x00504488, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 456, 1, 0},
-    {0x0050448c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 464, 1, 0},
-    {0x00504490, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 472, 0, 0},
-    {0x00504494, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 480, 1, 0},
-    {0x00504498, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 488, 1, 0},
-    {0x0050449c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 496, 0, 0},
-    {0x005044a4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 504, 1, 0},
-    {0x005044a8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 512, 1, 0},
-    {0x005044ac, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 520, 0, 0},
-    {0x005044b0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 528, 1, 0},
-    {0x005044b4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 536, 1, 0},
-    {0x005044b8, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 544, 0, 0},
-    {0x005044c0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 552, 1, 0},
-    {0x005044c4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 560, 1, 0},
-    {0x005044c8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 568, 0, 0},
-    {0x005044cc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 576, 1, 0},
-    {0x005044d0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 584, 1, 0},
-    {0x005044d4, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 592, 0, 0},
-    {0x005044dc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 600, 1, 0},
-    {0x005044e0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 608, 1, 0},
-    {0x005044e4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 616, 0, 0},
-    {0x005044e8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 624, 1, 0},
-    {0x005044ec, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 632, 1, 0},
-    {0x005044f0, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 640, 0, 0},
-    {0x005044f8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 648, 1, 0},
-    {0x005044fc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 656, 1, 0},
-    {0x00504500, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 664, 0, 0},
-    {0x00504504, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 672, 1, 0},
-    {0x00504508, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 680, 1, 0},
-    {0x0050450c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 688, 0, 0},
-    {0x00504514, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 696, 1, 0},
-    {0x00504518, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 704, 1, 0},
-    {0x0050451c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 712, 0, 0},
-    {0x00504520, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 720, 1, 0},
-    {0x00504524, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 728, 1, 0},
-    {0x00504528, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 736, 0, 0},
-    {0x00504530, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 744, 1, 0},
-    {0x00504534, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 752, 1, 0},
-    {0x00504538, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 760, 0, 0},
-    {0x0050453c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 768, 1, 0},
-    {0x00504540, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 776, 1, 0},
-    {0x00504544, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 784, 0, 0},
-    {0x0050454c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 792, 1, 0},
-    {0x00504550, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 800, 1, 0},
-    {0x00504554, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 808, 0, 0},
-    {0x00504558, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 816, 1, 0},
-    {0x0050455c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 824, 1, 0},
-    {0x00504560, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 832, 0, 0},
-    {0x00504568, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 840, 1, 0},
-    {0x0050456c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 848, 1, 0},
-    {0x00504570, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 856, 0, 0},
-    {0x00504578, 4, reinterpret_cast<uintptr_t>(&g_freeActionNodes), 1, 0},
-    {0x00504584, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[0]), 1, 0},
-    {0x00504588, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[1]), 1, 0},
-    {0x0050458c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[2]), 1, 0},
-    {0x00504590, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[3]), 1, 0},
-    {0x00504594, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[4]), 1, 0},
-    {0x00504598, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[5]), 1, 0},
-    {0x0050459c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[6]), 1, 0},
-    {0x005045a0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[7]), 1, 0},
-    {0x005045a4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[8]), 1, 0},
-    {0x005045a8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[9]), 1, 0},
-    {0x005045ac, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[10]), 1, 0},
-    {0x005045b0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[11]), 1, 0},
-    {0x005045b4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[12]), 1, 0},
-    {0x005045b8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[13]), 1, 0},
-    {0x005045bc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[14]), 1, 0},
-    {0x005045c0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[15]), 1, 0},
-    {0x005045c4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[16]), 1, 0},
-    {0x005045c8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[17]), 1, 0},
-    {0x005045cc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[18]), 1, 0},
-    {0x005045d0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[19]), 1, 0},
-    {0x005045d4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[20]), 1, 0},
-    {0x005045d8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[21]), 1, 0},
-    {0x005045dc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[22]), 1, 0},
-    {0x005045e0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[23]), 1, 0},
-    {0x005045e4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[24]), 1, 0},
-    {0x005045e8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[25]), 1, 0},
-    {0x005045ec, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[26]), 1, 0},
-    {0x005045f0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[27]), 1, 0},
-    {0x005045f4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[28]), 1, 0},
-    {0x005045f8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[29]), 1, 0},
-    {0x005045fc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[30]), 1, 0},
-    {0x00504600, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[31]), 1, 0},
-    {0x00504604, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[32]), 1, 0},
-    {0x00504608, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[33]), 1, 0},
-    {0x0050460c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[34]), 1, 0},
-    {0x00504610, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[35]), 1, 0},
-    {0x00504614, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[36]), 1, 0},
-    {0x00504618, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[37]), 1, 0},
-    {0x0050461c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[38]), 1, 0},
-    {0x00504620, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[39]), 1, 0},
-    {0x00504624, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[40]), 1, 0},
-    {0x00504628, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[41]), 1, 0},
-    {0x0050462c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[42]), 1, 0},
-    {0x00504630, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[43]), 1, 0},
-    {0x00504634, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[44]), 1, 0},
-    {0x00504638, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[45]), 1, 0},
-    {0x0050463c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[46]), 1, 0},
-    {0x00504640, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[47]), 1, 0},
-    {0x00504644, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[48]), 1, 0},
-    {0x00504648, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[49]), 1, 0},
-    {0x0050464c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[50]), 1, 0},
-    {0x00504650, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[51]), 1, 0},
-    {0x00504654, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[52]), 1, 0},
-    {0x00504658, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[53]), 1, 0},
-    {0x0050465c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[54]), 1, 0},
-    {0x00504660, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[55]), 1, 0},
-    {0x00504664, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[56]), 1, 0},
-    {0x00504668, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[57]), 1, 0},
-    {0x0050466c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[58]), 1, 0},
-    {0x00504670, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[59]), 1, 0},
-    {0x00504674, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[60]), 1, 0},
-    {0x00504678, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[61]), 1, 0},
-    {0x0050467c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[62]), 1, 0},
-    {0x00504680, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[63]), 1, 0},
-    {0x00504684, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[64]), 1, 0},
-    {0x00504688, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[65]), 1, 0},
-    {0x0050468c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[66]), 1, 0},
-    {0x00504690, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[67]), 1, 0},
-    {0x00504694, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[68]), 1, 0},
-    {0x00504698, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[69]), 1, 0},
-    {0x0050469c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[70]), 1, 0},
-    {0x005046a0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[71]), 1, 0},
-    {0x005046a4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[72]), 1, 0},
-    {0x005046a8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[73]), 1, 0},
-    {0x005046ac, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[74]), 1, 0},
-    {0x005046b0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[75]), 1, 0},
-    {0x005046b4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[76]), 1, 0},
-    {0x005046b8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[77]), 1, 0},
-    {0x005046bc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[78]), 1, 0},
-    {0x005046c0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[79]), 1, 0},
-    {0x005046c4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[80]), 1, 0},
-    {0x005046c8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[81]), 1, 0},
-    {0x005046cc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[82]), 1, 0},
-    {0x005046d0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[83]), 1, 0},
-    {0x005046d4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[84]), 1, 0},
-    {0x005046d8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[85]), 1, 0},
-    {0x005046dc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[86]), 1, 0},
-    {0x005046e0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[87]), 1, 0},
-    {0x005046e4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[88]), 1, 0},
-    {0x005046e8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[89]), 1, 0},
-    {0x005046ec, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[90]), 1, 0},
-    {0x005046f0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[91]), 1, 0},
-    {0x005046f4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[92]), 1, 0},
-    {0x005046f8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[93]), 1, 0},
-    {0x005046fc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[94]), 1, 0},
-    {0x00504700, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[95]), 1, 0},
-    {0x00504704, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[96]), 1, 0},
-    {0x00504708, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[97]), 1, 0},
-    {0x0050470c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[98]), 1, 0},
-    {0x00504710, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[99]), 1, 0},
-    {0x00504714, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[100]), 1, 0},
-    {0x00504718, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[101]), 1, 0},
-    {0x0050471c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[102]), 1, 0},
-    {0x00504720, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[103]), 1, 0},
-    {0x00504724, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[104]), 1, 0},
-    {0x00504728, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[105]), 1, 0},
-    {0x0050472c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[106]), 1, 0},
-    {0x00504730, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[107]), 1, 0},
-    {0x00504734, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[108]), 1, 0},
-    {0x00504738, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[109]), 1, 0},
-    {0x0050473c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[110]), 1, 0},
-    {0x00504740, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
-    {0x00504744, 4, reinterpret_cast<uintptr_t>(&g_pendingViewCallback), 1, 0},
+    {0x00506508, 4, reinterpret_cast<uintptr_t>(&g_townNames[0]), 1, 0},
+    {0x0050650c, 4, reinterpret_cast<uintptr_t>(&g_townNames[1]), 1, 0},
+    {0x00506510, 4, reinterpret_cast<uintptr_t>(&g_townNames[2]), 1, 0},
+    {0x00506514, 4, reinterpret_cast<uintptr_t>(&g_townNames[3]), 1, 0},
+    {0x00506518, 4, reinterpret_cast<uintptr_t>(&g_townNames[4]), 1, 0},
+    {0x0050651c, 4, reinterpret_cast<uintptr_t>(&g_townNames[5]), 1, 0},
+    {0x00506520, 4, reinterpret_cast<uintptr_t>(&g_townNames[6]), 1, 0},
+    {0x00506524, 4, reinterpret_cast<uintptr_t>(&g_townNames[7]), 1, 0},
+    {0x00506528, 4, reinterpret_cast<uintptr_t>(&g_townNames[8]), 1, 0},
+    {0x0050652c, 4, reinterpret_cast<uintptr_t>(&g_townNames[9]), 1, 0},
+    {0x00506530, 4, reinterpret_cast<uintptr_t>(&g_townNames[10]), 1, 0},
+    {0x00506534, 4, reinterpret_cast<uintptr_t>(&g_townNames[11]), 1, 0},
+    {0x00506538, 4, reinterpret_cast<uintptr_t>(&g_townNames[12]), 1, 0},
+    {0x0050653c, 4, reinterpret_cast<uintptr_t>(&g_townNames[13]), 1, 0},
+    {0x00506540, 4, reinterpret_cast<uintptr_t>(&g_townNames[14]), 1, 0},
+    {0x00506544, 4, reinterpret_cast<uintptr_t>(&g_townNames[15]), 1, 0},
+    {0x00506548, 4, reinterpret_cast<uintptr_t>(&g_townNames[16]), 1, 0},
+    {0x0050654c, 4, reinterpret_cast<uintptr_t>(&g_townNames[17]), 1, 0},
+    {0x00506550, 4, reinterpret_cast<uintptr_t>(&g_townNames[18]), 1, 0},
+    {0x00506554, 4, reinterpret_cast<uintptr_t>(&g_townNames[19]), 1, 0},
+    {0x00506558, 4, reinterpret_cast<uintptr_t>(&g_townNames[20]), 1, 0},
+    {0x0050655c, 4, reinterpret_cast<uintptr_t>(&g_townNames[21]), 1, 0},
+    {0x00506560, 4, reinterpret_cast<uintptr_t>(&g_townNames[22]), 1, 0},
+    {0x00506564, 4, reinterpret_cast<uintptr_t>(&g_townNames[23]), 1, 0},
+    {0x00506568, 4, reinterpret_cast<uintptr_t>(&g_townNames[24]), 1, 0},
+    {0x0050656c, 4, reinterpret_cast<uintptr_t>(&g_townNames[25]), 1, 0},
+    {0x00506570, 4, reinterpret_cast<uintptr_t>(&g_townNames[26]), 1, 0},
+    {0x00506574, 4, reinterpret_cast<uintptr_t>(&g_townNames[27]), 1, 0},
+    {0x00506578, 4, reinterpret_cast<uintptr_t>(&g_townNames[28]), 1, 0},
+    {0x0050657c, 4, reinterpret_cast<uintptr_t>(&g_townNames[29]), 1, 0},
+    {0x00506580, 4, reinterpret_cast<uintptr_t>(&g_townNames[30]), 1, 0},
+    {0x00506584, 4, reinterpret_cast<uintptr_t>(&g_townNames[31]), 1, 0},
+    {0x00506588, 4, reinterpret_cast<uintptr_t>(&g_townNames[32]), 1, 0},
+    {0x0050658c, 4, reinterpret_cast<uintptr_t>(&g_townNames[33]), 1, 0},
+    {0x00506590, 4, reinterpret_cast<uintptr_t>(&g_townNames[34]), 1, 0},
+    {0x00506594, 4, reinterpret_cast<uintptr_t>(&g_townNames[35]), 1, 0},
+    {0x00506598, 4, reinterpret_cast<uintptr_t>(&g_townNames[36]), 1, 0},
+    {0x0050659c, 4, reinterpret_cast<uintptr_t>(&g_townNames[37]), 1, 0},
+    {0x005065a0, 4, reinterpret_cast<uintptr_t>(&g_townNames[38]), 1, 0},
+    {0x005065a4, 4, reinterpret_cast<uintptr_t>(&g_townNames[39]), 1, 0},
+    {0x005065a8, 4, reinterpret_cast<uintptr_t>(&g_townNames[40]), 1, 0},
+    {0x005065ac, 4, reinterpret_cast<uintptr_t>(&g_townNames[41]), 1, 0},
+    {0x005065b0, 4, reinterpret_cast<uintptr_t>(&g_townNames[42]), 1, 0},
+    {0x005065b4, 4, reinterpret_cast<uintptr_t>(&g_townNames[43]), 1, 0},
+    {0x005065b8, 4, reinterpret_cast<uintptr_t>(&g_townNames[44]), 1, 0},
+    {0x005065bc, 4, reinterpret_cast<uintptr_t>(&g_townNames[45]), 1, 0},
+    {0x005065c0, 4, reinterpret_cast<uintptr_t>(&g_townNames[46]), 1, 0},
+    {0x005065c4, 4, reinterpret_cast<uintptr_t>(&g_townNames[47]), 1, 0},
+    {0x005065c8, 4, reinterpret_cast<uintptr_t>(&g_townNames[48]), 1, 0},
+    {0x005065cc, 4, reinterpret_cast<uintptr_t>(&g_townNames[49]), 1, 0},
+    {0x005065d0, 4, reinterpret_cast<uintptr_t>(&g_townNames[50]), 1, 0},
+    {0x005065d4, 4, reinterpret_cast<uintptr_t>(&g_townNames[51]), 1, 0},
+    {0x005065d8, 4, reinterpret_cast<uintptr_t>(&g_townNames[52]), 1, 0},
+    {0x005065dc, 4, reinterpret_cast<uintptr_t>(&g_townNames[53]), 1, 0},
+    {0x005065e0, 4, reinterpret_cast<uintptr_t>(&g_townNames[54]), 1, 0},
+    {0x005065e4, 4, reinterpret_cast<uintptr_t>(&g_townNames[55]), 1, 0},
+    {0x005065e8, 4, reinterpret_cast<uintptr_t>(&g_townNames[56]), 1, 0},
+    {0x005065ec, 4, reinterpret_cast<uintptr_t>(&g_townNames[57]), 1, 0},
+    {0x005065f0, 4, reinterpret_cast<uintptr_t>(&g_townNames[58]), 1, 0},
+    {0x005065f4, 4, reinterpret_cast<uintptr_t>(&g_townNames[59]), 1, 0},
+    {0x005065f8, 4, reinterpret_cast<uintptr_t>(&g_townNames[60]), 1, 0},
+    {0x005065fc, 4, reinterpret_cast<uintptr_t>(&g_townNames[61]), 1, 0},
+    {0x00506600, 4, reinterpret_cast<uintptr_t>(&g_townNames[62]), 1, 0},
+    {0x00506604, 4, reinterpret_cast<uintptr_t>(&g_townNames[63]), 1, 0},
+    {0x00506608, 4, reinterpret_cast<uintptr_t>(&g_townNames[64]), 1, 0},
+    {0x0050660c, 4, reinterpret_cast<uintptr_t>(&g_townNames[65]), 1, 0},
+    {0x00506610, 4, reinterpret_cast<uintptr_t>(&g_townNames[66]), 1, 0},
+    {0x00506614, 4, reinterpret_cast<uintptr_t>(&g_townNames[67]), 1, 0},
+    {0x00506618, 4, reinterpret_cast<uintptr_t>(&g_townNames[68]), 1, 0},
+    {0x0050661c, 4, reinterpret_cast<uintptr_t>(&g_townNames[69]), 1, 0},
+    {0x00506620, 4, reinterpret_cast<uintptr_t>(&g_townNames[70]), 1, 0},
+    {0x00506624, 4, reinterpret_cast<uintptr_t>(&g_townNames[71]), 1, 0},
+    {0x00506628, 4, reinterpret_cast<uintptr_t>(&g_townNames[72]), 1, 0},
+    {0x0050662c, 4, reinterpret_cast<uintptr_t>(&g_townNames[73]), 1, 0},
+    {0x00506630, 4, reinterpret_cast<uintptr_t>(&g_townNames[74]), 1, 0},
+    {0x00506634, 4, reinterpret_cast<uintptr_t>(&g_townNames[75]), 1, 0},
+    {0x00506638, 4, reinterpret_cast<uintptr_t>(&g_townNames[76]), 1, 0},
+    {0x0050663c, 4, reinterpret_cast<uintptr_t>(&g_townNames[77]), 1, 0},
+    {0x00506640, 4, reinterpret_cast<uintptr_t>(&g_townNames[78]), 1, 0},
+    {0x00506644, 4, reinterpret_cast<uintptr_t>(&g_townNames[79]), 1, 0},
+    {0x00506648, 4, reinterpret_cast<uintptr_t>(&g_townNames[80]), 1, 0},
+    {0x0050664c, 4, reinterpret_cast<uintptr_t>(&g_townNames[81]), 1, 0},
+    {0x00506650, 4, reinterpret_cast<uintptr_t>(&g_townNames[82]), 1, 0},
+    {0x00506654, 4, reinterpret_cast<uintptr_t>(&g_townNames[83]), 1, 0},
+    {0x00506658, 4, reinterpret_cast<uintptr_t>(&g_townNames[84]), 1, 0},
+    {0x0050665c, 4, reinterpret_cast<uintptr_t>(&g_townNames[85]), 1, 0},
+    {0x00506660, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[0]), 1, 0},
+    {0x00506664, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[1]), 1, 0},
+    {0x00506668, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[2]), 1, 0},
+    {0x0050666c, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[3]), 1, 0},
+    {0x00506670, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[4]), 1, 0},
+    {0x00506674, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[5]), 1, 0},
+    {0x00506678, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[6]), 1, 0},
+    {0x0050667c, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[7]), 1, 0},
+    {0x00506680, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[8]), 1, 0},
+    {0x00506684, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[9]), 1, 0},
+    {0x00506688, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[10]), 1, 0},
+    {0x0050668c, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[11]), 1, 0},
+    {0x00506690, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[12]), 1, 0},
+    {0x00506788, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 0, 1, 0},
+    {0x0050678c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 8, 1, 0},
+    {0x00506790, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 16, 0, 0},
+    {0x00506798, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 24, 1, 0},
+    {0x0050679c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 32, 1, 0},
+    {0x005067a0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 40, 0, 0},
+    {0x005067a4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 48, 1, 0},
+    {0x005067a8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 56, 1, 0},
+    {0x005067ac, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 64, 0, 0},
+    {0x005067b4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 72, 1, 0},
+    {0x005067b8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 80, 1, 0},
+    {0x005067bc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 88, 0, 0},
+    {0x005067c0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 96, 1, 0},
+    {0x005067c4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 104, 1, 0},
+    {0x005067c8, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 112, 0, 0},
+    {0x005067d0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 120, 1, 0},
+    {0x005067d4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 128, 1, 0},
+    {0x005067d8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 136, 0, 0},
+    {0x005067dc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 144, 1, 0},
+    {0x005067e0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 152, 1, 0},
+    {0x005067e4, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 160, 0, 0},
+    {0x005067ec, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 168, 1, 0},
+    {0x005067f0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 176, 1, 0},
+    {0x005067f4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 184, 0, 0},
+    {0x005067f8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 192, 1, 0},
+    {0x005067fc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 200, 1, 0},
+    {0x00506800, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 208, 0, 0},
+    {0x00506808, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 216, 1, 0},
+    {0x0050680c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 224, 1, 0},
+    {0x00506810, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 232, 0, 0},
+    {0x00506814, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 240, 1, 0},
+    {0x00506818, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 248, 1, 0},
+    {0x0050681c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 256, 0, 0},
+    {0x00506824, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 264, 1, 0},
+    {0x00506828, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 272, 1, 0},
+    {0x0050682c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 280, 0, 0},
+    {0x00506830, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 288, 1, 0},
+    {0x00506834, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 296, 1, 0},
+    {0x00506838, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 304, 0, 0},
+    {0x00506840, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 312, 1, 0},
+    {0x00506844, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 320, 1, 0},
+    {0x00506848, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 328, 0, 0},
+    {0x0050684c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 336, 1, 0},
+    {0x00506850, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 344, 1, 0},
+    {0x00506854, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 352, 0, 0},
+    {0x0050685c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 360, 1, 0},
+    {0x00506860, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 368, 1, 0},
+    {0x00506864, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 376, 0, 0},
+    {0x00506868, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 384, 1, 0},
+    {0x0050686c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 392, 1, 0},
+    {0x00506870, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 400, 0, 0},
+    {0x00506878, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 408, 1, 0},
+    {0x0050687c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 416, 1, 0},
+    {0x00506880, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 424, 0, 0},
+    {0x00506884, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 432, 1, 0},
+    {0x00506888, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 440, 1, 0},
+    {0x0050688c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 448, 0, 0},
+    {0x00506894, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 456, 1, 0},
+    {0x00506898, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 464, 1, 0},
+    {0x0050689c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 472, 0, 0},
+    {0x005068a0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 480, 1, 0},
+    {0x005068a4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 488, 1, 0},
+    {0x005068a8, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 496, 0, 0},
+    {0x005068b0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 504, 1, 0},
+    {0x005068b4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 512, 1, 0},
+    {0x005068b8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 520, 0, 0},
+    {0x005068bc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 528, 1, 0},
+    {0x005068c0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 536, 1, 0},
+    {0x005068c4, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 544, 0, 0},
+    {0x005068cc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 552, 1, 0},
+    {0x005068d0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 560, 1, 0},
+    {0x005068d4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 568, 0, 0},
+    {0x005068d8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 576, 1, 0},
+    {0x005068dc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 584, 1, 0},
+    {0x005068e0, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 592, 0, 0},
+    {0x005068e8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 600, 1, 0},
+    {0x005068ec, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 608, 1, 0},
+    {0x005068f0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 616, 0, 0},
+    {0x005068f4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 624, 1, 0},
+    {0x005068f8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 632, 1, 0},
+    {0x005068fc, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 640, 0, 0},
+    {0x00506904, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 648, 1, 0},
+    {0x00506908, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 656, 1, 0},
+    {0x0050690c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 664, 0, 0},
+    {0x00506910, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 672, 1, 0},
+    {0x00506914, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 680, 1, 0},
+    {0x00506918, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 688, 0, 0},
+    {0x00506920, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 696, 1, 0},
+    {0x00506924, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 704, 1, 0},
+    {0x00506928, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 712, 0, 0},
+    {0x0050692c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 720, 1, 0},
+    {0x00506930, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 728, 1, 0},
+    {0x00506934, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 736, 0, 0},
+    {0x0050693c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 744, 1, 0},
+    {0x00506940, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 752, 1, 0},
+    {0x00506944, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 760, 0, 0},
+    {0x00506948, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 768, 1, 0},
+    {0x0050694c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 776, 1, 0},
+    {0x00506950, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 784, 0, 0},
+    {0x00506958, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 792, 1, 0},
+    {0x0050695c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 800, 1, 0},
+    {0x00506960, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 808, 0, 0},
+    {0x00506964, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 816, 1, 0},
+    {0x00506968, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 824, 1, 0},
+    {0x0050696c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 832, 0, 0},
+    {0x00506974, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 840, 1, 0},
+    {0x00506978, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 848, 1, 0},
+    {0x0050697c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 856, 0, 0},
+    {0x00506980, 4, reinterpret_cast<uintptr_t>(&g_freeActionNodes), 1, 0},
+    {0x0050698c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[0]), 1, 0},
+    {0x00506990, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[1]), 1, 0},
+    {0x00506994, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[2]), 1, 0},
+    {0x00506998, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[3]), 1, 0},
+    {0x0050699c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[4]), 1, 0},
+    {0x005069a0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[5]), 1, 0},
+    {0x005069a4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[6]), 1, 0},
+    {0x005069a8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[7]), 1, 0},
+    {0x005069ac, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[8]), 1, 0},
+    {0x005069b0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[9]), 1, 0},
+    {0x005069b4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[10]), 1, 0},
+    {0x005069b8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[11]), 1, 0},
+    {0x005069bc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[12]), 1, 0},
+    {0x005069c0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[13]), 1, 0},
+    {0x005069c4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[14]), 1, 0},
+    {0x005069c8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[15]), 1, 0},
+    {0x005069cc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[16]), 1, 0},
+    {0x005069d0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[17]), 1, 0},
+    {0x005069d4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[18]), 1, 0},
+    {0x005069d8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[19]), 1, 0},
+    {0x005069dc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[20]), 1, 0},
+    {0x005069e0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[21]), 1, 0},
+    {0x005069e4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[22]), 1, 0},
+    {0x005069e8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[23]), 1, 0},
+    {0x005069ec, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[24]), 1, 0},
+    {0x005069f0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[25]), 1, 0},
+    {0x005069f4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[26]), 1, 0},
+    {0x005069f8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[27]), 1, 0},
+    {0x005069fc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[28]), 1, 0},
+    {0x00506a00, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[29]), 1, 0},
+    {0x00506a04, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[30]), 1, 0},
+    {0x00506a08, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[31]), 1, 0},
+    {0x00506a0c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[32]), 1, 0},
+    {0x00506a10, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[33]), 1, 0},
+    {0x00506a14, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[34]), 1, 0},
+    {0x00506a18, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[35]), 1, 0},
+    {0x00506a1c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[36]), 1, 0},
+    {0x00506a20, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[37]), 1, 0},
+    {0x00506a24, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[38]), 1, 0},
+    {0x00506a28, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[39]), 1, 0},
+    {0x00506a2c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[40]), 1, 0},
+    {0x00506a30, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[41]), 1, 0},
+    {0x00506a34, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[42]), 1, 0},
+    {0x00506a38, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[43]), 1, 0},
+    {0x00506a3c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[44]), 1, 0},
+    {0x00506a40, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[45]), 1, 0},
+    {0x00506a44, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[46]), 1, 0},
+    {0x00506a48, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[47]), 1, 0},
+    {0x00506a4c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[48]), 1, 0},
+    {0x00506a50, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[49]), 1, 0},
+    {0x00506a54, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[50]), 1, 0},
+    {0x00506a58, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[51]), 1, 0},
+    {0x00506a5c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[52]), 1, 0},
+    {0x00506a60, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[53]), 1, 0},
+    {0x00506a64, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[54]), 1, 0},
+    {0x00506a68, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[55]), 1, 0},
+    {0x00506a6c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[56]), 1, 0},
+    {0x00506a70, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[57]), 1, 0},
+    {0x00506a74, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[58]), 1, 0},
+    {0x00506a78, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[59]), 1, 0},
+    {0x00506a7c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[60]), 1, 0},
+    {0x00506a80, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[61]), 1, 0},
+    {0x00506a84, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[62]), 1, 0},
+    {0x00506a88, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[63]), 1, 0},
+    {0x00506a8c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[64]), 1, 0},
+    {0x00506a90, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[65]), 1, 0},
+    {0x00506a94, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[66]), 1, 0},
+    {0x00506a98, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[67]), 1, 0},
+    {0x00506a9c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[68]), 1, 0},
+    {0x00506aa0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[69]), 1, 0},
+    {0x00506aa4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[70]), 1, 0},
+    {0x00506aa8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[71]), 1, 0},
+    {0x00506aac, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[72]), 1, 0},
+    {0x00506ab0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[73]), 1, 0},
+    {0x00506ab4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[74]), 1, 0},
+    {0x00506ab8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[75]), 1, 0},
+    {0x00506abc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[76]), 1, 0},
+    {0x00506ac0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[77]), 1, 0},
+    {0x00506ac4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[78]), 1, 0},
+    {0x00506ac8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[79]), 1, 0},
+    {0x00506acc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[80]), 1, 0},
+    {0x00506ad0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[81]), 1, 0},
+    {0x00506ad4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[82]), 1, 0},
+    {0x00506ad8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[83]), 1, 0},
+    {0x00506adc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[84]), 1, 0},
+    {0x00506ae0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[85]), 1, 0},
+    {0x00506ae4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[86]), 1, 0},
+    {0x00506ae8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[87]), 1, 0},
+    {0x00506aec, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[88]), 1, 0},
+    {0x00506af0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[89]), 1, 0},
+    {0x00506af4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[90]), 1, 0},
+    {0x00506af8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[91]), 1, 0},
+    {0x00506afc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[92]), 1, 0},
+    {0x00506b00, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[93]), 1, 0},
+    {0x00506b04, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[94]), 1, 0},
+    {0x00506b08, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[95]), 1, 0},
+    {0x00506b0c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[96]), 1, 0},
+    {0x00506b10, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[97]), 1, 0},
+    {0x00506b14, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[98]), 1, 0},
+    {0x00506b18, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[99]), 1, 0},
+    {0x00506b1c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[100]), 1, 0},
+    {0x00506b20, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[101]), 1, 0},
+    {0x00506b24, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[102]), 1, 0},
+    {0x00506b28, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[103]), 1, 0},
+    {0x00506b2c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[104]), 1, 0},
+    {0x00506b30, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[105]), 1, 0},
+    {0x00506b34, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[106]), 1, 0},
+    {0x00506b38, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[107]), 1, 0},
+    {0x00506b3c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[108]), 1, 0},
+    {0x00506b40, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[109]), 1, 0},
+    {0x00506b44, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[110]), 1, 0},
+    {0x00506b48, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
+    {0x00506b4c, 4, reinterpret_cast<uintptr_t>(&g_pendingViewCallback), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -641,7 +1057,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 246;
+const uint32_t kOriginalLayoutMapCount = 345;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},

@@ -1,21 +1,14 @@
-#include <bit>
-
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "gfx/attached_animation.h"
 #include "runtime/arena.h"
-#include "runtime/image_vars.h"
 #include "ships/ship.h"
 #include "town/image_vars.h"
+#include "world/image_vars.h"
 
 namespace {
 
 constexpr uint32_t kTownCount = 85;
-constexpr uint32_t kTownRecordSize = 532;
-// 16-bit counters of a town record: one a lone role-0 leader's release
-// raises, and the arrivals a role-4 (arriving) ship's release lowers.
-constexpr uint32_t kTownLoneLeaderCounter = 304;
-constexpr uint32_t kTownArrivalCounter = 306;
 constexpr uint8_t kRoleTrader = 0;
 constexpr uint8_t kRoleArriving = 4;
 constexpr uint8_t kUnitTypeTownSideEnd = 13;
@@ -23,22 +16,22 @@ constexpr int32_t kNoFriendDistance = 0x7fffffff;
 
 // Mended: a home-town byte of 85 or more (saved or snapshot data) would
 // change counters outside the town records: such a ship changes none.
-uint16_t* TownCounter(uint8_t town, uint32_t offset) {
-  if (town >= kTownCount) return nullptr;
-  auto* records = reinterpret_cast<uint8_t*>(g_townRecords);
-  return reinterpret_cast<uint16_t*>(records + town * kTownRecordSize + offset);
+OriginalTownRecord* HomeTown(const OriginalShip* ship) {
+  return ship->homeTown < kTownCount ? &g_townRecords[ship->homeTown] : nullptr;
 }
 
+// A role-4 (arriving) ship's release lowers its town's ships out; a lone
+// role-0 leader's raises the town's pending guard fleets.
 void CountShipInHomeTown(OriginalShip* ship) {
+  OriginalTownRecord* town = HomeTown(ship);
+  if (town == nullptr) return;
   if (ship->fleetRole == kRoleArriving) {
     // Mended: one decrement per ship, never below 0; a counter wrapped to
     // 65,535 would end the town's arrivals.
-    uint16_t* arrivals = TownCounter(ship->homeTown, kTownArrivalCounter);
-    if (arrivals != nullptr && *arrivals > 0) --*arrivals;
+    if (town->arrivalShipsOut > 0) --town->arrivalShipsOut;
   } else if (ship->fleetRole == kRoleTrader && (ship->header.flags & kShipFleetLeader) != 0 &&
              (ship->header.flags & kEntityInactive) == 0 && (OriginalFleetMemberCount(ship) & 0xff) == 1) {
-    uint16_t* counter = TownCounter(ship->homeTown, kTownLoneLeaderCounter);
-    if (counter != nullptr) ++*counter;
+    ++town->pendingGuardFleets;
   }
 }
 
@@ -104,8 +97,7 @@ void ClearLinksTo(OriginalUnit* other, uint32_t retiring) {
     other->leader = 0;
     other->following = 0;
     if (mode == 1 && other->unitType < kUnitTypeTownSideEnd) {
-      uint32_t strength = std::bit_cast<uint32_t>(g_unitTypeDefaults[other->unitType]);
-      other->strength = other->strengthCurrent = strength;
+      other->strength = other->strengthCurrent = g_unitTypeDefaults[other->unitType];
     }
   }
   if (other->nearestFriend == retiring) {

@@ -52,7 +52,7 @@ void SetOriginalFleetFlag400(OriginalShip* ship);
 void ClearOriginalFleetFlag400(OriginalShip* ship);
 uint32_t OriginalFleetMemberCount(const OriginalShip* leader);
 OriginalShip* OriginalFleetLeaderOf(OriginalShip* ship);
-// The player's flagship, a 32-bit link at the head of the player record.
+// The player's flagship, the 32-bit link g_primaryShip of the player record.
 OriginalShip* OriginalPrimaryShip();
 void SetOriginalPrimaryShip(OriginalShip* ship);
 

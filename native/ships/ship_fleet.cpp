@@ -1,7 +1,5 @@
-#include <cstring>
-
 #include "entity/entity.h"
-#include "runtime/image_vars.h"
+#include "world/image_vars.h"
 #include "ships/ship.h"
 
 namespace {
@@ -44,16 +42,8 @@ void HandOverLeadership(OriginalShip* ship, uint32_t count) {
 
 }  // namespace
 
-OriginalShip* OriginalPrimaryShip() {
-  uint32_t link;
-  std::memcpy(&link, &og_block_g_primaryShip, sizeof link);
-  return EntityFromLink<OriginalShip>(link);
-}
-
-void SetOriginalPrimaryShip(OriginalShip* ship) {
-  uint32_t link = EntityLink(ship);
-  std::memcpy(&og_block_g_primaryShip, &link, sizeof link);
-}
+OriginalShip* OriginalPrimaryShip() { return EntityFromLink<OriginalShip>(g_primaryShip); }
+void SetOriginalPrimaryShip(OriginalShip* ship) { g_primaryShip = EntityLink(ship); }
 
 uint32_t OriginalFleetMemberCount(const OriginalShip* leader) {
   return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(leader->fleetLeader));

@@ -1,5 +1,3 @@
-#include <bit>
-
 #include "runtime/math_entries.h"
 #include "ships/ship.h"
 
@@ -55,8 +53,8 @@ void AddOriginalCargoUnitsToTotals(OriginalShip* ship, uint32_t units) {
 // Cargo is held as f32 tons; Jewels take no hold space.
 double AdjustOriginalShipAttributeValue(OriginalShip* ship, uint8_t commodity, float tons) {
   if (commodity >= kCommodityCount) return 0.0;
-  float amount = std::bit_cast<float>(ship->cargoAmounts[commodity]) + tons;
-  ship->cargoAmounts[commodity] = std::bit_cast<uint32_t>(amount);
+  float amount = ship->cargoAmounts[commodity] + tons;
+  ship->cargoAmounts[commodity] = amount;
   if (commodity != kCommodityJewels)
     ship->loadTotal += static_cast<uint32_t>(OriginalFtolFromX87(static_cast<double>(tons) * kCargoUnitsPerTon));
   return amount;
@@ -71,7 +69,7 @@ void RefreshOriginalShipPresentationState(OriginalShip* ship) {
   ship->personCount =
       ship->sailorCount + ship->gunnerCount + ship->marineCount + ship->officerCount + ship->prisonerCount;
   for (uint32_t commodity = 0; commodity < kCommodityCount; ++commodity) {
-    float amount = std::bit_cast<float>(ship->cargoAmounts[commodity]);
+    float amount = ship->cargoAmounts[commodity];
     if (commodity == kCommodityJewels || !(amount > 0.0f)) continue;
     double load = static_cast<double>(amount) * kCargoUnitsPerTon + static_cast<int32_t>(ship->loadTotal);
     ship->loadTotal = static_cast<uint32_t>(OriginalFtolFromX87(load));

@@ -1,4 +1,3 @@
-#include <bit>
 #include <cstring>
 
 #include "entity/entity.h"
@@ -94,7 +93,7 @@ OriginalUnit* CreateOriginalUnitFromProfile(uint32_t type, int32_t x, int32_t y,
   unit->variant = variant;
   unit->closeVariant = kVariantCutlass;
   unit->maxHitPoints = unit->hitPoints = static_cast<uint32_t>(g_unitTypeCounterDefaults[type]);
-  unit->strength = unit->strengthCurrent = std::bit_cast<uint32_t>(g_unitTypeDefaults[type]);
+  unit->strength = unit->strengthCurrent = g_unitTypeDefaults[type];
   unit->inScene = inScene;
   unit->standOrder = 1;
   unit->header.heading = static_cast<uint8_t>((OriginalRand() & 0xff) % 255);

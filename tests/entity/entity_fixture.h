@@ -11,6 +11,7 @@
 #include "entity/image_vars.h"
 #include "runtime/arena.h"
 #include "runtime/image_vars.h"
+#include "world/image_vars.h"
 #include "shell/image_vars.h"
 
 class EntityWorld : public ::testing::Test {

@@ -3,7 +3,6 @@
 // and target links between units, class-16 markers on their carriers.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 
 #include "entity/entity.h"
@@ -12,14 +11,10 @@
 #include "gfx/image_vars.h"
 #include "ships/ship.h"
 #include "town/image_vars.h"
+#include "world/image_vars.h"
 
 namespace {
 
-constexpr uint32_t kTownRecordSize = 532;
-
-uint16_t& Counter(uint8_t town, uint32_t offset) {
-  return *reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(g_townRecords) + town * kTownRecordSize + offset);
-}
 
 class ReleaseCleanup : public EntityWorld {
  protected:
@@ -45,7 +40,7 @@ TEST_F(ReleaseCleanup, HomeTownCountersFollowTheShipsRole) {
     uint8_t role;
     bool inFleet;
     bool inactive;
-    uint16_t counter304, counter306;
+    uint16_t guardFleets, shipsOut;
   } cases[] = {
       {"role 0 lone leader", 0, false, false, 11, 20},
       {"role 0 in a fleet of two", 0, true, false, 10, 20},
@@ -54,26 +49,26 @@ TEST_F(ReleaseCleanup, HomeTownCountersFollowTheShipsRole) {
       {"role 1", 1, false, false, 10, 20},
   };
   for (const Case& c : cases) {
-    Counter(7, 304) = 10;
-    Counter(7, 306) = 20;
+    g_townRecords[7].pendingGuardFleets = 10;
+    g_townRecords[7].arrivalShipsOut = 20;
     OriginalShip* ship = Ship(c.role, 7);
     OriginalShip* mate = c.inFleet ? Ship(0, 9) : nullptr;
     if (mate != nullptr) AttachOriginalShipToFleet(mate, ship);
     if (c.inactive) MoveOriginalEntityToInactiveList(&ship->header);
     ReleaseOriginalEntity(&ship->header);
-    EXPECT_EQ(Counter(7, 304), c.counter304) << c.name;
-    EXPECT_EQ(Counter(7, 306), c.counter306) << c.name;
+    EXPECT_EQ(g_townRecords[7].pendingGuardFleets, c.guardFleets) << c.name;
+    EXPECT_EQ(g_townRecords[7].arrivalShipsOut, c.shipsOut) << c.name;
     if (mate != nullptr) ReleaseOriginalEntity(&mate->header);
   }
 }
 
 TEST_F(ReleaseCleanup, ArrivalCounterStopsAtZeroAndTownsBeyondTheTableAreLeftAlone) {
-  Counter(3, 306) = 0;
+  g_townRecords[3].arrivalShipsOut = 0;
   ReleaseOriginalEntity(&Ship(4, 3)->header);
-  EXPECT_EQ(Counter(3, 306), 0);  // never wraps to 65,535
-  Counter(3, 306) = 1;
+  EXPECT_EQ(g_townRecords[3].arrivalShipsOut, 0);  // never wraps to 65,535
+  g_townRecords[3].arrivalShipsOut = 1;
   ReleaseOriginalEntity(&Ship(4, 3)->header);
-  EXPECT_EQ(Counter(3, 306), 0);  // one decrement per ship
+  EXPECT_EQ(g_townRecords[3].arrivalShipsOut, 0);  // one decrement per ship
 
   std::vector<uint8_t> before(reinterpret_cast<uint8_t*>(g_townRecords),
                               reinterpret_cast<uint8_t*>(g_townRecords) + sizeof g_townRecords);
@@ -136,8 +131,8 @@ TEST_F(ReleaseCleanup, RetiringUnitsClearEscortAndTargetLinks) {
   ReleaseOriginalEntity(&retiring->header);
   EXPECT_EQ(escort->leader, 0u);
   EXPECT_EQ(escort->following, 0);
-  EXPECT_EQ(std::bit_cast<float>(escort->strength), g_unitTypeDefaults[1]);
-  EXPECT_EQ(std::bit_cast<float>(escort->strengthCurrent), g_unitTypeDefaults[1]);
+  EXPECT_EQ(escort->strength, g_unitTypeDefaults[1]);
+  EXPECT_EQ(escort->strengthCurrent, g_unitTypeDefaults[1]);
   EXPECT_EQ(watcher->nearestFriend, 0u);
   EXPECT_EQ(watcher->nearestFriendDistance, 0x7fffffffu);
   EXPECT_EQ(partner->leadsPrisoner, 0);  // nobody else escorts it

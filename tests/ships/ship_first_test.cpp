@@ -3,7 +3,6 @@
 // refusal of scheduled actions.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <vector>
 
 #include "entity/action_tree.h"
@@ -163,7 +162,7 @@ TEST_F(Ships, StoresKeepPersonsAndLoadAndNeverGoBelowZero) {
   EXPECT_DOUBLE_EQ(AdjustOriginalShipAttributeValue(ship, 0, 1.5f), 1.5);
   EXPECT_DOUBLE_EQ(AdjustOriginalShipAttributeValue(ship, kCommodityJewels, 2.5f), 2.5);
   EXPECT_EQ(ship->loadTotal, 11 * kCrewUnitCost + 30 + 3072);  // jewels weigh nothing
-  EXPECT_EQ(std::bit_cast<float>(ship->cargoAmounts[0]), 1.5f);
+  EXPECT_EQ(ship->cargoAmounts[0], 1.5f);
 }
 
 TEST_F(Ships, AssembledShipsCountTheirPersonsAndCargo) {
@@ -172,9 +171,9 @@ TEST_F(Ships, AssembledShipsCountTheirPersonsAndCargo) {
   ship->marineCount = 5;
   ship->passengerCount = 2;  // passengers are not persons here
   ship->loadTotal = 100;
-  ship->cargoAmounts[3] = std::bit_cast<uint32_t>(1.25f);
-  ship->cargoAmounts[kCommodityJewels] = std::bit_cast<uint32_t>(9.0f);
-  ship->cargoAmounts[5] = std::bit_cast<uint32_t>(-1.0f);
+  ship->cargoAmounts[3] = 1.25f;
+  ship->cargoAmounts[kCommodityJewels] = 9.0f;
+  ship->cargoAmounts[5] = -1.0f;
   RefreshOriginalShipPresentationState(ship);
   EXPECT_EQ(ship->personCount, 15u);
   EXPECT_EQ(ship->loadTotal, 100u + 2560u);

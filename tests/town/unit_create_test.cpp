@@ -2,7 +2,6 @@
 // the per-type tables, and the types and variants that make nothing.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 
 #include "entity/entity_fixture.h"
@@ -36,7 +35,7 @@ TEST_F(UnitFromProfile, OfficerGetsTheProfileAndItsTypesDefaults) {
   EXPECT_EQ(unit->header.flags, kEntityFullRate);
   EXPECT_EQ(unit->header.viewMask, 4u);
   EXPECT_EQ(unit->hitPoints, 30u);
-  EXPECT_EQ(std::bit_cast<float>(unit->strength), 52.5f);
+  EXPECT_EQ(unit->strength, 52.5f);
   EXPECT_EQ(unit->ranges[0], 448u);
   EXPECT_EQ(unit->ammunition, 1);
   EXPECT_EQ(unit->carryCapacity, 100u);
