@@ -104,9 +104,11 @@ OriginalEntity* AllocateOriginalEntityByClass(uint32_t entityClass) {
 
 OriginalEntity* ReleaseOriginalEntity(OriginalEntity* entity) {
   if (entity == nullptr || RefuseDoubleRelease(entity)) return entity;
-  RemoveOriginalEntityFromFlaggedList(entity);
+  // Most releases are of effects, neither selected nor inactive nor in need
+  // of a clean-up: they skip those calls.
+  if ((entity->flags & kEntitySelected) != 0 || entity->flaggedNext != 0) RemoveOriginalEntityFromFlaggedList(entity);
   if ((entity->classBit & kEntityClassesWithCleanup) != 0) RunOriginalEntityClassCleanup(entity);
-  RestoreOriginalEntityToActiveList(entity);
+  if ((entity->flags & kEntityInactive) != 0) RestoreOriginalEntityToActiveList(entity);
   UnlinkFromClassList(entity);
   // The record's own ring links stay, so a walk that read its successor goes on.
   UnlinkEntityFromRing(entity, &og_alias_g_activeEntityHead, &og_alias_g_activeEntityCount);
