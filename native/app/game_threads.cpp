@@ -1,21 +1,37 @@
-#include "runtime/game_threads.h"
+#include "app/game_threads.h"
 
+#include "audio/audio_worker.h"
 #include "gfx/pointer_worker.h"
 #include "os/handle.h"
 #include "os/process_info.h"
 #include "os/thread.h"
 #include "platform/fiber_stack.h"
-#include "platform/replay/replay.h"
 #include "platform/view_transition.h"
 #include "runtime/arena.h"
 #include "runtime/file_wrappers.h"
+#include "runtime/replay/replay.h"
 #include "shell/palette_worker.h"
+#include "town/town_preload.h"
 
 HANDLE g_livePointerThread;
 HANDLE g_livePaletteThread;
-HANDLE g_mainThreadHandle;
 
 namespace {
+
+// One of the game's workers: its routine, the name reports give it, and the
+// slot that keeps its handle in a live run (null: the handle is not kept).
+struct GameWorkerRow {
+  GameThreadRoutine routine;
+  const char* name;
+  HANDLE* liveSlot;
+};
+
+const GameWorkerRow kGameWorkers[] = {
+    {RunOriginalPointerWorker, "RunOriginalPointerWorker", &g_livePointerThread},
+    {RunPaletteWorker, "RunPaletteWorker", &g_livePaletteThread},
+    {OriginalAudioWorker, "OriginalAudioWorker", nullptr},
+    {EnterOriginalNearestTownScene, "EnterOriginalNearestTownScene", nullptr},
+};
 
 constexpr uint32_t kJoinPollMs = 10;
 HANDLE const kNoHandle = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1));
@@ -39,16 +55,22 @@ uintptr_t BeginRuntimeThread(GameThreadRoutine routine, uint32_t stackSize, void
   return reinterpret_cast<uintptr_t>(thread);
 }
 
-uintptr_t BeginLiveWorker(GameThreadRoutine routine, uint32_t stackSize, void* argument) {
-  LiveGameWorkerStart* start = NewStart(routine, argument);
+// The row of the routine, or null for a routine that is not a game worker.
+const GameWorkerRow* FindGameWorker(GameThreadRoutine routine) {
+  for (const GameWorkerRow& row : kGameWorkers)
+    if (row.routine == routine) return &row;
+  return nullptr;
+}
+
+uintptr_t BeginLiveWorker(const GameWorkerRow& worker, uint32_t stackSize, void* argument) {
+  LiveGameWorkerStart* start = NewStart(worker.routine, argument);
   if (start == nullptr) return kBeginThreadFailed;
   HANDLE thread = CreateThread(nullptr, stackSize, RunLiveGameWorker, start, CREATE_SUSPENDED, nullptr);
   if (thread == nullptr) {
     OriginalFree(start);
     return kBeginThreadFailed;
   }
-  if (routine == RunOriginalPointerWorker) g_livePointerThread = thread;
-  else g_livePaletteThread = thread;
+  *worker.liveSlot = thread;
   ResumeThread(thread);
   return reinterpret_cast<uintptr_t>(thread);
 }
@@ -68,11 +90,13 @@ void JoinWorker(HANDLE* slot) {
 
 uintptr_t OriginalBeginThread(GameThreadRoutine routine, uint32_t stackSize, void* argument) {
   UseGameWorkerStacks();
+  const GameWorkerRow* worker = FindGameWorker(routine);
   HANDLE thread = nullptr;
-  if (LockstepStartThread(routine, stackSize, argument, &thread)) return reinterpret_cast<uintptr_t>(thread);
-  if (ReplayMode() != kReplayOff || (routine != RunOriginalPointerWorker && routine != RunPaletteWorker))
+  if (LockstepStartThread(routine, worker != nullptr ? worker->name : nullptr, stackSize, argument, &thread))
+    return reinterpret_cast<uintptr_t>(thread);
+  if (ReplayMode() != kReplayOff || worker == nullptr || worker->liveSlot == nullptr)
     return BeginRuntimeThread(routine, stackSize, argument);
-  return BeginLiveWorker(routine, stackSize, argument);
+  return BeginLiveWorker(*worker, stackSize, argument);
 }
 
 DWORD RunLiveGameWorker(void* record) {

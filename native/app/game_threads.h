@@ -10,7 +10,6 @@
 
 extern HANDLE g_livePointerThread;
 extern HANDLE g_livePaletteThread;
-extern HANDLE g_mainThreadHandle;
 
 constexpr uintptr_t kBeginThreadFailed = static_cast<uintptr_t>(-1);
 

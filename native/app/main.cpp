@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/startup.h"
 #include "os/process_info.h"
 #include "os/stack_switch.h"
 #include "os/thread.h"
 #include "runtime/low_place.h"
 #include "runtime/low_stack.h"
-#include "runtime/startup.h"
 
 namespace {
 

@@ -1,22 +1,31 @@
-#include "runtime/startup.h"
+#include "app/startup.h"
 
 #include <cstring>
 
-#include "hires/shadow.h"
-#include "hires/ui_geometry.h"
+#include "app/image_tables.h"
 #include "extras/button_art.h"
+#include "gfx/pointer_input.h"
+#include "gfx/pointer_worker.h"
+#include "gfx/text_edit.h"
+#include "hires/shadow_cursor.h"
+#include "hires/ui_geometry.h"
 #include "os/process_info.h"
 #include "platform/message_box.h"
-#include "platform/replay/replay.h"
+#include "platform/replay/replay_start.h"
+#include "platform/shadow.h"
 #include "platform/view_transition.h"
 #include "platform/window.h"
 #include "runtime/asset_packs.h"
 #include "runtime/crash_report.h"
+#include "runtime/file_entries.h"
 #include "runtime/hang_watchdog.h"
 #include "runtime/image.h"
 #include "runtime/image_selftest.h"
 #include "runtime/log.h"
+#include "runtime/replay/replay.h"
+#include "save/save_guard.h"
 #include "shell/main_loop.h"
+#include "shell/shortcuts.h"
 
 namespace {
 
@@ -39,7 +48,18 @@ int VerifyGlobalsIfAsked() {
 
 }  // namespace
 
+void ConnectRooms() {
+  ReplaySetDoorServices(PlatformReplayServices());
+  FileSetReadOnlyOpenObserver(ViewTransitionResource);
+  InstallSaveGuard();
+  FileSetLayoutPatcher({UiGeometryHasQxtRules, UiGeometryPatchQxt});
+  InstallPointerTransitionReset();
+  SetOriginalPointerCursorDraw(ShadowDrawOriginalSoftwareCursor);
+  SetOriginalGameShortcutHandler(HandleOriginalGameShortcut);
+}
+
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
+  ConnectRooms();
   _controlfp(_PC_53, _MCW_PC);
   InstallCrashFilter();
   StartLog();

@@ -10,6 +10,11 @@ constexpr int kExitVerifyFailed = 4;
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
 
+// Hands the services of the higher rooms down to the lower ones that call
+// them (the replay door, the file entries, the toolkit's hooks); the first
+// step of WinMain, and of tests that run the whole game's pieces together.
+void ConnectRooms();
+
 // Constructs the game's global records and vectors, each initialiser once,
 // in the game's order.
 void RunStaticInitializers();

@@ -1,10 +1,10 @@
 // The static records that are not plain vectors: the two post-battle
 // records, the array of 12 vectors, the player record blocks, the vector held
 // in four variables and the vector whose address words are pointer slots.
+#include "app/static_records.h"
 #include "runtime/arena.h"
 #include "runtime/exit_and_iterate.h"
 #include "runtime/image_vars.h"
-#include "runtime/static_records.h"
 #include "runtime/vector.h"
 #include "save/save_record_fields.h"
 #include "shell/main_loop.h"

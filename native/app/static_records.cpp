@@ -1,6 +1,6 @@
-#include "runtime/static_records.h"
+#include "app/static_records.h"
 
-#include "runtime/startup.h"
+#include "app/startup.h"
 #include "screens/port/front_port_strings.h"
 
 namespace {

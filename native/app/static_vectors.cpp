@@ -1,10 +1,10 @@
 // The static records that are plain vectors: each initialiser constructs its
 // vector with the argument (0) and registers the destructor, which releases
 // the vector's block and clears its addresses.
+#include "app/static_records.h"
 #include "runtime/arena.h"
 #include "runtime/exit_and_iterate.h"
 #include "runtime/image_vars.h"
-#include "runtime/static_records.h"
 #include "runtime/vector.h"
 #include "world/image_vars.h"
 

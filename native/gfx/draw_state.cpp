@@ -1,4 +1,4 @@
-#include "entity/draw_state.h"
+#include "gfx/draw_state.h"
 
 DDSURFACEDESC2 g_drawSurfaceDesc;
 RECT g_drawClipRect;

@@ -1,9 +1,8 @@
-#include "hires/shadow_draw.h"
+#include "gfx/shadow_draw.h"
 
 #include "gfx/fill.h"
 #include "gfx/rle_blit.h"
 #include "gfx/text.h"
-#include "shell/software_cursor.h"
 
 void ShadowDrawSpriteFrameToDirectDrawSurface(ShimSurface* surface, const RECT* clip,
                                               const OriginalSpriteFrame* frame, int32_t x, int32_t y) {
@@ -47,8 +46,4 @@ void ShadowDrawOriginalText(ShimSurface* surface, const RECT* clip, OriginalSpri
 void ShadowCompositeOriginalSurfaceRectangle(ShimSurface* surface, const RECT* clip, int32_t left, int32_t top,
                                              int32_t right, int32_t bottom, uint8_t colour, const uint8_t* table) {
   CompositeOriginalSurfaceRectangle(surface, clip, left, top, right, bottom, colour, table);
-}
-
-void ShadowDrawOriginalSoftwareCursor(ShimSurface* surface, uint8_t keepSaved) {
-  DrawOriginalSoftwareCursor(surface, keepSaved);
 }

@@ -1,6 +1,7 @@
 // The overlay renderer's draw wrappers. With the renderer off (always, in
 // this edition) each one only calls the toolkit's own function with the
-// same arguments.
+// same arguments. They belong to the overlay renderer but live beside the
+// toolkit, which calls them on every draw (see gfx/README.md).
 #pragma once
 
 #include <cstdint>
@@ -31,5 +32,3 @@ void ShadowDrawOriginalText(ShimSurface* surface, const RECT* clip, OriginalSpri
                             const uint8_t* rowSpacing);
 void ShadowCompositeOriginalSurfaceRectangle(ShimSurface* surface, const RECT* clip, int32_t left, int32_t top,
                                              int32_t right, int32_t bottom, uint8_t colour, const uint8_t* table);
-
-void ShadowDrawOriginalSoftwareCursor(ShimSurface* surface, uint8_t keepSaved);

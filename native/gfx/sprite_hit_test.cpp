@@ -1,4 +1,4 @@
-#include "entity/sprite_hit_test.h"
+#include "gfx/sprite_hit_test.h"
 
 #include "gfx/display_context.h"
 

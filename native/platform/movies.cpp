@@ -1,4 +1,4 @@
-#include "hires/movies.h"
+#include "platform/movies.h"
 
 void MoviesOpened(void*, const char*) {}
 void MoviesClosed(void*) {}

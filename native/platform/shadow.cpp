@@ -1,4 +1,4 @@
-#include "hires/shadow.h"
+#include "platform/shadow.h"
 
 namespace {
 int g_traceAll;

@@ -1,4 +1,4 @@
-#include "hires/shadow_notify.h"
+#include "platform/shadow_notify.h"
 
 void ShadowSurfaceDestroyed(void*) {}
 void ShadowFlip(void*, void*) {}

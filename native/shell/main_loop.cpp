@@ -97,7 +97,3 @@ int RunGameMainLoop(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 }
 
 void NoOpCallback(void*) {}
-
-void FillOriginalPaletteRange(uint32_t* entries, int first, int last, uint32_t value) {
-  for (int i = first; i <= last; ++i) entries[i] = value;
-}

@@ -1,5 +1,5 @@
 // The game's thread start and join, live and under forced record mode.
-#include "runtime/game_threads.h"
+#include "app/game_threads.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <chrono>
 #include <thread>
 
+#include "../platform/test_log.h"
 #include "gfx/pointer_worker.h"
 #include "os/event.h"
 #include "os/thread.h"
-#include "platform/replay/replay.h"
 #include "platform/lockstep.h"
+#include "runtime/replay/replay.h"
 #include "shell/palette_worker.h"
-#include "../platform/test_log.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "arena_child.h"
+#include "app/startup.h"
+#include "app/static_records.h"
 #include "runtime/arena.h"
+#include "runtime/arena_child.h"
 #include "runtime/image_vars.h"
-#include "runtime/startup.h"
-#include "runtime/static_records.h"
 #include "runtime/vector.h"
 #include "save/save_record_fields.h"
 #include "world/image_vars.h"

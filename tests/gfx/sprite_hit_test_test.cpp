@@ -2,9 +2,9 @@
 // the writer makes, and the surface pixel read behind it.
 #include <gtest/gtest.h>
 
-#include "entity/sprite_hit_test.h"
 #include "fixtures/sprite_bundle_writer.h"
 #include "gfx/gfx_fixture.h"
+#include "gfx/sprite_hit_test.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/replay/boundary_trace.h"
+#include "runtime/replay/boundary_trace.h"
 
 #include <cstdarg>
 
-#include "platform/replay/replay.h"
 #include "runtime/format.h"
+#include "runtime/replay/replay.h"
 
 void BoundaryTrace(const char* format, ...) {
   char line[1023];

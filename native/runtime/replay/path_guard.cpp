@@ -1,4 +1,4 @@
-#include "platform/replay/path_guard.h"
+#include "runtime/replay/path_guard.h"
 
 #include <cstring>
 

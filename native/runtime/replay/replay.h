@@ -1,26 +1,42 @@
 // Record and replay of every outside value the game reads: the mode, the
-// one door for values and byte buffers, the trace, start-up and shutdown.
+// one door for values and byte buffers, the trace and the shutdown. The
+// start-up from the environment is the platform's (platform/replay).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "os/critical_section.h"
+#include "os/win_types.h"
+
 enum ReplayModeValue { kReplayOff = 0, kReplayRecord = 1, kReplayReplay = 2 };
 
-// Starts the layer from the environment (SALTMARROW_RECORD, _REPLAY, _TRACE
-// and the rest); once, on the main thread, before the game logic runs.
-void ReplayInitialize();
 // Closes the stream, trace and thread log; safe to call any number of times.
 void ReplayShutdown();
 int ReplayMode();
 // Tests only: forces a mode without a recording behind it.
 void ReplaySetModeForTest(int mode);
-// Tests only: shuts down and forgets every piece of state, so the layer can
-// be started again.
-void ReplayResetForTest();
-// Tests and fuzzing: replays the given stream text as if read from a file;
-// 1 when its first line was accepted.
-int ReplayLoadStreamForTest(const char* text, size_t size);
+
+// What the door needs from the layers above it, handed down once at start-up
+// by the program's wiring. Without it every call on the thread that opened
+// the stream is scheduled and threads are described by their ids.
+struct ReplayDoorServices {
+  // 1 when a call on this thread takes part in recording or replay.
+  int (*onScheduledThread)();
+  // One-line descriptions for the mismatch report; both answer the buffer.
+  char* (*describeThread)(char* buffer, size_t size);
+  char* (*describeSchedule)(char* buffer, size_t size);
+  // The game window, and in *focused whether it holds the input focus.
+  HWND (*gameWindow)(int* focused);
+  // Main-thread lock waits that ran through a chain of worker waits.
+  uint32_t (*chainWaits)();
+  // Runs first in ReplayShutdown (the last data dump).
+  void (*beforeShutdown)();
+  // Takes the door's own lock: the scheduler's wait, so a lock-step thread
+  // waits as it does for every other lock.
+  void (*enterLock)(CRITICAL_SECTION* lock);
+};
+void ReplaySetDoorServices(const ReplayDoorServices* services);
 
 // 1 when a call on this thread takes part in recording or replay.
 int ReplayActive();

@@ -3,8 +3,8 @@
 // stream gives a mismatch or the end of the replay, never a read past it.
 #include <cstring>
 
-#include "platform/replay/replay.h"
-#include "platform/replay/replay_state.h"
+#include "runtime/replay/replay.h"
+#include "runtime/replay/replay_state.h"
 
 namespace {
 

@@ -8,15 +8,11 @@
 
 #include "os/critical_section.h"
 #include "os/process_info.h"
-#include "platform/lockstep.h"
-#include "platform/replay/data_dump.h"
-#include "platform/replay/replay.h"
-#include "platform/replay/replay_state.h"
-#include "platform/window.h"
-#include "platform/window_state.h"
 #include "runtime/format.h"
 #include "runtime/log.h"
 #include "runtime/path_map.h"
+#include "runtime/replay/replay.h"
+#include "runtime/replay/replay_state.h"
 #include "runtime/stack_trace.h"
 
 namespace {
@@ -42,7 +38,7 @@ void WriteTraceText(const char* text) {
 
 void Lock() {
   CreateLock();
-  EnterCriticalSection(&g_replayLock);
+  DoorEnterLock(&g_replayLock);
 }
 void Unlock() { LeaveCriticalSection(&g_replayLock); }
 int TryLock() { return LockExists() && TryEnterCriticalSection(&g_replayLock) ? 1 : 0; }
@@ -82,14 +78,18 @@ void Note(const char* format, ...) {
   va_end(arguments);
 }
 
+void FormatTraceLine(char* line, const char* format, va_list arguments) {
+  OriginalVsnprintf(line, kTraceLineSize, format, arguments);
+  line[kTraceLineSize - 1] = 0;
+}
+
 void ReplayTrace(const char* format, ...) {
   if (__atomic_load_n(&g_replay.trace, __ATOMIC_ACQUIRE) == nullptr) return;
   char line[kTraceLineSize];
   va_list arguments;
   va_start(arguments, format);
-  OriginalVsnprintf(line, sizeof line, format, arguments);
+  FormatTraceLine(line, format, arguments);
   va_end(arguments);
-  line[sizeof line - 1] = 0;
   Lock();
   WriteTraceText(line);
   if (g_dump.after[0] != 0 && strstr(line, g_dump.after) != nullptr) g_dump.armed = 1;
@@ -97,23 +97,23 @@ void ReplayTrace(const char* format, ...) {
 }
 
 void Fatal(const char* format, ...) {
-  HWND window = WindowHandle();
+  int focused = 0;
+  HWND window = DoorGameWindow(&focused);
   char message[kTraceLineSize];
   va_list arguments;
   va_start(arguments, format);
-  OriginalVsnprintf(message, sizeof message, format, arguments);
+  FormatTraceLine(message, format, arguments);
   va_end(arguments);
-  message[sizeof message - 1] = 0;
   Note("MISMATCH at entry %lu (.rec line %lu, frame %lu): %s", g_replay.entries, g_replay.streamLine,
        g_replay.frame, message);
   char thread[192];
-  Note("MISMATCH called from %s", LockstepDescribeCurrentThread(thread, sizeof thread));
+  Note("MISMATCH called from %s", DoorDescribeThread(thread, sizeof thread));
   ReferenceLogStackTrace("replay: MISMATCH");
   char schedule[1280];
-  Note("MISMATCH schedule: %s", LockstepDescribeSchedule(schedule, sizeof schedule));
+  Note("MISMATCH schedule: %s", DoorDescribeSchedule(schedule, sizeof schedule));
   // The window layer has no desktop: the game window is the foreground one
   // while it holds the input focus.
-  HWND foreground = window != nullptr && g_focused ? window : nullptr;
+  HWND foreground = window != nullptr && focused ? window : nullptr;
   Note("MISMATCH window: %s layer, game window %p, foreground %p (%s); window procedure %s", "sdl", window,
        foreground, window != nullptr && foreground == window ? "the game is active" : "the game is NOT active",
        "queued by the window layer");
@@ -142,7 +142,7 @@ void NoteThreadChange(const char* tag) {
   char thread[192];
   char line[kTraceLineSize];
   OriginalSnprintf(line, sizeof line, "entry %lu frame %lu tag %s: %s", g_replay.entries, g_replay.frame, tag,
-                   LockstepDescribeCurrentThread(thread, sizeof thread));
+                   DoorDescribeThread(thread, sizeof thread));
   WriteTextLine(g_replay.threads, line);
   fflush(g_replay.threads);
 }
@@ -166,7 +166,7 @@ void TraceAtLine() {
     if (g_replay.traceAtLine[i] != g_replay.streamLine) continue;
     char thread[160];
     ReferenceLog("replay: at .rec line %lu (frame %lu): %s", g_replay.streamLine, g_replay.frame,
-                 LockstepDescribeCurrentThread(thread, sizeof thread));
+                 DoorDescribeThread(thread, sizeof thread));
     ReferenceLogStackTrace("replay: trace at line");
     return;
   }

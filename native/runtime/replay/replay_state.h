@@ -1,10 +1,14 @@
 // The stream layer's shared state and its internal operations, for the
-// files of platform/replay only. Everything is guarded by the replay lock.
+// door's files and platform/replay only. Everything is guarded by the replay
+// lock.
 #pragma once
 
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+
+#include "os/critical_section.h"
+#include "os/win_types.h"
 
 constexpr int kReplayTagSize = 128;
 constexpr int kReplayPathSize = 520;
@@ -61,6 +65,15 @@ struct ReplayActivations {
 extern ReplayActivations g_activations;
 
 void SetMode(int mode);
+// The services handed down from above (ReplaySetDoorServices), or the
+// door's own answers without them.
+int DoorOnScheduledThread();
+char* DoorDescribeThread(char* buffer, size_t size);
+char* DoorDescribeSchedule(char* buffer, size_t size);
+HWND DoorGameWindow(int* focused);
+void DoorEnterLock(CRITICAL_SECTION* lock);
+// Tests: shuts down and forgets the door's state.
+void ReplayDoorResetForTest();
 void Lock();
 void Unlock();
 // 1 when the lock was taken without waiting (shutdown from any thread).
@@ -72,6 +85,8 @@ void WriteTextLine(FILE* file, const char* text);
 // Creates a text file for writing with a 64 KB buffer; the path is mapped.
 FILE* OpenText(const char* path);
 
+// Formats one trace line, cut at kTraceLineSize - 1 characters.
+void FormatTraceLine(char* line, const char* format, va_list arguments);
 void Note(const char* format, ...);
 void NoteV(const char* format, va_list arguments);
 // The mismatch report: ends the process with exit code 3, or returns after

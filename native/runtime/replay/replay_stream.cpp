@@ -7,10 +7,9 @@
 // treat CR as a blank and skip lines that hold nothing else.
 #include <cstring>
 
-#include "platform/lockstep.h"
-#include "platform/replay/replay.h"
-#include "platform/replay/replay_state.h"
 #include "runtime/format.h"
+#include "runtime/replay/replay.h"
+#include "runtime/replay/replay_state.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ void FlushRepeat() {
   g_replay.haveLast = 0;
 }
 
-int ReplayActive() { return ReplayMode() != kReplayOff && LockstepOnScheduledThread(); }
+int ReplayActive() { return ReplayMode() != kReplayOff && DoorOnScheduledThread(); }
 
 uint32_t ReplayValue(const char* tag, uint32_t value) {
   if (!ReplayActive() || tag == nullptr) return value;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/image_tables.h"
 #include "runtime/image.h"
 #include "runtime/image_vars.h"
 

@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "file_tree_fixture.h"
+#include "app/image_tables.h"
+#include "runtime/file_tree_fixture.h"
 #include "runtime/image.h"
 
 namespace {

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/image_tables.h"
 #include "platform/replay/game_state.h"
-#include "replay_fixture.h"
+#include "platform/replay/replay_start.h"
+#include "platform/replay_fixture.h"
 #include "runtime/image.h"
 
 namespace {

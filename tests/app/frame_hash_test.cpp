@@ -4,10 +4,11 @@
 
 #include <cstring>
 
+#include "app/image_tables.h"
 #include "platform/replay/frame_hash.h"
+#include "platform/test_log.h"
 #include "runtime/image.h"
 #include "runtime/image_vars.h"
-#include "test_log.h"
 
 namespace {
 

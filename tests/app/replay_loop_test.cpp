@@ -4,13 +4,15 @@
 #include <cstring>
 #include <string>
 
+#include "app/image_tables.h"
 #include "os/clock.h"
 #include "os/handle.h"
 #include "platform/lockstep.h"
 #include "platform/message_queue.h"
 #include "platform/replay/recorded_hooks.h"
+#include "platform/replay/replay_start.h"
+#include "platform/replay_fixture.h"
 #include "platform/window_messages.h"
-#include "replay_fixture.h"
 #include "runtime/image.h"
 #include "runtime/image_vars.h"
 #include "runtime/random.h"
@@ -38,7 +40,7 @@ void PlayFrames(uint32_t liveBase) {
   g_originalRandCalls = 0;
   OriginalSrand(GetTickCount());
   HANDLE worker = nullptr;
-  ASSERT_EQ(LockstepStartThread(Worker, 0, nullptr, &worker), 1);
+  ASSERT_EQ(LockstepStartThread(Worker, nullptr, 0, nullptr, &worker), 1);
   uint32_t sum = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     // The outside world posts differently in every run; a replay drops it.
