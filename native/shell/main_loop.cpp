@@ -4,6 +4,7 @@
 #include "gfx/image_vars.h"
 #include "gfx/render.h"
 #include "platform/message_queue.h"
+#include "platform/replay/recorded_hooks.h"
 #include "platform/sdl_window.h"
 #include "platform/view_transition.h"
 #include "platform/window.h"
