@@ -12,7 +12,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
 
 // Hands the services of the higher rooms down to the lower ones that call
 // them (the replay door, the file entries, the toolkit's hooks); the first
-// step of WinMain, and of tests that run the whole game's pieces together.
+// step of WinMain.
 void ConnectRooms();
 
 // Constructs the game's global records and vectors, each initialiser once,
