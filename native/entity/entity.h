@@ -87,7 +87,33 @@ void ClearRetiringUnitLinks(OriginalUnit* unit);
 // Internal to the entity files: ring unlinking and the class clean-up of
 // ships, units, buildings and class-16 markers (the release skips the call
 // for the other classes, the effects released every few frames).
-void UnlinkEntityFromRing(OriginalEntity* entity, void** head, uint32_t* count);
-void LinkEntityBeforeHead(OriginalEntity* entity, void** head, uint32_t* count);
+inline void UnlinkEntityFromRing(OriginalEntity* entity, void** head, uint32_t* count) {
+  auto* next = static_cast<OriginalEntity*>(entity->ringNext);
+  auto* previous = static_cast<OriginalEntity*>(entity->ringPrevious);
+  if (next == entity) {
+    *head = nullptr;
+  } else {
+    previous->ringNext = next;
+    next->ringPrevious = previous;
+    if (*head == entity) *head = next;
+  }
+  --*count;
+}
+
+inline void LinkEntityBeforeHead(OriginalEntity* entity, void** head, uint32_t* count) {
+  auto* first = static_cast<OriginalEntity*>(*head);
+  if (first == nullptr) {
+    entity->ringNext = entity->ringPrevious = entity;
+    *head = entity;
+  } else {
+    auto* last = static_cast<OriginalEntity*>(first->ringPrevious);
+    entity->ringNext = first;
+    entity->ringPrevious = last;
+    last->ringNext = entity;
+    first->ringPrevious = entity;
+  }
+  ++*count;
+}
+
 constexpr uint32_t kEntityClassesWithCleanup = 1u << 1 | 1u << 4 | 1u << 6 | 1u << 16;
 void RunOriginalEntityClassCleanup(OriginalEntity* entity);

@@ -1,34 +1,6 @@
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 
-void UnlinkEntityFromRing(OriginalEntity* entity, void** head, uint32_t* count) {
-  auto* next = static_cast<OriginalEntity*>(entity->ringNext);
-  auto* previous = static_cast<OriginalEntity*>(entity->ringPrevious);
-  if (next == entity) {
-    *head = nullptr;
-  } else {
-    previous->ringNext = next;
-    next->ringPrevious = previous;
-    if (*head == entity) *head = next;
-  }
-  --*count;
-}
-
-void LinkEntityBeforeHead(OriginalEntity* entity, void** head, uint32_t* count) {
-  auto* first = static_cast<OriginalEntity*>(*head);
-  if (first == nullptr) {
-    entity->ringNext = entity->ringPrevious = entity;
-    *head = entity;
-  } else {
-    auto* last = static_cast<OriginalEntity*>(first->ringPrevious);
-    entity->ringNext = first;
-    entity->ringPrevious = last;
-    last->ringNext = entity;
-    first->ringPrevious = entity;
-  }
-  ++*count;
-}
-
 void MoveOriginalEntityToInactiveList(OriginalEntity* entity) {
   if (entity == nullptr || (entity->flags & kEntityInactive) != 0) return;
   UnlinkEntityFromRing(entity, &og_alias_g_activeEntityHead, &og_alias_g_activeEntityCount);
