@@ -5,6 +5,7 @@
 
 #include "runtime/image.h"
 #include "audio/image_vars.h"
+#include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "screens/port/image_vars.h"
@@ -13,7 +14,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0050437c[268120];
+extern uint8_t og_fill_005053dc[263928];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -112,6 +113,31 @@ static_assert(sizeof(g_tooltipWindowRoot) == 8, "g_tooltipWindowRoot: its manife
 static_assert(sizeof(g_tooltipTextBuffer) == 512, "g_tooltipTextBuffer: its manifest row says 512 bytes");
 static_assert(sizeof(g_presentationFlags) == 4, "g_presentationFlags: its manifest row says 4 bytes");
 static_assert(sizeof(og_pack_g_currentEntityCadence) == 8, "og_pack_g_currentEntityCadence: its manifest row says 8 bytes");
+static_assert(sizeof(g_cameraTargetX) == 4, "g_cameraTargetX: its manifest row says 4 bytes");
+static_assert(sizeof(g_cameraTargetY) == 4, "g_cameraTargetY: its manifest row says 4 bytes");
+static_assert(sizeof(g_cameraOriginX) == 4, "g_cameraOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_cameraOriginY) == 4, "g_cameraOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_pendingViewCallback) == 8, "g_pendingViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_updateViewCallback) == 8, "g_updateViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_teardownViewCallback) == 8, "g_teardownViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_restoreViewCallback) == 8, "g_restoreViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeViewId) == 4, "g_activeViewId: its manifest row says 4 bytes");
+static_assert(sizeof(g_activeSimState) == 4, "g_activeSimState: its manifest row says 4 bytes");
+static_assert(sizeof(g_targetFrameRate) == 4, "g_targetFrameRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_gameSpeedLevel) == 4, "g_gameSpeedLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_mainWindowTitle) == 16, "g_mainWindowTitle: its manifest row says 16 bytes");
+static_assert(sizeof(g_appInstanceHandle) == 8, "g_appInstanceHandle: its manifest row says 8 bytes");
+static_assert(sizeof(g_directDrawDevice) == 8, "g_directDrawDevice: its manifest row says 8 bytes");
+static_assert(sizeof(g_primarySurface) == 8, "g_primarySurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_backBufferSurface) == 8, "g_backBufferSurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_devicePalette) == 8, "g_devicePalette: its manifest row says 8 bytes");
+static_assert(sizeof(g_gamePaletteEntries) == 1024, "g_gamePaletteEntries: its manifest row says 1024 bytes");
+static_assert(sizeof(g_targetPalette) == 1024, "g_targetPalette: its manifest row says 1024 bytes");
+static_assert(sizeof(g_currentPalette) == 1024, "g_currentPalette: its manifest row says 1024 bytes");
+static_assert(sizeof(g_paletteSteps) == 1024, "g_paletteSteps: its manifest row says 1024 bytes");
+static_assert(sizeof(g_transitionDeadline) == 4, "g_transitionDeadline: its manifest row says 4 bytes");
+static_assert(sizeof(g_movieWorkerHandle) == 8, "g_movieWorkerHandle: its manifest row says 8 bytes");
+static_assert(sizeof(g_transparencyRemapTable) == 8, "g_transparencyRemapTable: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -239,7 +265,32 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_tooltipTextBuffer), sizeof(g_tooltipTextBuffer), 0x00504170, "g_tooltipTextBuffer"},
     {reinterpret_cast<uintptr_t>(&g_presentationFlags), sizeof(g_presentationFlags), 0x00504370, "g_presentationFlags"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_currentEntityCadence), sizeof(og_pack_g_currentEntityCadence), 0x00504374, "og_pack_g_currentEntityCadence"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0050437c), sizeof(og_fill_0050437c), 0x0050437c, "og_fill_0050437c"},
+    {reinterpret_cast<uintptr_t>(&g_cameraTargetX), sizeof(g_cameraTargetX), 0x0050437c, "g_cameraTargetX"},
+    {reinterpret_cast<uintptr_t>(&g_cameraTargetY), sizeof(g_cameraTargetY), 0x00504380, "g_cameraTargetY"},
+    {reinterpret_cast<uintptr_t>(&g_cameraOriginX), sizeof(g_cameraOriginX), 0x00504384, "g_cameraOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_cameraOriginY), sizeof(g_cameraOriginY), 0x00504388, "g_cameraOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_pendingViewCallback), sizeof(g_pendingViewCallback), 0x0050438c, "g_pendingViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_updateViewCallback), sizeof(g_updateViewCallback), 0x00504390, "g_updateViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_teardownViewCallback), sizeof(g_teardownViewCallback), 0x00504394, "g_teardownViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_restoreViewCallback), sizeof(g_restoreViewCallback), 0x00504398, "g_restoreViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_activeViewId), sizeof(g_activeViewId), 0x0050439c, "g_activeViewId"},
+    {reinterpret_cast<uintptr_t>(&g_activeSimState), sizeof(g_activeSimState), 0x005043a0, "g_activeSimState"},
+    {reinterpret_cast<uintptr_t>(&g_targetFrameRate), sizeof(g_targetFrameRate), 0x005043a4, "g_targetFrameRate"},
+    {reinterpret_cast<uintptr_t>(&g_gameSpeedLevel), sizeof(g_gameSpeedLevel), 0x005043a8, "g_gameSpeedLevel"},
+    {reinterpret_cast<uintptr_t>(&g_mainWindowTitle), sizeof(g_mainWindowTitle), 0x005043ac, "g_mainWindowTitle"},
+    {reinterpret_cast<uintptr_t>(&g_appInstanceHandle), sizeof(g_appInstanceHandle), 0x005043bc, "g_appInstanceHandle"},
+    {reinterpret_cast<uintptr_t>(&g_directDrawDevice), sizeof(g_directDrawDevice), 0x005043c0, "g_directDrawDevice"},
+    {reinterpret_cast<uintptr_t>(&g_primarySurface), sizeof(g_primarySurface), 0x005043c4, "g_primarySurface"},
+    {reinterpret_cast<uintptr_t>(&g_backBufferSurface), sizeof(g_backBufferSurface), 0x005043c8, "g_backBufferSurface"},
+    {reinterpret_cast<uintptr_t>(&g_devicePalette), sizeof(g_devicePalette), 0x005043cc, "g_devicePalette"},
+    {reinterpret_cast<uintptr_t>(&g_gamePaletteEntries), sizeof(g_gamePaletteEntries), 0x005043d0, "g_gamePaletteEntries"},
+    {reinterpret_cast<uintptr_t>(&g_targetPalette), sizeof(g_targetPalette), 0x005047d0, "g_targetPalette"},
+    {reinterpret_cast<uintptr_t>(&g_currentPalette), sizeof(g_currentPalette), 0x00504bd0, "g_currentPalette"},
+    {reinterpret_cast<uintptr_t>(&g_paletteSteps), sizeof(g_paletteSteps), 0x00504fd0, "g_paletteSteps"},
+    {reinterpret_cast<uintptr_t>(&g_transitionDeadline), sizeof(g_transitionDeadline), 0x005053d0, "g_transitionDeadline"},
+    {reinterpret_cast<uintptr_t>(&g_movieWorkerHandle), sizeof(g_movieWorkerHandle), 0x005053d4, "g_movieWorkerHandle"},
+    {reinterpret_cast<uintptr_t>(&g_transparencyRemapTable), sizeof(g_transparencyRemapTable), 0x005053d8, "g_transparencyRemapTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005053dc), sizeof(og_fill_005053dc), 0x005053dc, "og_fill_005053dc"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -357,7 +408,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 169;
+const uint32_t kOriginalGlobalCount = 194;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -371,6 +422,17 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504124, 4, reinterpret_cast<uintptr_t>(&g_activeAnimationHead), 1, 0},
     {0x0050412c, 4, reinterpret_cast<uintptr_t>(&g_freeAnimationHead), 1, 0},
     {0x0050416c, 4, reinterpret_cast<uintptr_t>(&g_tooltipWindowRoot), 1, 0},
+    {0x0050438c, 4, reinterpret_cast<uintptr_t>(&g_pendingViewCallback), 1, 0},
+    {0x00504390, 4, reinterpret_cast<uintptr_t>(&g_updateViewCallback), 1, 0},
+    {0x00504394, 4, reinterpret_cast<uintptr_t>(&g_teardownViewCallback), 1, 0},
+    {0x00504398, 4, reinterpret_cast<uintptr_t>(&g_restoreViewCallback), 1, 0},
+    {0x005043bc, 4, reinterpret_cast<uintptr_t>(&g_appInstanceHandle), 1, 0},
+    {0x005043c0, 4, reinterpret_cast<uintptr_t>(&g_directDrawDevice), 1, 0},
+    {0x005043c4, 4, reinterpret_cast<uintptr_t>(&g_primarySurface), 1, 0},
+    {0x005043c8, 4, reinterpret_cast<uintptr_t>(&g_backBufferSurface), 1, 0},
+    {0x005043cc, 4, reinterpret_cast<uintptr_t>(&g_devicePalette), 1, 0},
+    {0x005053d4, 4, reinterpret_cast<uintptr_t>(&g_movieWorkerHandle), 1, 0},
+    {0x005053d8, 4, reinterpret_cast<uintptr_t>(&g_transparencyRemapTable), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -385,7 +447,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 24;
+const uint32_t kOriginalLayoutMapCount = 35;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -407,10 +469,33 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RunPaletteWorker), 0x00401080, 0, "RunPaletteWorker"},
     {reinterpret_cast<uintptr_t>(&EnterOriginalNearestTownScene), 0x00401090, 0, "EnterOriginalNearestTownScene"},
     {reinterpret_cast<uintptr_t>(&ConstructOriginalPostBattleRecord), 0x004010a0, 0, "ConstructOriginalPostBattleRecord"},
+    {reinterpret_cast<uintptr_t>(&ApplyWorldViewCamera), 0x004010b0, 0, "ApplyWorldViewCamera"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalViewQueueCount), 0x004010c0, 0, "ResetOriginalViewQueueCount"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalGovernorMovie), 0x004010d0, 0, "UpdateOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&RecreatePrimaryBackbufferAndPalette), 0x004010e0, 0, "RecreatePrimaryBackbufferAndPalette"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalPaletteTransition), 0x004010f0, 0, "StartOriginalPaletteTransition"},
+    {reinterpret_cast<uintptr_t>(&WaitForOriginalPaletteTransition), 0x00401100, 0, "WaitForOriginalPaletteTransition"},
+    {reinterpret_cast<uintptr_t>(&OriginalPrepareViewPresentation), 0x00401110, 0, "OriginalPrepareViewPresentation"},
+    {reinterpret_cast<uintptr_t>(&FillOriginalSurface), 0x00401120, 0, "FillOriginalSurface"},
+    {reinterpret_cast<uintptr_t>(&PreparePaletteTransitionSteps), 0x00401130, 0, "PreparePaletteTransitionSteps"},
+    {reinterpret_cast<uintptr_t>(&AdvancePaletteTowardTarget), 0x00401140, 0, "AdvancePaletteTowardTarget"},
+    {reinterpret_cast<uintptr_t>(&BuildAveragePaletteLookupTable), 0x00401150, 0, "BuildAveragePaletteLookupTable"},
+    {reinterpret_cast<uintptr_t>(&LoadOrBuildTransparencyLookupTable), 0x00401160, 0, "LoadOrBuildTransparencyLookupTable"},
+    {reinterpret_cast<uintptr_t>(&ProbeOriginalMachineRegistryKey), 0x00401170, 0, "ProbeOriginalMachineRegistryKey"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalMachineRegistryKey), 0x00401180, 0, "CreateOriginalMachineRegistryKey"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalGameAssets), 0x00401190, 0, "InitializeOriginalGameAssets"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalGameAssets), 0x004011a0, 0, "ReleaseOriginalGameAssets"},
+    {reinterpret_cast<uintptr_t>(&UpdateEndGameTransition), 0x004011b0, 0, "UpdateEndGameTransition"},
+    {reinterpret_cast<uintptr_t>(&ReturnTrueViewRestoreStub), 0x004011c0, 0, "ReturnTrueViewRestoreStub"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalQueuedMovie), 0x004011d0, 0, "UpdateOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalQueuedMovies), 0x004011e0, 0, "StartOriginalQueuedMovies"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalCursor), 0x004011f0, 0, "SelectOriginalCursor"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalGameSimulationTick), 0x00401200, 0, "AdvanceOriginalGameSimulationTick"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
+    {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 13;
+const uint32_t kOriginalCodeSymbolCount = 36;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -424,10 +509,33 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401080, 0x00401090, "RunPaletteWorker"},
     {0x00401090, 0x004010a0, "EnterOriginalNearestTownScene"},
     {0x004010a0, 0x004010b0, "ConstructOriginalPostBattleRecord"},
+    {0x004010b0, 0x004010c0, "ApplyWorldViewCamera"},
+    {0x004010c0, 0x004010d0, "ResetOriginalViewQueueCount"},
+    {0x004010d0, 0x004010e0, "UpdateOriginalGovernorMovie"},
+    {0x004010e0, 0x004010f0, "RecreatePrimaryBackbufferAndPalette"},
+    {0x004010f0, 0x00401100, "StartOriginalPaletteTransition"},
+    {0x00401100, 0x00401110, "WaitForOriginalPaletteTransition"},
+    {0x00401110, 0x00401120, "OriginalPrepareViewPresentation"},
+    {0x00401120, 0x00401130, "FillOriginalSurface"},
+    {0x00401130, 0x00401140, "PreparePaletteTransitionSteps"},
+    {0x00401140, 0x00401150, "AdvancePaletteTowardTarget"},
+    {0x00401150, 0x00401160, "BuildAveragePaletteLookupTable"},
+    {0x00401160, 0x00401170, "LoadOrBuildTransparencyLookupTable"},
+    {0x00401170, 0x00401180, "ProbeOriginalMachineRegistryKey"},
+    {0x00401180, 0x00401190, "CreateOriginalMachineRegistryKey"},
+    {0x00401190, 0x004011a0, "InitializeOriginalGameAssets"},
+    {0x004011a0, 0x004011b0, "ReleaseOriginalGameAssets"},
+    {0x004011b0, 0x004011c0, "UpdateEndGameTransition"},
+    {0x004011c0, 0x004011d0, "ReturnTrueViewRestoreStub"},
+    {0x004011d0, 0x004011e0, "UpdateOriginalQueuedMovie"},
+    {0x004011e0, 0x004011f0, "StartOriginalQueuedMovies"},
+    {0x004011f0, 0x00401200, "SelectOriginalCursor"},
+    {0x00401200, 0x00401210, "AdvanceOriginalGameSimulationTick"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
+    {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 13;
+const uint32_t kOriginalFunctionCount = 36;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

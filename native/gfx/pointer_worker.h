@@ -4,11 +4,7 @@
 
 #include <cstdint>
 
-// g_presentationFlags, as far as the pointer obeys them.
-constexpr uint32_t kPresentationQuitting = 0x1;
-constexpr uint32_t kPresentationPaused = 0x2;
-constexpr uint32_t kPresentationInactive = 0x1000;
-constexpr uint32_t kPresentationLoadingScreen = 0x80000;
+#include "gfx/presentation_flags.h"
 
 // Runs until the game quits (or a stop is requested); started once by the
 // main loop through OriginalBeginThread.
