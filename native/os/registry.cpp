@@ -47,8 +47,7 @@ LONG RegOpenKeyExA(HKEY root, const char* path, DWORD, DWORD, HKEY* key) {
   return OpenHandle(path, key);
 }
 
-LONG RegCreateKeyExA(HKEY root, const char* path, DWORD, char*, DWORD, DWORD, void*, HKEY* key,
-                     DWORD* disposition) {
+LONG RegCreateKeyExA(HKEY root, const char* path, DWORD, char*, DWORD, DWORD, void*, HKEY* key, DWORD* disposition) {
   if (root != HKEY_LOCAL_MACHINE || path == nullptr || key == nullptr) return ERROR_INVALID_PARAMETER;
   DWORD how = REG_OPENED_EXISTING_KEY;
   {

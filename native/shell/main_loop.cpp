@@ -119,7 +119,8 @@ void TakePendingView() {
   if ((Flags() & kPresentationFading) == 0) SwitchOriginalView();
   // Mended: a resume lost just before the worker suspended itself would
   // leave the switch waiting for ever.
-  else ResumeOriginalPaletteWorker();
+  else
+    ResumeOriginalPaletteWorker();
 }
 
 // Whole milliseconds: 50 at 20 frames a second, 16 at 60; an overrun frame
@@ -128,8 +129,10 @@ void PaceFrame(uint32_t frameStart) {
   uint32_t rate = g_targetFrameRate != 0 ? g_targetFrameRate : 1;
   uint32_t wait = frameStart + kMillisecondsPerSecond / rate - GetTickCount();
   if (static_cast<int32_t>(wait) <= 0) return;
-  if (g_frameSleep != nullptr) g_frameSleep(wait);
-  else WindowPacedSleep(wait);
+  if (g_frameSleep != nullptr)
+    g_frameSleep(wait);
+  else
+    WindowPacedSleep(wait);
 }
 
 }  // namespace

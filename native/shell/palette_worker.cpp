@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "gfx/image_vars.h"
 #include "gfx/display_context.h"
+#include "gfx/image_vars.h"
 #include "os/handle.h"
 #include "os/thread.h"
 #include "platform/lockstep.h"

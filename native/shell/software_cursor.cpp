@@ -19,8 +19,8 @@ void SelectOriginalCursor(uint32_t index) {
   if (bundle != nullptr) {
     OriginalAnimationNode* animation =
         index > 0 && index < bundle->animationCount && bundle->nodes != nullptr ? bundle->nodes + index : nullptr;
-    context->cursorCel = animation != nullptr && AnimationChildCount(animation) > 0 ? AnimationLink(animation->child)
-                                                                                    : nullptr;
+    context->cursorCel =
+        animation != nullptr && AnimationChildCount(animation) > 0 ? AnimationLink(animation->child) : nullptr;
   }
   ViewTransitionUnlockInput();
 }

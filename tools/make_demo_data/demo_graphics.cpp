@@ -1,7 +1,6 @@
 #include "demo_graphics.h"
 
 #include "demo_file.h"
-
 #include "fixtures/bmp_writer.h"
 #include "fixtures/byte_writer.h"
 #include "fixtures/raw_table_writer.h"
