@@ -3,6 +3,7 @@
 #include "gfx/display_context.h"
 #include "gfx/whole_file.h"
 #include "platform/replay/recorded_hooks.h"
+#include "platform/replay/replay.h"
 #include "runtime/game_threads.h"
 #include "runtime/random.h"
 #include "shell/image_vars.h"
@@ -34,5 +35,8 @@ void InitializeOriginalGameAssets() {
 
 void ReleaseOriginalGameAssets() {
   OriginalJoinGameWorkers();
+  // Under record and replay the join does not wait: the suspended worker is
+  // resumed so that it sees the quit flag.
+  if (ReplayMode() != kReplayOff) ResumeOriginalPaletteWorker();
   ReleaseOriginalInputAndUi();
 }

@@ -10,7 +10,6 @@
 #include "platform/lockstep.h"
 #include "platform/replay/recorded_hooks.h"
 #include "platform/view_transition.h"
-#include "platform/window.h"
 #include "shell/image_vars.h"
 #include "shell/main_loop.h"
 #include "shell/palette_worker.h"
@@ -79,7 +78,9 @@ void WaitForOriginalPaletteTransition() {
     // Mended: a resume that lands just before the worker suspends itself is
     // lost, and the fade would then never end; the waiter resumes it again.
     ResumeOriginalPaletteWorker();
-    if (!ViewTransitionWait(kWaitPollMs)) WindowPacedSleep(kWaitPollMs);
+    // Off the fiber (record and replay) the game's Sleep is what hands the
+    // lock-step worker its slice; a paced sleep would wait for ever.
+    if (!ViewTransitionWait(kWaitPollMs)) Sleep(kWaitPollMs);
   }
   Sleep(0);
 }
