@@ -146,6 +146,9 @@ int StartOriginalGame(HINSTANCE instance) {
   if (InitializeOriginalInputAndUi(&settings) != 0) return 0;
   CopyOriginalDisplayObjects();
   OriginalBeginThread(RunOriginalPointerWorker, 0, nullptr);
+  // Mended: the palette worker publishes its own handle in g_movieWorkerHandle
+  // and closes it when it ends; storing the start's handle there as well
+  // would race with that and have the joined handle closed twice.
   OriginalBeginThread(RunPaletteWorker, 0, nullptr);
   // The town scene's scratch surface comes with the town scene.
   memset(&g_drawSurfaceDesc, 0, sizeof g_drawSurfaceDesc);

@@ -62,6 +62,7 @@ int AdvancePaletteTowardTarget(PALETTEENTRY* current, const PALETTEENTRY* target
   return done;
 }
 
+// Kept: the starter's step count is ignored; every fade divides by 15.
 void StartOriginalPaletteTransition(int) {
   PreparePaletteTransitionSteps(OriginalPaletteEntries(g_currentPalette), OriginalPaletteEntries(g_targetPalette),
                                 OriginalPaletteEntries(g_paletteSteps), kPaletteTransitionDivisor);

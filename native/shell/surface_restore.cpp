@@ -65,6 +65,7 @@ void LogRebuild(int rebuilt) {
 
 void Flip() {
   ShimSurface* primary = g_primarySurface;
+  // Mended: a chain that could not be rebuilt is tried again every frame.
   if (primary == nullptr) {
     RecreatePrimaryBackbufferAndPalette();
     return;
