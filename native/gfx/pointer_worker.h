@@ -5,6 +5,17 @@
 #include <cstdint>
 
 #include "gfx/presentation_flags.h"
+#include "os/win_types.h"
+#include "platform/ddraw_types.h"
+
+// The worker's own handle of the thread that started it, duplicated at its
+// start; the join closes it.
+extern HANDLE g_mainThreadHandle;
+
+// Draws the software cursor after a poll moved it; the game registers its
+// cursor at start-up (none: the pointer moves undrawn).
+using PointerCursorDraw = void (*)(ShimSurface* surface, uint8_t keepSaved);
+void SetOriginalPointerCursorDraw(PointerCursorDraw draw);
 
 // Runs until the game quits (or a stop is requested); started once by the
 // main loop through OriginalBeginThread.

@@ -11,9 +11,7 @@
 
 #include "os/critical_section.h"
 #include "os/win_types.h"
-
-// The game's thread routines (the runtime library's thread start shape).
-using GameThreadRoutine = void (*)(void* argument);
+#include "runtime/game_thread_start.h"
 
 constexpr int kLockstepSlots = 8;
 constexpr DWORD kLockstepSliceMs = 5000;
@@ -22,8 +20,10 @@ constexpr DWORD kLockstepSliceMs = 5000;
 // and replay start up, in every mode.
 void LockstepInitialize();
 // 1 when the thread was started as a lock-step worker (its handle in
-// *thread), 0 when the caller must start it itself.
-int LockstepStartThread(GameThreadRoutine routine, uint32_t stackSize, void* argument, HANDLE* thread);
+// *thread), 0 when the caller must start it itself. name (null for "?")
+// stands for the worker in reports.
+int LockstepStartThread(GameThreadRoutine routine, const char* name, uint32_t stackSize, void* argument,
+                        HANDLE* thread);
 // The frame boundary on the main thread; a yield point on a running worker.
 void LockstepYield();
 // 1 on the main thread or on the worker inside its slice.

@@ -3,9 +3,9 @@
 #include "gfx/display_context.h"
 #include "gfx/whole_file.h"
 #include "platform/replay/recorded_hooks.h"
-#include "platform/replay/replay.h"
-#include "runtime/game_threads.h"
+#include "runtime/game_thread_start.h"
 #include "runtime/random.h"
+#include "runtime/replay/replay.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "shell/startup_menu.h"
@@ -34,7 +34,7 @@ void InitializeOriginalGameAssets() {
 }
 
 void ReleaseOriginalGameAssets() {
-  OriginalJoinGameWorkers();
+  JoinGameWorkers();
   // Under record and replay the join does not wait: the suspended worker is
   // resumed so that it sees the quit flag.
   if (ReplayMode() != kReplayOff) ResumeOriginalPaletteWorker();

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "entity/draw_state.h"
 #include "gfx/display_context.h"
+#include "gfx/draw_state.h"
 #include "gfx/image_vars.h"
 #include "gfx/pointer_worker.h"
 #include "gfx/presentation_flags.h"
@@ -13,7 +13,7 @@
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "runtime/file_entries.h"
-#include "runtime/game_threads.h"
+#include "runtime/game_thread_start.h"
 #include "shell/game_assets.h"
 #include "shell/image_vars.h"
 #include "shell/machine_registry.h"
@@ -145,11 +145,11 @@ int StartOriginalGame(HINSTANCE instance) {
     CreateOriginalMachineRegistryKey(kOriginalMachineRegistryPath);
   if (InitializeOriginalInputAndUi(&settings) != 0) return 0;
   CopyOriginalDisplayObjects();
-  OriginalBeginThread(RunOriginalPointerWorker, 0, nullptr);
+  BeginGameThread(RunOriginalPointerWorker, 0, nullptr);
   // Mended: the palette worker publishes its own handle in g_movieWorkerHandle
   // and closes it when it ends; storing the start's handle there as well
   // would race with that and have the joined handle closed twice.
-  OriginalBeginThread(RunPaletteWorker, 0, nullptr);
+  BeginGameThread(RunPaletteWorker, 0, nullptr);
   // The town scene's scratch surface comes with the town scene.
   memset(&g_drawSurfaceDesc, 0, sizeof g_drawSurfaceDesc);
   g_drawSurfaceDesc.dwSize = kSurfaceDescSize;
@@ -189,9 +189,5 @@ int RunGameMainLoop(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 }
 
 void NoOpCallback(void*) {}
-
-void FillOriginalPaletteRange(uint32_t* entries, int first, int last, uint32_t value) {
-  for (int i = first; i <= last; ++i) entries[i] = value;
-}
 
 void SetOriginalFrameSleepForTest(void (*sleep)(uint32_t ms)) { g_frameSleep = sleep; }

@@ -14,7 +14,6 @@ int StartOriginalGame(HINSTANCE instance);
 // arrived, with its wParam in *exitCode.
 int RunOriginalGameFrame(int* exitCode);
 void NoOpCallback(void* argument);
-void FillOriginalPaletteRange(uint32_t* entries, int first, int last, uint32_t value);
 
 // Tests only: where the frame limiter's wait goes (null: WindowPacedSleep).
 void SetOriginalFrameSleepForTest(void (*sleep)(uint32_t ms));

@@ -4,12 +4,12 @@
 
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
+#include "gfx/pointer_worker.h"
 #include "os/handle.h"
 #include "os/thread.h"
 #include "platform/lockstep.h"
 #include "platform/replay/recorded_hooks.h"
 #include "runtime/file_wrappers.h"
-#include "runtime/game_threads.h"
 #include "screens/port/governor_movie.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"

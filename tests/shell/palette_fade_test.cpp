@@ -8,7 +8,7 @@
 #include "os/handle.h"
 #include "os/thread.h"
 #include "runtime/file_wrappers.h"
-#include "runtime/game_threads.h"
+#include "gfx/pointer_worker.h"
 #include "shell_fixture.h"
 
 namespace {
