@@ -24,8 +24,9 @@ int g_faultInProgress;
 int g_faultSignal;
 int g_senderPid = -1;  // -1: the fault was raised by an instruction
 
-// kill, sigqueue and tgkill give codes at or below 0 (SI_USER, SI_QUEUE,
-// SI_TKILL); their siginfo holds the sender, not a faulting address.
+// Mended: kill, sigqueue and tgkill give codes at or below 0 (SI_USER,
+// SI_QUEUE, SI_TKILL); their siginfo holds the sender, not a faulting
+// address, so the report names the sender instead of an address.
 int SentByProcess(const siginfo_t* info) { return info != nullptr && info->si_code <= 0; }
 
 void DieByFaultSignal() { OsDieBySignal(g_faultSignal); }

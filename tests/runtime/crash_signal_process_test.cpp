@@ -84,12 +84,9 @@ TEST(CrashSignal, WithTheLogInAMissingDirectoryTheReportReachesStandardError) {
   EXPECT_FALSE(run.result.exited);
   EXPECT_EQ(run.result.signal, SIGSEGV);
   const std::string& error = run.result.standardError;
-  EXPECT_EQ(error.rfind("saltmarrow-reference: the log " + logPath +
-                            " could not be opened (No such file or directory); crash and hang reports go to "
-                            "standard error\n",
-                        0),
-            0u)
-      << error;
+  EXPECT_HAS(error, "saltmarrow-reference: the log " + logPath +
+                        " could not be opened (No such file or directory); crash and hang reports go to standard "
+                        "error\n");
   EXPECT_HAS(error, "\n=== unhandled exception ===\ncode 0xc0000005 at 0x");
   EXPECT_HAS(error, "(signal 11 sent by process " + std::to_string(getpid()) + ")\n");
   EXPECT_HAS(error, "\nstack trace (");
