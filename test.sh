@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build, then the same tests under
+# Checks that each room includes only the rooms below it, then builds and
+# runs every test: the release build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz smoke runs
 # (FUZZ_SECONDS per target), then checks that the build left the generated
 # files as they are checked in. Each phase prints its duration; a failure
@@ -62,6 +63,7 @@ check_generated() {
   return 1
 }
 
+phase "rooms" tools/check_rooms.sh
 phase "tests (Release)" run_suite build/test -DCMAKE_BUILD_TYPE=Release
 phase "tests under ASan + UBSan" asan_suite
 if [ -x fuzz/smoke.sh ]; then
