@@ -13,6 +13,7 @@
 #include "os/process_info.h"
 #include "platform/message_box.h"
 #include "platform/replay/replay_start.h"
+#include "platform/sdl_window.h"
 #include "platform/shadow.h"
 #include "platform/view_transition.h"
 #include "platform/window.h"
@@ -98,5 +99,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
   ShadowShutdown();
   WindowShutdown();
   ReplayShutdown();
-  return result;
+  // The game ends quietly when its display cannot open; the window layer has
+  // said why on standard error.
+  return WindowOpenFailed() ? kExitNoWindow : result;
 }

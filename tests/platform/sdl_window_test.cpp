@@ -389,23 +389,25 @@ TEST(WindowScale, FitRuleAndSettings) {
     const char* filter;
     int desktopW, desktopH;
     int width, height, factor, fullscreen, integer, linear;
+    int refused;  // the value is logged as ignored
   } cases[] = {
-      {nullptr, nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"fit", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"FIT", nullptr, nullptr, 2560, 1440, 1600, 1200, 2, 0, 0, 0},
-      {"fit", nullptr, nullptr, 2400, 1863, 1600, 1200, 2, 0, 0, 0},
-      {"fit", nullptr, nullptr, 2400, 1864, 2400, 1800, 3, 0, 0, 0},
-      {"fit", nullptr, nullptr, 9000, 9000, 6400, 4800, 8, 0, 0, 0},
-      {"fit", nullptr, nullptr, 0, 0, 800, 600, 1, 0, 0, 0},
-      {"max", nullptr, nullptr, 2560, 1440, 800, 600, 0, 1, 0, 1},
-      {"Fullscreen", nullptr, "nearest", 2560, 1440, 800, 600, 0, 1, 0, 0},
-      {"3", "integer", nullptr, 1920, 1080, 2400, 1800, 3, 0, 1, 0},
-      {"2", "INTEGER", "Linear", 1920, 1080, 1600, 1200, 2, 0, 1, 1},
-      {"2", "stretch", "bilinear", 1920, 1080, 1600, 1200, 2, 0, 0, 0},
-      {"0", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"9", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"big", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
+      {nullptr, nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 0},
+      {"FIT", nullptr, nullptr, 2560, 1440, 1600, 1200, 2, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 2400, 1863, 1600, 1200, 2, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 2400, 1864, 2400, 1800, 3, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 9000, 9000, 6400, 4800, 8, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 0, 0, 800, 600, 1, 0, 0, 0, 0},
+      {"max", nullptr, nullptr, 2560, 1440, 800, 600, 0, 1, 0, 1, 0},
+      {"Fullscreen", nullptr, "nearest", 2560, 1440, 800, 600, 0, 1, 0, 0, 0},
+      {"3", "integer", nullptr, 1920, 1080, 2400, 1800, 3, 0, 1, 0, 0},
+      {"2", "INTEGER", "Linear", 1920, 1080, 1600, 1200, 2, 0, 1, 1, 0},
+      {"2", "stretch", "bilinear", 1920, 1080, 1600, 1200, 2, 0, 0, 0, 0},
+      {"0", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 1},
+      {"9", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 1},
+      {"big", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 1},
+      {"2x", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 1},
+      {"", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 0},
   };
   auto set = [](const char* name, const char* value) {
     if (value != nullptr)
@@ -414,6 +416,7 @@ TEST(WindowScale, FitRuleAndSettings) {
       unsetenv(name);
   };
   for (const Case& c : cases) {
+    TestLog log;
     set("SALTMARROW_WINDOW_SCALE", c.scale);
     set("SALTMARROW_SCALE_MODE", c.mode);
     set("SALTMARROW_SCALE_FILTER", c.filter);
@@ -429,6 +432,12 @@ TEST(WindowScale, FitRuleAndSettings) {
     EXPECT_EQ(fullscreen, c.fullscreen) << label;
     EXPECT_EQ(config.integer, c.integer) << label;
     EXPECT_EQ(config.linear, c.linear) << label;
+    EXPECT_EQ(log.Count("window: SALTMARROW_WINDOW_SCALE="), c.refused) << label;
+    if (c.refused) {
+      EXPECT_TRUE(log.Has("window: SALTMARROW_WINDOW_SCALE=" + std::string(c.scale) +
+                          " ignored (1 to 8, fit, max or fullscreen); using 1"))
+          << label;
+    }
   }
   set("SALTMARROW_WINDOW_SCALE", nullptr);
   set("SALTMARROW_SCALE_MODE", nullptr);
