@@ -195,6 +195,7 @@ int GlobalsImageInitializeFrom(const OriginalImageTables& tables, char* message,
     GlobalsImageReset();
     return 0;
   }
+  ImageCanonicalBuild();
   g_ready = true;
   return 1;
 }
@@ -205,6 +206,7 @@ int GlobalsImageInitialize(char* message, size_t size) {
 
 void GlobalsImageReset() {
   DataWatchReset();
+  ImageCanonicalReset();
   std::free(g_originalExtent);
   std::free(g_dataByAddress);
   std::free(g_mapped);
