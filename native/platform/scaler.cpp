@@ -125,31 +125,45 @@ void ScaleRow(const uint8_t* indices, int32_t pitch, uint32_t width, uint32_t he
     Scale3xRow(r, width, out, out + outPitch, out + 2 * outPitch);
 }
 
+// Sixteen pixels a round: two 8-byte loads of indices, sixteen table reads
+// and four 16-byte stores, so the loop is bound by the table reads. (An
+// eight-wide gather was no faster here.)
 void LookUp(const uint8_t* indices, uint64_t count, const uint32_t* table, uint32_t* pixels) {
   uint64_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    uint32_t four;
-    memcpy(&four, indices + i, 4);
-    pixels[i] = table[four & 0xFF];
-    pixels[i + 1] = table[(four >> 8) & 0xFF];
-    pixels[i + 2] = table[(four >> 16) & 0xFF];
-    pixels[i + 3] = table[four >> 24];
+  for (; i + 16 <= count; i += 16) {
+    uint64_t lo, hi;
+    memcpy(&lo, indices + i, 8);
+    memcpy(&hi, indices + i + 8, 8);
+    __m128i q[4];
+    for (int k = 0; k < 2; ++k) {
+      uint64_t w = k == 0 ? lo : hi;
+      q[2 * k] = _mm_setr_epi32(static_cast<int>(table[w & 0xFF]), static_cast<int>(table[(w >> 8) & 0xFF]),
+                                static_cast<int>(table[(w >> 16) & 0xFF]), static_cast<int>(table[(w >> 24) & 0xFF]));
+      q[2 * k + 1] = _mm_setr_epi32(static_cast<int>(table[(w >> 32) & 0xFF]), static_cast<int>(table[(w >> 40) & 0xFF]),
+                                    static_cast<int>(table[(w >> 48) & 0xFF]), static_cast<int>(table[w >> 56]));
+    }
+    for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 4 * k), q[k]);
   }
   for (; i < count; ++i) pixels[i] = table[indices[i]];
 }
 
 }  // namespace
 
+void* AllocFrameBuffer(uint64_t bytes) {
+  uint64_t rounded = (bytes + kFramePage - 1) / kFramePage * kFramePage;
+  return aligned_alloc(kFramePage, rounded > 0 ? rounded : kFramePage);
+}
+
 int GrowBuffers(PresentBuffers* buffers, uint64_t pixels, uint64_t indexBytes) {
   if (buffers->pixelCapacity < pixels) {
-    auto* grown = static_cast<uint32_t*>(malloc(pixels * 4));
+    auto* grown = static_cast<uint32_t*>(AllocFrameBuffer(pixels * 4));
     if (grown == nullptr) return 0;
     free(buffers->pixels);
     buffers->pixels = grown;
     buffers->pixelCapacity = pixels;
   }
   if (buffers->indexCapacity < indexBytes) {
-    auto* grown = static_cast<uint8_t*>(malloc(indexBytes));
+    auto* grown = static_cast<uint8_t*>(AllocFrameBuffer(indexBytes));
     if (grown == nullptr) return 0;
     free(buffers->indices);
     buffers->indices = grown;
