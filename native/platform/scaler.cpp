@@ -125,24 +125,46 @@ void ScaleRow(const uint8_t* indices, int32_t pitch, uint32_t width, uint32_t he
     Scale3xRow(r, width, out, out + outPitch, out + 2 * outPitch);
 }
 
-// Sixteen pixels a round: two 8-byte loads of indices, sixteen table reads
-// and four 16-byte stores, so the loop is bound by the table reads. (An
-// eight-wide gather was no faster here.)
+// Two pixels per table read: entry (b << 8) | a holds the colours of the
+// index pair a, b. Built per thread (the frame dump composes on another
+// thread than the presenter) and only when the colours change.
+struct PairTable {
+  uint32_t colours[256];
+  uint64_t* pairs;  // 65536 entries
+  ~PairTable() { free(pairs); }
+};
+
+const uint64_t* Pairs(const uint32_t* table) {
+  static thread_local PairTable cache{};
+  if (cache.pairs != nullptr && memcmp(cache.colours, table, sizeof cache.colours) == 0) return cache.pairs;
+  if (cache.pairs == nullptr) cache.pairs = static_cast<uint64_t*>(AllocFrameBuffer(65536 * sizeof(uint64_t)));
+  if (cache.pairs == nullptr) return nullptr;
+  memcpy(cache.colours, table, sizeof cache.colours);
+  for (uint32_t high = 0; high < 256; ++high)
+    for (uint32_t low = 0; low < 256; ++low)
+      cache.pairs[high << 8 | low] = static_cast<uint64_t>(table[high]) << 32 | table[low];
+  return cache.pairs;
+}
+
+// Sixteen pixels a round: two 8-byte loads of indices, eight pair reads and
+// four 16-byte stores. (An eight-wide gather of single colours was slower.)
 void LookUp(const uint8_t* indices, uint64_t count, const uint32_t* table, uint32_t* pixels) {
+  const uint64_t* pairs = Pairs(table);
   uint64_t i = 0;
-  for (; i + 16 <= count; i += 16) {
-    uint64_t lo, hi;
-    memcpy(&lo, indices + i, 8);
-    memcpy(&hi, indices + i + 8, 8);
-    __m128i q[4];
-    for (int k = 0; k < 2; ++k) {
-      uint64_t w = k == 0 ? lo : hi;
-      q[2 * k] = _mm_setr_epi32(static_cast<int>(table[w & 0xFF]), static_cast<int>(table[(w >> 8) & 0xFF]),
-                                static_cast<int>(table[(w >> 16) & 0xFF]), static_cast<int>(table[(w >> 24) & 0xFF]));
-      q[2 * k + 1] = _mm_setr_epi32(static_cast<int>(table[(w >> 32) & 0xFF]), static_cast<int>(table[(w >> 40) & 0xFF]),
-                                    static_cast<int>(table[(w >> 48) & 0xFF]), static_cast<int>(table[w >> 56]));
+  if (pairs != nullptr) {
+    for (; i + 16 <= count; i += 16) {
+      uint64_t lo, hi;
+      memcpy(&lo, indices + i, 8);
+      memcpy(&hi, indices + i + 8, 8);
+      __m128i q0 = _mm_set_epi64x(static_cast<int64_t>(pairs[(lo >> 16) & 0xFFFF]), static_cast<int64_t>(pairs[lo & 0xFFFF]));
+      __m128i q1 = _mm_set_epi64x(static_cast<int64_t>(pairs[lo >> 48]), static_cast<int64_t>(pairs[(lo >> 32) & 0xFFFF]));
+      __m128i q2 = _mm_set_epi64x(static_cast<int64_t>(pairs[(hi >> 16) & 0xFFFF]), static_cast<int64_t>(pairs[hi & 0xFFFF]));
+      __m128i q3 = _mm_set_epi64x(static_cast<int64_t>(pairs[hi >> 48]), static_cast<int64_t>(pairs[(hi >> 32) & 0xFFFF]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), q0);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 4), q1);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 8), q2);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 12), q3);
     }
-    for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 4 * k), q[k]);
   }
   for (; i < count; ++i) pixels[i] = table[indices[i]];
 }
