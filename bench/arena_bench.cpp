@@ -70,15 +70,17 @@ template <void* (*Alloc)(uint32_t), void (*Free)(void*)>
 void Churn(benchmark::State& state, uint32_t largePercent, uint64_t (*committed)()) {
   const std::vector<Step>& steps = Steps(largePercent);
   std::vector<void*> slots(kSlots, nullptr);
-  uint64_t before = committed(), peak = before;
+  uint64_t peak = committed();
   Pass<Alloc, Free>(steps, slots, committed, &peak);  // once untimed, for the peak
   for (auto _ : state) {
     Pass<Alloc, Free>(steps, slots, nullptr, nullptr);
     benchmark::ClobberMemory();
   }
+  uint64_t after = committed();
   for (void*& slot : slots) Free(slot);
   state.SetItemsProcessed(state.iterations() * kSteps);
   state.counters["peak_committed_bytes"] = static_cast<double>(peak);
+  state.counters["committed_after_bytes"] = static_cast<double>(after);
 }
 
 void* GlibcAlloc(uint32_t size) { return malloc(size); }
