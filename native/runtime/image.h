@@ -102,19 +102,18 @@ const char* NameOriginalFunction(uint32_t imageAddress, uint32_t* start);
 uint64_t GlobalsCanonicalWord(uint64_t value);
 uint32_t GlobalsCanonicalDword(uint32_t value);
 
-// The canonical form's direct look-up, built with the image state: slot
-// (value - low) >> shift names the one row that maps every address of the
-// slot (0: no row maps any of them), or kCanonicalSlotMixed where the
-// answer differs inside the slot; slots[slotCount] is the slot of every
-// value outside the range.
+// The canonical form's direct look-up, built with the image state over the
+// native data and code ranges: slot (value - low) >> shift names the one
+// row that maps every address of the slot (0: nothing changes there), or
+// kCanonicalSlotMixed where the answer differs inside the slot (a row
+// starts or ends there, or a game function's address lies in it);
+// slots[slotCount] is the slot of every value outside the range.
 struct CanonicalLookup {
   const uint16_t* slots;
   const uint64_t* deltas;  // per row + 1: image address - native address; deltas[0] = 0
   uint64_t low;
   uint64_t slotCount;
   uint32_t shift;
-  uint64_t codeLow;
-  uint64_t codeSpan;  // code addresses are codeLow ..= codeLow + codeSpan
 };
 constexpr uint16_t kCanonicalSlotMixed = 0xFFFF;
 namespace image_state {
@@ -129,8 +128,7 @@ uint64_t GlobalsCanonicalWordBySearch(uint64_t value);
 inline uint64_t GlobalsCanonicalWordInline(const CanonicalLookup& t, uint64_t value) {
   uint64_t slot = (value - t.low) >> t.shift;
   uint16_t row = t.slots[slot < t.slotCount ? slot : t.slotCount];
-  int slow = static_cast<int>(row == kCanonicalSlotMixed) | static_cast<int>(value - t.codeLow <= t.codeSpan);
-  if (slow) [[unlikely]]
+  if (row == kCanonicalSlotMixed) [[unlikely]]
     return GlobalsCanonicalWordBySearch(value);
   return value + t.deltas[row];
 }
