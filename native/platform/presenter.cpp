@@ -15,6 +15,7 @@
 #include "platform/object_pool.h"
 #include "platform/platform_core.h"
 #include "platform/scaler.h"
+#include "runtime/log.h"
 
 namespace {
 
@@ -146,7 +147,11 @@ int PresenterPass() {
   uint32_t width = 0, height = 0, epoch = 0;
   uint8_t modeSet = 0;
   Take taken = TakeFrame(&width, &height, &modeSet, &epoch);
-  if (!modeSet || taken == kTakeUnchanged) return 0;
+  if (!modeSet) return 0;
+  if (taken == kTakeUnchanged) {
+    RuntimeNoteFrame();  // still on screen: the hang watchdog counts it as presented
+    return 0;
+  }
   if (taken == kTakeFrame) {
     uint32_t outWidth = 0, outHeight = 0;
     if (!ComposeFrame(&g_presentBuffers, g_copySurface, g_copy, g_copyPitch, width, height,

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ddraw_fixture.h"
+#include "runtime/log.h"
 
 namespace {
 
@@ -75,10 +76,14 @@ TEST_F(Presenter, AnUnchangedFrameIsNotHandedOverAgain) {
   };
   for (const Step& step : steps) {
     size_t before = CaughtFrames().size();
+    uint32_t counted = g_framesPresented;
     step.change(picture_);
     PresentMarkDirty();
     EXPECT_EQ(PresenterPass(), step.handed) << step.what;
     EXPECT_EQ(CaughtFrames().size(), before + step.handed) << step.what;
+    if (!step.handed) {
+      EXPECT_EQ(g_framesPresented, counted + 1) << "the hang watchdog still sees a frame";
+    }
   }
   EXPECT_EQ(CaughtFrames().back().pixels[1], 0xFF000000u) << "composed with the new colours";
 }
