@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // 16 bytes in front of every payload.
 struct ArenaBlockHeader {
@@ -66,8 +67,15 @@ uint64_t ArenaBase();
 
 // Internal to the arena's files.
 // Header words read past the sanitizer's poisoning: a bad pointer or a
-// corrupt header may point into a free block.
+// corrupt header may point into a free block. Without the sanitizer a
+// plain copy reads the same bytes, inlined into a load.
+#if defined(SM_SANITIZE)
 void ArenaPeek(uint64_t address, void* out, size_t count);
+#else
+inline void ArenaPeek(uint64_t address, void* out, size_t count) {
+  memcpy(out, reinterpret_cast<const void*>(address), count);
+}
+#endif
 
 // The free large blocks, kept in address order (arena_large.cpp).
 void ArenaLargeInsert(ArenaBlockHeader* header);

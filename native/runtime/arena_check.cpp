@@ -1,6 +1,4 @@
 // The heap check's walk over every block header of the arena.
-#include <cstring>
-
 #include "runtime/arena.h"
 #include "runtime/format.h"
 #include "runtime/log.h"
@@ -58,18 +56,15 @@ void Report(uint64_t header, const HeaderWords& h, uint64_t previous, const char
 
 }  // namespace
 
+#if defined(SM_SANITIZE)
 // A corrupt header may lead anywhere in the arena, free (poisoned) blocks
 // included: these reads are not the game's accesses.
 __attribute__((no_sanitize("address"))) void ArenaPeek(uint64_t address, void* out, size_t count) {
-#if defined(SM_SANITIZE)
   auto* from = reinterpret_cast<const volatile uint8_t*>(address);
   auto* to = static_cast<uint8_t*>(out);
   for (size_t i = 0; i < count; ++i) to[i] = from[i];
-#else
-  // Without the sanitizer a plain copy reads the same bytes, at the cost of one load.
-  memcpy(out, reinterpret_cast<const void*>(address), count);
-#endif
 }
+#endif
 
 void ArenaValidate(const char* operation) {
   if (!g_heapCheck || g_validateReported) return;
