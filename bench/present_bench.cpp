@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+constexpr int kWidth = kDisplayWidth;
+constexpr int kHeight = kDisplayHeight;
 constexpr size_t kPixels = static_cast<size_t>(kWidth) * kHeight;
 constexpr size_t kRgbaBytes = kPixels * 4;
 constexpr int kProcessSeconds = 10;

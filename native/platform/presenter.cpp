@@ -57,11 +57,6 @@ enum Take { kTakeNone, kTakeFrame, kTakeUnchanged };
 
 constexpr DWORD kStopWaitMs = 2000;
 
-struct CoreGuard {
-  CoreGuard() { PlatformCoreEnter(); }
-  ~CoreGuard() { PlatformCoreLeave(); }
-};
-
 void GreyRamp(uint8_t* colours) {
   for (int i = 0; i < 256; ++i) {
     colours[4 * i] = colours[4 * i + 1] = colours[4 * i + 2] = static_cast<uint8_t>(i);
@@ -162,9 +157,9 @@ int PresenterPass() {
     return 1;
   }
   if (g_shown == kShownBlack && g_shownEpoch == epoch) return 0;
-  if (!GrowBuffers(&g_presentBuffers, 480000, 0)) return 0;
-  memset(g_presentBuffers.pixels, 0, 1920000);
-  if (!Hand(800, 600)) return 0;
+  if (!GrowBuffers(&g_presentBuffers, kDisplayPixels, 0)) return 0;
+  memset(g_presentBuffers.pixels, 0, kDisplayPixels * sizeof(uint32_t));
+  if (!Hand(kDisplayWidth, kDisplayHeight)) return 0;
   NoteShown(kShownBlack, epoch, 0);
   return 1;
 }

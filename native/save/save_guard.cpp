@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "runtime/file_descriptors.h"
+#include "runtime/file_entries.h"
 #include "runtime/file_wrappers.h"
 #include "runtime/format.h"
 #include "runtime/log.h"
@@ -182,4 +183,9 @@ int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigati
     return 1;
   }
   return 0;
+}
+
+void InstallSaveGuard() {
+  static const FileSaveGuard kGuard = {SaveGuardOpen, SaveGuardWrote, SaveGuardClose};
+  FileSetSaveGuard(&kGuard);
 }

@@ -3,8 +3,9 @@
 #include <thread>
 #include <string>
 
-#include "platform/replay/replay.h"
+#include "platform/replay/replay_start.h"
 #include "replay_fixture.h"
+#include "runtime/replay/replay.h"
 
 namespace {
 

@@ -25,6 +25,7 @@ TEST(SaveGuardProcess, AKilledSaveKeepsThePreviousSlotFile) {
   fclose(file);
 
   constexpr int kFlags = kOpenWriteOnly | kOpenCreate | kOpenTruncate | kOpenBinary;
+  InstallSaveGuard();
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
