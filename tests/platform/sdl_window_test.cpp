@@ -10,6 +10,7 @@
 
 #include "platform/cursor.h"
 #include "platform/frame_upload.h"
+#include "platform/scaler.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/sdl_pump.h"
@@ -338,6 +339,26 @@ TEST_F(Window, FailedTextureIsLoggedAndRetriedAtTheNextUpload) {
   PumpSdl();
   EXPECT_TRUE(log_.Has("window: presenting 4x3 frames"));
   EXPECT_EQ(g_uploadCount, 1u);
+}
+
+// The presenter's own buffer becomes the hand-over without a copy; it gets
+// the previous hand-over buffer back, and the frame reaches the screen.
+TEST_F(Window, TakenFrameBuffersAreSwappedNotCopied) {
+  if (g_win.renderer == nullptr) GTEST_SKIP() << "the dummy driver gave no renderer";
+  uint64_t capacity = 12;
+  auto* first = static_cast<uint32_t*>(AllocFrameBuffer(capacity * 4));
+  uint32_t* mine = first;
+  uint64_t uploads = g_uploadCount;
+  ASSERT_EQ(WindowTakeRgba(&mine, &capacity, 4, 3), 1);
+  EXPECT_EQ(g_frameRgba, reinterpret_cast<uint8_t*>(first));
+  EXPECT_EQ(mine, nullptr);
+  EXPECT_EQ(capacity, 0u);
+  PumpSdl();
+  EXPECT_EQ(g_uploadCount, uploads + 1);
+  uint32_t* tooSmall = static_cast<uint32_t*>(AllocFrameBuffer(16));
+  uint64_t small = 4;
+  EXPECT_EQ(WindowTakeRgba(&tooSmall, &small, 4, 3), 0) << "a buffer smaller than the frame is refused";
+  free(tooSmall);
 }
 
 TEST_F(Window, CreationLogAndWindowFacts) {
