@@ -1,6 +1,7 @@
 #include "entity/callback_table.h"
 
 #include "entity/image_vars.h"
+#include "shell/startup_menu.h"
 #include "ships/ship.h"
 
 namespace {
@@ -18,7 +19,7 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 5-9
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 10-14
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 15-19
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 20-24
+    Slot(ReturnTrueViewRestoreStub), nullptr, nullptr, nullptr, nullptr,  // 20-24
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 25-29
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 30-34
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 35-39

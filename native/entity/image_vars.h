@@ -1,6 +1,8 @@
-// The entity system's game-image variables, declared from its manifest.
+// The entity system's game-image rows, declared from its manifest.
 #pragma once
 
+#include "entity/camera.h"
+#include "entity/draw_queue.h"
 #include "runtime/records.h"
 
 #include "runtime/image_declare.h"

@@ -5,6 +5,7 @@
 
 #include "entity/callback_table.h"
 #include "entity/image_vars.h"
+#include "shell/startup_menu.h"
 #include "ships/ship.h"
 
 namespace {
@@ -19,6 +20,7 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
     int32_t slot;
     void* callback;
   } cases[] = {
+      {20, reinterpret_cast<void*>(ReturnTrueViewRestoreStub)},
       {63, Address(RunOriginalShipAction004c1b50)},  {65, Address(RunOriginalShipAction004c1b50)},
       {77, Address(RunOriginalShipAction004c1b50)},  {78, Address(RunOriginalShipAction004c1b50)},
       {79, Address(RunOriginalShipAction004c1b50)},  {88, Address(RunOriginalShipAction004c1b50)},

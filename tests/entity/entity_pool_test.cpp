@@ -9,6 +9,7 @@
 #include "entity/entity.h"
 #include "entity/entity_fixture.h"
 #include "fixtures/process_runner.h"
+#include "shell/main_loop.h"
 #include "runtime/log.h"
 
 namespace {
@@ -188,7 +189,7 @@ TEST_F(EntityPool, MaskReleaseWalksBothRingsAndReleaseAllEmptiesTheWorld) {
   EXPECT_NE(effect->flags & kEntityReleased, 0u);
   EXPECT_NE(parked->flags & kEntityReleased, 0u);
 
-  g_pendingViewCallback = reinterpret_cast<void*>(&FailingAllocator);
+  g_pendingViewCallback = NoOpCallback;
   ReleaseAllOriginalEntities();
   EXPECT_EQ(og_alias_g_activeEntityHead, nullptr);
   EXPECT_EQ(g_pendingViewCallback, nullptr);
@@ -200,7 +201,7 @@ TEST_F(EntityPool, ReleaseAllOnAnEmptyWorldStillFreesThePoolsAndClearsThePending
   ReleaseOriginalEntity(Make(2));
   ReleaseOriginalEntity(Make(9));
   ASSERT_EQ(og_alias_g_activeEntityCount, 0u);
-  g_pendingViewCallback = reinterpret_cast<void*>(&FailingAllocator);
+  g_pendingViewCallback = NoOpCallback;
   ReleaseAllOriginalEntities();
   EXPECT_EQ(g_pendingViewCallback, nullptr);
   EXPECT_EQ(g_entityClassSlots[2].pool, nullptr);

@@ -51,6 +51,10 @@ std::string Find(const std::vector<std::string>& lines, const std::string& prefi
 TEST(ReplayProcess, TheBinaryRecordsAndReplaysItself) {
   std::string tree = DemoTree();
   std::string stream = tree + "/../run.rec";
+  // The first start writes the translucency cache into the tree; recording
+  // from the second start on, both runs find it.
+  ProcessResult first = RunGame(tree, tree + "/../first.log", {{"SALTMARROW_EXIT_AFTER_MS", "200"}});
+  ASSERT_TRUE(first.exited && first.exitCode == 0) << first.standardError;
   ProcessResult recorded =
       RunGame(tree, tree + "/../record.log", {{"SALTMARROW_RECORD", stream}, {"SALTMARROW_EXIT_AFTER_MS", "400"}});
   ASSERT_TRUE(recorded.exited) << recorded.standardError;
