@@ -17,7 +17,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00506507[1];
-extern uint8_t og_fill_00507de0[253172];
+extern uint8_t og_fill_00507f0c[252872];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -174,6 +174,17 @@ static_assert(sizeof(g_validUnitVariants) == 256, "g_validUnitVariants: its mani
 static_assert(sizeof(g_unitTypeCounterDefaults) == 96, "g_unitTypeCounterDefaults: its manifest row says 96 bytes");
 static_assert(sizeof(g_unitTypeDefaults) == 84, "g_unitTypeDefaults: its manifest row says 84 bytes");
 static_assert(sizeof(g_unitTypeInstanceCounts) == 128, "g_unitTypeInstanceCounts: its manifest row says 128 bytes");
+static_assert(sizeof(g_audioEnabled) == 4, "g_audioEnabled: its manifest row says 4 bytes");
+static_assert(sizeof(g_musicVolumeTarget) == 4, "g_musicVolumeTarget: its manifest row says 4 bytes");
+static_assert(sizeof(g_musicVolumeCached) == 4, "g_musicVolumeCached: its manifest row says 4 bytes");
+static_assert(sizeof(g_musicVolumeLevel) == 4, "g_musicVolumeLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_effectsVolume) == 4, "g_effectsVolume: its manifest row says 4 bytes");
+static_assert(sizeof(g_effectsVolumeLevel) == 4, "g_effectsVolumeLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_ambientEffectsVolumeLevel) == 4, "g_ambientEffectsVolumeLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_speechVolume) == 4, "g_speechVolume: its manifest row says 4 bytes");
+static_assert(sizeof(g_speechVolumeLevel) == 4, "g_speechVolumeLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_primaryAudioPath) == 260, "g_primaryAudioPath: its manifest row says 260 bytes");
+static_assert(sizeof(g_primaryAudioLooping) == 4, "g_primaryAudioLooping: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -634,7 +645,18 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_unitTypeCounterDefaults), sizeof(g_unitTypeCounterDefaults), 0x00507cac, "g_unitTypeCounterDefaults"},
     {reinterpret_cast<uintptr_t>(&g_unitTypeDefaults), sizeof(g_unitTypeDefaults), 0x00507d0c, "g_unitTypeDefaults"},
     {reinterpret_cast<uintptr_t>(&g_unitTypeInstanceCounts), sizeof(g_unitTypeInstanceCounts), 0x00507d60, "g_unitTypeInstanceCounts"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00507de0), sizeof(og_fill_00507de0), 0x00507de0, "og_fill_00507de0"},
+    {reinterpret_cast<uintptr_t>(&g_audioEnabled), sizeof(g_audioEnabled), 0x00507de0, "g_audioEnabled"},
+    {reinterpret_cast<uintptr_t>(&g_musicVolumeTarget), sizeof(g_musicVolumeTarget), 0x00507de4, "g_musicVolumeTarget"},
+    {reinterpret_cast<uintptr_t>(&g_musicVolumeCached), sizeof(g_musicVolumeCached), 0x00507de8, "g_musicVolumeCached"},
+    {reinterpret_cast<uintptr_t>(&g_musicVolumeLevel), sizeof(g_musicVolumeLevel), 0x00507dec, "g_musicVolumeLevel"},
+    {reinterpret_cast<uintptr_t>(&g_effectsVolume), sizeof(g_effectsVolume), 0x00507df0, "g_effectsVolume"},
+    {reinterpret_cast<uintptr_t>(&g_effectsVolumeLevel), sizeof(g_effectsVolumeLevel), 0x00507df4, "g_effectsVolumeLevel"},
+    {reinterpret_cast<uintptr_t>(&g_ambientEffectsVolumeLevel), sizeof(g_ambientEffectsVolumeLevel), 0x00507df8, "g_ambientEffectsVolumeLevel"},
+    {reinterpret_cast<uintptr_t>(&g_speechVolume), sizeof(g_speechVolume), 0x00507dfc, "g_speechVolume"},
+    {reinterpret_cast<uintptr_t>(&g_speechVolumeLevel), sizeof(g_speechVolumeLevel), 0x00507e00, "g_speechVolumeLevel"},
+    {reinterpret_cast<uintptr_t>(&g_primaryAudioPath), sizeof(g_primaryAudioPath), 0x00507e04, "g_primaryAudioPath"},
+    {reinterpret_cast<uintptr_t>(&g_primaryAudioLooping), sizeof(g_primaryAudioLooping), 0x00507f08, "g_primaryAudioLooping"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00507f0c), sizeof(og_fill_00507f0c), 0x00507f0c, "og_fill_00507f0c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -757,7 +779,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 231;
+const uint32_t kOriginalGlobalCount = 242;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1161,11 +1183,17 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SelectOriginalCursor), 0x004011f0, 0, "SelectOriginalCursor"},
     {reinterpret_cast<uintptr_t>(&AdvanceOriginalGameSimulationTick), 0x00401200, 0, "AdvanceOriginalGameSimulationTick"},
     {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c1b50), 0x00401210, 0, "RunOriginalShipAction004c1b50"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalPrimaryAudioVolume), 0x00401220, 0, "ApplyOriginalPrimaryAudioVolume"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalSound), 0x00401230, 0, "RequestOriginalSound"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSoundTable), 0x00401240, 0, "LoadOriginalSoundTable"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalPrimaryAudioStream), 0x00401250, 0, "RequestOriginalPrimaryAudioStream"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalAudioConfigSettings), 0x00401260, 0, "LoadOriginalAudioConfigSettings"},
+    {reinterpret_cast<uintptr_t>(&SaveOriginalOptionsToConfigFile), 0x00401270, 0, "SaveOriginalOptionsToConfigFile"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 37;
+const uint32_t kOriginalCodeSymbolCount = 43;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1202,11 +1230,17 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004011f0, 0x00401200, "SelectOriginalCursor"},
     {0x00401200, 0x00401210, "AdvanceOriginalGameSimulationTick"},
     {0x00401210, 0x00401220, "RunOriginalShipAction004c1b50"},
+    {0x00401220, 0x00401230, "ApplyOriginalPrimaryAudioVolume"},
+    {0x00401230, 0x00401240, "RequestOriginalSound"},
+    {0x00401240, 0x00401250, "LoadOriginalSoundTable"},
+    {0x00401250, 0x00401260, "RequestOriginalPrimaryAudioStream"},
+    {0x00401260, 0x00401270, "LoadOriginalAudioConfigSettings"},
+    {0x00401270, 0x00401280, "SaveOriginalOptionsToConfigFile"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 37;
+const uint32_t kOriginalFunctionCount = 43;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

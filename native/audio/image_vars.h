@@ -1,4 +1,9 @@
 // The game audio's game-image rows, declared from its manifest.
 #pragma once
 
+#include "audio/audio_services.h"
 #include "audio/audio_worker.h"
+
+#include "runtime/image_declare.h"
+#include "audio/image.def"
+#include "runtime/image_declare_end.h"

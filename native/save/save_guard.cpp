@@ -34,6 +34,16 @@ int ContainsNoCase(const char* text, const char* part) {
   return length == 0;
 }
 
+// The saved games, and the options file, whose loss would clear the
+// player's frame lock and detail at the next start.
+int IsGuardedPath(const char* path) {
+  const char* name = path;
+  for (const char* c = path; *c != 0; ++c)
+    if (*c == '/' || *c == '\\') name = c + 1;
+  size_t length = strlen(name);
+  return ContainsNoCase(path, "SavedGames") || (length == strlen("Saltmarrow.cfg") && ContainsNoCase(name, "Saltmarrow.cfg"));
+}
+
 SaveGuardSlot* Find(int descriptor) {
   if (descriptor < 0) return nullptr;
   for (SaveGuardSlot& slot : g_files)
@@ -113,7 +123,7 @@ int CloseSnapshot(CampaignSnapshotSlot& slot) {
 
 int SaveGuardOpen(const char* path, int flags, int permission, int* descriptor) {
   if ((flags & kGuardedFlags) != kGuardedFlags || path == nullptr || strlen(path) >= sizeof g_files[0].targetPath ||
-      !ContainsNoCase(path, "SavedGames"))
+      !IsGuardedPath(path))
     return 0;
   SaveGuardSlot* slot = nullptr;
   for (SaveGuardSlot& candidate : g_files)

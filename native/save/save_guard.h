@@ -1,4 +1,5 @@
-// The save guard: a saved game is written to "%s.tmp" beside its slot file
+// The save guard: a saved game (a path under "SavedGames") or the options
+// file "Saltmarrow.cfg" is written to "%s.tmp" beside its slot file
 // and moved over it only when every write, the flush and the close
 // succeeded, so a failed save keeps the previous file. Every decision is
 // logged with a line beginning "save-guard:".

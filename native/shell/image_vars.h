@@ -6,6 +6,7 @@
 #include "shell/machine_registry.h"
 #include "shell/main_loop.h"
 #include "shell/movie_queue.h"
+#include "shell/options_file.h"
 #include "shell/palette_transition.h"
 #include "shell/palette_worker.h"
 #include "shell/software_cursor.h"

@@ -120,7 +120,7 @@ TEST_F(SaveTree, AFailedSaveKeepsThePreviousFile) {
   EXPECT_TRUE(Exists("SavedGames/00.sav/inside"));
 }
 
-TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesAreGuarded) {
+TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesAndTheOptionsFileAreGuarded) {
   struct Case {
     const char* path;
     int flags;
@@ -132,6 +132,10 @@ TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesAreGuarded) {
       {"SavedGames/00.sav", kOpenWriteOnly | kOpenAppend | kOpenCreate, false},
       {"SavedGames/00.sav", kOpenReadWrite | kOpenCreate | kOpenTruncate, false},
       {"Saved/00.sav", kSaveFlags, false},
+      {"Saltmarrow.cfg", kSaveFlags, true},
+      {"SALTMARROW.CFG", kSaveFlags, true},
+      {"Old_Saltmarrow.cfg", kSaveFlags, false},
+      {"Saltmarrow.cfg", kOpenBinary, false},
   };
   for (const Case& c : cases) {
     int descriptor = -2;

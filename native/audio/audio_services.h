@@ -1,0 +1,17 @@
+// The game audio as the screens and the shell see it. Audio is off in this
+// edition: no device opens, sounds are silent, and the music request only
+// remembers the track it was asked for.
+#pragma once
+
+#include <cstdint>
+
+// Sets the volume (0 to 10,000) of the playing music; nothing plays while
+// audio is off.
+void ApplyOriginalPrimaryAudioVolume(int32_t volume);
+// Plays a sound table's entry at a point; the voice, or null while audio is off.
+void* RequestOriginalSound(void* table, int32_t entry, int32_t x, int32_t y, int32_t a, int32_t b, int32_t c,
+                           int32_t d);
+// Loads each entry's sound file; nothing while audio is off.
+void LoadOriginalSoundTable(void* table);
+// Starts the music from a WAV path; the path and the looping flag are kept.
+void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping);
