@@ -17,7 +17,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00506507[1];
-extern uint8_t og_fill_00507f0c[252872];
+extern uint8_t og_fill_00513f90[203588];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -185,6 +185,9 @@ static_assert(sizeof(g_speechVolume) == 4, "g_speechVolume: its manifest row say
 static_assert(sizeof(g_speechVolumeLevel) == 4, "g_speechVolumeLevel: its manifest row says 4 bytes");
 static_assert(sizeof(g_primaryAudioPath) == 260, "g_primaryAudioPath: its manifest row says 260 bytes");
 static_assert(sizeof(g_primaryAudioLooping) == 4, "g_primaryAudioLooping: its manifest row says 4 bytes");
+static_assert(sizeof(g_currentDate) == 4, "g_currentDate: its manifest row says 4 bytes");
+static_assert(sizeof(g_officerFirstNames) == 13440, "g_officerFirstNames: its manifest row says 13440 bytes");
+static_assert(sizeof(g_officerSurnames) == 35840, "g_officerSurnames: its manifest row says 35840 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -656,7 +659,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_speechVolumeLevel), sizeof(g_speechVolumeLevel), 0x00507e00, "g_speechVolumeLevel"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioPath), sizeof(g_primaryAudioPath), 0x00507e04, "g_primaryAudioPath"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioLooping), sizeof(g_primaryAudioLooping), 0x00507f08, "g_primaryAudioLooping"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00507f0c), sizeof(og_fill_00507f0c), 0x00507f0c, "og_fill_00507f0c"},
+    {reinterpret_cast<uintptr_t>(&g_currentDate), sizeof(g_currentDate), 0x00507f0c, "g_currentDate"},
+    {reinterpret_cast<uintptr_t>(&g_officerFirstNames), sizeof(g_officerFirstNames), 0x00507f10, "g_officerFirstNames"},
+    {reinterpret_cast<uintptr_t>(&g_officerSurnames), sizeof(g_officerSurnames), 0x0050b390, "g_officerSurnames"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00513f90), sizeof(og_fill_00513f90), 0x00513f90, "og_fill_00513f90"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -779,7 +785,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 242;
+const uint32_t kOriginalGlobalCount = 245;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1189,11 +1195,20 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalPrimaryAudioStream), 0x00401250, 0, "RequestOriginalPrimaryAudioStream"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalAudioConfigSettings), 0x00401260, 0, "LoadOriginalAudioConfigSettings"},
     {reinterpret_cast<uintptr_t>(&SaveOriginalOptionsToConfigFile), 0x00401270, 0, "SaveOriginalOptionsToConfigFile"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalOfficerNameTables), 0x00401280, 0, "LoadOriginalOfficerNameTables"},
+    {reinterpret_cast<uintptr_t>(&HasOriginalRecentNameTableMatch), 0x00401290, 0, "HasOriginalRecentNameTableMatch"},
+    {reinterpret_cast<uintptr_t>(&GenerateOriginalRandomPrisonerRecord), 0x004012a0, 0, "GenerateOriginalRandomPrisonerRecord"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalMapYearRevisionData), 0x004012b0, 0, "LoadOriginalMapYearRevisionData"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalMapYearRevisionData), 0x004012c0, 0, "ReleaseOriginalMapYearRevisionData"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalMapYearRevisionEntryBuffer), 0x004012d0, 0, "ReleaseOriginalMapYearRevisionEntryBuffer"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalInt16SpanElementCount), 0x004012e0, 0, "ComputeOriginalInt16SpanElementCount"},
+    {reinterpret_cast<uintptr_t>(&CopyOriginalUint16Range), 0x004012f0, 0, "CopyOriginalUint16Range"},
+    {reinterpret_cast<uintptr_t>(&FillOriginalInt16RangeFromScalar), 0x00401300, 0, "FillOriginalInt16RangeFromScalar"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 43;
+const uint32_t kOriginalCodeSymbolCount = 52;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1236,11 +1251,20 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401250, 0x00401260, "RequestOriginalPrimaryAudioStream"},
     {0x00401260, 0x00401270, "LoadOriginalAudioConfigSettings"},
     {0x00401270, 0x00401280, "SaveOriginalOptionsToConfigFile"},
+    {0x00401280, 0x00401290, "LoadOriginalOfficerNameTables"},
+    {0x00401290, 0x004012a0, "HasOriginalRecentNameTableMatch"},
+    {0x004012a0, 0x004012b0, "GenerateOriginalRandomPrisonerRecord"},
+    {0x004012b0, 0x004012c0, "LoadOriginalMapYearRevisionData"},
+    {0x004012c0, 0x004012d0, "ReleaseOriginalMapYearRevisionData"},
+    {0x004012d0, 0x004012e0, "ReleaseOriginalMapYearRevisionEntryBuffer"},
+    {0x004012e0, 0x004012f0, "ComputeOriginalInt16SpanElementCount"},
+    {0x004012f0, 0x00401300, "CopyOriginalUint16Range"},
+    {0x00401300, 0x00401310, "FillOriginalInt16RangeFromScalar"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 43;
+const uint32_t kOriginalFunctionCount = 52;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -46,6 +46,40 @@ static_assert(offsetof(OriginalVector, begin) == 4);
 static_assert(offsetof(OriginalVector, end) == 8);
 static_assert(offsetof(OriginalVector, capacityEnd) == 12);
 
+// OriginalCalendarDate: 4 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalCalendarDate {
+  int16_t year;
+  uint8_t month;
+  uint8_t weekday;
+};
+inline constexpr uint32_t kFileSize_OriginalCalendarDate = 2 + 1 + 1;
+inline constexpr uint32_t kPointerCount_OriginalCalendarDate = 0;
+static_assert(kFileSize_OriginalCalendarDate == 4, "OriginalCalendarDate: file-form size");
+static_assert(kPointerCount_OriginalCalendarDate == 0, "OriginalCalendarDate: pointer fields");
+static_assert(sizeof(OriginalCalendarDate) == 4, "OriginalCalendarDate: native size");
+static_assert(offsetof(OriginalCalendarDate, year) == 0);
+static_assert(offsetof(OriginalCalendarDate, month) == 2);
+static_assert(offsetof(OriginalCalendarDate, weekday) == 3);
+
+// OriginalMapYearRevisionRecord: 16 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalMapYearRevisionRecord {
+  int16_t chunk;
+  uint8_t f2[2];
+  uint32_t yearsBegin;
+  uint32_t yearsEnd;
+  uint32_t yearsCapacityEnd;
+};
+inline constexpr uint32_t kFileSize_OriginalMapYearRevisionRecord = 2 + 2 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalMapYearRevisionRecord = 0;
+static_assert(kFileSize_OriginalMapYearRevisionRecord == 16, "OriginalMapYearRevisionRecord: file-form size");
+static_assert(kPointerCount_OriginalMapYearRevisionRecord == 0, "OriginalMapYearRevisionRecord: pointer fields");
+static_assert(sizeof(OriginalMapYearRevisionRecord) == 16, "OriginalMapYearRevisionRecord: native size");
+static_assert(offsetof(OriginalMapYearRevisionRecord, chunk) == 0);
+static_assert(offsetof(OriginalMapYearRevisionRecord, f2) == 2);
+static_assert(offsetof(OriginalMapYearRevisionRecord, yearsBegin) == 4);
+static_assert(offsetof(OriginalMapYearRevisionRecord, yearsEnd) == 8);
+static_assert(offsetof(OriginalMapYearRevisionRecord, yearsCapacityEnd) == 12);
+
 // OriginalPostBattleRecord: 244 bytes in file form, 0 pointer fields (32-bit layout).
 struct OriginalPostBattleRecord {
   uint32_t word0;

@@ -9,7 +9,11 @@
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "shell/startup_menu.h"
+#include "shell/options_file.h"
 #include "shell/translucency_table.h"
+#include "world/image_vars.h"
+#include "world/town_records.h"
+#include "world/tuning_block.h"
 
 namespace {
 
@@ -23,12 +27,22 @@ void LoadGamePalette() {
   g_gamePaletteEntries[kPaletteEntryCount - 1] = kWhiteEntry;
 }
 
+void NumberTownRecords() {
+  for (uint32_t town = 0; town < kTownCount; ++town) g_townRecords[town].townIndex = static_cast<uint8_t>(town);
+}
+
 }  // namespace
 
 void InitializeOriginalGameAssets() {
   OriginalSrand(timeGetTime());
+  NumberTownRecords();
   LoadGamePalette();
   LoadOrBuildTransparencyLookupTable(kTranslucencyTablePath, OriginalPaletteEntries(g_gamePaletteEntries));
+  LoadOriginalGameStartupDataFile(kTuningFilePath);
+  LoadOriginalMapYearRevisionData();
+  // The options come after the tuning block, whose speeds they replace.
+  LoadOriginalAudioConfigSettings();
+  LoadOriginalOfficerNameTables();
   // No fade is started: the screen is black at this point.
   g_pendingViewCallback = UpdateEndGameTransition;
 }
@@ -38,5 +52,6 @@ void ReleaseOriginalGameAssets() {
   // Under record and replay the join does not wait: the suspended worker is
   // resumed so that it sees the quit flag.
   if (ReplayMode() != kReplayOff) ResumeOriginalPaletteWorker();
+  ReleaseOriginalMapYearRevisionData();
   ReleaseOriginalInputAndUi();
 }

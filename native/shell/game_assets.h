@@ -4,12 +4,15 @@
 
 constexpr const char* kGamePalettePath = "data/palette.dat";
 constexpr const char* kTranslucencyTablePath = "data/trans.dat";
+constexpr const char* kTuningFilePath = "data/normal.dat";
 
-// So far: seeds the random generator, reads the game palette (entry 0
-// black, 255 white whatever the file holds), loads or builds the
-// translucency table and makes the start-up menu pending. The other assets
-// come with the screens that use them.
+// So far, in the load's order: seeds the random generator, numbers the town
+// records, reads the game palette (entry 0 black, 255 white whatever the
+// file holds), loads or builds the translucency table, the tuning block, the
+// map-year revisions, the options file and the officer names, and makes the
+// start-up menu pending. The other assets come with the screens that use them.
 void InitializeOriginalGameAssets();
 // So far: waits for the pointer and palette workers to end (they end on
-// kPresentationQuitting) and releases the input and the display.
+// kPresentationQuitting), releases the map-year revisions, the input and
+// the display.
 void ReleaseOriginalGameAssets();

@@ -3,6 +3,8 @@
 
 #include "runtime/records.h"
 #include "world/game_clock.h"
+#include "world/map_year_data.h"
+#include "world/officer_names.h"
 #include "world/post_battle_record.h"
 
 #include "runtime/image_declare.h"

@@ -8,6 +8,7 @@
 #include "demo_layout.h"
 #include "demo_movie.h"
 #include "demo_tuning.h"
+#include "demo_world.h"
 
 namespace fs = std::filesystem;
 
@@ -46,5 +47,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoGraphics(root);
   ok = ok && WriteDemoLayout(root);
   ok = ok && WriteDemoTuning(root);
+  ok = ok && WriteDemoWorld(root);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,30 @@
+#include "demo_world.h"
+
+#include <string>
+#include <vector>
+
+#include "demo_file.h"
+#include "fixtures/world_data_writer.h"
+
+namespace {
+
+const char* const kColumns[] = {"ENGLISH", "FRENCH", "SPANISH", "DUTCH", "DANISH", "PLAYER", "PIRATE", "LOCAL"};
+const std::vector<std::string> kFirstNames = {"Abel", "Bram", "Cato", "Dirk", "Elias"};
+const std::vector<std::string> kSurnames = {"Marsh", "Salt", "Reed", "Ketch"};
+
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+  return WriteDemoFile(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace
+
+bool WriteDemoWorld(const std::filesystem::path& root) {
+  // The game asks for "Data/OfficerNames/"; the path map finds it whatever its case.
+  std::filesystem::path names = root / "data" / "officernames";
+  bool ok = true;
+  for (const char* column : kColumns) {
+    ok = ok && WriteText(names / (std::string(column) + "_OfficersFornames.txt"), WriteNameFile(kFirstNames));
+    ok = ok && WriteText(names / (std::string(column) + "_OfficersSurnames.txt"), WriteNameFile(kSurnames, " "));
+  }
+  return ok && WriteDemoFile(root / "data" / "MapYearData.dat", WriteMapYearData({{12, {1650, 1700}}, {40, {1680}}}));
+}
