@@ -21,13 +21,11 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
   for (const auto& bytes : seeds) SmWriteSeed(directory, n++, "dat", bytes.data(), bytes.size());
 }
 
+const char* const kData[] = {"Data", nullptr};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool inside = [] {
-    std::string directory = "/tmp/sm_map_year_fuzz_" + std::to_string(getpid());
-    mkdir(directory.c_str(), 0700);
-    return chdir(directory.c_str()) == 0 && mkdir("Data", 0700) + 1 >= 0;
-  }();
-  if (!inside || size > 1 << 14) return 0;
+  ScratchDirectory scratch("sm_map_year_data_fuzz", kData);
+  if (!scratch.Entered() || size > 1 << 14) return 0;
   FILE* file = fopen(kMapYearDataPath, "wb");
   if (file == nullptr) return 0;
   fwrite(data, 1, size, file);

@@ -20,16 +20,11 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
   for (const auto& text : seeds) SmWriteSeed(directory, n++, "txt", text.data(), text.size());
 }
 
+const char* const kData[] = {"Data", "Data/OfficerNames", nullptr};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool inside = [] {
-    std::string directory = "/tmp/sm_names_fuzz_" + std::to_string(getpid());
-    mkdir(directory.c_str(), 0700);
-    if (chdir(directory.c_str()) != 0) return false;
-    mkdir("Data", 0700);
-    mkdir("Data/OfficerNames", 0700);
-    return true;
-  }();
-  if (!inside || size > 1 << 14) return 0;
+  ScratchDirectory scratch("sm_officer_names_fuzz", kData);
+  if (!scratch.Entered() || size > 1 << 14) return 0;
   for (const char* path : {"Data/OfficerNames/ENGLISH_OfficersFornames.txt", "Data/OfficerNames/LOCAL_OfficersSurnames.txt"}) {
     FILE* file = fopen(path, "wb");
     if (file == nullptr) return 0;

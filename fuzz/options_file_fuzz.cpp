@@ -24,11 +24,8 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool inside = [] {
-    std::string directory = "/tmp/sm_options_fuzz_" + std::to_string(getpid());
-    return mkdir(directory.c_str(), 0700), chdir(directory.c_str()) == 0;
-  }();
-  if (!inside || size > 256) return 0;
+  ScratchDirectory scratch("sm_options_file_fuzz");
+  if (!scratch.Entered() || size > 256) return 0;
   FILE* file = fopen(kOptionsFilePath, "wb");
   if (file == nullptr) return 0;
   fwrite(data, 1, size, file);

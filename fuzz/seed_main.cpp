@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "seed.h"
 
 extern "C" __attribute__((weak)) void SmWriteFuzzSeeds(const char* directory);
@@ -21,4 +24,17 @@ void SmWriteSeed(const char* directory, int index, const char* extension, const 
     fwrite(data, 1, size, out);
     fclose(out);
   }
+}
+
+ScratchDirectory::ScratchDirectory(const char* name, const char* const* subdirectories) {
+  std::string directory = "/tmp/" + std::string(name) + "_" + std::to_string(getpid());
+  if (getcwd(back_, sizeof back_) == nullptr) return;
+  mkdir(directory.c_str(), 0700);
+  if (chdir(directory.c_str()) != 0) return;
+  entered_ = true;
+  for (; subdirectories != nullptr && *subdirectories != nullptr; ++subdirectories) mkdir(*subdirectories, 0700);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  if (entered_ && chdir(back_) != 0) abort();
 }

@@ -17,7 +17,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00506507[1];
-extern uint8_t og_fill_00513f90[203588];
+extern uint8_t og_fill_00513f98[203580];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -188,6 +188,8 @@ static_assert(sizeof(g_primaryAudioLooping) == 4, "g_primaryAudioLooping: its ma
 static_assert(sizeof(g_currentDate) == 4, "g_currentDate: its manifest row says 4 bytes");
 static_assert(sizeof(g_officerFirstNames) == 13440, "g_officerFirstNames: its manifest row says 13440 bytes");
 static_assert(sizeof(g_officerSurnames) == 35840, "g_officerSurnames: its manifest row says 35840 bytes");
+static_assert(sizeof(g_sinCosineTable) == 8, "g_sinCosineTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainShadeTable) == 8, "g_terrainShadeTable: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -662,7 +664,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_currentDate), sizeof(g_currentDate), 0x00507f0c, "g_currentDate"},
     {reinterpret_cast<uintptr_t>(&g_officerFirstNames), sizeof(g_officerFirstNames), 0x00507f10, "g_officerFirstNames"},
     {reinterpret_cast<uintptr_t>(&g_officerSurnames), sizeof(g_officerSurnames), 0x0050b390, "g_officerSurnames"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00513f90), sizeof(og_fill_00513f90), 0x00513f90, "og_fill_00513f90"},
+    {reinterpret_cast<uintptr_t>(&g_sinCosineTable), sizeof(g_sinCosineTable), 0x00513f90, "g_sinCosineTable"},
+    {reinterpret_cast<uintptr_t>(&g_terrainShadeTable), sizeof(g_terrainShadeTable), 0x00513f94, "g_terrainShadeTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00513f98), sizeof(og_fill_00513f98), 0x00513f98, "og_fill_00513f98"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -785,7 +789,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 245;
+const uint32_t kOriginalGlobalCount = 247;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1130,6 +1134,8 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00507ba0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[109]), 1, 0},
     {0x00507ba4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[110]), 1, 0},
     {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
+    {0x00513f90, 4, reinterpret_cast<uintptr_t>(&g_sinCosineTable), 1, 0},
+    {0x00513f94, 4, reinterpret_cast<uintptr_t>(&g_terrainShadeTable), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1144,7 +1150,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 355;
+const uint32_t kOriginalLayoutMapCount = 357;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1204,11 +1210,13 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ComputeOriginalInt16SpanElementCount), 0x004012e0, 0, "ComputeOriginalInt16SpanElementCount"},
     {reinterpret_cast<uintptr_t>(&CopyOriginalUint16Range), 0x004012f0, 0, "CopyOriginalUint16Range"},
     {reinterpret_cast<uintptr_t>(&FillOriginalInt16RangeFromScalar), 0x00401300, 0, "FillOriginalInt16RangeFromScalar"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSinCosineTable), 0x00401310, 0, "LoadOriginalSinCosineTable"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalTerrainShadeTable), 0x00401320, 0, "LoadOriginalTerrainShadeTable"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 52;
+const uint32_t kOriginalCodeSymbolCount = 54;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1260,11 +1268,13 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004012e0, 0x004012f0, "ComputeOriginalInt16SpanElementCount"},
     {0x004012f0, 0x00401300, "CopyOriginalUint16Range"},
     {0x00401300, 0x00401310, "FillOriginalInt16RangeFromScalar"},
+    {0x00401310, 0x00401320, "LoadOriginalSinCosineTable"},
+    {0x00401320, 0x00401330, "LoadOriginalTerrainShadeTable"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 52;
+const uint32_t kOriginalFunctionCount = 54;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

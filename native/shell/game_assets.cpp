@@ -6,6 +6,8 @@
 #include "runtime/game_thread_start.h"
 #include "runtime/random.h"
 #include "runtime/replay/replay.h"
+#include "runtime/arena.h"
+#include "shell/heading_tables.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "shell/startup_menu.h"
@@ -31,11 +33,18 @@ void NumberTownRecords() {
   for (uint32_t town = 0; town < kTownCount; ++town) g_townRecords[town].townIndex = static_cast<uint8_t>(town);
 }
 
+void FreeTable(void** table) {
+  if (*table != nullptr) OriginalFree(*table);
+  *table = nullptr;
+}
+
 }  // namespace
 
 void InitializeOriginalGameAssets() {
   OriginalSrand(timeGetTime());
   NumberTownRecords();
+  g_sinCosineTable = LoadOriginalSinCosineTable(kSinTablePath);
+  g_terrainShadeTable = LoadOriginalTerrainShadeTable(kTerrainShadeTablePath);
   LoadGamePalette();
   LoadOrBuildTransparencyLookupTable(kTranslucencyTablePath, OriginalPaletteEntries(g_gamePaletteEntries));
   LoadOriginalGameStartupDataFile(kTuningFilePath);
@@ -53,5 +62,7 @@ void ReleaseOriginalGameAssets() {
   // resumed so that it sees the quit flag.
   if (ReplayMode() != kReplayOff) ResumeOriginalPaletteWorker();
   ReleaseOriginalMapYearRevisionData();
+  FreeTable(reinterpret_cast<void**>(&g_terrainShadeTable));
+  FreeTable(reinterpret_cast<void**>(&g_sinCosineTable));
   ReleaseOriginalInputAndUi();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ddraw_types.h"
 #include "shell/game_assets.h"
+#include "shell/heading_tables.h"
 #include "shell/machine_registry.h"
 #include "shell/main_loop.h"
 #include "shell/movie_queue.h"

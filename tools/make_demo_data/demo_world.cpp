@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "demo_file.h"
+#include "fixtures/raw_table_writer.h"
 #include "fixtures/world_data_writer.h"
 
 namespace {
@@ -26,5 +27,6 @@ bool WriteDemoWorld(const std::filesystem::path& root) {
     ok = ok && WriteText(names / (std::string(column) + "_OfficersFornames.txt"), WriteNameFile(kFirstNames));
     ok = ok && WriteText(names / (std::string(column) + "_OfficersSurnames.txt"), WriteNameFile(kSurnames, " "));
   }
-  return ok && WriteDemoFile(root / "data" / "MapYearData.dat", WriteMapYearData({{12, {1650, 1700}}, {40, {1680}}}));
+  return ok && WriteDemoFile(root / "data" / "MapYearData.dat", WriteMapYearData({{12, {1650, 1700}}, {40, {1680}}})) &&
+         WriteDemoFile(root / "data" / "SinTable.dat", WriteSinTable());
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
-// The 16 officer-name files (a few words each; one directory spelled in
-// another case than the game asks for) and "Data/MapYearData.dat".
+// The 16 officer-name files (a few words each, in a directory spelled in
+// another case than the game asks for), "Data/MapYearData.dat" and
+// "Data/SinTable.dat".
 bool WriteDemoWorld(const std::filesystem::path& root);

@@ -1,0 +1,36 @@
+// The sine-table reader on arbitrary files: the table it gives always
+// holds 320 entries, the file's own when it has them.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fixtures/raw_table_writer.h"
+#include "runtime/arena.h"
+#include "seed.h"
+#include "shell/heading_tables.h"
+
+extern "C" void SmWriteFuzzSeeds(const char* directory) {
+  const std::vector<uint8_t> seeds[] = {WriteSinTable(), WriteSinTable(319), WriteSinTable(400, -7)};
+  int n = 0;
+  for (const auto& bytes : seeds) SmWriteSeed(directory, n++, "dat", bytes.data(), bytes.size());
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path = "/tmp/sm_sin_table_fuzz_" + std::to_string(getpid()) + ".dat";
+  if (size > 1 << 14) return 0;
+  FILE* file = fopen(path.c_str(), "wb");
+  if (file == nullptr) return 0;
+  fwrite(data, 1, size, file);
+  fclose(file);
+  int32_t* table = LoadOriginalSinCosineTable(path.c_str());
+  if (table == nullptr) __builtin_trap();
+  volatile int32_t last = table[kSinTableEntries - 1];
+  (void)last;
+  if (size >= kSinTableEntries * 4 && memcmp(table, data, kSinTableEntries * 4) != 0) __builtin_trap();
+  OriginalFree(table);
+  return 0;
+}
