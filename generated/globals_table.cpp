@@ -17,7 +17,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00506507[1];
-extern uint8_t og_fill_00513f98[203580];
+extern uint8_t og_fill_00513fd4[203520];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -190,6 +190,13 @@ static_assert(sizeof(g_officerFirstNames) == 13440, "g_officerFirstNames: its ma
 static_assert(sizeof(g_officerSurnames) == 35840, "g_officerSurnames: its manifest row says 35840 bytes");
 static_assert(sizeof(g_sinCosineTable) == 8, "g_sinCosineTable: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainShadeTable) == 8, "g_terrainShadeTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipClassCapacity) == 24, "g_shipClassCapacity: its manifest row says 24 bytes");
+static_assert(sizeof(g_minSailorsByShipClass) == 6, "g_minSailorsByShipClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipMarineTargets) == 6, "g_shipMarineTargets: its manifest row says 6 bytes");
+static_assert(sizeof(g_sailorHighTierCaps) == 6, "g_sailorHighTierCaps: its manifest row says 6 bytes");
+static_assert(sizeof(g_marineHighTierCaps) == 6, "g_marineHighTierCaps: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipField498TopCaps) == 6, "g_shipField498TopCaps: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipField4a0HardCaps) == 6, "g_shipField4a0HardCaps: its manifest row says 6 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -666,7 +673,14 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_officerSurnames), sizeof(g_officerSurnames), 0x0050b390, "g_officerSurnames"},
     {reinterpret_cast<uintptr_t>(&g_sinCosineTable), sizeof(g_sinCosineTable), 0x00513f90, "g_sinCosineTable"},
     {reinterpret_cast<uintptr_t>(&g_terrainShadeTable), sizeof(g_terrainShadeTable), 0x00513f94, "g_terrainShadeTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00513f98), sizeof(og_fill_00513f98), 0x00513f98, "og_fill_00513f98"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassCapacity), sizeof(g_shipClassCapacity), 0x00513f98, "g_shipClassCapacity"},
+    {reinterpret_cast<uintptr_t>(&g_minSailorsByShipClass), sizeof(g_minSailorsByShipClass), 0x00513fb0, "g_minSailorsByShipClass"},
+    {reinterpret_cast<uintptr_t>(&g_shipMarineTargets), sizeof(g_shipMarineTargets), 0x00513fb6, "g_shipMarineTargets"},
+    {reinterpret_cast<uintptr_t>(&g_sailorHighTierCaps), sizeof(g_sailorHighTierCaps), 0x00513fbc, "g_sailorHighTierCaps"},
+    {reinterpret_cast<uintptr_t>(&g_marineHighTierCaps), sizeof(g_marineHighTierCaps), 0x00513fc2, "g_marineHighTierCaps"},
+    {reinterpret_cast<uintptr_t>(&g_shipField498TopCaps), sizeof(g_shipField498TopCaps), 0x00513fc8, "g_shipField498TopCaps"},
+    {reinterpret_cast<uintptr_t>(&g_shipField4a0HardCaps), sizeof(g_shipField4a0HardCaps), 0x00513fce, "g_shipField4a0HardCaps"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00513fd4), sizeof(og_fill_00513fd4), 0x00513fd4, "og_fill_00513fd4"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -789,7 +803,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 247;
+const uint32_t kOriginalGlobalCount = 254;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1212,11 +1226,12 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&FillOriginalInt16RangeFromScalar), 0x00401300, 0, "FillOriginalInt16RangeFromScalar"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalSinCosineTable), 0x00401310, 0, "LoadOriginalSinCosineTable"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalTerrainShadeTable), 0x00401320, 0, "LoadOriginalTerrainShadeTable"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalShipTypeTables), 0x00401330, 0, "InitializeOriginalShipTypeTables"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 54;
+const uint32_t kOriginalCodeSymbolCount = 55;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1270,11 +1285,12 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401300, 0x00401310, "FillOriginalInt16RangeFromScalar"},
     {0x00401310, 0x00401320, "LoadOriginalSinCosineTable"},
     {0x00401320, 0x00401330, "LoadOriginalTerrainShadeTable"},
+    {0x00401330, 0x00401340, "InitializeOriginalShipTypeTables"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 54;
+const uint32_t kOriginalFunctionCount = 55;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

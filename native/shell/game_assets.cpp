@@ -13,6 +13,7 @@
 #include "shell/startup_menu.h"
 #include "shell/options_file.h"
 #include "shell/translucency_table.h"
+#include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 #include "world/tuning_block.h"
@@ -52,6 +53,7 @@ void InitializeOriginalGameAssets() {
   // The options come after the tuning block, whose speeds they replace.
   LoadOriginalAudioConfigSettings();
   LoadOriginalOfficerNameTables();
+  InitializeOriginalShipTypeTables();
   // No fade is started: the screen is black at this point.
   g_pendingViewCallback = UpdateEndGameTransition;
 }

@@ -9,7 +9,8 @@ constexpr const char* kTuningFilePath = "data/normal.dat";
 // So far, in the load's order: seeds the random generator, numbers the town
 // records, reads the game palette (entry 0 black, 255 white whatever the
 // file holds), loads or builds the translucency table, the tuning block, the
-// map-year revisions, the options file and the officer names, and makes the
+// map-year revisions, the options file, the officer names and the per-ship-type
+// tables, and makes the
 // start-up menu pending. The other assets come with the screens that use them.
 void InitializeOriginalGameAssets();
 // So far: waits for the pointer and palette workers to end (they end on
