@@ -17,7 +17,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00506507[1];
-extern uint8_t og_fill_00513fd4[203520];
+extern uint8_t og_fill_00513fd6[203518];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -197,6 +197,7 @@ static_assert(sizeof(g_sailorHighTierCaps) == 6, "g_sailorHighTierCaps: its mani
 static_assert(sizeof(g_marineHighTierCaps) == 6, "g_marineHighTierCaps: its manifest row says 6 bytes");
 static_assert(sizeof(g_shipField498TopCaps) == 6, "g_shipField498TopCaps: its manifest row says 6 bytes");
 static_assert(sizeof(g_shipField4a0HardCaps) == 6, "g_shipField4a0HardCaps: its manifest row says 6 bytes");
+static_assert(sizeof(g_officerPortraitCount) == 2, "g_officerPortraitCount: its manifest row says 2 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -680,7 +681,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_marineHighTierCaps), sizeof(g_marineHighTierCaps), 0x00513fc2, "g_marineHighTierCaps"},
     {reinterpret_cast<uintptr_t>(&g_shipField498TopCaps), sizeof(g_shipField498TopCaps), 0x00513fc8, "g_shipField498TopCaps"},
     {reinterpret_cast<uintptr_t>(&g_shipField4a0HardCaps), sizeof(g_shipField4a0HardCaps), 0x00513fce, "g_shipField4a0HardCaps"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00513fd4), sizeof(og_fill_00513fd4), 0x00513fd4, "og_fill_00513fd4"},
+    {reinterpret_cast<uintptr_t>(&g_officerPortraitCount), sizeof(g_officerPortraitCount), 0x00513fd4, "g_officerPortraitCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00513fd6), sizeof(og_fill_00513fd6), 0x00513fd6, "og_fill_00513fd6"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -803,7 +805,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 254;
+const uint32_t kOriginalGlobalCount = 255;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1227,11 +1229,14 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LoadOriginalSinCosineTable), 0x00401310, 0, "LoadOriginalSinCosineTable"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalTerrainShadeTable), 0x00401320, 0, "LoadOriginalTerrainShadeTable"},
     {reinterpret_cast<uintptr_t>(&InitializeOriginalShipTypeTables), 0x00401330, 0, "InitializeOriginalShipTypeTables"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalNewGameStartingShip), 0x00401340, 0, "InitializeOriginalNewGameStartingShip"},
+    {reinterpret_cast<uintptr_t>(&PickOriginalOfficerPortrait), 0x00401350, 0, "PickOriginalOfficerPortrait"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 55;
+const uint32_t kOriginalCodeSymbolCount = 58;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1286,11 +1291,14 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401310, 0x00401320, "LoadOriginalSinCosineTable"},
     {0x00401320, 0x00401330, "LoadOriginalTerrainShadeTable"},
     {0x00401330, 0x00401340, "InitializeOriginalShipTypeTables"},
+    {0x00401340, 0x00401350, "InitializeOriginalNewGameStartingShip"},
+    {0x00401350, 0x00401360, "PickOriginalOfficerPortrait"},
+    {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 55;
+const uint32_t kOriginalFunctionCount = 58;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -12,6 +12,7 @@
 #include "shell/palette_worker.h"
 #include "shell/software_cursor.h"
 #include "shell/startup_menu.h"
+#include "shell/starting_ship.h"
 #include "shell/translucency_table.h"
 #include "shell/view.h"
 #include "shell/window_procedure.h"
