@@ -1,6 +1,7 @@
 #include "shell/game_assets.h"
 
 #include "gfx/display_context.h"
+#include "gfx/sprite_bundle.h"
 #include "gfx/whole_file.h"
 #include "platform/replay/recorded_hooks.h"
 #include "runtime/game_thread_start.h"
@@ -34,6 +35,13 @@ void NumberTownRecords() {
   for (uint32_t town = 0; town < kTownCount; ++town) g_townRecords[town].townIndex = static_cast<uint8_t>(town);
 }
 
+// Only the number of portraits is kept; the bundle is released again.
+void CountOfficerPortraits() {
+  SpriteBundle* bundle = LoadSpriteBundle(kOfficerPortraitsPath, 0);
+  g_officerPortraitCount = bundle != nullptr ? static_cast<uint16_t>(bundle->entryCount) : 0;
+  ReleaseSpriteBundleHandle(&bundle);
+}
+
 void FreeTable(void** table) {
   if (*table != nullptr) OriginalFree(*table);
   *table = nullptr;
@@ -53,6 +61,7 @@ void InitializeOriginalGameAssets() {
   // The options come after the tuning block, whose speeds they replace.
   LoadOriginalAudioConfigSettings();
   LoadOriginalOfficerNameTables();
+  CountOfficerPortraits();
   InitializeOriginalShipTypeTables();
   // No fade is started: the screen is black at this point.
   g_pendingViewCallback = UpdateEndGameTransition;

@@ -47,7 +47,7 @@ class OptionsFile : public ::testing::Test {
   }
   void Put(const std::vector<uint8_t>& bytes) {
     ByteWriter writer;
-    writer.Bytes(bytes.data(), bytes.size());
+    if (!bytes.empty()) writer.Bytes(bytes.data(), bytes.size());
     ASSERT_TRUE(writer.WriteFile(kOptionsFilePath));
   }
   std::string root_;

@@ -4,6 +4,6 @@
 #include <filesystem>
 
 // The 16 officer-name files (a few words each, in a directory spelled in
-// another case than the game asks for), "Data/MapYearData.dat" and
-// "Data/SinTable.dat".
+// another case than the game asks for), "Data/MapYearData.dat",
+// "Data/SinTable.dat" and "gfx/officers.spb" (three portraits).
 bool WriteDemoWorld(const std::filesystem::path& root);
