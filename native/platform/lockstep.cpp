@@ -7,6 +7,7 @@
 #include "platform/lockstep_state.h"
 #include "platform/replay/boundary_trace.h"
 #include "platform/replay/replay.h"
+#include "runtime/hang_watchdog.h"
 #include "runtime/log.h"
 
 LockstepWorker g_workers[kLockstepSlots];
@@ -101,6 +102,7 @@ void LockstepLoadReal() {
 void LockstepInitialize() {
   LockstepLoadReal();
   StoreShared(&g_mainThread, GetCurrentThreadId());
+  SetHangPlaceSource([] { return LoadShared(&g_mainAt); });
 }
 
 int LockstepWorkerCount() { return LoadShared(&g_workerCount); }
