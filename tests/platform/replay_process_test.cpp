@@ -3,10 +3,13 @@
 // boundary lines of both traces must be the same.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "fixtures/process_runner.h"
+#include "fixtures/replay_stream_writer.h"
 
 namespace {
 
@@ -22,8 +25,7 @@ std::string DemoTree() {
 }
 
 ProcessResult RunGame(const std::string& tree, const std::string& log,
-                      std::vector<std::pair<std::string, std::string>> extra) {
-  ProcessOptions options;
+                      std::vector<std::pair<std::string, std::string>> extra, ProcessOptions options = {}) {
   options.directory = tree;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_HANG_AFTER_MS", "SALTMARROW_RECORD",
                    "SALTMARROW_REPLAY", "SALTMARROW_TRACE", "SALTMARROW_REPLAY_ON_MISMATCH"};
@@ -82,6 +84,74 @@ TEST(ReplayProcess, TheBinaryRecordsAndReplaysItself) {
   std::vector<std::string> log = ReadLines(tree + "/../replay.log");
   EXPECT_NE(Find(log, "replay: replaying " + stream + " (format 2, "), "");
   EXPECT_EQ(Find(log, "replay: MISMATCH"), "");
+}
+
+// Empty frames only: the demo tree's main loop replays one a frame.
+ReplayStreamWriter EmptyFrames(int count, ReplayStreamWriter stream = ReplayStreamWriter()) {
+  for (int i = 0; i < count; ++i) stream.Value("PeekMessageA", 0);
+  return stream;
+}
+
+std::string WriteStream(const std::string& tree, const std::string& text) {
+  std::string path = tree + "/../stream.rec";
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// A replay that was asked for fails closed: damage is a mismatch report and
+// exit 3, never a live run that exits 0.
+TEST(ReplayProcess, DamagedStreamsEndWithAMismatchReportAndExit3) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string report;
+  } cases[] = {
+      {"no stream", "hello\r\n", "is not a 'SALTMARROW-REC 2' stream"},
+      {"a garbage line", EmptyFrames(100, EmptyFrames(2).Raw("garbage here")).Text(),
+       "malformed entry: 'garbage' is not an entry"},
+      {"an endless run", ReplayStreamWriter().Value("PeekMessageA", 0).Repeat(4294967295u).Text(),
+       "recorded value 'PeekMessageA' still repeats 4294967295 times at the end of the frame"},
+  };
+  std::string tree = DemoTree();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string log = tree + "/../damaged.log";
+    ProcessResult result = RunGame(tree, log, {{"SALTMARROW_REPLAY", WriteStream(tree, c.text)}});
+    ASSERT_TRUE(result.exited) << result.standardError;
+    EXPECT_EQ(result.exitCode, 3);
+    std::string report = Find(ReadLines(log), "replay: MISMATCH at entry ");
+    EXPECT_NE(report.find(c.report), std::string::npos) << report;
+  }
+}
+
+// SIGTERM and SIGINT end a replay as they end a live run, and so does the
+// live exit timer: the shutdown runs and the trace is closed.
+TEST(ReplayProcess, SignalsAndTheExitTimerEndAReplay) {
+  struct Case {
+    const char* what;
+    int signal;
+    const char* exitAfterMs;
+  } cases[] = {{"SIGTERM", SIGTERM, nullptr}, {"SIGINT", SIGINT, nullptr}, {"exit timer", 0, "1000"}};
+  std::string tree = DemoTree();
+  // About a minute of frames: the replay is still running when it is stopped.
+  std::string stream = WriteStream(tree, EmptyFrames(3000).Text());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProcessOptions options;
+    options.signal = c.signal;
+    options.signalAfterMs = 1500;
+    options.timeoutSeconds = 30;
+    std::vector<std::pair<std::string, std::string>> extra = {{"SALTMARROW_REPLAY", stream}};
+    if (c.exitAfterMs != nullptr) extra.push_back({"SALTMARROW_EXIT_AFTER_MS", c.exitAfterMs});
+    std::string log = tree + "/../stopped.log";
+    ProcessResult result = RunGame(tree, log, extra, options);
+    ASSERT_TRUE(result.exited) << result.standardError;
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(Find(ReadLines(log), "replay: live WM_CLOSE at frame "), "");
+    std::vector<std::string> trace = ReadLines(stream + ".replay.trace");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back().rfind("# end frames=", 0), 0u) << trace.back();
+  }
 }
 
 }  // namespace
