@@ -24,6 +24,13 @@ run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests under ASan + UBSan"
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DSM_SANITIZE=ON -DSM_BUILD_BENCH=OFF
 
+# --- ThreadSanitizer: the os and platform tests, whose threads, locks and
+# fibers it watches (the build holds only those tests).
+echo "== os and platform tests under ThreadSanitizer"
+TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp} \
+  run_suite build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSM_SANITIZE=thread -DSM_BUILD_BENCH=OFF
+# --- end of the ThreadSanitizer phase
+
 if [ -x fuzz/smoke.sh ]; then
   echo "== fuzz smoke"
   fuzz/smoke.sh

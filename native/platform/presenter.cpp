@@ -9,6 +9,7 @@
 #include "os/last_error.h"
 #include "os/memory_dc.h"
 #include "os/thread.h"
+#include "platform/ddraw_lock.h"
 #include "platform/ddraw_types.h"
 #include "platform/frame_upload.h"
 #include "platform/lockstep.h"
@@ -59,8 +60,11 @@ void Hand(const void* pixels, uint32_t width, uint32_t height) {
   (sink != nullptr ? sink : WindowPresentRgba)(pixels, width, height);
 }
 
-// Takes the copy under the lock; 1 when a frame was taken.
+// Takes the copy under the lock; 1 when a frame was taken. The DirectDraw
+// lock comes first (the lock order): fills, blits and flips of the primary
+// are made under it, so none lands in the middle of the copy.
 int TakeFrame(uint32_t* width, uint32_t* height, uint8_t* modeSet) {
+  DrawLockGuard draw;
   CoreGuard guard;
   __atomic_exchange_n(&g_dirty, 0, __ATOMIC_ACQ_REL);
   *modeSet = g_modeSet;
