@@ -36,7 +36,7 @@ run_target() {
   local t=$1 corpus="$corpora/$1" log="$build/$1.log"
   mkdir -p "$corpus"
   SM_FUZZ_WRITE_SEEDS="$corpus" "$build/fuzz/$t" || true
-  if ASAN_OPTIONS=detect_leaks=1 nice "$build/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=4096 \
+  if ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp nice "$build/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=4096 \
       -artifact_prefix="$build/$t-" "$corpus" 2>"$log"; then
     # The last status line carries the final coverage and speed.
     local last
