@@ -13,13 +13,15 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0050437c[268120];
+extern uint8_t og_fill_00506505[3];
+extern uint8_t og_fill_00506788[258892];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
 extern uint8_t og_fill_0055f368[48];
-extern uint8_t og_fill_0055f4a0[584152];
-extern uint8_t og_fill_005f8f1c[706116];
+extern uint8_t og_fill_005edd04[372];
+extern uint8_t og_fill_005f8f1c[36];
+extern uint8_t og_fill_0069e887[27865];
 extern uint8_t og_fill_006a55d0[352];
 extern uint8_t og_fill_006a5840[48];
 extern uint8_t og_fill_006a5880[4464];
@@ -29,7 +31,8 @@ extern uint8_t og_fill_006a6a90[248];
 extern uint8_t og_fill_006a6b98[8992];
 extern uint8_t og_fill_006a8ef0[8968];
 extern uint8_t og_fill_006ab27c[572];
-extern uint8_t og_fill_006ab53c[18268];
+extern uint8_t og_fill_006ab53c[20];
+extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
 extern uint8_t og_fill_006b3c04[2060];
@@ -112,13 +115,35 @@ static_assert(sizeof(g_tooltipWindowRoot) == 8, "g_tooltipWindowRoot: its manife
 static_assert(sizeof(g_tooltipTextBuffer) == 512, "g_tooltipTextBuffer: its manifest row says 512 bytes");
 static_assert(sizeof(g_presentationFlags) == 4, "g_presentationFlags: its manifest row says 4 bytes");
 static_assert(sizeof(og_pack_g_currentEntityCadence) == 8, "og_pack_g_currentEntityCadence: its manifest row says 8 bytes");
+static_assert(sizeof(g_townOrientationTable) == 8585, "g_townOrientationTable: its manifest row says 8585 bytes");
+static_assert(sizeof(g_townNames) == 688, "g_townNames: its manifest row says 688 bytes");
+static_assert(sizeof(g_nationNamesTable) == 104, "g_nationNamesTable: its manifest row says 104 bytes");
+static_assert(sizeof(g_priceSortTownIndex) == 4, "g_priceSortTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_commodityBasePrices) == 56, "g_commodityBasePrices: its manifest row says 56 bytes");
+static_assert(sizeof(g_commodityAnnualRates) == 56, "g_commodityAnnualRates: its manifest row says 56 bytes");
+static_assert(sizeof(g_commodityDailyRates) == 56, "g_commodityDailyRates: its manifest row says 56 bytes");
+static_assert(sizeof(g_annualToDailyRateScale) == 4, "g_annualToDailyRateScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDeltaBaseRate) == 4, "g_priceDeltaBaseRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampingThreshold1) == 4, "g_priceDampingThreshold1: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampingThreshold2) == 4, "g_priceDampingThreshold2: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampingThreshold3) == 4, "g_priceDampingThreshold3: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampThreshold800) == 4, "g_priceDampThreshold800: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampThreshold1000) == 4, "g_priceDampThreshold1000: its manifest row says 4 bytes");
+static_assert(sizeof(g_priceDampFactorTier) == 24, "g_priceDampFactorTier: its manifest row says 24 bytes");
+static_assert(sizeof(g_govWealthCutoff10k) == 4, "g_govWealthCutoff10k: its manifest row says 4 bytes");
+static_assert(sizeof(g_townGrowthMidTierFloor) == 4, "g_townGrowthMidTierFloor: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff30k) == 4, "g_govWealthCutoff30k: its manifest row says 4 bytes");
+static_assert(sizeof(g_constHundredthFloat) == 4, "g_constHundredthFloat: its manifest row says 4 bytes");
+static_assert(sizeof(g_lowValueRatio) == 4, "g_lowValueRatio: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
+static_assert(sizeof(g_townYearEconomyRecords) == 583780, "g_townYearEconomyRecords: its manifest row says 583780 bytes");
 static_assert(sizeof(g_townRecords) == 45220, "g_townRecords: its manifest row says 45220 bytes");
+static_assert(sizeof(g_governorRecords) == 678215, "g_governorRecords: its manifest row says 678215 bytes");
 static_assert(sizeof(og_vector_g_fleetOfficerRows) == 16, "og_vector_g_fleetOfficerRows: its manifest row says 16 bytes");
 static_assert(sizeof(og_vector_g_fleetWeaponRows) == 16, "og_vector_g_fleetWeaponRows: its manifest row says 16 bytes");
 static_assert(sizeof(og_vector_g_fleetPrisonerRows) == 16, "og_vector_g_fleetPrisonerRows: its manifest row says 16 bytes");
@@ -141,6 +166,7 @@ static_assert(sizeof(og_vector_g_fleetEntityVectorBase) == 16, "og_vector_g_flee
 static_assert(sizeof(og_block_g_frontPortPlunderGateFlag) == 56, "og_block_g_frontPortPlunderGateFlag: its manifest row says 56 bytes");
 static_assert(sizeof(g_frontPortPictureEntry) == 132, "g_frontPortPictureEntry: its manifest row says 132 bytes");
 static_assert(sizeof(g_startupDefaults) == 132, "g_startupDefaults: its manifest row says 132 bytes");
+static_assert(sizeof(og_block_g_reloadTimingBase) == 3748, "og_block_g_reloadTimingBase: its manifest row says 3748 bytes");
 static_assert(sizeof(g_continuationRecordsFlag) == 4, "g_continuationRecordsFlag: its manifest row says 4 bytes");
 static_assert(sizeof(g_continuationRecordsBegin) == 4, "g_continuationRecordsBegin: its manifest row says 4 bytes");
 static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: its manifest row says 4 bytes");
@@ -183,8 +209,275 @@ static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
-static_assert(sizeof(g_missionEntity) == 544, "g_missionEntity: its manifest row says 544 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
+static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
+static_assert(sizeof(g_foodDailyRate) == 4, "g_foodDailyRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_luxuriesDailyRate) == 4, "g_luxuriesDailyRate: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_reloadTimingBase) == 1, "og_alias_g_reloadTimingBase: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gunnersPerCannon) == 1, "og_alias_g_gunnersPerCannon: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipGunValueScale) == 1, "og_alias_g_shipGunValueScale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipMarineLossDivisor) == 1, "og_alias_g_shipMarineLossDivisor: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipTargetSearchRange) == 4, "og_alias_g_shipTargetSearchRange: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipFarBroadsideRange) == 4, "og_alias_g_shipFarBroadsideRange: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipPointBlankRange) == 4, "og_alias_g_shipPointBlankRange: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipImpactContactRadius) == 4, "og_alias_g_shipImpactContactRadius: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipFarRangeThreshold) == 4, "og_alias_g_shipFarRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipNearRangeThreshold) == 4, "og_alias_g_shipNearRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipMediumRangeThreshold) == 4, "og_alias_g_shipMediumRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipAltNearRangeThreshold) == 4, "og_alias_g_shipAltNearRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipCloseRangeThreshold) == 4, "og_alias_g_shipCloseRangeThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipBroadsideArcOffset) == 1, "og_alias_g_shipBroadsideArcOffset: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipBroadsideArcStep) == 1, "og_alias_g_shipBroadsideArcStep: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipBroadsideArcWidth) == 1, "og_alias_g_shipBroadsideArcWidth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_tuningValue6ab57c) == 4, "og_alias_g_tuningValue6ab57c: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_speedGaugeScale) == 1, "og_alias_g_speedGaugeScale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipReputationRate) == 1, "og_alias_g_shipReputationRate: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipAimSectorTolerance) == 1, "og_alias_g_shipAimSectorTolerance: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_messageSpeed) == 1, "og_alias_g_messageSpeed: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_tuningValue6ab5b0) == 4, "og_alias_g_tuningValue6ab5b0: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_tuningValue6ab5b4) == 4, "og_alias_g_tuningValue6ab5b4: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_tuningValueBytes6ab5b8) == 52, "og_alias_g_tuningValueBytes6ab5b8: its manifest row says 52 bytes");
+static_assert(sizeof(og_alias_g_tuningValueSteps6ab5ec) == 20, "og_alias_g_tuningValueSteps6ab5ec: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_tuningValueBands) == 20, "og_alias_g_tuningValueBands: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_fleeChanceStageBonus) == 1, "og_alias_g_fleeChanceStageBonus: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sameFactionRelationCode) == 3, "og_alias_g_sameFactionRelationCode: its manifest row says 3 bytes");
+static_assert(sizeof(og_alias_g_stanceValueNation7) == 1, "og_alias_g_stanceValueNation7: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_relationCodeSpare) == 1, "og_alias_g_relationCodeSpare: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingSailorsCount) == 1, "og_alias_g_startingSailorsCount: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingMarinesCount) == 1, "og_alias_g_startingMarinesCount: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingGunnersCount) == 1, "og_alias_g_startingGunnersCount: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingCannonsCount) == 1, "og_alias_g_startingCannonsCount: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_defaultStartingShipClass) == 1, "og_alias_g_defaultStartingShipClass: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_defaultStartPortIndex) == 1, "og_alias_g_defaultStartPortIndex: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipMotionPointOfSailFactors) == 198, "og_alias_g_shipMotionPointOfSailFactors: its manifest row says 198 bytes");
+static_assert(sizeof(og_alias_g_shipHeadingBucketAngles0) == 33, "og_alias_g_shipHeadingBucketAngles0: its manifest row says 33 bytes");
+static_assert(sizeof(og_alias_g_shipClassSpeedCoefficients) == 24, "og_alias_g_shipClassSpeedCoefficients: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipHeadingRates) == 6, "og_alias_g_shipHeadingRates: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipWindStrengthFactors) == 11, "og_alias_g_shipWindStrengthFactors: its manifest row says 11 bytes");
+static_assert(sizeof(og_alias_g_shipMotionSpeedFloorByClass) == 24, "og_alias_g_shipMotionSpeedFloorByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipClassHullRadii) == 24, "og_alias_g_shipClassHullRadii: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipClassEngageRanges) == 24, "og_alias_g_shipClassEngageRanges: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipContactLinkBaseChance) == 1, "og_alias_g_shipContactLinkBaseChance: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipContactLinkAuxValue) == 1, "og_alias_g_shipContactLinkAuxValue: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_partnerReleaseChanceByTier) == 6, "og_alias_g_partnerReleaseChanceByTier: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_partnerLinkDuration) == 4, "og_alias_g_partnerLinkDuration: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipMastDamagedThreshold) == 1, "og_alias_g_shipMastDamagedThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipMastWreckedThreshold) == 1, "og_alias_g_shipMastWreckedThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipSideDamagedThreshold) == 1, "og_alias_g_shipSideDamagedThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipSideWreckedThreshold) == 1, "og_alias_g_shipSideWreckedThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipSecondMastRepairCosts) == 24, "og_alias_g_shipSecondMastRepairCosts: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipMainMastRepairCosts) == 24, "og_alias_g_shipMainMastRepairCosts: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipThirdMastRepairCosts) == 24, "og_alias_g_shipThirdMastRepairCosts: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_repairCategoryBaseValues) == 24, "og_alias_g_repairCategoryBaseValues: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipClassRepairAuxValues) == 6, "og_alias_g_shipClassRepairAuxValues: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipMastCountByClass) == 6, "og_alias_g_shipMastCountByClass: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipClassPartCount) == 6, "og_alias_g_shipClassPartCount: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipClassCapacityBase) == 4, "og_alias_g_shipClassCapacityBase: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault1) == 4, "og_alias_g_holdTonsDefault1: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault2) == 4, "og_alias_g_holdTonsDefault2: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault3) == 4, "og_alias_g_holdTonsDefault3: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault4) == 4, "og_alias_g_holdTonsDefault4: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_holdTonsDefault5) == 4, "og_alias_g_holdTonsDefault5: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_flag6ab820) == 1, "og_alias_g_flag6ab820: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_flag6ab821) == 1, "og_alias_g_flag6ab821: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipGunUnitCost) == 4, "og_alias_g_shipGunUnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_crewUnitCostScalar) == 4, "og_alias_g_crewUnitCostScalar: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_cargoCapacityRateScalar) == 4, "og_alias_g_cargoCapacityRateScalar: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_marineGearUnitCost) == 4, "og_alias_g_marineGearUnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_cargoField48cUnitCost) == 4, "og_alias_g_cargoField48cUnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_cargoField490UnitCost) == 4, "og_alias_g_cargoField490UnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_unitCapacityScalar) == 4, "og_alias_g_unitCapacityScalar: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_rowboatUnitCost) == 4, "og_alias_g_rowboatUnitCost: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_flag6ab844) == 4, "og_alias_g_flag6ab844: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipConditionTierTable) == 24, "og_alias_g_shipConditionTierTable: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipClassMinCrewTable) == 1, "og_alias_g_shipClassMinCrewTable: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewTier2Class0Default) == 1, "og_alias_g_crewTier2Class0Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass0Default) == 1, "og_alias_g_crewCapClass0Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass1Default) == 1, "og_alias_g_crewCapClass1Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass2Default) == 1, "og_alias_g_crewCapClass2Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass3Default) == 1, "og_alias_g_crewCapClass3Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass4Default) == 1, "og_alias_g_crewCapClass4Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_crewCapClass5Default) == 1, "og_alias_g_crewCapClass5Default: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipTerrainDragByClass) == 42, "og_alias_g_shipTerrainDragByClass: its manifest row says 42 bytes");
+static_assert(sizeof(og_alias_g_shipReefDragByClass) == 1, "og_alias_g_shipReefDragByClass: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipTerrainContactChance) == 42, "og_alias_g_shipTerrainContactChance: its manifest row says 42 bytes");
+static_assert(sizeof(og_alias_g_terrainContactChances) == 1, "og_alias_g_terrainContactChances: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_altMotionSpeedRampStep) == 1, "og_alias_g_altMotionSpeedRampStep: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_motionSpeedRampStep) == 1, "og_alias_g_motionSpeedRampStep: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_scrollSpeedSetting) == 4, "og_alias_g_scrollSpeedSetting: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipPropulsionRateMode2) == 24, "og_alias_g_shipPropulsionRateMode2: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipPropulsionRateMode3) == 24, "og_alias_g_shipPropulsionRateMode3: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipAltPointOfSailFactors) == 198, "og_alias_g_shipAltPointOfSailFactors: its manifest row says 198 bytes");
+static_assert(sizeof(og_alias_g_shipAltSpeedScaleByClass) == 24, "og_alias_g_shipAltSpeedScaleByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipMode1PointOfSailFactors) == 198, "og_alias_g_shipMode1PointOfSailFactors: its manifest row says 198 bytes");
+static_assert(sizeof(og_alias_g_shipMode1SpeedScaleByClass) == 24, "og_alias_g_shipMode1SpeedScaleByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipTierArriveDistance) == 4, "og_alias_g_shipTierArriveDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipTargetArriveDistance) == 4, "og_alias_g_shipTargetArriveDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipWaypointArriveDistance) == 4, "og_alias_g_shipWaypointArriveDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipCloseRangeDistance) == 4, "og_alias_g_shipCloseRangeDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipDisengageRangeDistance) == 4, "og_alias_g_shipDisengageRangeDistance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_portTickSecondsDelta) == 1, "og_alias_g_portTickSecondsDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_portTickMinutesDelta) == 1, "og_alias_g_portTickMinutesDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_portTickHoursDelta) == 1, "og_alias_g_portTickHoursDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_portTickDaysDelta) == 1, "og_alias_g_portTickDaysDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sailTickSecondsDelta) == 1, "og_alias_g_sailTickSecondsDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sailTickMinutesDelta) == 1, "og_alias_g_sailTickMinutesDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sailTickHoursDelta) == 1, "og_alias_g_sailTickHoursDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_sailTickDaysDelta) == 1, "og_alias_g_sailTickDaysDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTickSecondsDelta) == 1, "og_alias_g_battleTickSecondsDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTickMinutesDelta) == 1, "og_alias_g_battleTickMinutesDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTickHoursDelta) == 1, "og_alias_g_battleTickHoursDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTickDaysDelta) == 1, "og_alias_g_battleTickDaysDelta: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipAltSpeedFloorByClass) == 24, "og_alias_g_shipAltSpeedFloorByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipMode1SpeedFloorByClass) == 24, "og_alias_g_shipMode1SpeedFloorByClass: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipEncounterHeadingRates) == 6, "og_alias_g_shipEncounterHeadingRates: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_minShipSideCondition) == 1, "og_alias_g_minShipSideCondition: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipMastConditionThreshold) == 1, "og_alias_g_shipMastConditionThreshold: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipBroadsideEffectByClass) == 6, "og_alias_g_shipBroadsideEffectByClass: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_defaultStartYear) == 4, "og_alias_g_defaultStartYear: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_newGameDefaultReserved) == 4, "og_alias_g_newGameDefaultReserved: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_visitScoreResetValue) == 4, "og_alias_g_visitScoreResetValue: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_crewAbilityFactors) == 20, "og_alias_g_crewAbilityFactors: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_crewAbilityFactorCap) == 1, "og_alias_g_crewAbilityFactorCap: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipWindShotFactors) == 44, "og_alias_g_shipWindShotFactors: its manifest row says 44 bytes");
+static_assert(sizeof(og_alias_g_shipAmmoCostByKind) == 4, "og_alias_g_shipAmmoCostByKind: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipAmmoSideDamagePercent) == 12, "og_alias_g_shipAmmoSideDamagePercent: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_shipAmmoNearRangeFactors) == 12, "og_alias_g_shipAmmoNearRangeFactors: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_shipPathTierTimerDefault) == 24, "og_alias_g_shipPathTierTimerDefault: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_musicEnabled) == 1, "og_alias_g_musicEnabled: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipCrewCasualtyDivisor) == 1, "og_alias_g_shipCrewCasualtyDivisor: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_loyaltyMoraleTierBonus) == 11, "og_alias_g_loyaltyMoraleTierBonus: its manifest row says 11 bytes");
+static_assert(sizeof(og_alias_g_wealthTierBonus) == 6, "og_alias_g_wealthTierBonus: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_timeTierBonus) == 6, "og_alias_g_timeTierBonus: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_skillBracketDeltas0) == 9, "og_alias_g_skillBracketDeltas0: its manifest row says 9 bytes");
+static_assert(sizeof(og_alias_g_skillBracketThresholds0) == 9, "og_alias_g_skillBracketThresholds0: its manifest row says 9 bytes");
+static_assert(sizeof(og_alias_g_field454SpeedScalePct) == 12, "og_alias_g_field454SpeedScalePct: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_field454SpeedFallbackPct) == 2, "og_alias_g_field454SpeedFallbackPct: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_field454SpeedBandThresholds) == 6, "og_alias_g_field454SpeedBandThresholds: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipSpeedTuningTrailer) == 1, "og_alias_g_shipSpeedTuningTrailer: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_skillCombatValueDivisor) == 1, "og_alias_g_skillCombatValueDivisor: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_startingShipGold) == 4, "og_alias_g_startingShipGold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_startingShipAuxDefault) == 4, "og_alias_g_startingShipAuxDefault: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_startingAmmunitionUnits) == 4, "og_alias_g_startingAmmunitionUnits: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_combatValueRatioDeltas0) == 6, "og_alias_g_combatValueRatioDeltas0: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_shipClassTierDeltas0) == 1, "og_alias_g_shipClassTierDeltas0: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipClassTierDeltas1) == 1, "og_alias_g_shipClassTierDeltas1: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipClassTierDeltas2) == 1, "og_alias_g_shipClassTierDeltas2: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipClassTierDeltas3) == 1, "og_alias_g_shipClassTierDeltas3: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipTurnRateOther) == 1, "og_alias_g_shipTurnRateOther: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_motionSpeedRampStepClass6) == 1, "og_alias_g_motionSpeedRampStepClass6: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_rowboatCrewSpeedTuning) == 2, "og_alias_g_rowboatCrewSpeedTuning: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipClassEngageDefault) == 4, "og_alias_g_shipClassEngageDefault: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipFallbackContactRadius) == 3, "og_alias_g_shipFallbackContactRadius: its manifest row says 3 bytes");
+static_assert(sizeof(og_alias_g_shipFireExtinguishChances) == 1, "og_alias_g_shipFireExtinguishChances: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_shipClass6FallbackExtra) == 4, "og_alias_g_shipClass6FallbackExtra: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_gameplayTuningRamp) == 12, "og_alias_g_gameplayTuningRamp: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_commodityTuningDefaults) == 48, "og_alias_g_commodityTuningDefaults: its manifest row says 48 bytes");
+static_assert(sizeof(og_alias_g_commodityDailyRateSeed24) == 2, "og_alias_g_commodityDailyRateSeed24: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_commodityDailyRateSeed25) == 2, "og_alias_g_commodityDailyRateSeed25: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_commodityDailyRateSeed26) == 2, "og_alias_g_commodityDailyRateSeed26: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_commodityDailyRateSeed27) == 2, "og_alias_g_commodityDailyRateSeed27: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_gameplayTuningValueA) == 44, "og_alias_g_gameplayTuningValueA: its manifest row says 44 bytes");
+static_assert(sizeof(og_alias_g_gameplayTuningCurveGap) == 2, "og_alias_g_gameplayTuningCurveGap: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipValuationLeadConst) == 2, "og_alias_g_shipValuationLeadConst: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipClassBaseValue6) == 2, "og_alias_g_shipClassBaseValue6: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipClassBaseValues) == 12, "og_alias_g_shipClassBaseValues: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_valuationRate0) == 2, "og_alias_g_valuationRate0: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_valuationRate1) == 2, "og_alias_g_valuationRate1: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_valuationRate2) == 2, "og_alias_g_valuationRate2: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_valuationRate3) == 2, "og_alias_g_valuationRate3: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_valuationRate4) == 2, "og_alias_g_valuationRate4: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_gameplayCurveDefaultsPre) == 12, "og_alias_g_gameplayCurveDefaultsPre: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_gameplayCurveDefaults) == 36, "og_alias_g_gameplayCurveDefaults: its manifest row says 36 bytes");
+static_assert(sizeof(og_alias_g_townGrowthTuning) == 26, "og_alias_g_townGrowthTuning: its manifest row says 26 bytes");
+static_assert(sizeof(og_alias_g_townEconomySchedule) == 24, "og_alias_g_townEconomySchedule: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_townEconomyTuningWord) == 2, "og_alias_g_townEconomyTuningWord: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townEconomyTuningByte) == 1, "og_alias_g_townEconomyTuningByte: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_townNationTuning) == 80, "og_alias_g_townNationTuning: its manifest row says 80 bytes");
+static_assert(sizeof(og_alias_g_gameplayTierDefaults0) == 24, "og_alias_g_gameplayTierDefaults0: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_townValueSlotLowTierScales) == 12, "og_alias_g_townValueSlotLowTierScales: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_townValueTierScales) == 12, "og_alias_g_townValueTierScales: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_gameplayTierDefaults6) == 24, "og_alias_g_gameplayTierDefaults6: its manifest row says 24 bytes");
+static_assert(sizeof(og_alias_g_shipValueTierScales) == 12, "og_alias_g_shipValueTierScales: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_gameplayTierDefaults12) == 12, "og_alias_g_gameplayTierDefaults12: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_shipPriceTierFactors) == 12, "og_alias_g_shipPriceTierFactors: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_valuationTierFactors) == 12, "og_alias_g_valuationTierFactors: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_repairCostTierRates) == 12, "og_alias_g_repairCostTierRates: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_gameplayTierDefaults15) == 12, "og_alias_g_gameplayTierDefaults15: its manifest row says 12 bytes");
+static_assert(sizeof(og_alias_g_rangeWeightGrid) == 626, "og_alias_g_rangeWeightGrid: its manifest row says 626 bytes");
+static_assert(sizeof(og_alias_g_shipConditionThresholds) == 640, "og_alias_g_shipConditionThresholds: its manifest row says 640 bytes");
+static_assert(sizeof(og_alias_g_shipScupperThresholds) == 28, "og_alias_g_shipScupperThresholds: its manifest row says 28 bytes");
+static_assert(sizeof(og_alias_g_shipConditionRamp) == 128, "og_alias_g_shipConditionRamp: its manifest row says 128 bytes");
+static_assert(sizeof(og_alias_g_valueTierThresholds) == 100, "og_alias_g_valueTierThresholds: its manifest row says 100 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3c0) == 4, "og_alias_g_tuning6ac3c0: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetValueWeightSpare) == 1, "og_alias_g_fleetValueWeightSpare: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetValueClassWeight) == 1, "og_alias_g_fleetValueClassWeight: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetValueField4dcWeight) == 1, "og_alias_g_fleetValueField4dcWeight: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetValueFieldSumWeight) == 1, "og_alias_g_fleetValueFieldSumWeight: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetValueUnitWeight) == 1, "og_alias_g_fleetValueUnitWeight: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3c9) == 4, "og_alias_g_tuning6ac3c9: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_moraleGainScale) == 2, "og_alias_g_moraleGainScale: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_plunderValueScale) == 2, "og_alias_g_plunderValueScale: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3d1) == 3, "og_alias_g_tuning6ac3d1: its manifest row says 3 bytes");
+static_assert(sizeof(og_alias_g_visitRowScoreRateDual) == 1, "og_alias_g_visitRowScoreRateDual: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitRowScoreRateSingle) == 1, "og_alias_g_visitRowScoreRateSingle: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitRowScoreRateNone) == 1, "og_alias_g_visitRowScoreRateNone: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitCrewScoreRateDual) == 1, "og_alias_g_visitCrewScoreRateDual: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitCrewScoreRateSingle) == 1, "og_alias_g_visitCrewScoreRateSingle: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_visitCrewScoreRateNone) == 1, "og_alias_g_visitCrewScoreRateNone: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3dd) == 4, "og_alias_g_tuning6ac3dd: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_tuning6ac3e1) == 3, "og_alias_g_tuning6ac3e1: its manifest row says 3 bytes");
+static_assert(sizeof(og_alias_g_rowboatImpactLossDivisor) == 4, "og_alias_g_rowboatImpactLossDivisor: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_rowboatCargoCapacity) == 4, "og_alias_g_rowboatCargoCapacity: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetStrengthCheckThreshold) == 4, "og_alias_g_fleetStrengthCheckThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_shipSurrenderScoreThreshold) == 4, "og_alias_g_shipSurrenderScoreThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_primaryShip) == 4, "og_alias_g_primaryShip: its manifest row says 4 bytes");
+static_assert(sizeof(g_primaryShip) == 4, "g_primaryShip: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_visitScore) == 4, "og_alias_g_visitScore: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerScoreTotal) == 4, "og_alias_g_playerScoreTotal: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerCashOnHand) == 4, "og_alias_g_playerCashOnHand: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerScoreBonus) == 4, "og_alias_g_playerScoreBonus: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerScoreCashOffset) == 4, "og_alias_g_playerScoreCashOffset: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_currentPlayerName) == 64, "og_alias_g_currentPlayerName: its manifest row says 64 bytes");
+static_assert(sizeof(og_alias_g_currentNationality) == 1, "og_alias_g_currentNationality: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_marqueGrantedNationMask) == 1, "og_alias_g_marqueGrantedNationMask: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_lastDepartedTownIndex) == 2, "og_alias_g_lastDepartedTownIndex: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_shipDestinationTownIndex) == 2, "og_alias_g_shipDestinationTownIndex: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_currentTownIndex) == 2, "og_alias_g_currentTownIndex: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_pendingTownIndex) == 2, "og_alias_g_pendingTownIndex: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_newGameStateInitByte) == 1, "og_alias_g_newGameStateInitByte: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_newGameGoldSnapshot) == 4, "og_alias_g_newGameGoldSnapshot: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetTreasureValue) == 4, "og_alias_g_fleetTreasureValue: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetMoraleLevel) == 1, "og_alias_g_fleetMoraleLevel: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_secondaryWealthTierCounter) == 4, "og_alias_g_secondaryWealthTierCounter: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_gameStartDate) == 2, "og_alias_g_gameStartDate: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_gameStartMonth) == 1, "og_alias_g_gameStartMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameStartWeekday) == 1, "og_alias_g_gameStartWeekday: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameStartDayTime) == 4, "og_alias_g_gameStartDayTime: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fightAdviceMonth) == 1, "og_alias_g_fightAdviceMonth: its manifest row says 1 bytes");
+static_assert(sizeof(g_missionEntity) == 544, "g_missionEntity: its manifest row says 544 bytes");
+static_assert(sizeof(og_alias_g_missionEntity) == 544, "og_alias_g_missionEntity: its manifest row says 544 bytes");
+static_assert(sizeof(og_alias_g_pardonedNationMask) == 1, "og_alias_g_pardonedNationMask: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_buriedTreasureHead) == 4, "og_alias_g_buriedTreasureHead: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_buriedTreasureCount) == 4, "og_alias_g_buriedTreasureCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_letterHistoryListHead) == 4, "og_alias_g_letterHistoryListHead: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_letterHistoryCount) == 4, "og_alias_g_letterHistoryCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_loyaltyScore) == 4, "og_alias_g_loyaltyScore: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_playerGoldBalance) == 4, "og_alias_g_playerGoldBalance: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_nationGoodsQuantities) == 280, "og_alias_g_nationGoodsQuantities: its manifest row says 280 bytes");
+static_assert(sizeof(og_alias_g_nationField4dcTotals) == 20, "og_alias_g_nationField4dcTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationMusketTotals) == 20, "og_alias_g_nationMusketTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationPistolTotals) == 20, "og_alias_g_nationPistolTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationGrenadeTotals) == 20, "og_alias_g_nationGrenadeTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationAmmunitionTotals) == 20, "og_alias_g_nationAmmunitionTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_nationHoardTotals) == 20, "og_alias_g_nationHoardTotals: its manifest row says 20 bytes");
+static_assert(sizeof(og_alias_g_governorNameHistory) == 4096, "og_alias_g_governorNameHistory: its manifest row says 4096 bytes");
+static_assert(sizeof(og_alias_g_governorNameHistoryIndex) == 4, "og_alias_g_governorNameHistoryIndex: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_governorShareCrewBonus) == 4, "og_alias_g_governorShareCrewBonus: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedDate) == 2, "og_alias_g_missionGrantedDate: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedMonth) == 1, "og_alias_g_missionGrantedMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedWeekday) == 1, "og_alias_g_missionGrantedWeekday: its manifest row says 1 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -239,7 +532,28 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_tooltipTextBuffer), sizeof(g_tooltipTextBuffer), 0x00504170, "g_tooltipTextBuffer"},
     {reinterpret_cast<uintptr_t>(&g_presentationFlags), sizeof(g_presentationFlags), 0x00504370, "g_presentationFlags"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_currentEntityCadence), sizeof(og_pack_g_currentEntityCadence), 0x00504374, "og_pack_g_currentEntityCadence"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0050437c), sizeof(og_fill_0050437c), 0x0050437c, "og_fill_0050437c"},
+    {reinterpret_cast<uintptr_t>(&g_townOrientationTable), sizeof(g_townOrientationTable), 0x0050437c, "g_townOrientationTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00506505), sizeof(og_fill_00506505), 0x00506505, "og_fill_00506505"},
+    {reinterpret_cast<uintptr_t>(&g_townNames), sizeof(g_townNames), 0x00506508, "g_townNames"},
+    {reinterpret_cast<uintptr_t>(&g_nationNamesTable), sizeof(g_nationNamesTable), 0x00506660, "g_nationNamesTable"},
+    {reinterpret_cast<uintptr_t>(&g_priceSortTownIndex), sizeof(g_priceSortTownIndex), 0x00506694, "g_priceSortTownIndex"},
+    {reinterpret_cast<uintptr_t>(&g_commodityBasePrices), sizeof(g_commodityBasePrices), 0x00506698, "g_commodityBasePrices"},
+    {reinterpret_cast<uintptr_t>(&g_commodityAnnualRates), sizeof(g_commodityAnnualRates), 0x005066d0, "g_commodityAnnualRates"},
+    {reinterpret_cast<uintptr_t>(&g_commodityDailyRates), sizeof(g_commodityDailyRates), 0x00506708, "g_commodityDailyRates"},
+    {reinterpret_cast<uintptr_t>(&g_annualToDailyRateScale), sizeof(g_annualToDailyRateScale), 0x00506740, "g_annualToDailyRateScale"},
+    {reinterpret_cast<uintptr_t>(&g_priceDeltaBaseRate), sizeof(g_priceDeltaBaseRate), 0x00506744, "g_priceDeltaBaseRate"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampingThreshold1), sizeof(g_priceDampingThreshold1), 0x00506748, "g_priceDampingThreshold1"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampingThreshold2), sizeof(g_priceDampingThreshold2), 0x0050674c, "g_priceDampingThreshold2"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampingThreshold3), sizeof(g_priceDampingThreshold3), 0x00506750, "g_priceDampingThreshold3"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampThreshold800), sizeof(g_priceDampThreshold800), 0x00506754, "g_priceDampThreshold800"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampThreshold1000), sizeof(g_priceDampThreshold1000), 0x00506758, "g_priceDampThreshold1000"},
+    {reinterpret_cast<uintptr_t>(&g_priceDampFactorTier), sizeof(g_priceDampFactorTier), 0x0050675c, "g_priceDampFactorTier"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff10k), sizeof(g_govWealthCutoff10k), 0x00506774, "g_govWealthCutoff10k"},
+    {reinterpret_cast<uintptr_t>(&g_townGrowthMidTierFloor), sizeof(g_townGrowthMidTierFloor), 0x00506778, "g_townGrowthMidTierFloor"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff30k), sizeof(g_govWealthCutoff30k), 0x0050677c, "g_govWealthCutoff30k"},
+    {reinterpret_cast<uintptr_t>(&g_constHundredthFloat), sizeof(g_constHundredthFloat), 0x00506780, "g_constHundredthFloat"},
+    {reinterpret_cast<uintptr_t>(&g_lowValueRatio), sizeof(g_lowValueRatio), 0x00506784, "g_lowValueRatio"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00506788), sizeof(og_fill_00506788), 0x00506788, "og_fill_00506788"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -250,9 +564,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_siteNameRecordsTag), sizeof(og_vector_g_siteNameRecordsTag), 0x0055f490, "og_vector_g_siteNameRecordsTag"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0055f4a0), sizeof(og_fill_0055f4a0), 0x0055f4a0, "og_fill_0055f4a0"},
+    {reinterpret_cast<uintptr_t>(&g_townYearEconomyRecords), sizeof(g_townYearEconomyRecords), 0x0055f4a0, "g_townYearEconomyRecords"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005edd04), sizeof(og_fill_005edd04), 0x005edd04, "og_fill_005edd04"},
     {reinterpret_cast<uintptr_t>(&g_townRecords), sizeof(g_townRecords), 0x005ede78, "g_townRecords"},
     {reinterpret_cast<uintptr_t>(&og_fill_005f8f1c), sizeof(og_fill_005f8f1c), 0x005f8f1c, "og_fill_005f8f1c"},
+    {reinterpret_cast<uintptr_t>(&g_governorRecords), sizeof(g_governorRecords), 0x005f8f40, "g_governorRecords"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0069e887), sizeof(og_fill_0069e887), 0x0069e887, "og_fill_0069e887"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetOfficerRows), sizeof(og_vector_g_fleetOfficerRows), 0x006a5560, "og_vector_g_fleetOfficerRows"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetWeaponRows), sizeof(og_vector_g_fleetWeaponRows), 0x006a5570, "og_vector_g_fleetWeaponRows"},
     {reinterpret_cast<uintptr_t>(&og_vector_g_fleetPrisonerRows), sizeof(og_vector_g_fleetPrisonerRows), 0x006a5580, "og_vector_g_fleetPrisonerRows"},
@@ -285,6 +602,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006ab27c), sizeof(og_fill_006ab27c), 0x006ab27c, "og_fill_006ab27c"},
     {reinterpret_cast<uintptr_t>(&g_startupDefaults), sizeof(g_startupDefaults), 0x006ab4b8, "g_startupDefaults"},
     {reinterpret_cast<uintptr_t>(&og_fill_006ab53c), sizeof(og_fill_006ab53c), 0x006ab53c, "og_fill_006ab53c"},
+    {reinterpret_cast<uintptr_t>(&og_block_g_reloadTimingBase), sizeof(og_block_g_reloadTimingBase), 0x006ab550, "og_block_g_reloadTimingBase"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006ac3f4), sizeof(og_fill_006ac3f4), 0x006ac3f4, "og_fill_006ac3f4"},
     {reinterpret_cast<uintptr_t>(&g_continuationRecordsFlag), sizeof(g_continuationRecordsFlag), 0x006afc98, "g_continuationRecordsFlag"},
     {reinterpret_cast<uintptr_t>(&g_continuationRecordsBegin), sizeof(g_continuationRecordsBegin), 0x006afc9c, "g_continuationRecordsBegin"},
     {reinterpret_cast<uintptr_t>(&g_continuationRecordsEnd), sizeof(g_continuationRecordsEnd), 0x006afca0, "g_continuationRecordsEnd"},
@@ -357,7 +676,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 169;
+const uint32_t kOriginalGlobalCount = 195;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -371,6 +690,105 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504124, 4, reinterpret_cast<uintptr_t>(&g_activeAnimationHead), 1, 0},
     {0x0050412c, 4, reinterpret_cast<uintptr_t>(&g_freeAnimationHead), 1, 0},
     {0x0050416c, 4, reinterpret_cast<uintptr_t>(&g_tooltipWindowRoot), 1, 0},
+    {0x00506508, 4, reinterpret_cast<uintptr_t>(&g_townNames[0]), 1, 0},
+    {0x0050650c, 4, reinterpret_cast<uintptr_t>(&g_townNames[1]), 1, 0},
+    {0x00506510, 4, reinterpret_cast<uintptr_t>(&g_townNames[2]), 1, 0},
+    {0x00506514, 4, reinterpret_cast<uintptr_t>(&g_townNames[3]), 1, 0},
+    {0x00506518, 4, reinterpret_cast<uintptr_t>(&g_townNames[4]), 1, 0},
+    {0x0050651c, 4, reinterpret_cast<uintptr_t>(&g_townNames[5]), 1, 0},
+    {0x00506520, 4, reinterpret_cast<uintptr_t>(&g_townNames[6]), 1, 0},
+    {0x00506524, 4, reinterpret_cast<uintptr_t>(&g_townNames[7]), 1, 0},
+    {0x00506528, 4, reinterpret_cast<uintptr_t>(&g_townNames[8]), 1, 0},
+    {0x0050652c, 4, reinterpret_cast<uintptr_t>(&g_townNames[9]), 1, 0},
+    {0x00506530, 4, reinterpret_cast<uintptr_t>(&g_townNames[10]), 1, 0},
+    {0x00506534, 4, reinterpret_cast<uintptr_t>(&g_townNames[11]), 1, 0},
+    {0x00506538, 4, reinterpret_cast<uintptr_t>(&g_townNames[12]), 1, 0},
+    {0x0050653c, 4, reinterpret_cast<uintptr_t>(&g_townNames[13]), 1, 0},
+    {0x00506540, 4, reinterpret_cast<uintptr_t>(&g_townNames[14]), 1, 0},
+    {0x00506544, 4, reinterpret_cast<uintptr_t>(&g_townNames[15]), 1, 0},
+    {0x00506548, 4, reinterpret_cast<uintptr_t>(&g_townNames[16]), 1, 0},
+    {0x0050654c, 4, reinterpret_cast<uintptr_t>(&g_townNames[17]), 1, 0},
+    {0x00506550, 4, reinterpret_cast<uintptr_t>(&g_townNames[18]), 1, 0},
+    {0x00506554, 4, reinterpret_cast<uintptr_t>(&g_townNames[19]), 1, 0},
+    {0x00506558, 4, reinterpret_cast<uintptr_t>(&g_townNames[20]), 1, 0},
+    {0x0050655c, 4, reinterpret_cast<uintptr_t>(&g_townNames[21]), 1, 0},
+    {0x00506560, 4, reinterpret_cast<uintptr_t>(&g_townNames[22]), 1, 0},
+    {0x00506564, 4, reinterpret_cast<uintptr_t>(&g_townNames[23]), 1, 0},
+    {0x00506568, 4, reinterpret_cast<uintptr_t>(&g_townNames[24]), 1, 0},
+    {0x0050656c, 4, reinterpret_cast<uintptr_t>(&g_townNames[25]), 1, 0},
+    {0x00506570, 4, reinterpret_cast<uintptr_t>(&g_townNames[26]), 1, 0},
+    {0x00506574, 4, reinterpret_cast<uintptr_t>(&g_townNames[27]), 1, 0},
+    {0x00506578, 4, reinterpret_cast<uintptr_t>(&g_townNames[28]), 1, 0},
+    {0x0050657c, 4, reinterpret_cast<uintptr_t>(&g_townNames[29]), 1, 0},
+    {0x00506580, 4, reinterpret_cast<uintptr_t>(&g_townNames[30]), 1, 0},
+    {0x00506584, 4, reinterpret_cast<uintptr_t>(&g_townNames[31]), 1, 0},
+    {0x00506588, 4, reinterpret_cast<uintptr_t>(&g_townNames[32]), 1, 0},
+    {0x0050658c, 4, reinterpret_cast<uintptr_t>(&g_townNames[33]), 1, 0},
+    {0x00506590, 4, reinterpret_cast<uintptr_t>(&g_townNames[34]), 1, 0},
+    {0x00506594, 4, reinterpret_cast<uintptr_t>(&g_townNames[35]), 1, 0},
+    {0x00506598, 4, reinterpret_cast<uintptr_t>(&g_townNames[36]), 1, 0},
+    {0x0050659c, 4, reinterpret_cast<uintptr_t>(&g_townNames[37]), 1, 0},
+    {0x005065a0, 4, reinterpret_cast<uintptr_t>(&g_townNames[38]), 1, 0},
+    {0x005065a4, 4, reinterpret_cast<uintptr_t>(&g_townNames[39]), 1, 0},
+    {0x005065a8, 4, reinterpret_cast<uintptr_t>(&g_townNames[40]), 1, 0},
+    {0x005065ac, 4, reinterpret_cast<uintptr_t>(&g_townNames[41]), 1, 0},
+    {0x005065b0, 4, reinterpret_cast<uintptr_t>(&g_townNames[42]), 1, 0},
+    {0x005065b4, 4, reinterpret_cast<uintptr_t>(&g_townNames[43]), 1, 0},
+    {0x005065b8, 4, reinterpret_cast<uintptr_t>(&g_townNames[44]), 1, 0},
+    {0x005065bc, 4, reinterpret_cast<uintptr_t>(&g_townNames[45]), 1, 0},
+    {0x005065c0, 4, reinterpret_cast<uintptr_t>(&g_townNames[46]), 1, 0},
+    {0x005065c4, 4, reinterpret_cast<uintptr_t>(&g_townNames[47]), 1, 0},
+    {0x005065c8, 4, reinterpret_cast<uintptr_t>(&g_townNames[48]), 1, 0},
+    {0x005065cc, 4, reinterpret_cast<uintptr_t>(&g_townNames[49]), 1, 0},
+    {0x005065d0, 4, reinterpret_cast<uintptr_t>(&g_townNames[50]), 1, 0},
+    {0x005065d4, 4, reinterpret_cast<uintptr_t>(&g_townNames[51]), 1, 0},
+    {0x005065d8, 4, reinterpret_cast<uintptr_t>(&g_townNames[52]), 1, 0},
+    {0x005065dc, 4, reinterpret_cast<uintptr_t>(&g_townNames[53]), 1, 0},
+    {0x005065e0, 4, reinterpret_cast<uintptr_t>(&g_townNames[54]), 1, 0},
+    {0x005065e4, 4, reinterpret_cast<uintptr_t>(&g_townNames[55]), 1, 0},
+    {0x005065e8, 4, reinterpret_cast<uintptr_t>(&g_townNames[56]), 1, 0},
+    {0x005065ec, 4, reinterpret_cast<uintptr_t>(&g_townNames[57]), 1, 0},
+    {0x005065f0, 4, reinterpret_cast<uintptr_t>(&g_townNames[58]), 1, 0},
+    {0x005065f4, 4, reinterpret_cast<uintptr_t>(&g_townNames[59]), 1, 0},
+    {0x005065f8, 4, reinterpret_cast<uintptr_t>(&g_townNames[60]), 1, 0},
+    {0x005065fc, 4, reinterpret_cast<uintptr_t>(&g_townNames[61]), 1, 0},
+    {0x00506600, 4, reinterpret_cast<uintptr_t>(&g_townNames[62]), 1, 0},
+    {0x00506604, 4, reinterpret_cast<uintptr_t>(&g_townNames[63]), 1, 0},
+    {0x00506608, 4, reinterpret_cast<uintptr_t>(&g_townNames[64]), 1, 0},
+    {0x0050660c, 4, reinterpret_cast<uintptr_t>(&g_townNames[65]), 1, 0},
+    {0x00506610, 4, reinterpret_cast<uintptr_t>(&g_townNames[66]), 1, 0},
+    {0x00506614, 4, reinterpret_cast<uintptr_t>(&g_townNames[67]), 1, 0},
+    {0x00506618, 4, reinterpret_cast<uintptr_t>(&g_townNames[68]), 1, 0},
+    {0x0050661c, 4, reinterpret_cast<uintptr_t>(&g_townNames[69]), 1, 0},
+    {0x00506620, 4, reinterpret_cast<uintptr_t>(&g_townNames[70]), 1, 0},
+    {0x00506624, 4, reinterpret_cast<uintptr_t>(&g_townNames[71]), 1, 0},
+    {0x00506628, 4, reinterpret_cast<uintptr_t>(&g_townNames[72]), 1, 0},
+    {0x0050662c, 4, reinterpret_cast<uintptr_t>(&g_townNames[73]), 1, 0},
+    {0x00506630, 4, reinterpret_cast<uintptr_t>(&g_townNames[74]), 1, 0},
+    {0x00506634, 4, reinterpret_cast<uintptr_t>(&g_townNames[75]), 1, 0},
+    {0x00506638, 4, reinterpret_cast<uintptr_t>(&g_townNames[76]), 1, 0},
+    {0x0050663c, 4, reinterpret_cast<uintptr_t>(&g_townNames[77]), 1, 0},
+    {0x00506640, 4, reinterpret_cast<uintptr_t>(&g_townNames[78]), 1, 0},
+    {0x00506644, 4, reinterpret_cast<uintptr_t>(&g_townNames[79]), 1, 0},
+    {0x00506648, 4, reinterpret_cast<uintptr_t>(&g_townNames[80]), 1, 0},
+    {0x0050664c, 4, reinterpret_cast<uintptr_t>(&g_townNames[81]), 1, 0},
+    {0x00506650, 4, reinterpret_cast<uintptr_t>(&g_townNames[82]), 1, 0},
+    {0x00506654, 4, reinterpret_cast<uintptr_t>(&g_townNames[83]), 1, 0},
+    {0x00506658, 4, reinterpret_cast<uintptr_t>(&g_townNames[84]), 1, 0},
+    {0x0050665c, 4, reinterpret_cast<uintptr_t>(&g_townNames[85]), 1, 0},
+    {0x00506660, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[0]), 1, 0},
+    {0x00506664, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[1]), 1, 0},
+    {0x00506668, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[2]), 1, 0},
+    {0x0050666c, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[3]), 1, 0},
+    {0x00506670, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[4]), 1, 0},
+    {0x00506674, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[5]), 1, 0},
+    {0x00506678, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[6]), 1, 0},
+    {0x0050667c, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[7]), 1, 0},
+    {0x00506680, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[8]), 1, 0},
+    {0x00506684, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[9]), 1, 0},
+    {0x00506688, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[10]), 1, 0},
+    {0x0050668c, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[11]), 1, 0},
+    {0x00506690, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[12]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -385,7 +803,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 24;
+const uint32_t kOriginalLayoutMapCount = 123;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},

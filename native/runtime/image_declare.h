@@ -6,6 +6,8 @@
 //   IMAGE_ZERO(address, type, name)              zero at load, defined by the tables
 //   IMAGE_ZERO_ARRAY(address, type, name, count)
 //   IMAGE_ALIAS(block, offset, type, name, count) a view into a 32-bit-layout block
+//   IMAGE_FIELD(block, field, name)              a field of a layout record's block,
+//                                                by its schema name ("rows[2].cap")
 //   IMAGE_NARROW(slot variable, offset, target)  a 32-bit address field filled at start-up
 //   GAME_FUNC(address, name)                     a game function of the image
 //   NATIVE_VAR(name)                             a g_ global the image does not hold
@@ -28,6 +30,7 @@ using ImageAliasType = std::conditional_t<N == 1, T, T[N]>;
   inline ImageAliasType<type, count>& name =           \
       *reinterpret_cast<ImageAliasType<type, count>*>( \
           reinterpret_cast<unsigned char*>(&(block)) + (offset));
+#define IMAGE_FIELD(block, field, name) inline auto& name = (block).field;
 #define IMAGE_NARROW(slot, offset, target)
 #define GAME_FUNC(address, name)
 #define NATIVE_VAR(name)

@@ -4,6 +4,7 @@
 #undef IMAGE_ZERO
 #undef IMAGE_ZERO_ARRAY
 #undef IMAGE_ALIAS
+#undef IMAGE_FIELD
 #undef IMAGE_NARROW
 #undef GAME_FUNC
 #undef NATIVE_VAR

@@ -9,6 +9,7 @@
 
 #include "runtime/image.h"
 #include "runtime/image_vars.h"
+#include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[];
 
@@ -58,7 +59,7 @@ TEST_F(GeneratedImage, NamedRowsAliasesAndPointerSlots) {
   uint32_t offset = 0;
   EXPECT_STREQ(GlobalsNameOf(0x6b2818, &offset), "og_block_g_primaryShip");
   EXPECT_EQ(offset, 0x98u);
-  EXPECT_EQ(GlobalsImageAddress(0x6b2818), &g_missionEntity[0]);
+  EXPECT_EQ(GlobalsImageAddress(0x6b2818), &g_missionEntity);
   EXPECT_EQ(GlobalsImageAddress(0x55f454), &g_fleetGoodsPool[0]);
 
   g_repairSelectionsBegin = reinterpret_cast<uint32_t*>(uintptr_t{0x1122334455667788});

@@ -11,6 +11,7 @@
 #include "arena_child.h"
 #include "runtime/arena.h"
 #include "runtime/image_vars.h"
+#include "world/image_vars.h"
 #include "runtime/startup.h"
 #include "runtime/static_records.h"
 #include "runtime/vector.h"

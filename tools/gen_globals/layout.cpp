@@ -251,35 +251,55 @@ const ManifestRow* FindVariable(const std::vector<ManifestRow*>& variables, cons
   return nullptr;
 }
 
+// A field row takes its offset and size from the block's record type.
+std::string ResolveField(const ManifestRow& block, ManifestRow& row) {
+  if (block.record == nullptr || block.count != 1) return "'" + row.block + "' is no single record of the schema";
+  SchemaFieldAt at;
+  std::string problem = FindRecordField(*block.record, row.target, at);
+  row.offset = at.fileOffset;
+  row.elementSize = at.fileBytes;
+  row.type = block.record->name + "." + row.target;
+  return problem;
+}
+
+// Why an alias, field or narrow slot cannot view its block; empty when it can.
+std::string ViewProblem(const ManifestRow* block, ManifestRow& row, const std::set<std::string>& targets) {
+  if (block == nullptr) return "'" + row.block + "' is no image variable";
+  if (row.kind == RowKind::Field) {
+    std::string problem = ResolveField(*block, row);
+    if (!problem.empty()) return problem;
+  }
+  if (block->pointer || row.pointer)
+    return "'" + row.block + "' holds pointer slots: only a 32-bit layout can be viewed this way";
+  uint32_t size = row.kind == RowKind::Narrow ? 4 : row.ImageSize();
+  if (static_cast<uint64_t>(row.offset) + size > block->ImageSize())
+    return "offset " + std::to_string(row.offset) + " + " + std::to_string(size) + " reaches past the " +
+           std::to_string(block->ImageSize()) + " bytes of " + row.block;
+  if (row.kind == RowKind::Narrow && targets.count(row.target) == 0)
+    return "target '" + row.target + "' is in no manifest";
+  return "";
+}
+
 bool CheckAliasesAndNarrows(std::vector<Manifest>& manifests, const std::vector<ManifestRow*>& variables,
                             ImageLayout& layout, std::vector<std::string>& errors) {
   std::set<std::string> targets;
   for (const Manifest& manifest : manifests)
     for (const ManifestRow& row : manifest.rows)
-      if (row.IsVariable() || row.kind == RowKind::Alias || row.kind == RowKind::Func) targets.insert(row.name);
+      if (row.IsVariable() || row.kind == RowKind::Alias || row.kind == RowKind::Field || row.kind == RowKind::Func)
+        targets.insert(row.name);
   bool ok = true;
   for (Manifest& manifest : manifests)
     for (ManifestRow& row : manifest.rows) {
-      if (row.kind != RowKind::Alias && row.kind != RowKind::Narrow) continue;
+      if (row.kind != RowKind::Alias && row.kind != RowKind::Narrow && row.kind != RowKind::Field) continue;
       const ManifestRow* block = FindVariable(variables, row.block);
-      uint32_t size = row.kind == RowKind::Alias ? row.ImageSize() : 4;
-      std::string problem;
-      if (block == nullptr)
-        problem = "'" + row.block + "' is no image variable";
-      else if (block->pointer || row.pointer)
-        problem = "'" + row.block + "' holds pointer slots: only a 32-bit layout can be viewed this way";
-      else if (static_cast<uint64_t>(row.offset) + size > block->ImageSize())
-        problem = "offset " + std::to_string(row.offset) + " + " + std::to_string(size) + " reaches past the " +
-                  std::to_string(block->ImageSize()) + " bytes of " + row.block;
-      else if (row.kind == RowKind::Narrow && targets.count(row.target) == 0)
-        problem = "target '" + row.target + "' is in no manifest";
+      std::string problem = ViewProblem(block, row, targets);
       if (!problem.empty()) {
         errors.push_back(row.Where() + ": " + problem);
         ok = false;
         continue;
       }
       row.address = block->address + row.offset;
-      (row.kind == RowKind::Alias ? layout.aliases : layout.narrows).push_back(&row);
+      (row.kind == RowKind::Narrow ? layout.narrows : layout.aliases).push_back(&row);
     }
   return ok;
 }

@@ -29,6 +29,14 @@ bool IsIdentifier(const std::string& text) {
   return true;
 }
 
+// Field names, each with an optional [index], joined by '.'.
+bool IsFieldPath(const std::string& text) {
+  if (text.empty() || text.front() == '.' || text.back() == '.') return false;
+  for (char c : text)
+    if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '[' && c != ']') return false;
+  return text.find("..") == std::string::npos;
+}
+
 struct Shape {
   RowKind kind;
   size_t arguments;
@@ -39,7 +47,8 @@ const std::map<std::string, Shape>& Shapes() {
       {"IMAGE_VAR", {RowKind::Var, 3}},       {"IMAGE_ARRAY", {RowKind::Array, 4}},
       {"IMAGE_ZERO", {RowKind::Zero, 3}},     {"IMAGE_ZERO_ARRAY", {RowKind::ZeroArray, 4}},
       {"IMAGE_ALIAS", {RowKind::Alias, 5}},   {"IMAGE_NARROW", {RowKind::Narrow, 3}},
-      {"GAME_FUNC", {RowKind::Func, 2}},      {"NATIVE_VAR", {RowKind::Native, 1}},
+      {"IMAGE_FIELD", {RowKind::Field, 3}},   {"GAME_FUNC", {RowKind::Func, 2}},
+      {"NATIVE_VAR", {RowKind::Native, 1}},
       {"SAVE_RANGE", {RowKind::Save, 3}},
   };
   return shapes;
@@ -72,6 +81,12 @@ std::string FillRow(RowKind kind, const std::vector<std::string>& a, ManifestRow
       row.type = a[2];
       row.name = a[3];
       if (!ParseNumber(a[4], row.count) || row.count == 0) return "bad count '" + a[4] + "'";
+      break;
+    case RowKind::Field:
+      row.block = a[0];
+      row.target = a[1];
+      row.name = a[2];
+      if (!IsIdentifier(row.block) || !IsFieldPath(row.target)) return "bad field '" + a[1] + "'";
       break;
     case RowKind::Narrow:
       row.block = a[0];

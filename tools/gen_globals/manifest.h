@@ -12,6 +12,7 @@ enum class RowKind {
   Zero,       // IMAGE_ZERO(address, type, name): zero-filled, defined by the table
   ZeroArray,  // IMAGE_ZERO_ARRAY(address, type, name, count)
   Alias,      // IMAGE_ALIAS(block, offset, type, name, count): a view into a 32-bit block
+  Field,      // IMAGE_FIELD(block, field path, name): a named field of a layout record's block
   Narrow,     // IMAGE_NARROW(slot variable, offset, target): a 32-bit address field
   Func,       // GAME_FUNC(address, name)
   Native,     // NATIVE_VAR(name): a g_ global the image does not hold
@@ -29,9 +30,9 @@ struct ManifestRow {
   std::string type;
   std::string name;
   uint32_t count = 1;
-  std::string block;   // alias: the block; narrow: the slot variable
-  uint32_t offset = 0; // alias and narrow
-  std::string target;  // narrow
+  std::string block;   // alias and field: the block; narrow: the slot variable
+  uint32_t offset = 0; // alias and narrow; a field's once resolved
+  std::string target;  // narrow; a field's path
   // Filled in by the layout: the image size, and whether the variable holds
   // pointer slots (8 bytes natively, 4 in the image).
   uint32_t elementSize = 0;

@@ -29,6 +29,16 @@ bool ParseCount(const std::string& text, uint32_t& value) {
   return true;
 }
 
+// Decimal, or hexadecimal after "0x" (the tables of some formats are kept in hex).
+bool ParseOffset(const std::string& text, uint32_t& value) {
+  if (text.rfind("0x", 0) != 0) return ParseCount(text, value);
+  if (text.size() == 2 || text.size() > 8 ||
+      !std::all_of(text.begin() + 2, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    return false;
+  value = static_cast<uint32_t>(std::strtoul(text.c_str() + 2, nullptr, 16));
+  return true;
+}
+
 bool IsIdentifier(const std::string& text) {
   if (text.empty() || (!std::isalpha(static_cast<unsigned char>(text[0])) && text[0] != '_')) return false;
   return std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
@@ -47,6 +57,12 @@ std::string ParseElement(const std::string& text, const RecordSchema& schema, Sc
   if (text == "1" || text == "2" || text == "4" || text == "8") {
     field.kind = FieldKind::Plain;
     field.fileWidth = field.nativeWidth = field.nativeAlign = static_cast<uint32_t>(text[0] - '0');
+    return "";
+  }
+  if (text == "i1" || text == "i2" || text == "i4" || text == "i8" || text == "f4" || text == "f8" || text == "c") {
+    field.kind = FieldKind::Plain;
+    field.plainKind = text[0];
+    field.fileWidth = field.nativeWidth = field.nativeAlign = text == "c" ? 1 : static_cast<uint32_t>(text[1] - '0');
     return "";
   }
   if (text.size() > 2 && text.front() == '[' && text.back() == ']') {
@@ -73,13 +89,13 @@ std::string ParseItem(const std::string& item, const RecordSchema& schema, Schem
   std::string offset, shape, name, extra;
   words >> offset >> shape >> name >> extra;
   if (!extra.empty() || shape.empty()) return "expected 'offset shape [name]' in '" + item + "'";
-  if (!ParseCount(offset, field.fileOffset)) return "bad offset '" + offset + "'";
+  if (!ParseOffset(offset, field.fileOffset)) return "bad offset '" + offset + "'";
   size_t cross = shape.find('x');
   if (cross != std::string::npos && cross > 0 && ParseCount(shape.substr(0, cross), field.count)) {
     if (field.count == 0) return "bad count in '" + shape + "'";
     shape = shape.substr(cross + 1);
   }
-  if (name.empty()) name = "f" + offset;
+  if (name.empty()) name = "f" + std::to_string(field.fileOffset);
   if (!IsIdentifier(name)) return "bad field name '" + name + "'";
   field.name = name;
   return ParseElement(shape, schema, field);
@@ -91,7 +107,20 @@ uint32_t PointersOf(const SchemaField& field) {
   return 0;
 }
 
-// Native offsets at natural alignment; then the checks against the header.
+// A layout record is used in place of its file form, so its native fields
+// must sit at their file offsets.
+std::string CheckLayoutOffsets(const SchemaRecord& record) {
+  for (const SchemaField& field : record.fields)
+    if (field.nativeOffset != field.fileOffset)
+      return "field " + field.name + " at " + std::to_string(field.fileOffset) + " would lie at " +
+             std::to_string(field.nativeOffset) + " natively: a layout record keeps its offsets (declare it packed)";
+  if (record.nativeSize != record.fileSize)
+    return "its native size would be " + std::to_string(record.nativeSize) + ": declare it packed";
+  return "";
+}
+
+// Native offsets at natural alignment (packed: none); then the checks against
+// the header.
 std::string FinishRecord(SchemaRecord& record) {
   uint32_t file = 0, native = 0, pointers = 0;
   std::set<std::string> names;
@@ -99,6 +128,7 @@ std::string FinishRecord(SchemaRecord& record) {
     if (field.fileOffset != file)
       return "field at " + std::to_string(field.fileOffset) + " should be at " + std::to_string(file);
     if (!names.insert(field.name).second) return "field name '" + field.name + "' is used twice";
+    if (record.packed) field.nativeAlign = 1;
     native = AlignUp(native, field.nativeAlign);
     field.nativeOffset = native;
     native += field.count * field.nativeWidth;
@@ -115,17 +145,19 @@ std::string FinishRecord(SchemaRecord& record) {
   if (record.role == RecordRole::Layout && pointers != 0)
     return "a layout record stays 32-bit in memory and cannot hold pointer fields";
   if (record.fields.empty()) return "a record needs fields";
-  return "";
+  return record.role == RecordRole::Layout ? CheckLayoutOffsets(record) : "";
 }
 
 std::string ParseHeader(const std::string& text, SchemaRecord& record) {
   std::istringstream words(text);
-  std::string role, name, size, pointers, extra;
-  words >> role >> name >> size >> pointers >> extra;
+  std::string role, name, size, pointers, packed, extra;
+  words >> role >> name >> size >> pointers >> packed >> extra;
   record.role = role == "record" ? RecordRole::Public : role == "part" ? RecordRole::Part : RecordRole::Layout;
-  if (!extra.empty() || !IsIdentifier(name) || !ParseCount(size, record.fileSize) ||
-      !ParseCount(pointers, record.pointerCount))
-    return "expected '" + role + " NAME FILE-BYTES POINTER-FIELDS'";
+  record.packed = packed == "packed";
+  if (!extra.empty() || (!packed.empty() && !record.packed) || !IsIdentifier(name) ||
+      !ParseCount(size, record.fileSize) || !ParseCount(pointers, record.pointerCount))
+    return "expected '" + role + " NAME FILE-BYTES POINTER-FIELDS" + (role == "layout" ? " [packed]'" : "'");
+  if (record.packed && record.role != RecordRole::Layout) return "only a layout record can be packed";
   record.name = name;
   return "";
 }
@@ -167,7 +199,9 @@ std::string CType(const SchemaField& field) {
     case FieldKind::Record: return field.record->name;
     case FieldKind::Plain: break;
   }
-  return "uint" + std::to_string(field.fileWidth * 8) + "_t";
+  if (field.plainKind == 'c') return "char";
+  if (field.plainKind == 'f') return field.fileWidth == 4 ? "float" : "double";
+  return std::string(field.plainKind == 'i' ? "int" : "uint") + std::to_string(field.fileWidth * 8) + "_t";
 }
 
 std::string Member(const SchemaField& field) {
@@ -202,7 +236,7 @@ std::string StructText(const SchemaRecord& record) {
   std::string name = record.name;
   std::string text = "// " + name + ": " + std::to_string(record.fileSize) + " bytes in file form, " +
                      std::to_string(record.pointerCount) + " pointer fields (" + RoleText(record.role) + ").\n";
-  text += "struct " + name + " {\n";
+  text += std::string("struct ") + (record.packed ? "__attribute__((packed)) " : "") + name + " {\n";
   for (const SchemaField& field : record.fields) text += Member(field);
   text += "};\n";
   text += "inline constexpr uint32_t kFileSize_" + name + " = " + SumOver(record, false) + ";\n";
@@ -307,6 +341,34 @@ std::string DescriptorsOf(const RecordSchema& schema) {
 }
 
 }  // namespace
+
+std::string FindRecordField(const SchemaRecord& record, const std::string& path, SchemaFieldAt& at) {
+  const SchemaRecord* inside = &record;
+  at = {};
+  std::istringstream steps(path);
+  for (std::string step; std::getline(steps, step, '.');) {
+    if (inside == nullptr) return "'" + path + "' reaches into a field that is no record";
+    std::string name = step;
+    uint32_t index = 0;
+    bool indexed = false;
+    size_t open = step.find('[');
+    if (open != std::string::npos) {
+      if (step.back() != ']' || !ParseCount(step.substr(open + 1, step.size() - open - 2), index))
+        return "bad index in '" + step + "'";
+      name = step.substr(0, open);
+      indexed = true;
+    }
+    auto field = std::find_if(inside->fields.begin(), inside->fields.end(),
+                              [&](const SchemaField& f) { return f.name == name; });
+    if (field == inside->fields.end()) return inside->name + " has no field '" + name + "'";
+    if (indexed && index >= field->count)
+      return "'" + step + "' lies past the " + std::to_string(field->count) + " elements of " + name;
+    at.fileOffset += field->fileOffset + index * field->fileWidth;
+    at.fileBytes = indexed ? field->fileWidth : field->count * field->fileWidth;
+    inside = field->kind == FieldKind::Record && (indexed || field->count == 1) ? field->record : nullptr;
+  }
+  return at.fileBytes == 0 ? "empty field path" : "";
+}
 
 const SchemaRecord* RecordSchema::Find(const std::string& name) const {
   for (const SchemaRecord& record : records)

@@ -25,6 +25,7 @@ struct SchemaField {
   uint32_t nativeOffset = 0;
   uint32_t nativeWidth = 0;  // one element's native bytes
   uint32_t nativeAlign = 1;
+  char plainKind = 'u';  // plain fields: u unsigned, i signed, f float, c char
 };
 
 struct SchemaRecord {
@@ -37,6 +38,14 @@ struct SchemaRecord {
   std::vector<SchemaField> fields;
   uint32_t nativeSize = 0;
   uint32_t nativeAlign = 1;
+  bool packed = false;  // a layout record with fields off their natural alignment
+};
+
+// A field reached from a record by a path such as "mission", "table[3]" or
+// "rows[2].cap": its offset in the file form and its bytes.
+struct SchemaFieldAt {
+  uint32_t fileOffset = 0;
+  uint32_t fileBytes = 0;
 };
 
 // One leaf of a flattened record: a pointer field, or a run of plain bytes.
@@ -60,6 +69,9 @@ bool ReadRecordSchema(const std::string& path, const std::string& shownPath, Rec
 // The record's leaves in file order; adjacent plain bytes are merged when
 // they are adjacent natively too.
 std::vector<SchemaLeaf> FlattenRecord(const SchemaRecord& record);
+
+// Resolves the path; an empty string when it names a field, else the problem.
+std::string FindRecordField(const SchemaRecord& record, const std::string& path, SchemaFieldAt& at);
 
 // The schema the image layout looks types up in (null: none loaded).
 void SetActiveRecordSchema(const RecordSchema* schema);

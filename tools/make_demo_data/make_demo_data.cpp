@@ -6,6 +6,7 @@
 #include "demo_graphics.h"
 #include "demo_layout.h"
 #include "demo_movie.h"
+#include "demo_tuning.h"
 
 namespace fs = std::filesystem;
 
@@ -34,5 +35,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoMovie(root);
   ok = ok && WriteDemoGraphics(root);
   ok = ok && WriteDemoLayout(root);
+  ok = ok && WriteDemoTuning(root);
   return ok ? 0 : 1;
 }
