@@ -19,6 +19,9 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
+echo "== rooms"
+tools/check_rooms.sh
+
 echo "== tests"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests under ASan + UBSan"

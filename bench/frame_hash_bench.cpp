@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/image_tables.h"
 #include "platform/replay/frame_hash.h"
 #include "runtime/image.h"
 #include "runtime/image_state.h"

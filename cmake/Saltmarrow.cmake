@@ -1,17 +1,37 @@
-# One static library per subsystem folder, made of the folder's .cpp files.
-# main.cpp (the process entry) belongs to the executable, not the library.
-function(sm_library name)
-  cmake_parse_arguments(A "" "" "DEPS;DIRS" ${ARGN})
+# One static library per room of native/, made of the folder's .cpp files
+# (and those of DIRS), named sm_<room> ("screens/port" gives sm_screens_port).
+# DEPENDS names the rooms this one calls: only rooms below it, or, for a game
+# subsystem, other game subsystems (cycles among those are fine: CMake repeats
+# a cycle of static libraries on the link line). LIBS are outside libraries.
+# A room with no sources yet is an interface library of its dependencies.
+# Game subsystems pass GAME so the program's wiring links them all.
+function(sm_room room)
+  cmake_parse_arguments(A "GAME" "" "DEPENDS;DIRS;LIBS" ${ARGN})
+  string(REPLACE "/" "_" name "sm_${room}")
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR} ${A_DIRS})
   set(srcs)
   foreach(d IN LISTS dirs)
     file(GLOB found CONFIGURE_DEPENDS ${d}/*.cpp)
     list(APPEND srcs ${found})
   endforeach()
-  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/native)
-  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  set(deps ${A_LIBS})
+  foreach(dep IN LISTS A_DEPENDS)
+    string(REPLACE "/" "_" dep_name "sm_${dep}")
+    list(APPEND deps ${dep_name})
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/native)
+    target_link_libraries(${name} PUBLIC ${deps})
+    set_property(GLOBAL APPEND PROPERTY SM_ARCHIVE_ROOMS ${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/native)
+    target_link_libraries(${name} INTERFACE ${deps})
+  endif()
+  if(A_GAME)
+    set_property(GLOBAL APPEND PROPERTY SM_GAME_ROOMS ${name})
+  endif()
 endfunction()
 
 # Tests of one folder: *_test.cpp form the unit-test executable,

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "fixtures/replay_stream_writer.h"
-#include "platform/replay/replay.h"
+#include "platform/replay/replay_start.h"
+#include "runtime/replay/replay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {

@@ -3,6 +3,7 @@
 // fills: image bytes no variable covers, so every image byte has one native counterpart.
 #include <cstdint>
 
+#include "app/image_vars.h"
 #include "audio/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"

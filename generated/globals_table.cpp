@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/image.h"
+#include "app/image_vars.h"
 #include "audio/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"

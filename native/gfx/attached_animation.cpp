@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "entity/draw_state.h"
 #include "gfx/animation_draw.h"
 #include "gfx/animation_player.h"
 #include "gfx/display_context.h"
+#include "gfx/draw_state.h"
 #include "gfx/image_vars.h"
 #include "runtime/arena.h"
 

@@ -1,9 +1,9 @@
 #include "gfx/control_geometry.h"
 
-#include "entity/sprite_hit_test.h"
 #include "gfx/control.h"
 #include "gfx/control_event.h"
 #include "gfx/image_vars.h"
+#include "gfx/sprite_hit_test.h"
 #include "gfx/ui_root.h"
 #include "gfx/ui_root_window.h"
 

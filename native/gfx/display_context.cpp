@@ -15,7 +15,6 @@
 #include "runtime/arena.h"
 #include "runtime/format.h"
 #include "runtime/image_vars.h"
-#include "shell/main_loop.h"
 
 namespace {
 
@@ -229,4 +228,8 @@ HRESULT DisplayContextInjectedInputResult() { return g_displayFaults.directInput
 void SetDisplayContextFaultsForTest(const DisplayContextFaults* faults) {
   g_displayFaults = faults != nullptr ? *faults : DisplayContextFaults{};
   g_displayDebugText = nullptr;
+}
+
+void FillOriginalPaletteRange(uint32_t* entries, int first, int last, uint32_t value) {
+  for (int i = first; i <= last; ++i) entries[i] = value;
 }

@@ -78,6 +78,8 @@ int InitializeOriginalInputAndUi(const DirectDrawContextSettings* settings);
 // the context cannot be allocated.
 intptr_t CreateDirectDrawContext(const DirectDrawContextSettings* settings);
 int InitializeOriginalSurfaceLock();
+// Sets palette entries first..last (inclusive) to value.
+void FillOriginalPaletteRange(uint32_t* entries, int first, int last, uint32_t value);
 void BindOriginalSpriteDevice(DrawFace* directDraw4);
 void BindOriginalGraphicsDevice714870(DrawFace* directDraw4);
 void ClearOriginalGraphicsDevice714870();

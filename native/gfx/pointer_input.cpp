@@ -130,3 +130,10 @@ void SetOriginalPointerPosition(int32_t x, int32_t y) {
   g_pointerPositionX = x;
   g_pointerPositionY = y;
 }
+
+void ResetOriginalPointerButtons() {
+  g_pointerButtons = 0;
+  g_pointerEdges = 0;
+}
+
+void InstallPointerTransitionReset() { ViewTransitionSetButtonReset(ResetOriginalPointerButtons); }

@@ -32,3 +32,8 @@ void SetOriginalPointerBoundsEdges(int32_t left, int32_t top, int32_t right, int
 void GetOriginalPointerBounds(RECT* bounds);
 // Without clamping and without the lock: the next poll clamps.
 void SetOriginalPointerPosition(int32_t x, int32_t y);
+
+// Clears the held buttons and the edges; the view transitions run it at
+// their start once InstallPointerTransitionReset registered it.
+void ResetOriginalPointerButtons();
+void InstallPointerTransitionReset();

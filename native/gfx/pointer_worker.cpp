@@ -2,16 +2,19 @@
 
 #include "gfx/image_vars.h"
 #include "gfx/pointer_input.h"
-#include "hires/shadow_draw.h"
 #include "os/handle.h"
 #include "platform/lockstep.h"
-#include "runtime/game_threads.h"
+
+HANDLE g_mainThreadHandle;
 
 namespace {
 
 int32_t g_pointerWorkerStop;
+PointerCursorDraw g_cursorDraw;
 
 }  // namespace
+
+void SetOriginalPointerCursorDraw(PointerCursorDraw draw) { g_cursorDraw = draw; }
 
 void RequestOriginalPointerWorkerStop(int stop) { __atomic_store_n(&g_pointerWorkerStop, stop, __ATOMIC_RELEASE); }
 
@@ -26,7 +29,7 @@ int StepOriginalPointerWorker() {
     return 1;
   }
   // The cursor is drawn after the poll has left the UI lock.
-  if (PollOriginalPointerInput()) ShadowDrawOriginalSoftwareCursor(context->primarySurface, 0);
+  if (PollOriginalPointerInput() && g_cursorDraw != nullptr) g_cursorDraw(context->primarySurface, 0);
   return 1;
 }
 

@@ -4,11 +4,23 @@
 
 #include <cstdint>
 
+#include "os/win_types.h"
+#include "platform/ddraw_types.h"
+
 // g_presentationFlags, as far as the pointer obeys them.
 constexpr uint32_t kPresentationQuitting = 0x1;
 constexpr uint32_t kPresentationPaused = 0x2;
 constexpr uint32_t kPresentationInactive = 0x1000;
 constexpr uint32_t kPresentationLoadingScreen = 0x80000;
+
+// The worker's own handle of the thread that started it, duplicated at its
+// start; the join closes it.
+extern HANDLE g_mainThreadHandle;
+
+// Draws the software cursor after a poll moved it; the game registers its
+// cursor at start-up (none: the pointer moves undrawn).
+using PointerCursorDraw = void (*)(ShimSurface* surface, uint8_t keepSaved);
+void SetOriginalPointerCursorDraw(PointerCursorDraw draw);
 
 // Runs until the game quits (or a stop is requested); started once by the
 // main loop through OriginalBeginThread.

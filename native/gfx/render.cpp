@@ -7,9 +7,9 @@
 #include "gfx/control.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
+#include "gfx/shadow_draw.h"
 #include "gfx/ui_root.h"
 #include "gfx/ui_root_window.h"
-#include "hires/shadow_draw.h"
 
 const char g_textCaretGlyph[] = "|";
 

@@ -5,8 +5,8 @@
 #include "gfx/font_table.h"
 #include "gfx/image_vars.h"
 #include "gfx/render.h"
+#include "gfx/shadow_draw.h"
 #include "gfx/text.h"
-#include "hires/shadow_draw.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "gfx/image_vars.h"
 #include "gfx/render.h"
 #include "gfx/rle_blit.h"
-#include "hires/shadow_draw.h"
+#include "gfx/shadow_draw.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "gfx/image_vars.h"
 #include "gfx/rle_blit.h"
 #include "gfx/rle_state.h"
+#include "gfx/shadow_draw.h"
 #include "gfx/text.h"
-#include "hires/shadow_draw.h"
 
 namespace {
 

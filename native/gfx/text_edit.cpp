@@ -10,9 +10,10 @@
 #include "platform/replay/recorded_hooks.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
-#include "shell/shortcuts.h"
 
 namespace {
+
+OriginalGameShortcutHandler g_gameShortcutHandler;
 
 constexpr uint32_t kKeyBackspace = 0x08;
 constexpr uint32_t kKeyTab = 0x09;
@@ -104,10 +105,12 @@ void OfferKeyToRoots(uint32_t virtualKey) {
       if (root == head) break;
     }
   }
-  HandleOriginalGameShortcut(virtualKey);
+  if (g_gameShortcutHandler != nullptr) g_gameShortcutHandler(virtualKey);
 }
 
 }  // namespace
+
+void SetOriginalGameShortcutHandler(OriginalGameShortcutHandler handler) { g_gameShortcutHandler = handler; }
 
 void BeginOriginalControlTextEdit(OriginalControlNode* control, uint32_t capacity) {
   DirectDrawContext* c = g_uiRenderContext;

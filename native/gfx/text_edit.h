@@ -11,3 +11,7 @@ void BeginOriginalControlTextEdit(OriginalControlNode* control, uint32_t capacit
 void EndOriginalControlTextEdit();
 // One key-down message; keyData goes to ToAscii as its scan-code argument.
 void HandleOriginalControlKey(uint32_t virtualKey, uint32_t keyData);
+// The game's shortcuts take the keys no open root took; the game registers
+// its handler at start-up (none: such keys are dropped).
+using OriginalGameShortcutHandler = int (*)(uint32_t virtualKey);
+void SetOriginalGameShortcutHandler(OriginalGameShortcutHandler handler);

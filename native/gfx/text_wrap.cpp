@@ -5,8 +5,8 @@
 // follows a word which did not fit and breaks at a lone carriage return.
 #include <cstring>
 
+#include "gfx/shadow_draw.h"
 #include "gfx/text.h"
-#include "hires/shadow_draw.h"
 
 namespace {
 

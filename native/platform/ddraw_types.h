@@ -9,6 +9,11 @@
 #include "os/memory_dc.h"
 #include "platform/user_types.h"
 
+// The one display mode the game sets: 800 x 600 in 8-bit colour.
+constexpr uint32_t kDisplayWidth = 800;
+constexpr uint32_t kDisplayHeight = 600;
+constexpr uint32_t kDisplayPixels = kDisplayWidth * kDisplayHeight;
+
 struct DDCOLORKEY {
   DWORD dwColorSpaceLowValue;
   DWORD dwColorSpaceHighValue;

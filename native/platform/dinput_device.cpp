@@ -4,8 +4,8 @@
 #include "platform/dinput.h"
 #include "platform/object_pool.h"
 #include "platform/platform_core.h"
-#include "platform/replay/replay.h"
 #include "platform/window_input.h"
+#include "runtime/replay/replay.h"
 
 namespace {
 

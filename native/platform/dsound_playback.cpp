@@ -7,9 +7,9 @@
 #include "platform/lockstep.h"
 #include "platform/mixer_diag.h"
 #include "platform/platform_core.h"
-#include "platform/replay/replay.h"
 #include "runtime/log.h"
 #include "runtime/low_place.h"
+#include "runtime/replay/replay.h"
 
 namespace {
 

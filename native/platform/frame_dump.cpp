@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "hires/shadow.h"
-#include "hires/shadow_notify.h"
 #include "os/process_info.h"
 #include "platform/platform_core.h"
 #include "platform/presenter.h"
 #include "platform/scaler.h"
+#include "platform/shadow.h"
+#include "platform/shadow_notify.h"
 #include "runtime/format.h"
 
 namespace {

@@ -7,6 +7,7 @@
 // Rows are searched from the top; Enter precedes keypad Enter, so the reverse
 // lookup of 0x0D finds Enter.
 const KeymapRow g_keys[kKeymapRowCount] = {
+    // {SDL scancode, VK, set-1 code, extended}, four rows to a line
     {4, 0x41, 0x1E, 0},   {5, 0x42, 0x30, 0},   {6, 0x43, 0x2E, 0},   {7, 0x44, 0x20, 0},
     {8, 0x45, 0x12, 0},   {9, 0x46, 0x21, 0},   {10, 0x47, 0x22, 0},  {11, 0x48, 0x23, 0},
     {12, 0x49, 0x17, 0},  {13, 0x4A, 0x24, 0},  {14, 0x4B, 0x25, 0},  {15, 0x4C, 0x26, 0},
@@ -38,6 +39,7 @@ const KeymapRow g_keys[kKeymapRowCount] = {
 
 // The keypad digits acting as cursor keys.
 const KeymapRow g_keypadOff[kKeypadOffRowCount] = {
+    // {SDL scancode, VK, set-1 code, extended}
     {89, 0x23, 0x4F, 0}, {90, 0x28, 0x50, 0}, {91, 0x22, 0x51, 0}, {92, 0x25, 0x4B, 0},
     {93, 0x0C, 0x4C, 0}, {94, 0x27, 0x4D, 0}, {95, 0x24, 0x47, 0}, {96, 0x26, 0x48, 0},
     {97, 0x21, 0x49, 0}, {98, 0x2D, 0x52, 0}, {99, 0x2E, 0x53, 0},

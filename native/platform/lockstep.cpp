@@ -5,10 +5,10 @@
 #include "os/thread.h"
 #include "platform/fiber_stack.h"
 #include "platform/lockstep_state.h"
-#include "platform/replay/boundary_trace.h"
-#include "platform/replay/replay.h"
 #include "runtime/hang_watchdog.h"
 #include "runtime/log.h"
+#include "runtime/replay/boundary_trace.h"
+#include "runtime/replay/replay.h"
 
 LockstepWorker g_workers[kLockstepSlots];
 int32_t g_workerCount;
@@ -71,7 +71,7 @@ void Step(int index, LockstepWorker* worker) {
   StoreShared(&g_stepping, 0u);
 }
 
-void FillSlot(LockstepWorker* worker, GameThreadRoutine routine, void* argument) {
+void FillSlot(LockstepWorker* worker, GameThreadRoutine routine, const char* name, void* argument) {
   if (worker->eventsReady) {
     OsEventDestroy(&worker->tick);
     OsEventDestroy(&worker->park);
@@ -82,6 +82,7 @@ void FillSlot(LockstepWorker* worker, GameThreadRoutine routine, void* argument)
   worker->threadId = 0;
   worker->suspendCount = 0;
   worker->routine = routine;
+  worker->name = name;
   worker->argument = argument;
   worker->didNotYield = 0;
   worker->waitedLock = nullptr;
@@ -129,7 +130,8 @@ int LockstepOnScheduledThread() {
 
 uint32_t LockstepChainWaits() { return LoadShared(&g_chainWaits); }
 
-int LockstepStartThread(GameThreadRoutine routine, uint32_t stackSize, void* argument, HANDLE* thread) {
+int LockstepStartThread(GameThreadRoutine routine, const char* name, uint32_t stackSize, void* argument,
+                        HANDLE* thread) {
   LockstepLoadReal();
   if (ReplayMode() == kReplayOff || !LockstepOnScheduledThread()) return 0;
   int index = LockstepWorkerCount();
@@ -138,7 +140,7 @@ int LockstepStartThread(GameThreadRoutine routine, uint32_t stackSize, void* arg
     return 0;
   }
   LockstepWorker* worker = &g_workers[index];
-  FillSlot(worker, routine, argument);
+  FillSlot(worker, routine, name, argument);
   UseGameWorkerStacks();
   DWORD threadId = 0;
   HANDLE handle = CreateThread(nullptr, stackSize, Trampoline, worker, CREATE_SUSPENDED, &threadId);

@@ -22,8 +22,10 @@ constexpr DWORD kLockstepSliceMs = 5000;
 // and replay start up, in every mode.
 void LockstepInitialize();
 // 1 when the thread was started as a lock-step worker (its handle in
-// *thread), 0 when the caller must start it itself.
-int LockstepStartThread(GameThreadRoutine routine, uint32_t stackSize, void* argument, HANDLE* thread);
+// *thread), 0 when the caller must start it itself. name (null for "?")
+// stands for the worker in reports.
+int LockstepStartThread(GameThreadRoutine routine, const char* name, uint32_t stackSize, void* argument,
+                        HANDLE* thread);
 // The frame boundary on the main thread; a yield point on a running worker.
 void LockstepYield();
 // 1 on the main thread or on the worker inside its slice.

@@ -2,14 +2,11 @@
 // callers, wait chains, and the one-line descriptions of mismatch reports.
 #include <cstdarg>
 
-#include "audio/audio_worker.h"
-#include "gfx/pointer_worker.h"
 #include "os/process_info.h"
 #include "platform/lockstep_state.h"
 #include "runtime/format.h"
 #include "runtime/image.h"
-#include "shell/palette_worker.h"
-#include "town/town_preload.h"
+#include "runtime/image_state.h"
 
 namespace {
 
@@ -52,12 +49,7 @@ void Append(char* buffer, size_t size, size_t* used, const char* format, ...) {
 }
 
 const char* WorkerName(const LockstepWorker* worker) {
-  GameThreadRoutine routine = worker->routine;
-  if (routine == RunOriginalPointerWorker) return "RunOriginalPointerWorker";
-  if (routine == RunPaletteWorker) return "RunPaletteWorker";
-  if (routine == OriginalAudioWorker) return "OriginalAudioWorker";
-  if (routine == EnterOriginalNearestTownScene) return "EnterOriginalNearestTownScene";
-  return "?";
+  return worker->name != nullptr ? worker->name : "?";
 }
 
 const char* StateName(int32_t state) {
@@ -85,9 +77,10 @@ const char* LockName(const CRITICAL_SECTION* lock, char* buffer, size_t size) {
 
 const char* CallerName(const void* address, char* buffer, size_t size) {
   auto native = reinterpret_cast<uint64_t>(address);
+  const OriginalImageTables& tables = ActiveImageTables();
   const OriginalCodeSymbol* nearest = nullptr;
-  for (uint32_t i = 0; i < kOriginalCodeSymbolCount; ++i) {
-    const OriginalCodeSymbol& symbol = kOriginalCodeSymbols[i];
+  for (uint32_t i = 0; i < tables.codeSymbolCount; ++i) {
+    const OriginalCodeSymbol& symbol = tables.codeSymbols[i];
     if (symbol.nativeFunction <= native && (nearest == nullptr || symbol.nativeFunction > nearest->nativeFunction))
       nearest = &symbol;
   }

@@ -3,12 +3,12 @@
 #include "os/process_info.h"
 #include "os/thread.h"
 #include "platform/lockstep_state.h"
-#include "platform/replay/boundary_trace.h"
-#include "platform/replay/replay.h"
 #include "platform/view_transition.h"
 #include "runtime/format.h"
 #include "runtime/image.h"
 #include "runtime/log.h"
+#include "runtime/replay/boundary_trace.h"
+#include "runtime/replay/replay.h"
 
 namespace {
 

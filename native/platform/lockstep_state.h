@@ -19,6 +19,7 @@ struct LockstepWorker {
   int32_t state;
   uint32_t suspendCount;
   GameThreadRoutine routine;
+  const char* name;  // given by whoever starts the worker, for reports
   void* argument;
   int32_t didNotYield;
   CRITICAL_SECTION* waitedLock;

@@ -37,11 +37,6 @@ PlatformPoolBlock* Carve(uint32_t size) {
 CRITICAL_SECTION g_coreLock;
 std::once_flag g_coreLockOnce;
 
-struct CoreGuard {
-  CoreGuard() { PlatformCoreEnter(); }
-  ~CoreGuard() { PlatformCoreLeave(); }
-};
-
 }  // namespace
 
 CRITICAL_SECTION* PlatformCoreLock() {

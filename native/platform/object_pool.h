@@ -28,6 +28,13 @@ void PlatformFree(void* payload);
 CRITICAL_SECTION* PlatformCoreLock();
 void PlatformCoreEnter();
 void PlatformCoreLeave();
+// Holds the core's lock for its scope.
+struct CoreGuard {
+  CoreGuard() { PlatformCoreEnter(); }
+  ~CoreGuard() { PlatformCoreLeave(); }
+  CoreGuard(const CoreGuard&) = delete;
+  CoreGuard& operator=(const CoreGuard&) = delete;
+};
 // Bytes carved so far.
 uint64_t PlatformPoolUsed();
 // Empties the pool and its free list; only for tests.

@@ -6,12 +6,12 @@
 #include <mutex>
 
 #include "os/process_info.h"
-#include "platform/replay/boundary_trace.h"
 #include "platform/shim_create.h"
 #include "platform/user_types.h"
 #include "platform/window.h"
 #include "runtime/format.h"
 #include "runtime/log.h"
+#include "runtime/replay/boundary_trace.h"
 
 namespace {
 uint8_t g_useShim;

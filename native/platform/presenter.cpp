@@ -43,11 +43,6 @@ PresentBuffers g_presentBuffers;
 
 constexpr DWORD kStopWaitMs = 2000;
 
-struct CoreGuard {
-  CoreGuard() { PlatformCoreEnter(); }
-  ~CoreGuard() { PlatformCoreLeave(); }
-};
-
 void GreyRamp(uint8_t* colours) {
   for (int i = 0; i < 256; ++i) {
     colours[4 * i] = colours[4 * i + 1] = colours[4 * i + 2] = static_cast<uint8_t>(i);
@@ -120,9 +115,9 @@ int PresenterPass() {
     Hand(g_presentBuffers.pixels, outWidth, outHeight);
     return 1;
   }
-  if (!GrowBuffers(&g_presentBuffers, 480000, 0)) return 0;
-  memset(g_presentBuffers.pixels, 0, 1920000);
-  Hand(g_presentBuffers.pixels, 800, 600);
+  if (!GrowBuffers(&g_presentBuffers, kDisplayPixels, 0)) return 0;
+  memset(g_presentBuffers.pixels, 0, kDisplayPixels * sizeof(uint32_t));
+  Hand(g_presentBuffers.pixels, kDisplayWidth, kDisplayHeight);
   return 1;
 }
 

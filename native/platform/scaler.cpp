@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#include "hires/shadow.h"
-#include "hires/shadow_notify.h"
 #include "os/process_info.h"
 #include "platform/platform_core.h"
+#include "platform/shadow.h"
+#include "platform/shadow_notify.h"
 
 namespace {
 

@@ -134,13 +134,14 @@ uint32_t WindowButtonFlags() {
 
 void TranslateKey(const SDL_KeyboardEvent& event, int down) {
   uint32_t modifiers = event.keysym.mod;
-  uint32_t key = KeymapVkFromScancodeState(event.keysym.scancode, (modifiers & 0x1000) != 0, (modifiers & 0x3) != 0);
+  uint32_t key =
+      KeymapVkFromScancodeState(event.keysym.scancode, (modifiers & KMOD_NUM) != 0, (modifiers & KMOD_SHIFT) != 0);
   if (key < 1 || key > 255) return;
   uint32_t reported = GenericKey(key);
   int previous = g_keyDown[key] != 0;
   g_keyDown[key] = down ? 0x80 : 0;
-  g_keyToggle[VK_CAPITAL] = (modifiers & 0x2000) ? 1 : 0;
-  g_keyToggle[VK_NUMLOCK] = (modifiers & 0x1000) ? 1 : 0;
+  g_keyToggle[VK_CAPITAL] = (modifiers & KMOD_CAPS) ? 1 : 0;
+  g_keyToggle[VK_NUMLOCK] = (modifiers & KMOD_NUM) ? 1 : 0;
   if (reported != key) {
     uint32_t otherSide = (key & 1) ? key - 1 : key + 1;
     g_keyDown[reported] = (down ? 0x80 : 0) | g_keyDown[otherSide];

@@ -5,17 +5,17 @@
 
 #include <cstring>
 
-#include "hires/movies.h"
 #include "os/process_info.h"
 #include "platform/boundary_library.h"
 #include "platform/lockstep.h"
-#include "platform/replay/boundary_trace.h"
-#include "platform/replay/path_guard.h"
-#include "platform/replay/replay.h"
+#include "platform/movies.h"
 #include "platform/smack_player.h"
 #include "runtime/asset_packs.h"
 #include "runtime/log.h"
 #include "runtime/low_place.h"
+#include "runtime/replay/boundary_trace.h"
+#include "runtime/replay/path_guard.h"
+#include "runtime/replay/replay.h"
 
 SmackProxy g_smackProxies[kSmackProxySlots];
 int32_t g_smackBackend = kSmackBackendUnset;

@@ -1,11 +1,11 @@
 #include "platform/surface.h"
 
-#include "hires/shadow_notify.h"
 #include "platform/ddraw_device.h"
 #include "platform/ddraw_lock.h"
 #include "platform/object_pool.h"
 #include "platform/palette.h"
 #include "platform/presenter.h"
+#include "platform/shadow_notify.h"
 #include "platform/surface_access.h"
 #include "platform/surface_bits.h"
 #include "platform/surface_live.h"

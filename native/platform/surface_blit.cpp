@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "hires/shadow_notify.h"
 #include "platform/ddraw_lock.h"
+#include "platform/shadow_notify.h"
 #include "platform/surface.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "hires/shadow_notify.h"
 #include "platform/ddraw_lock.h"
 #include "platform/palette.h"
 #include "platform/presenter.h"
+#include "platform/shadow_notify.h"
 #include "platform/surface.h"
 
 HRESULT SurfaceQueryInterface(ShimSurface* s, const GUID* iid, void** out) {

@@ -1,16 +1,15 @@
 #include "platform/view_transition.h"
 
-#include "gfx/image_vars.h"
 #include "os/clock.h"
 #include "os/fiber.h"
 #include "os/process_info.h"
 #include "os/srw_lock.h"
 #include "platform/fiber_stack.h"
 #include "platform/lockstep.h"
-#include "platform/replay/replay.h"
 #include "platform/window.h"
 #include "runtime/image_vars.h"
 #include "runtime/log.h"
+#include "runtime/replay/replay.h"
 
 namespace {
 
@@ -57,6 +56,7 @@ HostState g_host;
 TransitionState g_transition;
 SRWLOCK g_stateLock = SRWLOCK_INIT;
 int g_failFiber;
+ViewTransitionButtonReset g_buttonReset;
 
 uint64_t Now() { return GetTickCount64(); }
 
@@ -314,9 +314,10 @@ void ViewTransitionLockInput() { EnterCriticalSection(ViewTransitionInputLock())
 
 void ViewTransitionUnlockInput() { LeaveCriticalSection(ViewTransitionInputLock()); }
 
+void ViewTransitionSetButtonReset(ViewTransitionButtonReset reset) { g_buttonReset = reset; }
+
 void ViewTransitionResetButtons() {
-  g_pointerButtons = 0;
-  g_pointerEdges = 0;
+  if (g_buttonReset != nullptr) g_buttonReset();
 }
 
 void ViewTransitionFailFiberForTest(int fail) { g_failFiber = fail; }

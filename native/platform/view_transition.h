@@ -46,6 +46,10 @@ void ViewTransitionResource();
 CRITICAL_SECTION* ViewTransitionInputLock();
 void ViewTransitionLockInput();
 void ViewTransitionUnlockInput();
+// The toolkit registers the reset of its pointer buttons at start-up; the
+// outermost transition's begin runs it.
+using ViewTransitionButtonReset = void (*)();
+void ViewTransitionSetButtonReset(ViewTransitionButtonReset reset);
 void ViewTransitionResetButtons();
 
 // Tests only: makes the next fiber creation fail (non-zero) or not.

@@ -9,9 +9,9 @@
 #include "platform/frame_upload.h"
 #include "platform/message_queue.h"
 #include "platform/platform_core.h"
-#include "platform/replay/replay.h"
 #include "platform/sdl_pump.h"
 #include "platform/window_state.h"
+#include "runtime/replay/replay.h"
 
 namespace {
 

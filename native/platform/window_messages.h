@@ -3,8 +3,7 @@
 
 #include "platform/user_types.h"
 
-// The recorded hook (platform/replay/recorded_hooks.cpp): live, record or replay.
-BOOL PeekMessageA(MSG* record, HWND window, UINT first, UINT last, UINT remove);
+// PeekMessageA, the recorded hook, is declared in platform/replay/recorded_hooks.h.
 BOOL TranslateMessage(const MSG* record);
 LRESULT DispatchMessageA(const MSG* record);
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

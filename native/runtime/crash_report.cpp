@@ -4,8 +4,8 @@
 #include "os/handle.h"
 #include "os/module_info.h"
 #include "os/safe_read.h"
-#include "platform/replay/replay.h"
 #include "runtime/log.h"
+#include "runtime/replay/replay.h"
 #include "runtime/stack_trace.h"
 
 namespace {

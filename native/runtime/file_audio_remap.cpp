@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "platform/platform_core.h"
 #include "runtime/asset_packs.h"
 #include "runtime/file_handles.h"
 #include "runtime/file_mmio.h"
@@ -114,9 +113,9 @@ void AudioStreamRemapNoteOpen(const char* path, HANDLE handle) {
   }
   if (slot == nullptr) {
     if (g_remapFullLogged.exchange(1) == 0)
-      PlatformLog("audio-remap: WARNING: %d concurrent hi-res audio streams already tracked; '%s' plays at its own "
-                  "(original) quality, not the pack's",
-                  kRemapSlots, path);
+      ReferenceLog("audio-remap: WARNING: %d concurrent hi-res audio streams already tracked; '%s' plays at its own "
+                   "(original) quality, not the pack's",
+                   kRemapSlots, path);
     SystemCloseHandle(pair.handle);
     return;
   }

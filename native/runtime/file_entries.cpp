@@ -8,18 +8,19 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "hires/ui_geometry.h"
-#include "platform/replay/path_guard.h"
-#include "platform/view_transition.h"
 #include "runtime/asset_packs.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_trace.h"
 #include "runtime/path_map.h"
-#include "save/save_guard.h"
+#include "runtime/replay/path_guard.h"
 
 QxtTrackSlot g_qxtSlots[kQxtSlots];
 
 namespace {
+
+FileOpenObserver g_readOnlyOpenObserver;
+const FileSaveGuard* g_saveGuard;
+FileLayoutPatcher g_layoutPatcher;
 
 bool EndsWithQxt(const char* path) {
   size_t length = strlen(path);
@@ -39,12 +40,17 @@ const char* Outcome(int result) { return result == 0 ? "ok" : "fail"; }
 
 }  // namespace
 
+void FileSetReadOnlyOpenObserver(FileOpenObserver observer) { g_readOnlyOpenObserver = observer; }
+void FileSetSaveGuard(const FileSaveGuard* guard) { g_saveGuard = guard; }
+void FileSetLayoutPatcher(FileLayoutPatcher patcher) { g_layoutPatcher = patcher; }
+
 int OriginalOpenFrom(const char* path, int flags, int permission, const void* caller) {
-  if (OpenFlagsReadOnly(flags)) ViewTransitionResource();
+  if (OpenFlagsReadOnly(flags) && g_readOnlyOpenObserver != nullptr) g_readOnlyOpenObserver();
   if (!(flags & kOpenCreate)) permission = 0;
   BoundaryPathGuard("open", path, caller);
   int descriptor = -1;
-  if (!SaveGuardOpen(path, flags, permission, &descriptor)) descriptor = OpenUnguarded(path, flags, permission);
+  if (g_saveGuard == nullptr || !g_saveGuard->open(path, flags, permission, &descriptor))
+    descriptor = OpenUnguarded(path, flags, permission);
   FileTrace("open %s 0x%lx %s", path, static_cast<uint32_t>(flags), descriptor >= 0 ? "ok" : "fail");
   QxtTrack(descriptor, path);
   return descriptor;
@@ -62,7 +68,9 @@ int OriginalOpen(const char* path, int flags, ...) {
 }
 
 void QxtTrack(int descriptor, const char* path) {
-  if (descriptor < 0 || path == nullptr || !EndsWithQxt(path) || !UiGeometryHasQxtRules()) return;
+  if (descriptor < 0 || path == nullptr || !EndsWithQxt(path) || g_layoutPatcher.hasRules == nullptr ||
+      !g_layoutPatcher.hasRules())
+    return;
   for (QxtTrackSlot& slot : g_qxtSlots) {
     if (slot.path[0] != 0) continue;
     slot.descriptor = descriptor;
@@ -84,13 +92,13 @@ int OriginalRead(int descriptor, void* buffer, uint32_t count) {
   int64_t before = slot >= 0 ? GameDescriptorSeek(descriptor, 0, 1) : -1;
   int result = GameDescriptorRead(descriptor, buffer, count);
   if (slot >= 0 && before == 0 && result > 0)
-    UiGeometryPatchQxt(g_qxtSlots[slot].path, static_cast<unsigned char*>(buffer), static_cast<size_t>(result));
+    g_layoutPatcher.patch(g_qxtSlots[slot].path, static_cast<unsigned char*>(buffer), static_cast<size_t>(result));
   return result;
 }
 
 int OriginalWrite(int descriptor, const void* data, uint32_t count) {
   int result = GameDescriptorWrite(descriptor, data, count);
-  SaveGuardWrote(descriptor, count, result);
+  if (g_saveGuard != nullptr) g_saveGuard->wrote(descriptor, count, result);
   return result;
 }
 
@@ -101,7 +109,7 @@ int OriginalFunction004f4372(int descriptor, const void* data, uint32_t count) {
 int OriginalClose(int descriptor) {
   int slot = QxtTracked(descriptor);
   if (slot >= 0) g_qxtSlots[slot].path[0] = 0;
-  return SaveGuardClose(descriptor);
+  return g_saveGuard != nullptr ? g_saveGuard->close(descriptor) : GameDescriptorClose(descriptor);
 }
 
 int32_t OriginalSeek(int descriptor, int32_t offset, int origin) {

@@ -6,12 +6,12 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "platform/replay/path_guard.h"
 #include "runtime/asset_packs.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_trace.h"
 #include "runtime/image.h"
 #include "runtime/low_place.h"
+#include "runtime/replay/path_guard.h"
 
 namespace {
 

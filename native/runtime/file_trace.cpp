@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cstdarg>
 
-#include "platform/replay/boundary_trace.h"
 #include "runtime/format.h"
+#include "runtime/replay/boundary_trace.h"
 
 namespace {
 

@@ -150,16 +150,11 @@ int BuildState(const OriginalImageTables& tables, char* message, size_t size) {
 
 }  // namespace
 
-const OriginalImageTables& GeneratedImageTables() {
-  static const OriginalImageTables tables = {
-      kOriginalGlobals,     kOriginalGlobalCount,     kOriginalLayoutMap,   kOriginalLayoutMapCount,
-      kOriginalNarrowPointers, kOriginalNarrowPointerCount, kOriginalCodeSymbols, kOriginalCodeSymbolCount,
-      kOriginalFunctions,   kOriginalFunctionCount,
-  };
-  return tables;
+// Before initialisation the image has no rows.
+const OriginalImageTables& ActiveImageTables() {
+  static const OriginalImageTables kNoTables = {};
+  return g_tables != nullptr ? *g_tables : kNoTables;
 }
-
-const OriginalImageTables& ActiveImageTables() { return g_tables != nullptr ? *g_tables : GeneratedImageTables(); }
 
 bool InOriginalDataImage(uint32_t address) {
   return address >= kOriginalDataImageStart && address < kOriginalDataImageEnd;
@@ -197,10 +192,6 @@ int GlobalsImageInitializeFrom(const OriginalImageTables& tables, char* message,
   }
   g_ready = true;
   return 1;
-}
-
-int GlobalsImageInitialize(char* message, size_t size) {
-  return GlobalsImageInitializeFrom(GeneratedImageTables(), message, size);
 }
 
 void GlobalsImageReset() {

@@ -52,7 +52,9 @@ struct OriginalSaveRange {
   uint32_t length;
 };
 
-// The generated tables (generated/globals_table.cpp).
+// The generated tables (generated/globals_table.cpp). They name every game
+// function and variable, so only the program's wiring (app/image_tables.h)
+// names them; the runtime works on the set it was initialised from.
 extern const OriginalGlobalEntry kOriginalGlobals[];
 extern const uint32_t kOriginalGlobalCount;
 extern const OriginalLayoutRow kOriginalLayoutMap[];
@@ -66,7 +68,8 @@ extern const uint32_t kOriginalFunctionCount;
 extern const OriginalSaveRange kSaveRanges[];
 extern const uint32_t kSaveRangeCount;
 
-// One set of tables; the generated one is the default, tests bring their own.
+// One set of tables: the program hands over the generated one, tests bring
+// their own.
 struct OriginalImageTables {
   const OriginalGlobalEntry* globals;
   uint32_t globalCount;
@@ -78,12 +81,12 @@ struct OriginalImageTables {
   uint32_t codeSymbolCount;
   const OriginalFunctionRange* functions;
   uint32_t functionCount;
+  const OriginalSaveRange* saveRanges;
+  uint32_t saveRangeCount;
 };
-const OriginalImageTables& GeneratedImageTables();
 
 // 1 when the tables are valid and the state is built (also on every later
 // call), else 0 with a message ("globals table: ...") cut to the buffer.
-int GlobalsImageInitialize(char* message, size_t size);
 int GlobalsImageInitializeFrom(const OriginalImageTables& tables, char* message, size_t size);
 // Drops the built state so another set of tables can be initialised.
 void GlobalsImageReset();

@@ -31,9 +31,11 @@ struct Sizes {
 Sizes MeasureBuffers() {
   Sizes sizes = {kImageChunkBytes, 1};
   ImageSpan span;
-  for (uint32_t i = 0; i < kSaveRangeCount; ++i) {
-    if (kSaveRanges[i].length > sizes.capture) sizes.capture = kSaveRanges[i].length;
-    SpanOfRange(&span, kSaveRanges[i].start, kSaveRanges[i].length);
+  const OriginalImageTables& tables = ActiveImageTables();
+  for (uint32_t i = 0; i < tables.saveRangeCount; ++i) {
+    const OriginalSaveRange& range = tables.saveRanges[i];
+    if (range.length > sizes.capture) sizes.capture = range.length;
+    SpanOfRange(&span, range.start, range.length);
     if (span.naturalBytes > sizes.snapshot) sizes.snapshot = span.naturalBytes;
   }
   for (uint32_t offset = 0; offset < kDataImageLength; offset += kImageChunkBytes) {
@@ -66,8 +68,9 @@ struct Counts {
 };
 
 void TestSaveRanges(Counts& counts, uint8_t* capture, uint8_t* second, uint8_t* snapshot) {
-  for (uint32_t i = 0; i < kSaveRangeCount; ++i) {
-    const OriginalSaveRange& range = kSaveRanges[i];
+  const OriginalImageTables& tables = ActiveImageTables();
+  for (uint32_t i = 0; i < tables.saveRangeCount; ++i) {
+    const OriginalSaveRange& range = tables.saveRanges[i];
     counts.complaints += RangeStraddleComplaints(range.name, range.start, range.length);
     if (TestOneRange(range.name, range.start, range.length, capture, second, snapshot, 1))
       ++counts.rangesPassed;
@@ -205,6 +208,7 @@ int TestOneRange(const char* name, uint32_t start, uint32_t length, uint8_t* cap
 void RunImageTranslationSelfTest() {
   if (!SelfTestAsked()) return;
   Sizes sizes = MeasureBuffers();
+  uint32_t ranges = ActiveImageTables().saveRangeCount;
   auto* capture = static_cast<uint8_t*>(malloc(sizes.capture));
   auto* second = static_cast<uint8_t*>(malloc(sizes.capture));
   auto* snapshot = static_cast<uint8_t*>(malloc(sizes.snapshot));
@@ -214,7 +218,7 @@ void RunImageTranslationSelfTest() {
   } else {
     ReferenceLog("image-selftest: %s=1; %lu save range(s) then the whole data image 0x%08lx..0x%08lx in 0x%lx chunks, "
                  "%s layout",
-                 kSelfTestVariable, kSaveRangeCount, kOriginalDataImageStart, kOriginalDataImageEnd, kImageChunkBytes,
+                 kSelfTestVariable, ranges, kOriginalDataImageStart, kOriginalDataImageEnd, kImageChunkBytes,
                  kOriginalGlobalsNaturalLayout ? "natural" : "image (the memcpy identity)");
     Counts counts;
     TestSaveRanges(counts, capture, second, snapshot);
@@ -222,7 +226,7 @@ void RunImageTranslationSelfTest() {
     bool clean = counts.rangesFailed == 0 && counts.chunksFailed == 0 && counts.complaints == 0;
     ReferenceLog("image-selftest: %lu of %lu save range(s) OK, %lu of %lu data-image chunk(s) OK, %lu straddled "
                  "pointer slot(s); %s",
-                 counts.rangesPassed, kSaveRangeCount, counts.chunksTested - counts.chunksFailed, counts.chunksTested,
+                 counts.rangesPassed, ranges, counts.chunksTested - counts.chunksFailed, counts.chunksTested,
                  counts.complaints,
                  clean ? "the translation round-trips" : "SOME RANGES DID NOT ROUND-TRIP (logged above; the run continues)");
   }

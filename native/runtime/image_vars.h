@@ -2,7 +2,6 @@
 #pragma once
 
 #include "runtime/records.h"
-#include "runtime/startup.h"
 
 #include "runtime/image_declare.h"
 #include "runtime/image.def"

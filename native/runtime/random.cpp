@@ -1,7 +1,7 @@
 #include "runtime/random.h"
 
-#include "platform/replay/boundary_trace.h"
-#include "platform/replay/replay.h"
+#include "runtime/replay/boundary_trace.h"
+#include "runtime/replay/replay.h"
 
 thread_local uint32_t g_holdrand = 1;
 uint32_t g_originalRandCalls;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "runtime/file_descriptors.h"
+#include "runtime/file_entries.h"
 #include "runtime/file_wrappers.h"
 #include "runtime/format.h"
 #include "runtime/log.h"
@@ -193,3 +194,8 @@ int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigati
 }
 
 void SaveGuardSetStepHook(void (*hook)(SaveGuardStep step)) { g_saveStepHook = hook; }
+
+void InstallSaveGuard() {
+  static const FileSaveGuard kGuard = {SaveGuardOpen, SaveGuardWrote, SaveGuardClose};
+  FileSetSaveGuard(&kGuard);
+}

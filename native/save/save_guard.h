@@ -29,6 +29,8 @@ extern SaveGuardSlot g_files[kSaveGuardSlots];
 extern CampaignSnapshotSlot g_snapshots[kSaveGuardSlots];
 extern int32_t g_lastSaveCommitted;
 
+// Registers the guard with the runtime's file entries (at start-up).
+void InstallSaveGuard();
 // 1 when the guard handled the open (the out descriptor is then valid or
 // -1); 0 for an open the caller makes itself.
 int SaveGuardOpen(const char* path, int flags, int permission, int* descriptor);

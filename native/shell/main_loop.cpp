@@ -4,6 +4,7 @@
 #include "gfx/image_vars.h"
 #include "gfx/render.h"
 #include "platform/message_queue.h"
+#include "platform/replay/recorded_hooks.h"
 #include "platform/sdl_window.h"
 #include "platform/view_transition.h"
 #include "platform/window.h"
@@ -97,7 +98,3 @@ int RunGameMainLoop(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 }
 
 void NoOpCallback(void*) {}
-
-void FillOriginalPaletteRange(uint32_t* entries, int first, int last, uint32_t value) {
-  for (int i = first; i <= last; ++i) entries[i] = value;
-}

@@ -7,4 +7,3 @@
 
 int RunGameMainLoop(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
 void NoOpCallback(void* argument);
-void FillOriginalPaletteRange(uint32_t* entries, int first, int last, uint32_t value);

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "entity/draw_state.h"
 #include "fixtures/anb_writer.h"
 #include "gfx/animation_bundle.h"
 #include "gfx/animation_draw.h"
 #include "gfx/animation_player.h"
 #include "gfx/attached_animation.h"
+#include "gfx/draw_state.h"
 #include "gfx/image_vars.h"
 #include "gfx/sprite_bundle.h"
 

@@ -205,7 +205,9 @@ TEST_F(Bitmap, HeadersThatDoNotFitAreRefused) {
     SCOPED_TRACE(c.what);
     std::vector<uint8_t> file = WriteBmp(c.spec);
     if (c.keep > 0) file.resize(c.keep);
-    if (c.spec.width == 1) ASSERT_EQ(file.size(), c.spec.bitsPerPixel == 8 ? 66u : 70u);
+    if (c.spec.width == 1) {
+      ASSERT_EQ(file.size(), c.spec.bitsPerPixel == 8 ? 66u : 70u);
+    }
     Put("bad.bmp", file);
     EXPECT_EQ(LoadOriginalBitmapPixels("bad.bmp", nullptr, nullptr, nullptr), nullptr);
     if (c.pixelsOnly) continue;

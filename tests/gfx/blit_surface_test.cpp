@@ -5,8 +5,8 @@
 
 #include "fixtures/rle_writer.h"
 #include "gfx/rle_blit.h"
+#include "gfx/shadow_draw.h"
 #include "gfx_fixture.h"
-#include "hires/shadow_draw.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Rectangle fills: solid through the colour fill, translucent through the
 // blend table at every width class and alignment.
 #include "gfx/fill.h"
+#include "gfx/shadow_draw.h"
 #include "gfx_fixture.h"
-#include "hires/shadow_draw.h"
 
 namespace {
 

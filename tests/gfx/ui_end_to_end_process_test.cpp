@@ -29,6 +29,7 @@
 #include "gfx/ui_root_window.h"
 #include "platform/frame_dump.h"
 #include "platform/message_queue.h"
+#include "platform/replay/recorded_hooks.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "runtime/arena.h"

@@ -1,10 +1,10 @@
 // The path guard and the boundary trace.
 #include <string>
 
-#include "platform/replay/boundary_trace.h"
 #include "platform/replay/frame_hash.h"
-#include "platform/replay/path_guard.h"
 #include "replay_fixture.h"
+#include "runtime/replay/boundary_trace.h"
+#include "runtime/replay/path_guard.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "os/handle.h"
 #include "platform/lockstep.h"
-#include "platform/replay/replay.h"
+#include "runtime/replay/replay.h"
 #include "test_log.h"
 
 inline void RunScript(void* script) { (*static_cast<std::function<void()>*>(script))(); }
@@ -39,7 +39,7 @@ class LockstepTest : public ::testing::Test {
   }
   HANDLE Start(std::function<void()>* script) {
     HANDLE handle = nullptr;
-    EXPECT_EQ(LockstepStartThread(RunScript, 0, script, &handle), 1);
+    EXPECT_EQ(LockstepStartThread(RunScript, nullptr, 0, script, &handle), 1);
     if (handle != nullptr) handles_.push_back(handle);
     return handle;
   }

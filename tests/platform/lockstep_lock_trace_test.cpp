@@ -7,7 +7,7 @@
 
 #include "os/critical_section.h"
 #include "platform/lockstep.h"
-#include "platform/replay/replay.h"
+#include "runtime/replay/replay.h"
 #include "test_log.h"
 
 namespace {

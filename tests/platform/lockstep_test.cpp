@@ -64,7 +64,7 @@ TEST_F(LockstepTest, NinthWorkerIsRefusedAndLogged) {
   std::function<void()> quick = [] {};
   for (int i = 0; i < kLockstepSlots; ++i) Start(&quick);
   HANDLE ninth = nullptr;
-  EXPECT_EQ(LockstepStartThread(RunScript, 0, &quick, &ninth), 0);
+  EXPECT_EQ(LockstepStartThread(RunScript, nullptr, 0, &quick, &ninth), 0);
   EXPECT_EQ(ninth, nullptr);
   EXPECT_EQ(log_.Count("lockstep: more than 8 worker threads; the new one runs free"), 1);
   FinishWorkers();

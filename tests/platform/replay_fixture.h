@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "fixtures/process_runner.h"
-#include "platform/replay/replay.h"
+#include "platform/replay/replay_start.h"
+#include "runtime/replay/replay.h"
 #include "test_log.h"
 
 class ReplayTest : public ::testing::Test {

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/replay/frame_hash.h"
-#include "platform/replay/replay.h"
+#include "platform/replay/replay_start.h"
 #include "replay_fixture.h"
+#include "runtime/replay/replay.h"
 
 namespace {
 

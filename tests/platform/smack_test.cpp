@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fixtures/process_runner.h"
-#include "platform/replay/replay.h"
 #include "runtime/low_place.h"
+#include "runtime/replay/replay.h"
 #include "smack_fixture.h"
 #include "test_log.h"
 

@@ -13,7 +13,7 @@
 #include "os/clock.h"
 #include "os/process_info.h"
 #include "platform/lockstep.h"
-#include "platform/replay/replay.h"
+#include "runtime/replay/replay.h"
 #include "test_log.h"
 
 namespace {

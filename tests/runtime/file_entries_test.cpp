@@ -117,27 +117,3 @@ TEST(ImageRangeChunk, InnerBoundariesFallOnAlignedAddresses) {
   }
 }
 
-TEST_F(DescriptorTree, ImageRangesRoundTripThroughAFile) {
-  char message[256];
-  GlobalsImageReset();
-  ASSERT_TRUE(GlobalsImageInitialize(message, sizeof message)) << message;
-  const OriginalSaveRange& range = kSaveRanges[1];
-  auto* first = static_cast<uint8_t*>(GlobalsImageAddress(range.start + 2));
-  ASSERT_NE(first, nullptr);
-  uint8_t saved = first[0];
-  first[0] = 0x5a;
-
-  int descriptor = OriginalOpen("data/range.bin", kOpenWriteOnly | kOpenCreate | kOpenTruncate | kOpenBinary,
-                                kPermissionWrite);
-  EXPECT_EQ(OriginalWriteImageRange(descriptor, range.start + 2, 40000), 40000);
-  OriginalClose(descriptor);
-  EXPECT_EQ(Get("data/range.bin").size(), 40000u);
-  EXPECT_EQ(static_cast<uint8_t>(Get("data/range.bin")[0]), 0x5a);
-
-  first[0] = 0;
-  descriptor = OriginalOpen("data/range.bin", kOpenBinary);
-  EXPECT_EQ(OriginalReadImageRange(descriptor, range.start + 2, 50000), 40000);  // a short file ends the loop
-  OriginalClose(descriptor);
-  EXPECT_EQ(first[0], 0x5a);
-  first[0] = saved;
-}

@@ -54,7 +54,7 @@ const OriginalCodeSymbol kCode[] = {{reinterpret_cast<uintptr_t>(&TestFunction),
 const OriginalFunctionRange kFunctions[] = {{0x401000, 0x401010, "first"}, {0x401020, 0x401030, "TestFunction"}};
 
 OriginalImageTables SmallTables(const OriginalGlobalEntry* rows = kRows, uint32_t count = 7) {
-  return {rows, count, kMap, 3, kNarrow, 1, kCode, 1, kFunctions, 2};
+  return {rows, count, kMap, 3, kNarrow, 1, kCode, 1, kFunctions, 2, nullptr, 0};
 }
 
 class SmallImage : public ::testing::Test {

@@ -84,6 +84,7 @@ TEST_P(SaveGuardKill, TheSlotHoldsTheOldOrTheNewBytesNeverAMix) {
   const std::string fresh = Binary(c.newSize, 2);
   Put(slot, old);
 
+  InstallSaveGuard();
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   pid_t child = fork();

@@ -22,6 +22,7 @@ const std::string kOldSlot = std::string("SAL5 the previous save\0\x01\x02", 25)
 class SaveTree : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallSaveGuard();
     root_ = MakeTempDirectory();
     ASSERT_NE(getcwd(savedDirectory_, sizeof savedDirectory_), nullptr);
     ASSERT_EQ(chdir(root_.c_str()), 0);

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/replay/replay_state.h"
 #include "runtime/image.h"
 #include "runtime/path_map.h"
+#include "runtime/replay/replay_state.h"
 
 void DumpOriginalData(const char* reason) {
   if (g_dump.path[0] == 0 || GlobalsImageAddress(kOriginalHashStart) == nullptr) return;

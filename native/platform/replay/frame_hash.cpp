@@ -5,12 +5,12 @@
 #include "platform/frame_dump.h"
 #include "platform/replay/data_dump.h"
 #include "platform/replay/frame_watch.h"
-#include "platform/replay/replay.h"
-#include "platform/replay/replay_state.h"
 #include "runtime/image.h"
 #include "runtime/image_state.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
+#include "runtime/replay/replay.h"
+#include "runtime/replay/replay_state.h"
 
 namespace {
 

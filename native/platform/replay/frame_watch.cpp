@@ -5,12 +5,12 @@
 
 #include "os/process_info.h"
 #include "os/safe_read.h"
-#include "platform/replay/replay.h"
-#include "platform/replay/replay_state.h"
 #include "runtime/format.h"
 #include "runtime/image.h"
 #include "runtime/image_state.h"
 #include "runtime/random.h"
+#include "runtime/replay/replay.h"
+#include "runtime/replay/replay_state.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/replay/replay.h"
-#include "platform/replay/replay_state.h"
 #include "runtime/format.h"
 #include "runtime/path_map.h"
+#include "runtime/replay/replay.h"
+#include "runtime/replay/replay_state.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "platform/lockstep.h"
 #include "platform/message_queue.h"
 #include "platform/replay/frame_hash.h"
-#include "platform/replay/replay.h"
-#include "platform/replay/replay_state.h"
 #include "platform/window.h"
 #include "platform/window_input.h"
 #include "platform/window_messages.h"
 #include "runtime/log.h"
+#include "runtime/replay/replay.h"
+#include "runtime/replay/replay_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The game-facing clock, key and message functions: each reads its live
 // source, or skips it during replay, and passes the result through the
-// replay door. PeekMessageA (platform/window_messages.h) ends a frame when
-// the game finds its queue empty.
+// replay door. PeekMessageA ends a frame when the game finds its queue
+// empty.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,8 @@ uint64_t RuntimeReadTimestampCounter();
 // The 16-bit state of one virtual key, zero-extended.
 uint32_t GetAsyncKeyState(uint32_t key);
 int GetKeyboardState(uint8_t* keys);
+// The game's message peek: live, record or replay.
+BOOL PeekMessageA(MSG* record, HWND window, UINT first, UINT last, UINT remove);
 
 // The 28-byte message of a "MSG" entry: window token, message, wParam,
 // lParam, time, cursor x and y, each 32-bit little-endian.

@@ -1,4 +1,5 @@
-// Start-up of the layer from the environment and its shutdown.
+// Start-up of the layer from the environment, and the platform's services
+// for the replay door.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,17 +12,15 @@
 #include "platform/replay/frame_watch.h"
 #include "platform/replay/game_state.h"
 #include "platform/replay/recorded_hooks.h"
-#include "platform/replay/replay.h"
-#include "platform/replay/replay_state.h"
+#include "platform/replay/replay_start.h"
+#include "platform/window.h"
+#include "platform/window_state.h"
 #include "runtime/exit_and_iterate.h"
 #include "runtime/format.h"
 #include "runtime/log.h"
 #include "runtime/path_map.h"
-
-ReplayState g_replay;
-int g_mode = kReplayOff;
-ReplayDumpSettings g_dump;
-ReplayActivations g_activations;
+#include "runtime/replay/replay.h"
+#include "runtime/replay/replay_state.h"
 
 namespace {
 
@@ -152,47 +151,25 @@ void LogSummary() {
                  g_replay.trace != nullptr ? g_replay.tracePath : "");
 }
 
-// Shutdown writes without the lock: it may run while a crashed thread holds it.
-void TraceDirect(const char* format, ...) {
-  char line[kTraceLineSize];
-  va_list arguments;
-  va_start(arguments, format);
-  OriginalVsnprintf(line, sizeof line, format, arguments);
-  va_end(arguments);
-  line[sizeof line - 1] = 0;
-  WriteTextLine(g_replay.trace, line);
-  fflush(g_replay.trace);
+// The platform's last data dump, unless a frame or a trace line asked for it.
+void DumpAtShutdown() {
+  if (g_dump.frame == 0 && g_dump.after[0] == 0) DumpOriginalData("shutdown");
 }
 
-void CloseFile(FILE** file) {
-  if (*file == nullptr) return;
-  fclose(*file);
-  __atomic_store_n(file, nullptr, __ATOMIC_RELEASE);
+HWND GameWindow(int* focused) {
+  *focused = g_focused;
+  return WindowHandle();
 }
+
+const ReplayDoorServices kPlatformReplayServices = {
+    LockstepOnScheduledThread, LockstepDescribeCurrentThread, LockstepDescribeSchedule,
+    GameWindow,                LockstepChainWaits,            DumpAtShutdown,
+    EnterCriticalSection,
+};
 
 }  // namespace
 
-void SetMode(int mode) { __atomic_store_n(&g_mode, mode, __ATOMIC_RELEASE); }
-int ReplayMode() { return __atomic_load_n(&g_mode, __ATOMIC_ACQUIRE); }
-void ReplaySetModeForTest(int mode) { SetMode(mode); }
-
-int ParseActivations(const char* text, ReplayActivations* out) {
-  out->count = 0;
-  out->next = 0;
-  while (*text != 0 && out->count < kActivationSlots) {
-    if (*text < '0' || *text > '9') break;
-    char* end = nullptr;
-    uint32_t frame = static_cast<uint32_t>(strtoul(text, &end, 10));
-    uint32_t wParam = 0;
-    if (*end == ':') wParam = static_cast<uint32_t>(strtoul(end + 1, &end, 10));
-    out->frame[out->count] = frame;
-    out->wParam[out->count] = wParam;
-    ++out->count;
-    while (*end == ',' || *end == ' ') ++end;
-    text = end;
-  }
-  return out->count;
-}
+const ReplayDoorServices* PlatformReplayServices() { return &kPlatformReplayServices; }
 
 void ReplayInitialize() {
   char record[kReplayPathSize], replay[kReplayPathSize], trace[kReplayPathSize];
@@ -229,41 +206,9 @@ void ReplayInitialize() {
   }
 }
 
-void ReplayShutdown() {
-  int locked = TryLock();
-  if (g_dump.frame == 0 && g_dump.after[0] == 0) DumpOriginalData("shutdown");
-  if (g_replay.rec != nullptr) {
-    FlushRepeat();
-    CloseFile(&g_replay.rec);
-  }
-  if (g_replay.trace != nullptr) {
-    uint32_t chainWaits = LockstepChainWaits();
-    if (chainWaits > 0)
-      TraceDirect("# lockstep: %lu main-thread lock waits ran through a parked worker's own wait; the first is noted "
-                  "above",
-                  chainWaits);
-    if (g_replay.legacyClockSkipped > 0) {
-      TraceDirect("# legacy: %lu recorded Smacker clock reads (dsb.*) skipped; a SALTMARROW-REC 1 stream read by a "
-                  "build that leaves the movie player's reads live (replay, LegacyClockEntry)",
-                  g_replay.legacyClockSkipped);
-      ReferenceLog("replay: %lu recorded Smacker clock reads (dsb.*) of the version-1 stream were skipped",
-                   g_replay.legacyClockSkipped);
-    }
-    TraceDirect("# end frames=%lu entries=%lu", g_replay.frame, g_replay.entries);
-    CloseFile(&g_replay.trace);
-  }
-  CloseFile(&g_replay.threads);
-  if (locked) Unlock();
-}
-
 void ReplayResetForTest() {
-  ReplayShutdown();
-  SetMode(kReplayOff);
-  free(g_replay.stream);
-  g_replay = ReplayState{};
-  g_replay.traceAtLineCount = -1;
-  g_dump = ReplayDumpSettings{};
-  g_activations = ReplayActivations{};
+  ReplaySetDoorServices(PlatformReplayServices());
+  ReplayDoorResetForTest();
   FrameWatchReset();
   RecordedHooksReset();
 }

@@ -1,4 +1,0 @@
-#include "entity/draw_state.h"
-
-DDSURFACEDESC2 g_drawSurfaceDesc;
-RECT g_drawClipRect;

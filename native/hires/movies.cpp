@@ -1,6 +1,0 @@
-#include "hires/movies.h"
-
-void MoviesOpened(void*, const char*) {}
-void MoviesClosed(void*) {}
-void MoviesToBuffer(void*, uint32_t, uint32_t, uint32_t, uint32_t, void*) {}
-uint32_t MoviesFrameDecoded(void*, void*) { return 0; }

@@ -1,0 +1,82 @@
+// The generated tables of this build: valid, covering the whole data image
+// once, and every save range round-trips byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/image_tables.h"
+#include "runtime/image.h"
+#include "runtime/image_vars.h"
+#include "world/image_vars.h"
+
+extern uint8_t og_fill_004ff000[];
+
+namespace {
+
+class GeneratedImage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalsImageReset();
+    char message[256] = "";
+    ASSERT_EQ(GlobalsImageInitialize(message, sizeof message), 1) << message;
+  }
+  void TearDown() override { GlobalsImageReset(); }
+};
+
+}  // namespace
+
+TEST_F(GeneratedImage, EveryImageByteHasOneNativeCounterpart) {
+  EXPECT_EQ(OriginalGlobalCount(), kOriginalGlobalCount);
+  uint64_t covered = 0;
+  for (uint32_t i = 0; i < kOriginalGlobalCount; ++i) {
+    const OriginalGlobalEntry& row = kOriginalGlobals[i];
+    if (row.imageAddress < kOriginalDataImageStart) continue;
+    uint32_t extent = GlobalsOriginalExtent(i);
+    covered += extent;
+    bool pointerRow = row.naturalSize == 2 * extent && extent % 4 == 0;
+    EXPECT_TRUE(row.naturalSize == extent || pointerRow) << row.name;
+  }
+  EXPECT_EQ(covered, kOriginalDataImageEnd - kOriginalDataImageStart);
+  EXPECT_EQ(GlobalsImageAddress(kOriginalDataImageStart), og_fill_004ff000);
+}
+
+TEST_F(GeneratedImage, EverySaveRangeRoundTrips) {
+  ASSERT_EQ(kSaveRangeCount, 15u);
+  std::mt19937 random(20240611);
+  for (uint32_t r = 0; r < kSaveRangeCount; ++r) {
+    const OriginalSaveRange& range = kSaveRanges[r];
+    std::vector<uint8_t> written(range.length), read(range.length, 0);
+    for (uint8_t& byte : written) byte = static_cast<uint8_t>(random());
+    GlobalsImageRangeRestore(range.start, range.length, written.data());
+    GlobalsImageRangeCapture(range.start, range.length, read.data());
+    EXPECT_EQ(read, written) << range.name;
+  }
+}
+
+TEST_F(GeneratedImage, NamedRowsAliasesAndPointerSlots) {
+  uint32_t offset = 0;
+  EXPECT_STREQ(GlobalsNameOf(0x6b2818, &offset), "og_block_g_primaryShip");
+  EXPECT_EQ(offset, 0x98u);
+  EXPECT_EQ(GlobalsImageAddress(0x6b2818), &g_missionEntity);
+  EXPECT_EQ(GlobalsImageAddress(0x55f454), &g_fleetGoodsPool[0]);
+
+  g_repairSelectionsBegin = reinterpret_cast<uint32_t*>(uintptr_t{0x1122334455667788});
+  uint8_t words[16] = {};
+  GlobalsImageRangeCapture(0x6efa70, 16, words);
+  uint32_t begin;
+  std::memcpy(&begin, words + 4, 4);
+  EXPECT_EQ(begin, 0x55667788u);
+  EXPECT_EQ(GlobalsCanonicalWord(reinterpret_cast<uintptr_t>(&g_repairSelectionsEnd)), 0x6efa78u);
+  g_repairSelectionsBegin = nullptr;
+}
+
+TEST_F(GeneratedImage, NarrowSlotsPointAtTheirTargetsAfterStartUp) {
+  ApplyOriginalNarrowPointers();
+  uint32_t formats;
+  std::memcpy(&formats, g_directInputMouseDataFormat + 20, 4);
+  EXPECT_EQ(formats, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(g_directInputMouseObjectFormats)));
+  EXPECT_EQ(GlobalsCanonicalDword(formats), 0x4f41d0u);
+}
