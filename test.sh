@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz smoke runs.
+# Checks that each room includes only the rooms below it, then builds and
+# runs every test: the release build, then the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the os and platform tests
+# under ThreadSanitizer, then the fuzz smoke runs
+# (FUZZ_SECONDS per target), then checks that the build left the generated
+# files as they are checked in. Each phase prints its duration; a failure
+# names its phase.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -11,6 +16,26 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export SALTMARROW_AUDIO_DEVICE=${SALTMARROW_AUDIO_DEVICE:-dummy}
 
+started=$SECONDS
+
+# phase NAME COMMAND...: runs the command with errexit in a subshell of its
+# own; on failure the script ends naming the phase.
+phase() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  echo "== $name"
+  set +e
+  (set -e; "$@")
+  status=$?
+  set -e
+  if [ "$status" -ne 0 ]; then
+    echo "== $name: FAILED after $((SECONDS - start)) s"
+    echo "test.sh: FAILED in phase \"$name\"" >&2
+    exit "$status"
+  fi
+  echo "== $name: passed in $((SECONDS - start)) s"
+}
+
 run_suite() {
   local dir=$1
   shift
@@ -19,28 +44,40 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
-echo "== rooms"
-tools/check_rooms.sh
-
-echo "== tests"
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== tests under ASan + UBSan"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DSM_SANITIZE=ON -DSM_BUILD_BENCH=OFF
+asan_suite() {
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DSM_SANITIZE=ON \
+    -DSM_BUILD_BENCH=OFF
+}
 
 # --- ThreadSanitizer: the os and platform tests, whose threads, locks and
-# fibers it watches (the build holds only those tests).
-echo "== os and platform tests under ThreadSanitizer"
-TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp} \
-  run_suite build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSM_SANITIZE=thread -DSM_BUILD_BENCH=OFF
-# --- end of the ThreadSanitizer phase
+# fibers it watches (that build holds only those tests).
+tsan_suite() {
+  TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp} \
+    run_suite build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSM_SANITIZE=thread -DSM_BUILD_BENCH=OFF
+}
+# --- end of the ThreadSanitizer suite
 
+# The build regenerates generated/ from checked-in inputs; the address lock
+# may grow on purpose when a variable is added.
+check_generated() {
+  git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+  local changed
+  changed=$(git status --porcelain -- generated ':(exclude)generated/image_addresses.lock')
+  [ -z "$changed" ] && return 0
+  echo "The build rewrote generated files that differ from the checked-in ones:"
+  echo "$changed"
+  git --no-pager diff --stat -- generated ':(exclude)generated/image_addresses.lock'
+  echo "generated/ is written by tools/gen_globals from the image.def manifests and records.schema;"
+  echo "a change to those inputs must be committed together with the files the build regenerates."
+  return 1
+}
+
+phase "rooms" tools/check_rooms.sh
+phase "tests (Release)" run_suite build/test -DCMAKE_BUILD_TYPE=Release
+phase "tests under ASan + UBSan" asan_suite
+phase "os and platform tests under ThreadSanitizer" tsan_suite
 if [ -x fuzz/smoke.sh ]; then
-  echo "== fuzz smoke"
-  fuzz/smoke.sh
+  phase "fuzz smoke" fuzz/smoke.sh
 fi
-
-# The build generates code from checked-in inputs: it must change no tracked file.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git diff --exit-code --stat -- . ':(exclude)generated/image_addresses.lock'
-fi
-echo "test.sh: all suites passed"
+phase "generated files unchanged" check_generated
+echo "test.sh: all phases passed in $((SECONDS - started)) s"

@@ -32,7 +32,7 @@ int FormatMix(Format format, const char* const* f, char* buffer, size_t size, in
 }
 
 void BM_OriginalSnprintf(benchmark::State& state) {
-  char buffer[256];
+  alignas(4096) char buffer[256];
   int i = 0;
   auto format = [](char* b, size_t n, const char* f, auto... a) { return OriginalSnprintf(b, n, f, a...); };
   for (auto _ : state) {
@@ -40,10 +40,10 @@ void BM_OriginalSnprintf(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_OriginalSnprintf);
+BENCHMARK(BM_OriginalSnprintf)->Name("OriginalSnprintf/eight_game_formats");
 
 void BM_Snprintf(benchmark::State& state) {
-  char buffer[256];
+  alignas(4096) char buffer[256];
   int i = 0;
   auto format = [](char* b, size_t n, const char* f, auto... a) { return snprintf(b, n, f, a...); };
   for (auto _ : state) {
@@ -51,6 +51,6 @@ void BM_Snprintf(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Snprintf);
+BENCHMARK(BM_Snprintf)->Name("Snprintf/eight_game_formats");
 
 }  // namespace

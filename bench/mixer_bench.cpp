@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_buffer.h"
+
 #include "platform/dsound_buffer.h"
 #include "platform/dsound_create.h"
 #include "platform/mixer.h"
@@ -43,13 +45,13 @@ void UseRate(const char* rate) {
 void MixOneSecond(benchmark::State& state, const char* rate) {
   UseRate(rate);
   MakeVoices();
-  std::vector<int16_t> out(2 * g_mixerRate);
+  BenchBuffer<int16_t> out = PageBuffer<int16_t>(2 * g_mixerRate);
   for (auto _ : state) {
     for (uint32_t done = 0; done < g_mixerRate; done += g_mixerSamples) {
       uint32_t n = g_mixerRate - done < g_mixerSamples ? g_mixerRate - done : g_mixerSamples;
-      MixCallback(nullptr, reinterpret_cast<uint8_t*>(out.data() + 2 * done), static_cast<int>(n * 4));
+      MixCallback(nullptr, reinterpret_cast<uint8_t*>(out.get() + 2 * done), static_cast<int>(n * 4));
     }
-    benchmark::DoNotOptimize(out.data());
+    benchmark::DoNotOptimize(out.get());
     benchmark::ClobberMemory();
   }
   state.counters["second_pct"] =
@@ -58,10 +60,11 @@ void MixOneSecond(benchmark::State& state, const char* rate) {
 
 void MemsetOneSecond(benchmark::State& state, const char* rate) {
   UseRate(rate);
-  std::vector<int16_t> out(2 * g_mixerRate);
+  size_t count = 2 * g_mixerRate;
+  BenchBuffer<int16_t> out = PageBuffer<int16_t>(count);
   for (auto _ : state) {
-    memset(out.data(), static_cast<int>(state.iterations() & 0x7F), out.size() * sizeof(int16_t));
-    benchmark::DoNotOptimize(out.data());
+    memset(out.get(), static_cast<int>(state.iterations() & 0x7F), count * sizeof(int16_t));
+    benchmark::DoNotOptimize(out.get());
     benchmark::ClobberMemory();
   }
 }
@@ -71,9 +74,9 @@ void BM_Memset22050(benchmark::State& state) { MemsetOneSecond(state, "22050"); 
 void BM_Mix32Voices44100Sinc(benchmark::State& state) { MixOneSecond(state, "44100"); }
 void BM_Memset44100(benchmark::State& state) { MemsetOneSecond(state, "44100"); }
 
-BENCHMARK(BM_Memset22050);
-BENCHMARK(BM_Mix32Voices22050)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Memset44100);
-BENCHMARK(BM_Mix32Voices44100Sinc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memset22050)->Name("Memset/one_second_stereo16_22050");
+BENCHMARK(BM_Mix32Voices22050)->Name("Mix/32_looping_voices_one_second_22050_linear")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memset44100)->Name("Memset/one_second_stereo16_44100");
+BENCHMARK(BM_Mix32Voices44100Sinc)->Name("Mix/32_looping_voices_one_second_44100_sinc")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,7 +57,9 @@ function(sm_test_folder prefix)
       if(kind STREQUAL "process")
         add_dependencies(${exe} saltmarrow-reference)
       endif()
-      gtest_discover_tests(${exe} PROPERTIES LABELS ${kind} DISCOVERY_TIMEOUT 60)
+      # A test named Child is the child half of a process test, started
+      # by its parent with its own environment: not a test of its own.
+      gtest_discover_tests(${exe} PROPERTIES LABELS ${kind} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*.Child")
     endif()
   endforeach()
 endfunction()

@@ -6,6 +6,7 @@
 #include "runtime/image.h"
 #include "app/image_vars.h"
 #include "audio/image_vars.h"
+#include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "screens/port/image_vars.h"
@@ -15,7 +16,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00506505[3];
-extern uint8_t og_fill_00506788[258892];
+extern uint8_t og_fill_005077e8[254700];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -136,6 +137,31 @@ static_assert(sizeof(g_townGrowthMidTierFloor) == 4, "g_townGrowthMidTierFloor: 
 static_assert(sizeof(g_govWealthCutoff30k) == 4, "g_govWealthCutoff30k: its manifest row says 4 bytes");
 static_assert(sizeof(g_constHundredthFloat) == 4, "g_constHundredthFloat: its manifest row says 4 bytes");
 static_assert(sizeof(g_lowValueRatio) == 4, "g_lowValueRatio: its manifest row says 4 bytes");
+static_assert(sizeof(g_cameraTargetX) == 4, "g_cameraTargetX: its manifest row says 4 bytes");
+static_assert(sizeof(g_cameraTargetY) == 4, "g_cameraTargetY: its manifest row says 4 bytes");
+static_assert(sizeof(g_cameraOriginX) == 4, "g_cameraOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_cameraOriginY) == 4, "g_cameraOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_pendingViewCallback) == 8, "g_pendingViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_updateViewCallback) == 8, "g_updateViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_teardownViewCallback) == 8, "g_teardownViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_restoreViewCallback) == 8, "g_restoreViewCallback: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeViewId) == 4, "g_activeViewId: its manifest row says 4 bytes");
+static_assert(sizeof(g_activeSimState) == 4, "g_activeSimState: its manifest row says 4 bytes");
+static_assert(sizeof(g_targetFrameRate) == 4, "g_targetFrameRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_gameSpeedLevel) == 4, "g_gameSpeedLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_mainWindowTitle) == 16, "g_mainWindowTitle: its manifest row says 16 bytes");
+static_assert(sizeof(g_appInstanceHandle) == 8, "g_appInstanceHandle: its manifest row says 8 bytes");
+static_assert(sizeof(g_directDrawDevice) == 8, "g_directDrawDevice: its manifest row says 8 bytes");
+static_assert(sizeof(g_primarySurface) == 8, "g_primarySurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_backBufferSurface) == 8, "g_backBufferSurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_devicePalette) == 8, "g_devicePalette: its manifest row says 8 bytes");
+static_assert(sizeof(g_gamePaletteEntries) == 1024, "g_gamePaletteEntries: its manifest row says 1024 bytes");
+static_assert(sizeof(g_targetPalette) == 1024, "g_targetPalette: its manifest row says 1024 bytes");
+static_assert(sizeof(g_currentPalette) == 1024, "g_currentPalette: its manifest row says 1024 bytes");
+static_assert(sizeof(g_paletteSteps) == 1024, "g_paletteSteps: its manifest row says 1024 bytes");
+static_assert(sizeof(g_transitionDeadline) == 4, "g_transitionDeadline: its manifest row says 4 bytes");
+static_assert(sizeof(g_movieWorkerHandle) == 8, "g_movieWorkerHandle: its manifest row says 8 bytes");
+static_assert(sizeof(g_transparencyRemapTable) == 8, "g_transparencyRemapTable: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -554,7 +580,32 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_govWealthCutoff30k), sizeof(g_govWealthCutoff30k), 0x0050677c, "g_govWealthCutoff30k"},
     {reinterpret_cast<uintptr_t>(&g_constHundredthFloat), sizeof(g_constHundredthFloat), 0x00506780, "g_constHundredthFloat"},
     {reinterpret_cast<uintptr_t>(&g_lowValueRatio), sizeof(g_lowValueRatio), 0x00506784, "g_lowValueRatio"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00506788), sizeof(og_fill_00506788), 0x00506788, "og_fill_00506788"},
+    {reinterpret_cast<uintptr_t>(&g_cameraTargetX), sizeof(g_cameraTargetX), 0x00506788, "g_cameraTargetX"},
+    {reinterpret_cast<uintptr_t>(&g_cameraTargetY), sizeof(g_cameraTargetY), 0x0050678c, "g_cameraTargetY"},
+    {reinterpret_cast<uintptr_t>(&g_cameraOriginX), sizeof(g_cameraOriginX), 0x00506790, "g_cameraOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_cameraOriginY), sizeof(g_cameraOriginY), 0x00506794, "g_cameraOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_pendingViewCallback), sizeof(g_pendingViewCallback), 0x00506798, "g_pendingViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_updateViewCallback), sizeof(g_updateViewCallback), 0x0050679c, "g_updateViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_teardownViewCallback), sizeof(g_teardownViewCallback), 0x005067a0, "g_teardownViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_restoreViewCallback), sizeof(g_restoreViewCallback), 0x005067a4, "g_restoreViewCallback"},
+    {reinterpret_cast<uintptr_t>(&g_activeViewId), sizeof(g_activeViewId), 0x005067a8, "g_activeViewId"},
+    {reinterpret_cast<uintptr_t>(&g_activeSimState), sizeof(g_activeSimState), 0x005067ac, "g_activeSimState"},
+    {reinterpret_cast<uintptr_t>(&g_targetFrameRate), sizeof(g_targetFrameRate), 0x005067b0, "g_targetFrameRate"},
+    {reinterpret_cast<uintptr_t>(&g_gameSpeedLevel), sizeof(g_gameSpeedLevel), 0x005067b4, "g_gameSpeedLevel"},
+    {reinterpret_cast<uintptr_t>(&g_mainWindowTitle), sizeof(g_mainWindowTitle), 0x005067b8, "g_mainWindowTitle"},
+    {reinterpret_cast<uintptr_t>(&g_appInstanceHandle), sizeof(g_appInstanceHandle), 0x005067c8, "g_appInstanceHandle"},
+    {reinterpret_cast<uintptr_t>(&g_directDrawDevice), sizeof(g_directDrawDevice), 0x005067cc, "g_directDrawDevice"},
+    {reinterpret_cast<uintptr_t>(&g_primarySurface), sizeof(g_primarySurface), 0x005067d0, "g_primarySurface"},
+    {reinterpret_cast<uintptr_t>(&g_backBufferSurface), sizeof(g_backBufferSurface), 0x005067d4, "g_backBufferSurface"},
+    {reinterpret_cast<uintptr_t>(&g_devicePalette), sizeof(g_devicePalette), 0x005067d8, "g_devicePalette"},
+    {reinterpret_cast<uintptr_t>(&g_gamePaletteEntries), sizeof(g_gamePaletteEntries), 0x005067dc, "g_gamePaletteEntries"},
+    {reinterpret_cast<uintptr_t>(&g_targetPalette), sizeof(g_targetPalette), 0x00506bdc, "g_targetPalette"},
+    {reinterpret_cast<uintptr_t>(&g_currentPalette), sizeof(g_currentPalette), 0x00506fdc, "g_currentPalette"},
+    {reinterpret_cast<uintptr_t>(&g_paletteSteps), sizeof(g_paletteSteps), 0x005073dc, "g_paletteSteps"},
+    {reinterpret_cast<uintptr_t>(&g_transitionDeadline), sizeof(g_transitionDeadline), 0x005077dc, "g_transitionDeadline"},
+    {reinterpret_cast<uintptr_t>(&g_movieWorkerHandle), sizeof(g_movieWorkerHandle), 0x005077e0, "g_movieWorkerHandle"},
+    {reinterpret_cast<uintptr_t>(&g_transparencyRemapTable), sizeof(g_transparencyRemapTable), 0x005077e4, "g_transparencyRemapTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005077e8), sizeof(og_fill_005077e8), 0x005077e8, "og_fill_005077e8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -677,7 +728,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 195;
+const uint32_t kOriginalGlobalCount = 220;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -790,6 +841,17 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00506688, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[10]), 1, 0},
     {0x0050668c, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[11]), 1, 0},
     {0x00506690, 4, reinterpret_cast<uintptr_t>(&g_nationNamesTable[12]), 1, 0},
+    {0x00506798, 4, reinterpret_cast<uintptr_t>(&g_pendingViewCallback), 1, 0},
+    {0x0050679c, 4, reinterpret_cast<uintptr_t>(&g_updateViewCallback), 1, 0},
+    {0x005067a0, 4, reinterpret_cast<uintptr_t>(&g_teardownViewCallback), 1, 0},
+    {0x005067a4, 4, reinterpret_cast<uintptr_t>(&g_restoreViewCallback), 1, 0},
+    {0x005067c8, 4, reinterpret_cast<uintptr_t>(&g_appInstanceHandle), 1, 0},
+    {0x005067cc, 4, reinterpret_cast<uintptr_t>(&g_directDrawDevice), 1, 0},
+    {0x005067d0, 4, reinterpret_cast<uintptr_t>(&g_primarySurface), 1, 0},
+    {0x005067d4, 4, reinterpret_cast<uintptr_t>(&g_backBufferSurface), 1, 0},
+    {0x005067d8, 4, reinterpret_cast<uintptr_t>(&g_devicePalette), 1, 0},
+    {0x005077e0, 4, reinterpret_cast<uintptr_t>(&g_movieWorkerHandle), 1, 0},
+    {0x005077e4, 4, reinterpret_cast<uintptr_t>(&g_transparencyRemapTable), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -804,7 +866,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 123;
+const uint32_t kOriginalLayoutMapCount = 134;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -826,10 +888,33 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RunPaletteWorker), 0x00401080, 0, "RunPaletteWorker"},
     {reinterpret_cast<uintptr_t>(&EnterOriginalNearestTownScene), 0x00401090, 0, "EnterOriginalNearestTownScene"},
     {reinterpret_cast<uintptr_t>(&ConstructOriginalPostBattleRecord), 0x004010a0, 0, "ConstructOriginalPostBattleRecord"},
+    {reinterpret_cast<uintptr_t>(&ApplyWorldViewCamera), 0x004010b0, 0, "ApplyWorldViewCamera"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalViewQueueCount), 0x004010c0, 0, "ResetOriginalViewQueueCount"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalGovernorMovie), 0x004010d0, 0, "UpdateOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&RecreatePrimaryBackbufferAndPalette), 0x004010e0, 0, "RecreatePrimaryBackbufferAndPalette"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalPaletteTransition), 0x004010f0, 0, "StartOriginalPaletteTransition"},
+    {reinterpret_cast<uintptr_t>(&WaitForOriginalPaletteTransition), 0x00401100, 0, "WaitForOriginalPaletteTransition"},
+    {reinterpret_cast<uintptr_t>(&OriginalPrepareViewPresentation), 0x00401110, 0, "OriginalPrepareViewPresentation"},
+    {reinterpret_cast<uintptr_t>(&FillOriginalSurface), 0x00401120, 0, "FillOriginalSurface"},
+    {reinterpret_cast<uintptr_t>(&PreparePaletteTransitionSteps), 0x00401130, 0, "PreparePaletteTransitionSteps"},
+    {reinterpret_cast<uintptr_t>(&AdvancePaletteTowardTarget), 0x00401140, 0, "AdvancePaletteTowardTarget"},
+    {reinterpret_cast<uintptr_t>(&BuildAveragePaletteLookupTable), 0x00401150, 0, "BuildAveragePaletteLookupTable"},
+    {reinterpret_cast<uintptr_t>(&LoadOrBuildTransparencyLookupTable), 0x00401160, 0, "LoadOrBuildTransparencyLookupTable"},
+    {reinterpret_cast<uintptr_t>(&ProbeOriginalMachineRegistryKey), 0x00401170, 0, "ProbeOriginalMachineRegistryKey"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalMachineRegistryKey), 0x00401180, 0, "CreateOriginalMachineRegistryKey"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalGameAssets), 0x00401190, 0, "InitializeOriginalGameAssets"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalGameAssets), 0x004011a0, 0, "ReleaseOriginalGameAssets"},
+    {reinterpret_cast<uintptr_t>(&UpdateEndGameTransition), 0x004011b0, 0, "UpdateEndGameTransition"},
+    {reinterpret_cast<uintptr_t>(&ReturnTrueViewRestoreStub), 0x004011c0, 0, "ReturnTrueViewRestoreStub"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalQueuedMovie), 0x004011d0, 0, "UpdateOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalQueuedMovies), 0x004011e0, 0, "StartOriginalQueuedMovies"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalCursor), 0x004011f0, 0, "SelectOriginalCursor"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalGameSimulationTick), 0x00401200, 0, "AdvanceOriginalGameSimulationTick"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
+    {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 13;
+const uint32_t kOriginalCodeSymbolCount = 36;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -843,10 +928,33 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401080, 0x00401090, "RunPaletteWorker"},
     {0x00401090, 0x004010a0, "EnterOriginalNearestTownScene"},
     {0x004010a0, 0x004010b0, "ConstructOriginalPostBattleRecord"},
+    {0x004010b0, 0x004010c0, "ApplyWorldViewCamera"},
+    {0x004010c0, 0x004010d0, "ResetOriginalViewQueueCount"},
+    {0x004010d0, 0x004010e0, "UpdateOriginalGovernorMovie"},
+    {0x004010e0, 0x004010f0, "RecreatePrimaryBackbufferAndPalette"},
+    {0x004010f0, 0x00401100, "StartOriginalPaletteTransition"},
+    {0x00401100, 0x00401110, "WaitForOriginalPaletteTransition"},
+    {0x00401110, 0x00401120, "OriginalPrepareViewPresentation"},
+    {0x00401120, 0x00401130, "FillOriginalSurface"},
+    {0x00401130, 0x00401140, "PreparePaletteTransitionSteps"},
+    {0x00401140, 0x00401150, "AdvancePaletteTowardTarget"},
+    {0x00401150, 0x00401160, "BuildAveragePaletteLookupTable"},
+    {0x00401160, 0x00401170, "LoadOrBuildTransparencyLookupTable"},
+    {0x00401170, 0x00401180, "ProbeOriginalMachineRegistryKey"},
+    {0x00401180, 0x00401190, "CreateOriginalMachineRegistryKey"},
+    {0x00401190, 0x004011a0, "InitializeOriginalGameAssets"},
+    {0x004011a0, 0x004011b0, "ReleaseOriginalGameAssets"},
+    {0x004011b0, 0x004011c0, "UpdateEndGameTransition"},
+    {0x004011c0, 0x004011d0, "ReturnTrueViewRestoreStub"},
+    {0x004011d0, 0x004011e0, "UpdateOriginalQueuedMovie"},
+    {0x004011e0, 0x004011f0, "StartOriginalQueuedMovies"},
+    {0x004011f0, 0x00401200, "SelectOriginalCursor"},
+    {0x00401200, 0x00401210, "AdvanceOriginalGameSimulationTick"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
+    {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 13;
+const uint32_t kOriginalFunctionCount = 36;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

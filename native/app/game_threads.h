@@ -7,11 +7,10 @@
 
 #include "os/win_types.h"
 #include "platform/lockstep.h"
+#include "runtime/game_thread_start.h"
 
 extern HANDLE g_livePointerThread;
 extern HANDLE g_livePaletteThread;
-
-constexpr uintptr_t kBeginThreadFailed = static_cast<uintptr_t>(-1);
 
 // The live-start record, freed by the started thread itself.
 struct LiveGameWorkerStart {

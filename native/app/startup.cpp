@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/game_threads.h"
 #include "app/image_tables.h"
 #include "extras/button_art.h"
 #include "gfx/pointer_input.h"
@@ -12,12 +13,14 @@
 #include "os/process_info.h"
 #include "platform/message_box.h"
 #include "platform/replay/replay_start.h"
+#include "platform/sdl_window.h"
 #include "platform/shadow.h"
 #include "platform/view_transition.h"
 #include "platform/window.h"
 #include "runtime/asset_packs.h"
 #include "runtime/crash_report.h"
 #include "runtime/file_entries.h"
+#include "runtime/game_thread_start.h"
 #include "runtime/hang_watchdog.h"
 #include "runtime/image.h"
 #include "runtime/image_selftest.h"
@@ -56,6 +59,7 @@ void ConnectRooms() {
   InstallPointerTransitionReset();
   SetOriginalPointerCursorDraw(ShadowDrawOriginalSoftwareCursor);
   SetOriginalGameShortcutHandler(HandleOriginalGameShortcut);
+  SetGameThreadServices({OriginalBeginThread, OriginalJoinGameWorkers});
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
@@ -95,5 +99,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
   ShadowShutdown();
   WindowShutdown();
   ReplayShutdown();
-  return result;
+  // The game ends quietly when its display cannot open; the window layer has
+  // said why on standard error.
+  return WindowOpenFailed() ? kExitNoWindow : result;
 }

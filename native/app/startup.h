@@ -7,6 +7,7 @@
 constexpr int kExitImageInvalid = 2;
 constexpr int kExitHangOrReplay = 3;
 constexpr int kExitVerifyFailed = 4;
+constexpr int kExitNoWindow = 5;
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
 

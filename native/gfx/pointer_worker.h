@@ -4,14 +4,9 @@
 
 #include <cstdint>
 
+#include "gfx/presentation_flags.h"
 #include "os/win_types.h"
 #include "platform/ddraw_types.h"
-
-// g_presentationFlags, as far as the pointer obeys them.
-constexpr uint32_t kPresentationQuitting = 0x1;
-constexpr uint32_t kPresentationPaused = 0x2;
-constexpr uint32_t kPresentationInactive = 0x1000;
-constexpr uint32_t kPresentationLoadingScreen = 0x80000;
 
 // The worker's own handle of the thread that started it, duplicated at its
 // start; the join closes it.

@@ -22,11 +22,47 @@ inline uint8_t Pixel(const RleJob& job, uint8_t v, uint8_t d) {
   return job.table[job.index * 256 + d];
 }
 
+template <typename Word>
+inline void Move(uint8_t* to, const uint8_t* from) {
+  Word word;
+  memcpy(&word, from, sizeof word);
+  memcpy(to, &word, sizeof word);
+}
+
+// Copies n > 0 bytes with fixed-size moves that may overlap, not a library
+// call: sprite runs are mostly a few pixels long, and nothing outside the
+// run may be read or written. Within each length class the moves do not
+// depend on n, so runs of mixed lengths cost no mispredicted branches.
+inline void CopyRun(uint8_t* to, const uint8_t* from, int64_t n) {
+  if (n >= 8) {
+    if (n <= 32) {
+      int64_t last = n - 8;
+      int64_t second = last < 8 ? last : 8;
+      int64_t third = last < 16 ? last : 16;
+      Move<uint64_t>(to, from);
+      Move<uint64_t>(to + second, from + second);
+      Move<uint64_t>(to + third, from + third);
+      Move<uint64_t>(to + last, from + last);
+      return;
+    }
+    int64_t i = 0;
+    for (; i + 16 < n; i += 16) Move<__uint128_t>(to + i, from + i);
+    Move<__uint128_t>(to + n - 16, from + n - 16);
+  } else if (n >= 4) {
+    Move<uint32_t>(to, from);
+    Move<uint32_t>(to + n - 4, from + n - 4);
+  } else {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
 // n pixels from src; forward they go to at[0..n), mirrored to at[0], at[-1], ...
 template <RleOperation Op, bool MirrorX>
 inline void WriteSpan(const RleJob& job, uint8_t* at, const uint8_t* src, int64_t n) {
   if constexpr (!MirrorX && Op == kRleDraw) {
-    memcpy(at, src, static_cast<size_t>(n));
+    CopyRun(at, src, n);
   } else if constexpr (!MirrorX && Op == kRleFillIndex) {
     memset(at, job.index, static_cast<size_t>(n));
   } else {
@@ -76,6 +112,29 @@ bool VisibleSpan(const RleJob& j, int mirror, Span* span) {
   return span->c0 <= span->c1 && span->r0 <= span->r1;
 }
 
+// One stream row whose columns are all inside the clip: the one check per
+// run is the frame's width. False when the frame ends in the row.
+template <RleOperation Op, bool MirrorX>
+inline bool WholeRow(const RleJob& j, const uint8_t*& s, uint8_t* base) {
+  const uint8_t* p = s;
+  int64_t c = 0, width = j.width;
+  for (;;) {
+    uint8_t code = *p++;
+    if (code > kRleEndRow) {
+      c += code - kRleEndRow;
+      continue;
+    }
+    if (code == kRleEndRow) break;
+    if (code == kRleEndFrame) return false;
+    int64_t n = code < width - c ? code : width - c;
+    if (n > 0) WriteSpan<Op, MirrorX>(j, MirrorX ? base - c : base + c, p, n);
+    p += code;
+    c += code;
+  }
+  s = p;
+  return true;
+}
+
 template <RleOperation Op, bool MirrorX>
 void Run(const RleJob& j, bool mirrorY) {
   Span v;
@@ -86,7 +145,12 @@ void Run(const RleJob& j, bool mirrorY) {
   int64_t step = mirrorY ? -j.pitch : j.pitch;
   // Column c of a row lands at base + c (forward) or base - c (mirrored).
   uint8_t* base = j.pixels + firstY * j.pitch + (MirrorX ? j.x + j.width - 1 : j.x);
+  bool wholeRows = v.c0 == 0 && v.c1 == j.width - 1;
   for (int64_t r = v.r0; r <= v.r1; ++r, base += step) {
+    if (wholeRows) {
+      if (!WholeRow<Op, MirrorX>(j, s, base)) return;
+      continue;
+    }
     int64_t c = 0;
     for (;;) {
       uint8_t code = *s++;

@@ -22,6 +22,12 @@ OsFaultFilter g_filter;
 void (*g_onDeadline)();
 int g_faultInProgress;
 int g_faultSignal;
+int g_senderPid = -1;  // -1: the fault was raised by an instruction
+
+// Mended: kill, sigqueue and tgkill give codes at or below 0 (SI_USER,
+// SI_QUEUE, SI_TKILL); their siginfo holds the sender, not a faulting
+// address, so the report names the sender instead of an address.
+int SentByProcess(const siginfo_t* info) { return info != nullptr && info->si_code <= 0; }
 
 void DieByFaultSignal() { OsDieBySignal(g_faultSignal); }
 
@@ -35,6 +41,7 @@ void OnFault(int signal, siginfo_t* info, void* machineState) {
     for (;;) pause();  // another thread reports; it ends the process
   }
   g_faultSignal = signal;
+  g_senderPid = SentByProcess(info) ? static_cast<int>(info->si_pid) : -1;
   OsArmDeadline(kFaultReportSeconds, DieByFaultSignal);
   CONTEXT context;
   OsContextFromUcontext(static_cast<const ucontext_t*>(machineState), &context);
@@ -110,12 +117,24 @@ void OsExceptionFromSignal(int signal, const siginfo_t* info, const CONTEXT* con
   record->ExceptionAddress = reinterpret_cast<PVOID>(context->Rip);
   switch (signal) {
     case SIGSEGV:
-    case SIGBUS: FillAccessViolation(info, context, record); break;
+    case SIGBUS:
+      if (SentByProcess(info))
+        record->ExceptionCode = EXCEPTION_ACCESS_VIOLATION;
+      else
+        FillAccessViolation(info, context, record);
+      break;
     case SIGFPE: record->ExceptionCode = FloatCode(info->si_code); break;
     case SIGILL: record->ExceptionCode = EXCEPTION_ILLEGAL_INSTRUCTION; break;
     case SIGTRAP: record->ExceptionCode = EXCEPTION_BREAKPOINT; break;
     default: record->ExceptionCode = STATUS_FATAL_APP_EXIT; break;
   }
+}
+
+int OsFaultSender(int* signal, int* pid) {
+  if (g_senderPid < 0) return 0;
+  *signal = g_faultSignal;
+  *pid = g_senderPid;
+  return 1;
 }
 
 void OsArmDeadline(unsigned seconds, void (*onExpiry)()) {

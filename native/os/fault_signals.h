@@ -24,6 +24,11 @@ void OsInstallFaultFilter(OsFaultFilter filter);
 // violations, the access kind (0 read, 1 write, 8 execute) and the address.
 void OsExceptionFromSignal(int signal, const siginfo_t* info, const CONTEXT* context, EXCEPTION_RECORD* record);
 
+// For the fault being reported: 1 with the signal and the sender's process
+// id when another process (or the program itself) sent the signal with
+// kill, sigqueue or tgkill; 0 when an instruction raised it.
+int OsFaultSender(int* signal, int* pid);
+
 // Runs onExpiry from SIGALRM after the given seconds, unless disarmed with
 // 0: a report that hangs on a lock held by a stopped or crashed thread
 // still ends the process.

@@ -50,6 +50,10 @@ void OsEnsureFixedAddressLayout(char** argv) {
   int current = personality(0xffffffff);
   if (current == -1 || (current & ADDR_NO_RANDOMIZE) != 0) return;
   if (personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE) == -1) return;
+  // Mended: the real path with the original argv[0], so the process keeps
+  // its name (comm, ps, pgrep, perf) instead of becoming "exe".
+  char path[4096];
+  if (GetModuleFileNameA(nullptr, path, sizeof path) > 0) execv(path, argv);
   execv("/proc/self/exe", argv);
   // The program goes on with the layout it has; the game heap says so if its
   // range is taken.

@@ -253,6 +253,18 @@ DWORD GetThreadId(HANDLE handle) {
   return thread != nullptr ? Load(&thread->threadId) : 0;
 }
 
+BOOL SetThreadPriority(HANDLE handle, int priority) {
+  OsThread* thread = ThreadOf(handle);
+  if (thread == nullptr) return kFalse;
+  __atomic_store_n(&thread->priority, priority, __ATOMIC_RELEASE);
+  return kTrue;
+}
+
+int GetThreadPriority(HANDLE handle) {
+  OsThread* thread = ThreadOf(handle);
+  return thread != nullptr ? __atomic_load_n(&thread->priority, __ATOMIC_ACQUIRE) : THREAD_PRIORITY_ERROR_RETURN;
+}
+
 void OsSleep(DWORD milliseconds) {
   if (milliseconds == 0) {
     sched_yield();

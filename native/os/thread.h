@@ -20,6 +20,7 @@ struct OsThread {
   uint32_t state;         // futex: kOsThreadStopped / kOsThreadParked bits
   uint32_t exiting;
   DWORD exitCode;
+  int32_t priority;  // as last set; Linux threads of one policy share one level
   CONTEXT savedContext;  // valid while kOsThreadContextSaved is set
 };
 
@@ -40,6 +41,15 @@ DWORD OsResumeThread(HANDLE thread);
 BOOL GetThreadContext(HANDLE thread, CONTEXT* context);
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
 DWORD GetThreadId(HANDLE thread);
+
+constexpr int THREAD_PRIORITY_BELOW_NORMAL = -1;
+constexpr int THREAD_PRIORITY_NORMAL = 0;
+constexpr int THREAD_PRIORITY_ERROR_RETURN = 0x7fffffff;
+// Records the priority on the thread object; the scheduler is not asked,
+// since an unprivileged thread may lower its level but never raise it back.
+BOOL SetThreadPriority(HANDLE thread, int priority);
+// The recorded priority, or THREAD_PRIORITY_ERROR_RETURN for a bad handle.
+int GetThreadPriority(HANDLE thread);
 
 // 0 gives up the time slice; INFINITE never returns.
 void OsSleep(DWORD milliseconds);

@@ -26,6 +26,7 @@ int32_t g_traceRangeRead;
 int32_t g_traceRangeOn;
 uint32_t g_traceFirst;
 uint32_t g_traceLast;
+uint8_t g_replayOffNoted;
 
 constexpr size_t kDumpPathSize = 292;  // paths are cut to 291 characters
 
@@ -203,7 +204,16 @@ void PresentDumpFrame(uint32_t n) {
   if (g_dumpConfigured == 1 && Wanted(n)) Dump(n);
 }
 
+void FrameDumpNoteReplayOff() {
+  char directory[sizeof g_dumpDirectory];
+  if (g_replayOffNoted || !ReadVariable("SALTMARROW_FRAME_DUMP", directory, sizeof directory)) return;
+  g_replayOffNoted = 1;
+  PlatformLog("present: frame dumps are taken at the record/replay frame boundary; set SALTMARROW_RECORD or "
+              "SALTMARROW_REPLAY to dump frames");
+}
+
 void FrameDumpReset() {
+  g_replayOffNoted = 0;
   g_dumpConfigured = -1;
   g_dumpFrameCount = 0;
   g_dumpEvery = 0;

@@ -19,5 +19,9 @@ uint32_t ParseFrameList(const char* text, uint32_t* out, uint32_t max);
 // A decimal number (0 when there is none), saturating at 0xFFFFFFFF.
 uint32_t ParseFrameNumber(const char* text, const char** end);
 
+// With record and replay off no frame boundary comes, so no frame is
+// dumped: says so once when SALTMARROW_FRAME_DUMP asks for dumps.
+void FrameDumpNoteReplayOff();
+
 // Forgets the configuration so the next dump reads the variables (tests).
 void FrameDumpReset();

@@ -11,9 +11,7 @@
 
 #include "os/critical_section.h"
 #include "os/win_types.h"
-
-// The game's thread routines (the runtime library's thread start shape).
-using GameThreadRoutine = void (*)(void* argument);
+#include "runtime/game_thread_start.h"
 
 constexpr int kLockstepSlots = 8;
 constexpr DWORD kLockstepSliceMs = 5000;

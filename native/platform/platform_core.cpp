@@ -60,6 +60,8 @@ int CheckWindowLayer() { return WindowConfigValid(nullptr); }
 
 int UseShim() {
   std::call_once(g_firstCreation, [] {
+    // The first DirectX entry point is where the platform is chosen.
+    PlatformUseShim();
     CheckWindowLayer();
     PlatformLog("platform: %s (%s), window %s", "sdl", "runtime/platform shim objects",
                 "sdl (SDL2 window, SDL event queue)");

@@ -16,6 +16,7 @@
 #include "platform/object_pool.h"
 #include "platform/platform_core.h"
 #include "platform/scaler.h"
+#include "runtime/log.h"
 
 namespace {
 
@@ -40,6 +41,20 @@ ShimSurface* g_copySurface;
 int32_t g_copyPitch;
 BITMAPINFO256 g_header;
 PresentBuffers g_presentBuffers;
+uint32_t g_copyWidth;
+uint32_t g_copyHeight;
+
+// An unchanged frame is not composed or handed over again. Every call that
+// may change what the window should show (mode, source, sink) starts a new
+// epoch, under the lock; the presenter remembers the epoch and the kind of
+// the last frame it handed over.
+uint32_t g_epoch;
+enum Shown : uint8_t { kShownNothing, kShownFrame, kShownBlack };
+uint32_t g_shownEpoch;
+Shown g_shown;
+int32_t g_shownFactor;
+
+enum Take { kTakeNone, kTakeFrame, kTakeUnchanged };
 
 constexpr DWORD kStopWaitMs = 2000;
 
@@ -50,24 +65,47 @@ void GreyRamp(uint8_t* colours) {
   }
 }
 
-void Hand(const void* pixels, uint32_t width, uint32_t height) {
+void NewEpoch() { ++g_epoch; }
+
+// A sink gets the pixels; the window layer gets the buffer itself and gives
+// its previous one back. 0 when the frame was dropped.
+int Hand(uint32_t width, uint32_t height) {
   PresentSink sink = __atomic_load_n(&g_presentSink, __ATOMIC_ACQUIRE);
-  (sink != nullptr ? sink : WindowPresentRgba)(pixels, width, height);
+  if (sink == nullptr) return WindowTakeRgba(&g_presentBuffers.pixels, &g_presentBuffers.pixelCapacity, width, height);
+  sink(g_presentBuffers.pixels, width, height);
+  return 1;
 }
 
-// Takes the copy under the lock; 1 when a frame was taken. The DirectDraw
+void NoteShown(Shown kind, uint32_t epoch, int factor) {
+  g_shown = kind;
+  g_shownEpoch = epoch;
+  g_shownFactor = factor;
+}
+
+// Under the lock: the source as the last handed-over frame had it.
+bool SourceUnchanged(uint64_t bytes) {
+  return g_shown == kShownFrame && g_shownEpoch == g_epoch && g_shownFactor == ComposeScaler() &&
+         g_copySurface == g_sourceSurface && g_copyPitch == g_sourcePitch && g_copyWidth == g_sourceWidth &&
+         g_copyHeight == g_sourceHeight && g_copyCapacity >= bytes &&
+         memcmp(g_header.bmiColors, g_colors, sizeof g_colors) == 0 && memcmp(g_copy, g_sourceBits, bytes) == 0;
+}
+
+// Takes the copy under the lock: kTakeFrame when a frame was taken,
+// kTakeUnchanged when it equals the one last handed over. The DirectDraw
 // lock comes first (the lock order): fills, blits and flips of the primary
 // are made under it, so none lands in the middle of the copy.
-int TakeFrame(uint32_t* width, uint32_t* height, uint8_t* modeSet) {
+Take TakeFrame(uint32_t* width, uint32_t* height, uint8_t* modeSet, uint32_t* epoch) {
   DrawLockGuard draw;
   CoreGuard guard;
   __atomic_exchange_n(&g_dirty, 0, __ATOMIC_ACQ_REL);
   *modeSet = g_modeSet;
-  if (g_sourceBits == nullptr || g_sourceWidth == 0 || g_sourceHeight == 0) return 0;
+  *epoch = g_epoch;
+  if (g_sourceBits == nullptr || g_sourceWidth == 0 || g_sourceHeight == 0) return kTakeNone;
   uint64_t bytes = static_cast<uint64_t>(g_sourcePitch) * g_sourceHeight;
+  if (SourceUnchanged(bytes)) return kTakeUnchanged;
   if (g_copyCapacity < bytes) {
-    auto* grown = static_cast<uint8_t*>(malloc(bytes));
-    if (grown == nullptr) return 0;
+    auto* grown = static_cast<uint8_t*>(AllocFrameBuffer(bytes));
+    if (grown == nullptr) return kTakeNone;
     free(g_copy);
     g_copy = grown;
     g_copyCapacity = bytes;
@@ -76,10 +114,12 @@ int TakeFrame(uint32_t* width, uint32_t* height, uint8_t* modeSet) {
   memcpy(g_header.bmiColors, g_colors, sizeof g_colors);
   g_copySurface = g_sourceSurface;
   g_copyPitch = g_sourcePitch;
+  g_copyWidth = g_sourceWidth;
+  g_copyHeight = g_sourceHeight;
   g_header.bmiHeader = {40, g_sourcePitch, -static_cast<LONG>(g_sourceHeight), 1, 8, BI_RGB, 0, 0, 0, 256, 0};
   *width = g_sourceWidth;
   *height = g_sourceHeight;
-  return 1;
+  return kTakeFrame;
 }
 
 DWORD PresenterThread(void*) {
@@ -103,21 +143,28 @@ DWORD PresenterThread(void*) {
 
 int PresenterPass() {
   if (__atomic_load_n(&g_dirty, __ATOMIC_ACQUIRE) == 0) return 0;
-  uint32_t width = 0, height = 0;
+  uint32_t width = 0, height = 0, epoch = 0;
   uint8_t modeSet = 0;
-  int taken = TakeFrame(&width, &height, &modeSet);
+  Take taken = TakeFrame(&width, &height, &modeSet, &epoch);
   if (!modeSet) return 0;
-  if (taken) {
+  if (taken == kTakeUnchanged) {
+    RuntimeNoteFrame();  // still on screen: the hang watchdog counts it as presented
+    return 0;
+  }
+  if (taken == kTakeFrame) {
     uint32_t outWidth = 0, outHeight = 0;
     if (!ComposeFrame(&g_presentBuffers, g_copySurface, g_copy, g_copyPitch, width, height,
                       reinterpret_cast<const uint8_t*>(g_header.bmiColors), &outWidth, &outHeight))
       return 0;
-    Hand(g_presentBuffers.pixels, outWidth, outHeight);
+    if (!Hand(outWidth, outHeight)) return 0;
+    NoteShown(kShownFrame, epoch, ComposeScaler());
     return 1;
   }
+  if (g_shown == kShownBlack && g_shownEpoch == epoch) return 0;
   if (!GrowBuffers(&g_presentBuffers, kDisplayPixels, 0)) return 0;
   memset(g_presentBuffers.pixels, 0, kDisplayPixels * sizeof(uint32_t));
-  Hand(g_presentBuffers.pixels, kDisplayWidth, kDisplayHeight);
+  if (!Hand(kDisplayWidth, kDisplayHeight)) return 0;
+  NoteShown(kShownBlack, epoch, 0);
   return 1;
 }
 
@@ -125,6 +172,7 @@ void PresenterFreeBuffers() {
   free(g_copy);
   g_copy = nullptr;
   g_copyCapacity = 0;
+  g_shown = kShownNothing;
   FreeBuffers(&g_presentBuffers);
 }
 
@@ -163,6 +211,7 @@ void PresentStop() {
   CoreGuard guard;
   g_thread = g_exitEvent = nullptr;
   g_modeSet = 0;
+  NewEpoch();
 }
 
 void PresentSetDisplayMode(HWND window, uint32_t width, uint32_t height) {
@@ -171,6 +220,7 @@ void PresentSetDisplayMode(HWND window, uint32_t width, uint32_t height) {
     g_window = window;
     if (g_sourceBits == nullptr) GreyRamp(g_colors);
     g_modeSet = 1;
+    NewEpoch();
   }
   PresentMarkDirty();
   PlatformLog("present: sdl window layer; %lux%lu client, no resize", width, height);
@@ -179,6 +229,7 @@ void PresentSetDisplayMode(HWND window, uint32_t width, uint32_t height) {
 void PresentRestoreDisplayMode() {
   CoreGuard guard;
   g_modeSet = 0;
+  NewEpoch();
 }
 
 void PresentSetSource(ShimSurface* surface, const uint8_t* pixels, uint32_t width, uint32_t height, int32_t pitch) {
@@ -189,6 +240,7 @@ void PresentSetSource(ShimSurface* surface, const uint8_t* pixels, uint32_t widt
     g_sourceWidth = width;
     g_sourceHeight = height;
     g_sourcePitch = pitch;
+    NewEpoch();
   }
   PresentMarkDirty();
 }
@@ -228,7 +280,11 @@ void PresentWaitForVerticalBlank() {
 
 int PresentVerticalBlankStatus() { return 1; }
 
-void PresentSetSink(PresentSink sink) { __atomic_store_n(&g_presentSink, sink, __ATOMIC_RELEASE); }
+void PresentSetSink(PresentSink sink) {
+  CoreGuard guard;
+  __atomic_store_n(&g_presentSink, sink, __ATOMIC_RELEASE);
+  NewEpoch();
+}
 
 void PresentReadState(PresentState* state) {
   CoreGuard guard;
@@ -252,7 +308,7 @@ uint8_t* PresentCopySource(ShimSurface** surface, uint32_t* width, uint32_t* hei
   memcpy(colours, g_colors, sizeof g_colors);
   if (g_sourceBits == nullptr || g_sourceWidth == 0 || g_sourceHeight == 0) return nullptr;
   uint64_t bytes = static_cast<uint64_t>(g_sourcePitch) * g_sourceHeight;
-  auto* copy = static_cast<uint8_t*>(malloc(bytes));
+  auto* copy = static_cast<uint8_t*>(AllocFrameBuffer(bytes));
   if (copy != nullptr) memcpy(copy, g_sourceBits, bytes);
   return copy;
 }

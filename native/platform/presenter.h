@@ -1,6 +1,8 @@
 // The presenter: a thread of its own that, about every 16 ms, copies the
 // primary's 8-bit pixels and colours when something marked them dirty,
-// composes a 0xFFRRGGBB frame and hands it to the window layer. It guards
+// composes a 0xFFRRGGBB frame and hands it to the window layer. A frame
+// equal to the last one handed over (same pixels, colours, scaler and size)
+// is neither composed nor handed over again. It guards
 // its shared state with the platform core's lock and never takes the
 // DirectDraw lock.
 #pragma once
@@ -31,12 +33,14 @@ int PresentVerticalBlankStatus();
 uint32_t VerticalBlankSleepMs(int ok, int64_t counter, int64_t frequency);
 // The presenter's next wait after a pass that ran from t0 to t1.
 uint32_t PresenterNextWait(int64_t t0, int64_t t1, int64_t frequency);
-// One pass of the presenter's loop; 1 when a frame was handed over.
+// One pass of the presenter's loop; 1 when a frame was handed over (0 also
+// for an unchanged one).
 int PresenterPass();
 // Frees the presenter thread's copy and buffers.
 void PresenterFreeBuffers();
 
-// Where frames go: WindowPresentRgba unless replaced (null restores it).
+// Where frames go: the window layer (its buffers swapped with the
+// presenter's, no copy) unless replaced (null restores it).
 using PresentSink = void (*)(const void* pixels, uint32_t width, uint32_t height);
 void PresentSetSink(PresentSink sink);
 
@@ -52,7 +56,8 @@ struct PresentState {
   uint8_t colours[1024];    // blue, green, red, 0
 };
 void PresentReadState(PresentState* state);
-// A heap copy of the source's pixels (pitch x height bytes) with its facts
-// and colours; null without a source or memory. Free with free().
+// A page-aligned heap copy of the source's pixels (pitch x height bytes)
+// with its facts and colours; null without a source or memory. Free with
+// free().
 uint8_t* PresentCopySource(ShimSurface** surface, uint32_t* width, uint32_t* height, int32_t* pitch,
                            uint8_t colours[1024]);

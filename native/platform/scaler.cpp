@@ -125,31 +125,67 @@ void ScaleRow(const uint8_t* indices, int32_t pitch, uint32_t width, uint32_t he
     Scale3xRow(r, width, out, out + outPitch, out + 2 * outPitch);
 }
 
+// Two pixels per table read: entry (b << 8) | a holds the colours of the
+// index pair a, b. Built per thread (the frame dump composes on another
+// thread than the presenter) and only when the colours change.
+struct PairTable {
+  uint32_t colours[256];
+  uint64_t* pairs;  // 65536 entries
+  ~PairTable() { free(pairs); }
+};
+
+const uint64_t* Pairs(const uint32_t* table) {
+  static thread_local PairTable cache{};
+  if (cache.pairs != nullptr && memcmp(cache.colours, table, sizeof cache.colours) == 0) return cache.pairs;
+  if (cache.pairs == nullptr) cache.pairs = static_cast<uint64_t*>(AllocFrameBuffer(65536 * sizeof(uint64_t)));
+  if (cache.pairs == nullptr) return nullptr;
+  memcpy(cache.colours, table, sizeof cache.colours);
+  for (uint32_t high = 0; high < 256; ++high)
+    for (uint32_t low = 0; low < 256; ++low)
+      cache.pairs[high << 8 | low] = static_cast<uint64_t>(table[high]) << 32 | table[low];
+  return cache.pairs;
+}
+
+// Sixteen pixels a round: two 8-byte loads of indices, eight pair reads and
+// four 16-byte stores. (An eight-wide gather of single colours was slower.)
 void LookUp(const uint8_t* indices, uint64_t count, const uint32_t* table, uint32_t* pixels) {
+  const uint64_t* pairs = Pairs(table);
   uint64_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    uint32_t four;
-    memcpy(&four, indices + i, 4);
-    pixels[i] = table[four & 0xFF];
-    pixels[i + 1] = table[(four >> 8) & 0xFF];
-    pixels[i + 2] = table[(four >> 16) & 0xFF];
-    pixels[i + 3] = table[four >> 24];
+  if (pairs != nullptr) {
+    for (; i + 16 <= count; i += 16) {
+      uint64_t lo, hi;
+      memcpy(&lo, indices + i, 8);
+      memcpy(&hi, indices + i + 8, 8);
+      __m128i q0 = _mm_set_epi64x(static_cast<int64_t>(pairs[(lo >> 16) & 0xFFFF]), static_cast<int64_t>(pairs[lo & 0xFFFF]));
+      __m128i q1 = _mm_set_epi64x(static_cast<int64_t>(pairs[lo >> 48]), static_cast<int64_t>(pairs[(lo >> 32) & 0xFFFF]));
+      __m128i q2 = _mm_set_epi64x(static_cast<int64_t>(pairs[(hi >> 16) & 0xFFFF]), static_cast<int64_t>(pairs[hi & 0xFFFF]));
+      __m128i q3 = _mm_set_epi64x(static_cast<int64_t>(pairs[hi >> 48]), static_cast<int64_t>(pairs[(hi >> 32) & 0xFFFF]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), q0);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 4), q1);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 8), q2);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 12), q3);
+    }
   }
   for (; i < count; ++i) pixels[i] = table[indices[i]];
 }
 
 }  // namespace
 
+void* AllocFrameBuffer(uint64_t bytes) {
+  uint64_t rounded = (bytes + kFramePage - 1) / kFramePage * kFramePage;
+  return aligned_alloc(kFramePage, rounded > 0 ? rounded : kFramePage);
+}
+
 int GrowBuffers(PresentBuffers* buffers, uint64_t pixels, uint64_t indexBytes) {
   if (buffers->pixelCapacity < pixels) {
-    auto* grown = static_cast<uint32_t*>(malloc(pixels * 4));
+    auto* grown = static_cast<uint32_t*>(AllocFrameBuffer(pixels * 4));
     if (grown == nullptr) return 0;
     free(buffers->pixels);
     buffers->pixels = grown;
     buffers->pixelCapacity = pixels;
   }
   if (buffers->indexCapacity < indexBytes) {
-    auto* grown = static_cast<uint8_t*>(malloc(indexBytes));
+    auto* grown = static_cast<uint8_t*>(AllocFrameBuffer(indexBytes));
     if (grown == nullptr) return 0;
     free(buffers->indices);
     buffers->indices = grown;

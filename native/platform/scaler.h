@@ -14,6 +14,11 @@ struct PresentBuffers {
   uint64_t indexCapacity;
 };
 
+// Frame buffers start on a page: a copy into a block that begins a few
+// bytes into a page can run many times slower. Free with free().
+constexpr uint64_t kFramePage = 4096;
+void* AllocFrameBuffer(uint64_t bytes);
+
 // Each buffer at least as large as asked; contents are not kept. 0 when an
 // allocation fails.
 int GrowBuffers(PresentBuffers* buffers, uint64_t pixels, uint64_t indexBytes);

@@ -55,7 +55,12 @@ void SetFocus(bool focused) {
 
 void TranslateWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_EXPOSED: Post(WM_PAINT, 0, 0); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      Post(WM_PAINT, 0, 0);
+      // An unchanged frame is not handed over again, so a damaged window
+      // is repaired from the last uploaded texture here.
+      WindowRepresent();
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
     case SDL_WINDOWEVENT_CLOSE: Post(WM_CLOSE, 0, 0); break;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <strings.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "platform/platform_core.h"
 #include "platform/window.h"
 #include "platform/window_state.h"
+#include "runtime/format.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr int kLogicalHeight = 600;
 
 WindowScaleConfig g_scale;
 bool g_scaleRead;
+int g_openFailed;
 
 // A set, non-empty value that fits the buffer.
 bool ReadSetting(const char* name, char* value, DWORD size) {
@@ -34,7 +37,42 @@ int ReadFactor(const char* text, int* fit) {
   if (strcasecmp(text, "max") == 0 || strcasecmp(text, "fullscreen") == 0) return 0;
   char* end = nullptr;
   long n = strtol(text, &end, 10);
-  return end != text && n >= 1 && n <= 8 ? static_cast<int>(n) : 1;
+  if (end != text && *end == 0 && n >= 1 && n <= 8) return static_cast<int>(n);
+  PlatformLog("window: SALTMARROW_WINDOW_SCALE=%s ignored (1 to 8, fit, max or fullscreen); using 1", text);
+  return 1;
+}
+
+// Mended: a window that cannot be shown ends the run with its own exit code
+// and a sentence on standard error, not a quiet success.
+void ReportOpenFailure(const char* cause, const char* detail) {
+  g_openFailed = 1;
+  char sentence[512];
+  OriginalSnprintf(sentence, sizeof sentence,
+                   "cannot open the game's window (%s: %s); to run without a window on purpose, set "
+                   "SDL_VIDEODRIVER=dummy or SDL_VIDEODRIVER=offscreen",
+                   cause, detail);
+  PlatformLog("window: %s", sentence);
+  fprintf(stderr, "saltmarrow-reference: %s\n", sentence);
+}
+
+// SDL falls back to a driver that shows nothing when no display answers;
+// only a driver asked for by name may do that.
+bool InitVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    ReportOpenFailure("SDL_Init(VIDEO) failed", SDL_GetError());
+    return false;
+  }
+  char asked[64];
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (ReadSetting("SDL_VIDEODRIVER", asked, sizeof asked) || driver == nullptr ||
+      (strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0))
+    return true;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  char detail[128];
+  OriginalSnprintf(detail, sizeof detail, "no display answered and SDL fell back to its \"%s\" driver, which shows "
+                   "nothing", driver);
+  ReportOpenFailure("SDL_VIDEODRIVER unset", detail);
+  return false;
 }
 
 void CopyName(char* field, const char* name) {
@@ -51,7 +89,7 @@ bool CreateSdlWindow(int width, int height, int fullscreen) {
   g_win.sdlWindow =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (g_win.sdlWindow == nullptr) {
-    PlatformLog("window: SDL_CreateWindow failed: %s", SDL_GetError());
+    ReportOpenFailure("SDL_CreateWindow failed", SDL_GetError());
     return false;
   }
   g_win.renderer = SDL_CreateRenderer(g_win.sdlWindow, -1, SDL_RENDERER_ACCELERATED);
@@ -129,10 +167,7 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD, int, int
   if (windowName != nullptr) CopyName(g_win.title, windowName);
   if (className != nullptr && g_win.className[0] == 0) CopyName(g_win.className, className);
   g_win.instance = instance;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    PlatformLog("window: SDL_Init(VIDEO) failed: %s", SDL_GetError());
-    return nullptr;
-  }
+  if (!InitVideo()) return nullptr;
   if (!g_scaleRead) {
     g_scaleRead = true;
     WindowReadScaleConfig(&g_scale);
@@ -148,6 +183,8 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD, int, int
   MarkCreated();
   return WindowToken();
 }
+
+int WindowOpenFailed() { return g_openFailed; }
 
 BOOL DestroyWindow(HWND window) {
   if (g_win.destroyed) return 0;

@@ -26,4 +26,8 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass);
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter);
 BOOL DestroyWindow(HWND window);
+// 1 once the window could not be opened (SDL's video start or the window's
+// creation failed, or SDL fell back on its own to a driver that shows
+// nothing); the failure was then told on standard error.
+int WindowOpenFailed();
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -13,18 +13,6 @@
 #include "runtime/low_place.h"
 #include "runtime/stack_trace.h"
 
-#if defined(SM_SANITIZE)
-#include <sanitizer/asan_interface.h>
-#endif
-#if defined(SM_SANITIZE) && defined(__SANITIZE_ADDRESS__)
-// Free blocks are poisoned so that a use after free inside the arena is caught.
-#define ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define ARENA_POISON(p, n) ((void)(p), (void)(n))
-#define ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace arena {
 uint64_t g_base;
 uint64_t g_limit;
@@ -32,6 +20,7 @@ uint64_t g_committed;
 uint64_t g_top;
 ArenaBlockHeader* g_small[kArenaSmallLists];
 ArenaBlockHeader* g_large;
+ArenaBlockHeader* g_largeTree;
 std::atomic<uint32_t> g_initState;
 int g_useCrt;
 int g_heapCheck;
@@ -131,29 +120,22 @@ void FreeSmall(ArenaBlockHeader* header) {
 }
 
 void FreeLarge(ArenaBlockHeader* header) {
-  ArenaBlockHeader* previous = nullptr;
-  ArenaBlockHeader* next = g_large;
-  while (next != nullptr && next < header) {
-    previous = next;
-    next = NextOf(next);
-  }
+  ArenaBlockHeader *previous = nullptr, *next = nullptr;
+  ArenaLargeNeighbours(header, &previous, &next);
   header->magic = kArenaMagicFree;
   ARENA_POISON(Payload(header), header->capacity);
   if (next != nullptr && Payload(header) + header->capacity == reinterpret_cast<char*>(next)) {
+    ArenaLargeErase(next);
     header->capacity += next->capacity + 16;
-    ArenaBlockHeader* after = NextOf(next);
     ARENA_POISON(next, sizeof *next);
-    next = after;
   }
   if (previous != nullptr && Payload(previous) + previous->capacity == reinterpret_cast<char*>(header)) {
     previous->capacity += header->capacity + 16;
-    SetNext(previous, next);
+    ArenaLargeResized(previous);
     ARENA_POISON(header, sizeof *header);
     return;
   }
-  SetNext(header, next);
-  if (previous != nullptr) SetNext(previous, header);
-  else g_large = header;
+  ArenaLargeInsert(header);
 }
 
 void FreeBlock(ArenaBlockHeader* header) {
@@ -162,22 +144,27 @@ void FreeBlock(ArenaBlockHeader* header) {
 }
 
 ArenaBlockHeader* TakeLarge(uint32_t rounded) {
-  ArenaBlockHeader* previous = nullptr;
-  ArenaBlockHeader* block = g_large;
-  while (block != nullptr && block->capacity < rounded) {
-    previous = block;
-    block = NextOf(block);
-  }
+  ArenaBlockHeader* block = ArenaLargeFirstFit(rounded);
   if (block == nullptr) return nullptr;
-  ArenaBlockHeader* next = NextOf(block);
-  if (previous != nullptr) SetNext(previous, next);
-  else g_large = next;
-  ARENA_UNPOISON(Payload(block), block->capacity);
-  if (block->capacity - rounded >= 32) {
-    auto* rest = reinterpret_cast<ArenaBlockHeader*>(Payload(block) + rounded);
-    *rest = {0, block->capacity - rounded - 16, kArenaMagicFree, 0};
+  uint32_t capacity = block->capacity;
+  uint32_t restCapacity = capacity - rounded >= 32 ? capacity - rounded - 16 : 0;
+  auto* rest = reinterpret_cast<ArenaBlockHeader*>(Payload(block) + rounded);
+  if (restCapacity > kArenaSmallLimit) {
+    // Free large blocks are never neighbours, so a large rest would join
+    // nothing when freed: it simply takes the block's place.
+    ARENA_UNPOISON(rest, sizeof *rest);
+    *rest = {0, restCapacity, kArenaMagicFree, 0};
+    ArenaLargeReplace(block, rest);
     block->capacity = rounded;
-    FreeBlock(rest);
+    ARENA_UNPOISON(Payload(block), rounded);
+    return block;
+  }
+  ArenaLargeErase(block);
+  ARENA_UNPOISON(Payload(block), capacity);
+  if (restCapacity > 0) {
+    *rest = {0, restCapacity, kArenaMagicFree, 0};
+    block->capacity = rounded;
+    FreeSmall(rest);
   }
   return block;
 }
@@ -235,6 +222,7 @@ const char* RefuseReason(uint64_t payload) {
 }  // namespace
 
 void ArenaInit() {
+  if (g_initState.load(std::memory_order_acquire) == 2) return;
   uint32_t state = 0;
   if (!g_initState.compare_exchange_strong(state, 1)) {
     while (state != 2) {

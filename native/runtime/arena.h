@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // 16 bytes in front of every payload.
 struct ArenaBlockHeader {
@@ -30,7 +31,8 @@ extern uint64_t g_limit;
 extern uint64_t g_committed;
 extern uint64_t g_top;
 extern ArenaBlockHeader* g_small[kArenaSmallLists];  // list i: capacity 16 * (i + 1), LIFO
-extern ArenaBlockHeader* g_large;                    // capacities above 4096, ascending addresses
+extern ArenaBlockHeader* g_large;                    // capacities above 4096: the lowest-addressed one
+extern ArenaBlockHeader* g_largeTree;                // and all of them, in arena_large.cpp's tree
 extern std::atomic<uint32_t> g_initState;            // 0 not started, 1 starting, 2 ready
 extern int g_useCrt;
 extern int g_heapCheck;
@@ -65,5 +67,37 @@ uint64_t ArenaBase();
 
 // Internal to the arena's files.
 // Header words read past the sanitizer's poisoning: a bad pointer or a
-// corrupt header may point into a free block.
+// corrupt header may point into a free block. Without the sanitizer a
+// plain copy reads the same bytes, inlined into a load.
+#if defined(SM_SANITIZE)
 void ArenaPeek(uint64_t address, void* out, size_t count);
+#else
+inline void ArenaPeek(uint64_t address, void* out, size_t count) {
+  memcpy(out, reinterpret_cast<const void*>(address), count);
+}
+#endif
+
+// The free large blocks, kept in address order (arena_large.cpp).
+void ArenaLargeInsert(ArenaBlockHeader* header);
+void ArenaLargeErase(ArenaBlockHeader* header);
+// A block in the tree changed its capacity in place.
+void ArenaLargeResized(ArenaBlockHeader* header);
+// by, a block between header's neighbours, takes header's place.
+void ArenaLargeReplace(ArenaBlockHeader* header, ArenaBlockHeader* by);
+// The lowest-addressed free large block of at least capacity, or null.
+ArenaBlockHeader* ArenaLargeFirstFit(uint32_t capacity);
+// The nearest free large blocks below and above header (null for none).
+void ArenaLargeNeighbours(ArenaBlockHeader* header, ArenaBlockHeader** below, ArenaBlockHeader** above);
+
+#if defined(SM_SANITIZE)
+#include <sanitizer/asan_interface.h>
+#endif
+#if defined(SM_SANITIZE) && defined(__SANITIZE_ADDRESS__)
+// Free blocks are poisoned so that a use after free inside the arena is caught.
+#define ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ARENA_POISON(p, n) ((void)(p), (void)(n))
+#define ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+

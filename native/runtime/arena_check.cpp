@@ -56,6 +56,7 @@ void Report(uint64_t header, const HeaderWords& h, uint64_t previous, const char
 
 }  // namespace
 
+#if defined(SM_SANITIZE)
 // A corrupt header may lead anywhere in the arena, free (poisoned) blocks
 // included: these reads are not the game's accesses.
 __attribute__((no_sanitize("address"))) void ArenaPeek(uint64_t address, void* out, size_t count) {
@@ -63,6 +64,7 @@ __attribute__((no_sanitize("address"))) void ArenaPeek(uint64_t address, void* o
   auto* to = static_cast<uint8_t*>(out);
   for (size_t i = 0; i < count; ++i) to[i] = from[i];
 }
+#endif
 
 void ArenaValidate(const char* operation) {
   if (!g_heapCheck || g_validateReported) return;

@@ -28,7 +28,11 @@ int IsAccessViolation(const EXCEPTION_RECORD* record) {
 void WriteCodeLines(int log, const EXCEPTION_RECORD* record) {
   uint64_t at = reinterpret_cast<uint64_t>(record->ExceptionAddress);
   LogWrite(log, "code 0x%08lx at 0x%016llx", record->ExceptionCode, static_cast<unsigned long long>(at));
-  if (IsAccessViolation(record))
+  int signal = 0;
+  int sender = 0;
+  if (OsFaultSender(&signal, &sender))
+    LogWrite(log, " (signal %d sent by process %d)", signal, sender);
+  else if (IsAccessViolation(record))
     LogWrite(log, " (%s 0x%016llx)", AccessName(record->ExceptionInformation[0]),
              static_cast<unsigned long long>(record->ExceptionInformation[1]));
   LogWriteText(log, "\n");
@@ -78,7 +82,7 @@ void InstallCrashFilter() {
 }
 
 LONG CrashFilter(EXCEPTION_POINTERS* exception) {
-  int log = OpenLog("a");
+  int log = OpenReportLog();
   if (log < 0) return EXCEPTION_CONTINUE_SEARCH;
   LogWriteText(log, "\n=== unhandled exception ===\n");
   WriteCodeLines(log, exception->ExceptionRecord);

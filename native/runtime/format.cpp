@@ -330,8 +330,10 @@ void EmitConversion(FormatSink& sink, Spec& spec, char conversion, va_list& args
       sink.Put('%');
       break;
     case 'n':
-      // Nothing is ever written through an argument: %n prints nothing and
-      // reads nothing.
+      // Kept: nothing is ever written through an argument, so a format from
+      // a data file cannot write memory. Mended: the pointer is still taken,
+      // so the conversions after it read their own arguments.
+      (void)va_arg(args, void*);
       break;
     default:
       // An unknown conversion is written as it stands and takes no argument.

@@ -53,7 +53,7 @@ void ReportHang(uint32_t limit) {
   if (stopped && GetThreadContext(g_watchdogMainThread, &context))
     count = CollectStackTrace(&context, frames, kOsMaxStackFrames, &restarted);
   OsArmDeadline(kReportSeconds, nullptr);
-  int log = OpenLog("a");
+  int log = OpenReportLog();
   if (log >= 0) {
     LogWrite(log, "\n=== hang: no frame presented for %lu ms (%ld frames so far); the main thread:\n", limit,
              static_cast<int32_t>(__atomic_load_n(&g_framesPresented, __ATOMIC_ACQUIRE)));

@@ -190,12 +190,14 @@ int GlobalsImageInitializeFrom(const OriginalImageTables& tables, char* message,
     GlobalsImageReset();
     return 0;
   }
+  ImageCanonicalBuild();
   g_ready = true;
   return 1;
 }
 
 void GlobalsImageReset() {
   DataWatchReset();
+  ImageCanonicalReset();
   std::free(g_originalExtent);
   std::free(g_dataByAddress);
   std::free(g_mapped);

@@ -104,6 +104,38 @@ const char* NameOriginalFunction(uint32_t imageAddress, uint32_t* start);
 // variable or game function becomes its image address.
 uint64_t GlobalsCanonicalWord(uint64_t value);
 uint32_t GlobalsCanonicalDword(uint32_t value);
+
+// The canonical form's direct look-up, built with the image state over the
+// native data and code ranges: slot (value - low) >> shift names the one
+// row that maps every address of the slot (0: nothing changes there), or
+// kCanonicalSlotMixed where the answer differs inside the slot (a row
+// starts or ends there, or a game function's address lies in it);
+// slots[slotCount] is the slot of every value outside the range.
+struct CanonicalLookup {
+  const uint16_t* slots;
+  const uint64_t* deltas;  // per row + 1: image address - native address; deltas[0] = 0
+  uint64_t low;
+  uint64_t slotCount;
+  uint32_t shift;
+};
+constexpr uint16_t kCanonicalSlotMixed = 0xFFFF;
+namespace image_state {
+extern CanonicalLookup g_canonicalLookup;
+}
+// GlobalsCanonicalWord by searching the sorted tables.
+uint64_t GlobalsCanonicalWordBySearch(uint64_t value);
+
+// GlobalsCanonicalWord for loops over many words (pass a copy of
+// g_canonicalLookup): a bound, two loads and no branch that a random mix of
+// addresses and other words could mispredict.
+inline uint64_t GlobalsCanonicalWordInline(const CanonicalLookup& t, uint64_t value) {
+  uint64_t slot = (value - t.low) >> t.shift;
+  uint16_t row = t.slots[slot < t.slotCount ? slot : t.slotCount];
+  if (row == kCanonicalSlotMixed) [[unlikely]]
+    return GlobalsCanonicalWordBySearch(value);
+  return value + t.deltas[row];
+}
+
 // Translate an image range between the variables and the game's 32-bit bytes;
 // buffer[0] stands for image address start.
 void GlobalsImageRangeCapture(uint32_t start, uint32_t length, void* buffer);

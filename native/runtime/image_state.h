@@ -31,5 +31,10 @@ long FindImageRow(uint32_t address);
 // The row whose image extent holds the address, or -1 (needs g_ready).
 long FindImageRowHolding(uint32_t address);
 
+// The canonical look-up table (image_canonical.cpp); without it every
+// value is searched.
+void ImageCanonicalBuild();
+void ImageCanonicalReset();
+
 void DataWatchInitialize();
 void DataWatchReset();

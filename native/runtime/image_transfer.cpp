@@ -131,7 +131,7 @@ void ImageRangeTransfer(uint32_t start, uint32_t length, uint8_t* buffer, Direct
 
 }  // namespace
 
-uint64_t GlobalsCanonicalWord(uint64_t value) {
+uint64_t GlobalsCanonicalWordBySearch(uint64_t value) {
   if (!g_ready) return value;
   if (value >= g_dataLow && value <= g_dataHigh) {
     long row = FindNativeRow(value);
@@ -145,6 +145,8 @@ uint64_t GlobalsCanonicalWord(uint64_t value) {
     return imageAddress;
   return value;
 }
+
+uint64_t GlobalsCanonicalWord(uint64_t value) { return GlobalsCanonicalWordInline(image_state::g_canonicalLookup, value); }
 
 uint32_t GlobalsCanonicalDword(uint32_t value) {
   uint64_t canonical = GlobalsCanonicalWord(value);

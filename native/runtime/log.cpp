@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "os/process_info.h"
@@ -19,6 +21,10 @@ namespace {
 constexpr const char* kLogFileName = "saltmarrow-reference.log";
 constexpr size_t kLineLimit = 8192;
 
+// The duplicate of standard error a report writes to when the log cannot be
+// opened; plain LF there, as on any terminal.
+int g_reportStandardError = -1;
+
 void WriteAll(int fd, const char* data, size_t length) {
   while (length > 0) {
     ssize_t n = write(fd, data, length);
@@ -30,6 +36,10 @@ void WriteAll(int fd, const char* data, size_t length) {
 
 // Text mode: every LF goes to disk as CR LF.
 void WriteTextMode(int fd, const char* text, size_t length) {
+  if (fd == g_reportStandardError) {
+    WriteAll(fd, text, length);
+    return;
+  }
   size_t start = 0;
   for (size_t i = 0; i < length; ++i) {
     if (text[i] != '\n') continue;
@@ -56,8 +66,18 @@ int OpenLog(const char* mode) {
   return open(g_logPath, flags, 0644);
 }
 
+int OpenReportLog() {
+  int log = OpenLog("a");
+  if (log >= 0) return log;
+  log = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (log >= 0) g_reportStandardError = log;
+  return log;
+}
+
 void CloseLog(int log) {
-  if (log >= 0) close(log);
+  if (log < 0) return;
+  if (log == g_reportStandardError) g_reportStandardError = -1;
+  close(log);
 }
 
 void LogWrite(int log, const char* format, ...) {
@@ -114,7 +134,13 @@ void DefaultLogPath(char* buffer, size_t size) {
 void StartLog() {
   DWORD length = GetEnvironmentVariableA("SALTMARROW_LOG", g_logPath, sizeof g_logPath);
   if (length == 0 || length >= sizeof g_logPath) DefaultLogPath(g_logPath, sizeof g_logPath);
-  CloseLog(OpenLog("w"));
+  int log = OpenLog("w");
+  if (log < 0) {
+    // Mended: a log that cannot be opened must not leave a crash reported nowhere.
+    fprintf(stderr, "saltmarrow-reference: the log %s could not be opened (%s); crash and hang reports go to "
+            "standard error\n", g_logPath, strerror(errno));
+  }
+  CloseLog(log);
   char directory[kLogPathSize];
   if (GetCurrentDirectoryA(sizeof directory, directory) == 0) strcpy(directory, "?");
   ReferenceLog("%s started (pid %lu) in %s; log %s", kProductText, GetCurrentProcessId(), directory, g_logPath);

@@ -18,6 +18,10 @@ void ReferenceLogV(const char* format, va_list arguments);
 // returned descriptor is written with LogWrite and closed with CloseLog.
 int OpenLog(const char* mode);
 void CloseLog(int log);
+// For a crash or hang report: the log, or a duplicate of standard error when
+// the log cannot be opened, so that a report is never written nowhere; -1
+// only when neither can be written.
+int OpenReportLog();
 // Formats into a stack buffer and writes it, each "\n" as CR LF. Safe to call
 // from a signal handler.
 void LogWrite(int log, const char* format, ...);

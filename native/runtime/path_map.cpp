@@ -138,7 +138,7 @@ int MapGamePath(const char* gamePath, char* out, size_t size, int flags) {
       mapped = Join(mapped, found);
     }
   }
-  if (mapped.empty()) mapped = absolute ? "/" : ".";
+  if (mapped.empty()) mapped.push_back(absolute ? '/' : '.');
   if (mapped.size() >= size) return 0;
   memcpy(out, mapped.c_str(), mapped.size() + 1);
   return 1;

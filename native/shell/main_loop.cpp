@@ -1,30 +1,39 @@
 #include "shell/main_loop.h"
 
+#include <cstring>
+
 #include "gfx/display_context.h"
+#include "gfx/draw_state.h"
 #include "gfx/image_vars.h"
-#include "gfx/render.h"
+#include "gfx/pointer_worker.h"
+#include "gfx/presentation_flags.h"
 #include "platform/message_queue.h"
 #include "platform/replay/recorded_hooks.h"
-#include "platform/sdl_window.h"
 #include "platform/view_transition.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
+#include "runtime/file_entries.h"
+#include "runtime/game_thread_start.h"
+#include "shell/game_assets.h"
+#include "shell/image_vars.h"
+#include "shell/machine_registry.h"
+#include "shell/palette_worker.h"
+#include "shell/software_cursor.h"
+#include "shell/view.h"
+#include "shell/window_procedure.h"
+
+uint32_t g_targetFrameRate = kDefaultFrameRate;
+uint32_t g_gameSpeedLevel = 1;
+char g_mainWindowTitle[16] = "Saltmarrow";
 
 namespace {
 
-constexpr uint32_t kFrameMs = 16;
 constexpr uint32_t kIconId = 101;
-constexpr DWORD kFlipWait = 0x1;
+constexpr uint32_t kMillisecondsPerSecond = 1000;
 
-// Until the game's own window procedure is in place: closing the window
-// destroys it, and its destruction ends the loop with 0.
-LRESULT ShellWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
+void (*g_frameSleep)(uint32_t ms);
+
+uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
 
 DirectDrawContextSettings DisplaySettings(HINSTANCE instance) {
   DirectDrawContextSettings settings{};
@@ -33,22 +42,39 @@ DirectDrawContextSettings DisplaySettings(HINSTANCE instance) {
   settings.bitsPerPixel = 8;
   settings.backBufferCount = 1;
   settings.instance = instance;
-  settings.windowName = "Saltmarrow";
+  settings.windowName = g_mainWindowTitle;
   settings.iconId = kIconId;
-  settings.windowProcedure = ShellWindowProcedure;
+  settings.windowProcedure = OriginalWindowProcedure004e9930;
   return settings;
 }
 
-// The frame bracket is closed before the messages that end the window or the loop.
+void CreateShellLocks() {
+  InitializeCriticalSection(reinterpret_cast<CRITICAL_SECTION*>(g_governorMovieCriticalSection));
+  InitializeCriticalSection(reinterpret_cast<CRITICAL_SECTION*>(g_adviserMovieCriticalSection));
+  InitializeCriticalSection(reinterpret_cast<CRITICAL_SECTION*>(g_objectUiCriticalSection));
+}
+
+// The frame bracket holds the UI lock on the game fiber; token 0 holds nothing.
+int OpenBracket() {
+  if ((Flags() & kPresentationQuitting) != 0 || g_uiRenderContext == nullptr) return 0;
+  return ViewTransitionFrameBegin();
+}
+
+// The bracket is closed before the messages that end the window or the loop.
 bool EndsBracket(UINT message) { return message == WM_DESTROY || message == WM_CLOSE || message == WM_QUIT; }
 
-// Pumps the queue; 1 with the exit code once WM_QUIT arrives.
-int PumpMessages(int* locked, int* exitCode) {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (EndsBracket(message.message) && *locked) {
-      ViewTransitionFrameEnd(*locked);
-      *locked = 0;
+// Every queued message; 1 with the exit code once WM_QUIT arrives.
+int PumpMessages(int* exitCode) {
+  for (;;) {
+    int token = OpenBracket();
+    MSG message;
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ViewTransitionFrameEnd(token);
+      return 0;
+    }
+    if (EndsBracket(message.message)) {
+      ViewTransitionFrameEnd(token);
+      token = 0;
     }
     if (message.message == WM_QUIT) {
       *exitCode = static_cast<int>(message.wParam);
@@ -56,45 +82,112 @@ int PumpMessages(int* locked, int* exitCode) {
     }
     TranslateMessage(&message);
     DispatchMessageA(&message);
+    ViewTransitionFrameEnd(token);
   }
-  return 0;
 }
 
-void RenderOpenRoots() {
-  // A lost back buffer is drawn again next frame; restoring surfaces comes with the game's assets.
-  RenderAllControlRoots();
+// A step stops the rest of the frame's steps when the view changed under it.
+bool StepsInterrupted(OriginalViewCallback* update, uint32_t viewId, uint32_t speed) {
+  return g_updateViewCallback != update || g_activeViewId != viewId || g_gameSpeedLevel != speed ||
+         g_pendingViewCallback != nullptr ||
+         (Flags() & (kPresentationQuitting | kPresentationPaused | kPresentationInactive)) != 0;
 }
 
-void Flip() {
-  DirectDrawContext* context = g_uiRenderContext;
-  if (context == nullptr || context->primarySurface == nullptr) return;
-  EnterOriginalSurfaceLock();
-  context->primarySurface->table->Flip(context->primarySurface, nullptr, kFlipWait);
-  LeaveOriginalSurfaceLock();
+// A simulation view runs g_gameSpeedLevel steps, yielding to the host
+// between them while the bracket is held; any other view one step.
+void RunViewSteps(int* token) {
+  if (g_updateViewCallback == nullptr) return;
+  bool simulation = (Flags() & kPresentationSimulationView) != 0;
+  uint32_t count = simulation ? g_gameSpeedLevel : 1;
+  for (uint32_t step = 0; step < count; ++step) {
+    OriginalViewCallback* update = g_updateViewCallback;
+    uint32_t viewId = g_activeViewId;
+    uint32_t speed = g_gameSpeedLevel;
+    RunOriginalSimulationStep(update);
+    if (!simulation || step + 1 == count || *token == 0) continue;
+    ViewTransitionFrameEnd(*token);
+    ViewTransitionWaitForInput(0);
+    *token = ViewTransitionFrameBegin();
+    if (StepsInterrupted(update, viewId, speed)) break;
+  }
+}
+
+void TakePendingView() {
+  if (g_pendingViewCallback == nullptr) return;
+  __atomic_or_fetch(&g_presentationFlags, kPresentationSwitching, __ATOMIC_ACQ_REL);
+  // The old view keeps running while its fade-out does.
+  if ((Flags() & kPresentationFading) == 0) SwitchOriginalView();
+  // Mended: a resume lost just before the worker suspended itself would
+  // leave the switch waiting for ever.
+  else
+    ResumeOriginalPaletteWorker();
+}
+
+// Whole milliseconds: 50 at 20 frames a second, 16 at 60; an overrun frame
+// does not sleep.
+void PaceFrame(uint32_t frameStart) {
+  uint32_t rate = g_targetFrameRate != 0 ? g_targetFrameRate : 1;
+  uint32_t wait = frameStart + kMillisecondsPerSecond / rate - GetTickCount();
+  if (static_cast<int32_t>(wait) <= 0) return;
+  if (g_frameSleep != nullptr)
+    g_frameSleep(wait);
+  else
+    WindowPacedSleep(wait);
 }
 
 }  // namespace
 
-int RunGameMainLoop(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int StartOriginalGame(HINSTANCE instance) {
+  OriginalMakeDirectory("data/temp");
+  CreateShellLocks();
   DirectDrawContextSettings settings = DisplaySettings(instance);
-  // A game that cannot open its display ends at once, quietly, with 0.
+  if (!ProbeOriginalMachineRegistryKey(kOriginalMachineRegistryPath))
+    CreateOriginalMachineRegistryKey(kOriginalMachineRegistryPath);
   if (InitializeOriginalInputAndUi(&settings) != 0) return 0;
-  int exitCode = 0;
-  for (;;) {
-    int locked = ViewTransitionFrameBegin();
-    bool quit = PumpMessages(&locked, &exitCode);
-    // One update step a frame until the game's views exist; the step
-    // counter's bit 0x8 blinks the text caret.
-    if (!quit) ++og_pack_g_currentEntityCadence;
-    if (!quit) RenderOpenRoots();
-    if (locked) ViewTransitionFrameEnd(locked);
-    if (quit) break;
-    Flip();
-    WindowPacedSleep(kFrameMs);
+  CopyOriginalDisplayObjects();
+  BeginGameThread(RunOriginalPointerWorker, 0, nullptr);
+  // Mended: the palette worker publishes its own handle in g_movieWorkerHandle
+  // and closes it when it ends; storing the start's handle there as well
+  // would race with that and have the joined handle closed twice.
+  BeginGameThread(RunPaletteWorker, 0, nullptr);
+  // The town scene's scratch surface comes with the town scene.
+  memset(&g_drawSurfaceDesc, 0, sizeof g_drawSurfaceDesc);
+  g_drawSurfaceDesc.dwSize = kSurfaceDescSize;
+  SelectOriginalCursor(kCursorNone);
+  __atomic_or_fetch(&g_presentationFlags, kPresentationFrameLock | kPresentationDetailMedium, __ATOMIC_ACQ_REL);
+  ViewTransitionBegin("Starting game");
+  InitializeOriginalGameAssets();
+  ViewTransitionEnd();
+  return 1;
+}
+
+int RunOriginalGameFrame(int* exitCode) {
+  uint32_t frameStart = GetTickCount();
+  if (PumpMessages(exitCode)) return 1;
+  int token = OpenBracket();
+  if ((Flags() & (kPresentationQuitting | kPresentationInactive)) != 0) {
+    ViewTransitionFrameEnd(token);
+    return 0;
   }
-  // Stands in for the release of the game's assets at shutdown.
-  ReleaseOriginalInputAndUi();
+  if ((Flags() & kPresentationPaused) == 0) {
+    TakePendingView();
+    RunViewSteps(&token);
+  }
+  PresentOriginalFrame();
+  ViewTransitionFrameEnd(token);
+  if ((Flags() & kPresentationFrameLock) != 0) PaceFrame(frameStart);
+  return 0;
+}
+
+int RunGameMainLoop(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // A game that cannot open its display ends at once, quietly, with 0.
+  if (!StartOriginalGame(instance)) return 0;
+  int exitCode = 0;
+  while (!RunOriginalGameFrame(&exitCode)) {
+  }
   return exitCode;
 }
 
 void NoOpCallback(void*) {}
+
+void SetOriginalFrameSleepForTest(void (*sleep)(uint32_t ms)) { g_frameSleep = sleep; }

@@ -5,5 +5,15 @@
 
 #include "os/win_types.h"
 
+// Start-up, then frames until WM_QUIT; 0 when the display cannot open, else
+// the WM_QUIT's wParam. Only the instance is used.
 int RunGameMainLoop(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+// The ten start-up steps; 0 when the display context cannot be created.
+int StartOriginalGame(HINSTANCE instance);
+// One frame: pump, switch, update steps, present, pace. 1 once WM_QUIT
+// arrived, with its wParam in *exitCode.
+int RunOriginalGameFrame(int* exitCode);
 void NoOpCallback(void* argument);
+
+// Tests only: where the frame limiter's wait goes (null: WindowPacedSleep).
+void SetOriginalFrameSleepForTest(void (*sleep)(uint32_t ms));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/records.h"
+#include "world/game_clock.h"
 #include "world/post_battle_record.h"
 
 #include "runtime/image_declare.h"

@@ -8,10 +8,12 @@
 #include <thread>
 
 #include "../platform/test_log.h"
+#include "app/startup.h"
 #include "gfx/pointer_worker.h"
 #include "os/event.h"
 #include "os/thread.h"
 #include "platform/lockstep.h"
+#include "runtime/game_thread_start.h"
 #include "runtime/replay/replay.h"
 #include "shell/palette_worker.h"
 
@@ -59,6 +61,22 @@ TEST_F(GameThreadsTest, LiveWorkersRunAndJoinWithTheirSlotsCleared) {
   EXPECT_EQ(g_livePaletteThread, nullptr);
   // The pointer worker ran: its duplicate handle was there to be closed.
   EXPECT_EQ(g_mainThreadHandle, reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)));
+}
+
+// The shell starts and joins its workers through the runtime's door: the
+// wiring must have handed it the start that keeps the live handles.
+TEST_F(GameThreadsTest, ConnectedRoomsStartAndJoinTheLiveWorkersThroughTheRuntime) {
+  ConnectRooms();
+  EXPECT_NE(BeginGameThread(RunOriginalPointerWorker, 0, nullptr), kBeginThreadFailed);
+  EXPECT_NE(BeginGameThread(RunPaletteWorker, 0, nullptr), kBeginThreadFailed);
+  EXPECT_NE(g_livePointerThread, nullptr);
+  EXPECT_NE(g_livePaletteThread, nullptr);
+  RequestOriginalPointerWorkerStop(1);
+  RequestPaletteWorkerStop(1);
+  JoinGameWorkers();
+  EXPECT_EQ(g_livePointerThread, nullptr);
+  EXPECT_EQ(g_livePaletteThread, nullptr);
+  SetGameThreadServices({});
 }
 
 std::atomic<int> g_ran[9];

@@ -7,26 +7,9 @@
 
 #include "fixtures/process_runner.h"
 
-namespace {
-
-std::string BinaryDirectory() {
-  std::string binary = SM_BINARY_PATH;
-  return binary.substr(0, binary.rfind('/'));
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& prefix) {
-  for (const std::string& line : lines)
-    if (line.rfind(prefix, 0) == 0) return true;
-  return false;
-}
-
-}  // namespace
-
 TEST(MainLoopProcess, DemoTreeRunsFramesUntilTheExitTimer) {
   std::string tree = MakeTempDirectory();
-  ProcessOptions make;
-  make.arguments = {tree};
-  ProcessResult made = RunProcess(BinaryDirectory() + "/make_demo_data", make);
+  ProcessResult made = MakeDemoTree(SM_BINARY_PATH, tree);
   ASSERT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
 
   ProcessOptions options;
@@ -41,11 +24,12 @@ TEST(MainLoopProcess, DemoTreeRunsFramesUntilTheExitTimer) {
   ASSERT_TRUE(run.exited) << run.standardError;
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   std::vector<std::string> lines = ReadLines(tree + "/game.log");
-  EXPECT_TRUE(HasLine(lines, "window: RegisterClassA(\"SaltmarrowWindowClass\") stored the window procedure"));
-  EXPECT_TRUE(HasLine(lines, "window: SALTMARROW_EXIT_AFTER_MS=500 elapsed; posting WM_CLOSE"));
-  EXPECT_TRUE(HasLine(lines, "RunGameMainLoop returned 0"));
+  EXPECT_TRUE(
+      HasLineStartingWith(lines, "window: RegisterClassA(\"SaltmarrowWindowClass\") stored the window procedure"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "window: SALTMARROW_EXIT_AFTER_MS=500 elapsed; posting WM_CLOSE"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "RunGameMainLoop returned 0"));
   // The display mode was set on the context's device and its flips reached the window.
-  EXPECT_TRUE(HasLine(lines, "ddraw: SetDisplayMode(800, 600, 8)"));
-  EXPECT_TRUE(HasLine(lines, "window: presenting 800x600 frames"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "ddraw: SetDisplayMode(800, 600, 8)"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "window: presenting 800x600 frames"));
   EXPECT_EQ(run.standardError.find("DInput:"), std::string::npos) << run.standardError;
 }

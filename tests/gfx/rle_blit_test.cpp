@@ -188,6 +188,24 @@ TEST(RleBlit, EveryOperationAndModeMatchesTheReferenceOnRandomStreams) {
   }
 }
 
+// Wide frames with long literal runs: every run length from 1 to 127, each
+// copied without touching a pixel beside it.
+TEST(RleBlit, LongRunsMatchTheReferenceInEveryOperationAndMode) {
+  std::vector<uint8_t> table = RandomTable(11);
+  for (uint32_t seed = 0; seed < 160; ++seed) {
+    std::mt19937 random(seed);
+    int w = 1 + random() % 300, h = 1 + random() % 3, cw = 320, ch = 6;
+    RleEncodeOptions options;
+    options.maxRun = 1 + static_cast<int>(seed % 127);
+    std::vector<uint8_t> stream = WriteRleStream(RandomRlePixels(seed, w, h, seed % 2 ? 100 : 97), options);
+    int x = static_cast<int>(random() % (cw - w + 8)) - 4;
+    RECT clip = {0, 0, cw - 1, ch - 1};
+    if (seed % 3 == 0) clip.left = static_cast<LONG>(random() % 40), clip.right = cw - 1 - random() % 40;
+    Draw d = {&stream, w, h, x, 1, CutToCanvas(clip, cw, ch), table.data(), static_cast<uint8_t>(random())};
+    for (const BlitCase& c : kLockedCases) ASSERT_TRUE(Compare(c, d, &clip, cw, ch, seed)) << "seed " << seed;
+  }
+}
+
 TEST(RleBlit, NamedEdgeCases) {
   // A row of 10 distinct pixels; the clip is the canvas unless a case says.
   RlePixels row10 = {{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}};

@@ -169,4 +169,19 @@ TEST(Thread, DuplicateKeepsTheObjectAfterTheOriginalIsClosed) {
   EXPECT_TRUE(OsCloseHandle(copy));
 }
 
+// The priority is kept on the thread object: every handle of the thread
+// sees it, and a bad handle is refused.
+TEST(Thread, PriorityIsRecordedOnTheThreadObject) {
+  HANDLE self = nullptr;
+  ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &self, 0, kFalse,
+                              DUPLICATE_SAME_ACCESS));
+  EXPECT_TRUE(SetThreadPriority(self, THREAD_PRIORITY_BELOW_NORMAL));
+  EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_BELOW_NORMAL);
+  EXPECT_TRUE(SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_NORMAL));
+  EXPECT_EQ(GetThreadPriority(self), THREAD_PRIORITY_NORMAL);
+  EXPECT_FALSE(SetThreadPriority(nullptr, THREAD_PRIORITY_NORMAL));
+  EXPECT_EQ(GetThreadPriority(nullptr), THREAD_PRIORITY_ERROR_RETURN);
+  EXPECT_TRUE(OsCloseHandle(self));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ddraw_fixture.h"
+#include "runtime/log.h"
 
 namespace {
 
@@ -48,6 +49,43 @@ TEST_F(Presenter, SeveralDirtyMarksGiveOneFrame) {
   EXPECT_EQ(f.width, 2u);
   EXPECT_EQ(f.height, 2u);
   EXPECT_EQ(f.pixels, (std::vector<uint32_t>{Colour(1), Colour(2), Colour(3), Colour(4)}));
+}
+
+// A frame is handed over again only when its pixels, colours or the
+// display mode changed since the last one.
+TEST_F(Presenter, AnUnchangedFrameIsNotHandedOverAgain) {
+  PresentSetDisplayMode(nullptr, 800, 600);
+  Show({1, 2, 0, 0, 3, 4, 0, 0}, 2, 2, 4);
+  ASSERT_EQ(PresenterPass(), 1);
+  struct Step {
+    const char* what;
+    void (*change)(std::vector<uint8_t>& picture);
+    int handed;
+  } steps[] = {
+      {"nothing changed", [](std::vector<uint8_t>&) {}, 0},
+      {"a pixel changed", [](std::vector<uint8_t>& p) { p[5] = 9; }, 1},
+      {"a byte of the pitch gap changed", [](std::vector<uint8_t>& p) { p[2] = 7; }, 1},
+      {"the same again", [](std::vector<uint8_t>&) {}, 0},
+      {"a colour changed",
+       [](std::vector<uint8_t>&) {
+         PALETTEENTRY entries[256] = {};
+         PresentSetPalette(entries);
+       },
+       1},
+      {"the display mode set again", [](std::vector<uint8_t>&) { PresentSetDisplayMode(nullptr, 800, 600); }, 1},
+  };
+  for (const Step& step : steps) {
+    size_t before = CaughtFrames().size();
+    uint32_t counted = g_framesPresented;
+    step.change(picture_);
+    PresentMarkDirty();
+    EXPECT_EQ(PresenterPass(), step.handed) << step.what;
+    EXPECT_EQ(CaughtFrames().size(), before + step.handed) << step.what;
+    if (!step.handed) {
+      EXPECT_EQ(g_framesPresented, counted + 1) << "the hang watchdog still sees a frame";
+    }
+  }
+  EXPECT_EQ(CaughtFrames().back().pixels[1], 0xFF000000u) << "composed with the new colours";
 }
 
 TEST_F(Presenter, BlackFrameWithoutSourceAndNothingWithoutMode) {

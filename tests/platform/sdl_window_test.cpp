@@ -10,6 +10,7 @@
 
 #include "platform/cursor.h"
 #include "platform/frame_upload.h"
+#include "platform/scaler.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/sdl_pump.h"
@@ -340,6 +341,26 @@ TEST_F(Window, FailedTextureIsLoggedAndRetriedAtTheNextUpload) {
   EXPECT_EQ(g_uploadCount, 1u);
 }
 
+// The presenter's own buffer becomes the hand-over without a copy; it gets
+// the previous hand-over buffer back, and the frame reaches the screen.
+TEST_F(Window, TakenFrameBuffersAreSwappedNotCopied) {
+  if (g_win.renderer == nullptr) GTEST_SKIP() << "the dummy driver gave no renderer";
+  uint64_t capacity = 12;
+  auto* first = static_cast<uint32_t*>(AllocFrameBuffer(capacity * 4));
+  uint32_t* mine = first;
+  uint64_t uploads = g_uploadCount;
+  ASSERT_EQ(WindowTakeRgba(&mine, &capacity, 4, 3), 1);
+  EXPECT_EQ(g_frameRgba, reinterpret_cast<uint8_t*>(first));
+  EXPECT_EQ(mine, nullptr);
+  EXPECT_EQ(capacity, 0u);
+  PumpSdl();
+  EXPECT_EQ(g_uploadCount, uploads + 1);
+  uint32_t* tooSmall = static_cast<uint32_t*>(AllocFrameBuffer(16));
+  uint64_t small = 4;
+  EXPECT_EQ(WindowTakeRgba(&tooSmall, &small, 4, 3), 0) << "a buffer smaller than the frame is refused";
+  free(tooSmall);
+}
+
 TEST_F(Window, CreationLogAndWindowFacts) {
   EXPECT_TRUE(log_.Has("window: SDL window \"Test\" 800x600 created (scale 1, aspect-correct scaling, nearest); "
                        "logical size 800x600"));
@@ -389,23 +410,25 @@ TEST(WindowScale, FitRuleAndSettings) {
     const char* filter;
     int desktopW, desktopH;
     int width, height, factor, fullscreen, integer, linear;
+    int refused;  // the value is logged as ignored
   } cases[] = {
-      {nullptr, nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"fit", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"FIT", nullptr, nullptr, 2560, 1440, 1600, 1200, 2, 0, 0, 0},
-      {"fit", nullptr, nullptr, 2400, 1863, 1600, 1200, 2, 0, 0, 0},
-      {"fit", nullptr, nullptr, 2400, 1864, 2400, 1800, 3, 0, 0, 0},
-      {"fit", nullptr, nullptr, 9000, 9000, 6400, 4800, 8, 0, 0, 0},
-      {"fit", nullptr, nullptr, 0, 0, 800, 600, 1, 0, 0, 0},
-      {"max", nullptr, nullptr, 2560, 1440, 800, 600, 0, 1, 0, 1},
-      {"Fullscreen", nullptr, "nearest", 2560, 1440, 800, 600, 0, 1, 0, 0},
-      {"3", "integer", nullptr, 1920, 1080, 2400, 1800, 3, 0, 1, 0},
-      {"2", "INTEGER", "Linear", 1920, 1080, 1600, 1200, 2, 0, 1, 1},
-      {"2", "stretch", "bilinear", 1920, 1080, 1600, 1200, 2, 0, 0, 0},
-      {"0", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"9", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"big", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
-      {"", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0},
+      {nullptr, nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 0},
+      {"FIT", nullptr, nullptr, 2560, 1440, 1600, 1200, 2, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 2400, 1863, 1600, 1200, 2, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 2400, 1864, 2400, 1800, 3, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 9000, 9000, 6400, 4800, 8, 0, 0, 0, 0},
+      {"fit", nullptr, nullptr, 0, 0, 800, 600, 1, 0, 0, 0, 0},
+      {"max", nullptr, nullptr, 2560, 1440, 800, 600, 0, 1, 0, 1, 0},
+      {"Fullscreen", nullptr, "nearest", 2560, 1440, 800, 600, 0, 1, 0, 0, 0},
+      {"3", "integer", nullptr, 1920, 1080, 2400, 1800, 3, 0, 1, 0, 0},
+      {"2", "INTEGER", "Linear", 1920, 1080, 1600, 1200, 2, 0, 1, 1, 0},
+      {"2", "stretch", "bilinear", 1920, 1080, 1600, 1200, 2, 0, 0, 0, 0},
+      {"0", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 1},
+      {"9", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 1},
+      {"big", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 1},
+      {"2x", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 1},
+      {"", nullptr, nullptr, 1920, 1080, 800, 600, 1, 0, 0, 0, 0},
   };
   auto set = [](const char* name, const char* value) {
     if (value != nullptr)
@@ -414,6 +437,7 @@ TEST(WindowScale, FitRuleAndSettings) {
       unsetenv(name);
   };
   for (const Case& c : cases) {
+    TestLog log;
     set("SALTMARROW_WINDOW_SCALE", c.scale);
     set("SALTMARROW_SCALE_MODE", c.mode);
     set("SALTMARROW_SCALE_FILTER", c.filter);
@@ -429,6 +453,12 @@ TEST(WindowScale, FitRuleAndSettings) {
     EXPECT_EQ(fullscreen, c.fullscreen) << label;
     EXPECT_EQ(config.integer, c.integer) << label;
     EXPECT_EQ(config.linear, c.linear) << label;
+    EXPECT_EQ(log.Count("window: SALTMARROW_WINDOW_SCALE="), c.refused) << label;
+    if (c.refused) {
+      EXPECT_TRUE(log.Has("window: SALTMARROW_WINDOW_SCALE=" + std::string(c.scale) +
+                          " ignored (1 to 8, fit, max or fullscreen); using 1"))
+          << label;
+    }
   }
   set("SALTMARROW_WINDOW_SCALE", nullptr);
   set("SALTMARROW_SCALE_MODE", nullptr);

@@ -98,10 +98,9 @@ struct MovieHeader {
   uint32_t words[26] = {};
   std::vector<uint8_t> types;
   std::vector<uint8_t> Bytes() const {
-    std::vector<uint8_t> bytes(104);
-    memcpy(bytes.data(), words, 104);
     size_t n = words[3] + (words[5] & 1);
-    bytes.resize(104 + 4 * n, 0);
+    std::vector<uint8_t> bytes(104 + 4 * n, 0);
+    memcpy(bytes.data(), words, 104);
     bytes.insert(bytes.end(), types.begin(), types.end());
     return bytes;
   }

@@ -1,5 +1,6 @@
 // The real binary with the window layer: the exit timer ends the main loop,
-// and bad scale settings fall back to a 800x600 window.
+// bad scale settings fall back to a 800x600 window, and a window that cannot
+// be shown ends the run with its own exit code.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,16 +17,20 @@ struct GameRun {
   double seconds = 0;
 };
 
-GameRun RunGame(std::vector<std::pair<std::string, std::string>> extra) {
+// videoDriver nullptr leaves SDL_VIDEODRIVER unset.
+GameRun RunGame(std::vector<std::pair<std::string, std::string>> extra, const char* videoDriver = "dummy") {
   GameRun run;
   std::string directory = MakeTempDirectory();
   ProcessOptions options;
   options.directory = directory;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_WINDOW_SCALE", "SALTMARROW_HANG_AFTER_MS"};
   options.set = {{"SALTMARROW_LOG", directory + "/game.log"},
-                 {"SDL_VIDEODRIVER", "dummy"},
                  {"SDL_AUDIODRIVER", "dummy"},
                  {"SALTMARROW_AUDIO_DEVICE", "dummy"}};
+  if (videoDriver != nullptr)
+    options.set.push_back({"SDL_VIDEODRIVER", videoDriver});
+  else
+    options.unset.push_back("SDL_VIDEODRIVER");
   for (auto& pair : extra) options.set.push_back(pair);
   auto start = std::chrono::steady_clock::now();
   run.result = RunProcess(SM_BINARY_PATH, options);
@@ -59,13 +64,43 @@ TEST(WindowProcess, ExitTimerClosesTheWindowAndTheGameExitsWithZero) {
   EXPECT_GE(IndexOf(run.lines, "window: pacing pumps "), 0);
 }
 
-TEST(WindowProcess, BadScaleValuesGiveScaleOne) {
-  for (const char* value : {"0", "9", "wide"}) {
+TEST(WindowProcess, BadScaleValuesAreRefusedAndGiveScaleOne) {
+  for (std::string value : {"0", "9", "banana"}) {
     GameRun run = RunGame({{"SALTMARROW_EXIT_AFTER_MS", "50"}, {"SALTMARROW_WINDOW_SCALE", value}});
     EXPECT_EQ(run.result.exitCode, 0) << value;
+    EXPECT_GE(IndexOf(run.lines, "window: SALTMARROW_WINDOW_SCALE=" + value +
+                                     " ignored (1 to 8, fit, max or fullscreen); using 1"),
+              0)
+        << value;
     EXPECT_GE(IndexOf(run.lines, "window: SDL window \"Saltmarrow\" 800x600 created (scale 1, aspect-correct "
                                  "scaling, nearest); logical size 800x600"),
               0)
         << value;
+  }
+}
+
+// No display: SDL's own fallback to a driver that shows nothing, or a
+// driver asked for that cannot start, is an error with its own exit code.
+TEST(WindowProcess, AWindowThatCannotBeShownEndsWithExitCode5) {
+  struct Case {
+    const char* driver;  // nullptr: SDL_VIDEODRIVER unset
+    const char* cause;
+  } cases[] = {{nullptr, "(SDL_VIDEODRIVER unset: no display answered and SDL fell back to its \""},
+               {"x11", "(SDL_Init(VIDEO) failed: "}};
+  for (const Case& c : cases) {
+    GameRun run = RunGame({{"SALTMARROW_EXIT_AFTER_MS", "2000"}}, c.driver);
+    std::string label = c.driver != nullptr ? c.driver : "(unset)";
+    ASSERT_TRUE(run.result.exited) << label;
+    EXPECT_EQ(run.result.exitCode, 5) << label << "\n" << run.result.standardError;
+    const std::string& error = run.result.standardError;
+    EXPECT_NE(error.find("saltmarrow-reference: cannot open the game's window " + std::string(c.cause)),
+              std::string::npos)
+        << label << "\n" << error;
+    EXPECT_NE(error.find("; to run without a window on purpose, set SDL_VIDEODRIVER=dummy or "
+                         "SDL_VIDEODRIVER=offscreen\n"),
+              std::string::npos)
+        << label << "\n" << error;
+    EXPECT_GE(IndexOf(run.lines, "window: cannot open the game's window ("), 0) << label;
+    EXPECT_GE(IndexOf(run.lines, "RunGameMainLoop returned 0"), 0) << label;
   }
 }

@@ -90,7 +90,8 @@ TEST(XvfbWindow, PresentedFrameReadsBack) {
   ServerGuard server;
   int display = StartXvfb(xvfb, &server.pid);
   ASSERT_GE(display, 0) << "Xvfb did not start";
-  setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+  std::string displayName = std::string(":").append(std::to_string(display));
+  setenv("DISPLAY", displayName.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   unsetenv("SALTMARROW_WINDOW_SCALE");
 

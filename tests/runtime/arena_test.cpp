@@ -167,6 +167,43 @@ TEST(Arena, NeighbouringLargeBlocksCoalesceInEitherOrder) {
   });
 }
 
+// Many free large blocks apart from each other: each request takes the
+// lowest-addressed one that fits, and a split leaves its rest in its place.
+TEST(Arena, LargeRequestsTakeTheFirstFitInAddressOrderAmongMany) {
+  RunInFreshChild([] {
+    SetHeapEnvironment(nullptr, nullptr);
+    UseFreshLog();
+    const uint32_t sizes[] = {8000, 5000, 20000, 6000, 30000, 4200, 12000, 9000};
+    constexpr int kCount = sizeof sizes / sizeof sizes[0];
+    char* blocks[3][kCount];
+    for (int round = 0; round < 3; ++round)
+      for (int i = 0; i < kCount; ++i) {
+        blocks[round][i] = static_cast<char*>(OriginalMalloc(sizes[i] + 16 * round));
+        OriginalMalloc(16);  // a live neighbour: nothing coalesces
+      }
+    for (int round = 2; round >= 0; --round)
+      for (int i = kCount - 1; i >= 0; --i) OriginalFree(blocks[round][i]);
+    ASSERT_EQ(g_large, HeaderOf(blocks[0][0]));
+    struct Take {
+      uint32_t request;
+      char* expected;
+      uint32_t capacity;
+    } takes[] = {
+        {10000, blocks[0][2], 10000},          {25000, blocks[0][4], 25008},
+        {5500, blocks[0][0], 5504},            {9990, blocks[0][6], 10000},
+        {9900, blocks[0][2] + 10016, 9904},    // the rest of the first take
+        {5000, blocks[0][1], 5008},            {4976, blocks[0][3], 4976},
+        {9008, blocks[0][7], 9008},            {20001, blocks[1][2], 20016},
+    };
+    for (const Take& t : takes) {
+      SCOPED_TRACE(t.request);
+      void* p = OriginalMalloc(t.request);
+      EXPECT_EQ(p, t.expected);
+      EXPECT_EQ(HeaderOf(p)->capacity, t.capacity);
+    }
+  });
+}
+
 TEST(Arena, BadFreesAreLoggedAndChangeNothing) {
   RunInFreshChild([] {
     SetHeapEnvironment(nullptr, nullptr);

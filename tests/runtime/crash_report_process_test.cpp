@@ -97,14 +97,15 @@ TEST_F(CrashTest, DivisionByZeroIsReportedAndEndsBySigfpe) {
   EXPECT_HAS(log, "DivideByZero()+0x");
 }
 
-TEST_F(CrashTest, UnwritableLogStillEndsBySignal) {
+TEST_F(CrashTest, UnwritableLogSendsTheReportToStandardErrorAndEndsBySignal) {
   EXPECT_EXIT(
       {
         strcpy(g_logPath, "/nonexistent-saltmarrow-dir/crash.log");
         InstallCrashFilter();
         WriteToLowAddress();
       },
-      ::testing::KilledBySignal(SIGSEGV), "");
+      ::testing::KilledBySignal(SIGSEGV), "=== unhandled exception ===\ncode 0xc0000005 at 0x[0-9a-f]+ \\(writing "
+                                          "0x0000000000000010\\)\nrip: .*WriteToLowAddress");
 }
 
 TEST_F(CrashTest, AbortIsReportedAndEndsBySigabrt) {

@@ -30,6 +30,8 @@ double FromBits(uint64_t bits) {
   return value;
 }
 
+int g_untouchedCount = -1;  // the target of the %n rows
+
 struct Case {
   const char* expected;
   const char* format;
@@ -96,11 +98,13 @@ TEST(OriginalFormat, CasesOfTheDialect) {
       // bad input: nothing is read for what takes no argument
       ROW("y|5", "%y|%d", 5),
       ROW("y|z|6", "%5y|%-#z|%d", 6),
-      ROW("ab7", "a%nb%d", 7),
+      ROW("abc5", "ab%nc%d", &g_untouchedCount, 5),
+      ROW("ab-3|7", "ab%hn%d|%lln%d", &g_untouchedCount, -3, &g_untouchedCount, 7),
       ROW("abc", "abc%", 0),
       ROW("abc", "abc%-08.3l", 0),
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << "format \"" << c.format << "\"";
+  EXPECT_EQ(g_untouchedCount, -1);  // %n writes nothing
 }
 
 namespace {
@@ -124,10 +128,13 @@ std::string SeventeenDigits(double value) {
     digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
   }
   if (up) {
-    digits = "1" + digits.substr(0, 16);
+    digits.insert(digits.begin(), '1');
+    digits.resize(17);
     ++exponent;
   }
-  return (negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
+  std::string text = negative ? "-" : "";
+  text.append(digits, 0, 1).append(".").append(digits, 1).append("e").append(std::to_string(exponent));
+  return text;
 }
 
 std::string WithNumericExponent(const char* text) {

@@ -177,6 +177,20 @@ TEST_F(SmallImage, CanonicalWordsAndDwords) {
   std::free(heap);
 }
 
+// The direct look-up must answer exactly as the search: around every row's
+// first and last bytes, and at one-past-the-end addresses.
+TEST_F(SmallImage, DirectLookUpAnswersAsTheSearchDoes) {
+  Initialize();
+  int compared = 0;
+  for (const OriginalGlobalEntry& row : kRows)
+    for (uint64_t v = row.nativeAddress - 9; v <= row.nativeAddress + row.naturalSize + 9; ++v, ++compared)
+      ASSERT_EQ(GlobalsCanonicalWord(v), GlobalsCanonicalWordBySearch(v)) << std::hex << v;
+  uint64_t fn = Native(reinterpret_cast<void*>(&TestFunction));
+  for (uint64_t v : {fn - 1, fn, fn + 1, uint64_t{0}, ~uint64_t{0}, uint64_t{0x4ff010}})
+    EXPECT_EQ(GlobalsCanonicalWord(v), GlobalsCanonicalWordBySearch(v)) << std::hex << v;
+  EXPECT_GT(compared, 100);
+}
+
 TEST_F(SmallImage, CaptureAndRestoreOfPointerSlotsAndStraddles) {
   Initialize();
   pointer = reinterpret_cast<void*>(uintptr_t{0x1234567890abcdef});

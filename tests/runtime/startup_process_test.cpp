@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fixtures/process_runner.h"
@@ -17,20 +20,23 @@ struct GameRun {
   std::vector<std::string> lines;
 };
 
-GameRun StartGame(std::vector<std::pair<std::string, std::string>> extra = {}) {
+GameRun StartGame(std::vector<std::pair<std::string, std::string>> extra = {},
+                  std::function<void(int, const std::string&)> whileRunning = nullptr) {
   GameRun run;
   run.directory = MakeTempDirectory();
   run.logPath = run.directory + "/game.log";
   ProcessOptions options;
   options.directory = run.directory;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_VERIFY_GLOBALS", "SALTMARROW_QOL",
-                   "SALTMARROW_UI_GEOMETRY", "SALTMARROW_HANG_AFTER_MS"};
+                   "SALTMARROW_UI_GEOMETRY", "SALTMARROW_HANG_AFTER_MS", "SALTMARROW_PLATFORM",
+                   "SALTMARROW_FRAME_DUMP", "SALTMARROW_RECORD", "SALTMARROW_REPLAY"};
   options.set = {{"SALTMARROW_LOG", run.logPath},
                  {"SDL_VIDEODRIVER", "dummy"},
                  {"SDL_AUDIODRIVER", "dummy"},
                  {"SALTMARROW_AUDIO_DEVICE", "dummy"},
                  {"SALTMARROW_EXIT_AFTER_MS", "200"}};
   for (auto& pair : extra) options.set.push_back(pair);
+  options.whileRunning = whileRunning;
   run.result = RunProcess(SM_BINARY_PATH, options);
   run.lines = ReadLines(run.logPath);
   return run;
@@ -60,6 +66,39 @@ TEST(Startup, NormalRunLogsItsFirstAndLastLinesAndExitsWithTheLoopsResult) {
   ASSERT_GT(returned, entering);
   EXPECT_EQ(run.lines[returned], "RunGameMainLoop returned " + std::to_string(run.result.exitCode));
   EXPECT_TRUE(HasLine(run.lines, "original static data: "));
+  long chosen = IndexOf(run.lines, "platform: SALTMARROW_PLATFORM unset; using the sdl shim");
+  EXPECT_GT(chosen, entering);
+  EXPECT_EQ(IndexOf(run.lines, "platform: sdl (runtime/platform shim objects), window sdl"), chosen + 1);
+}
+
+// The re-execution that turns address randomisation off keeps the
+// program's name and argv[0].
+TEST(Startup, TheRunningGameKeepsItsName) {
+  std::string comm, cmdline, personality;
+  GameRun run = StartGame({{"SALTMARROW_EXIT_AFTER_MS", "1500"}}, [&](int pid, const std::string&) {
+    std::string proc = "/proc/" + std::to_string(pid);
+    for (int i = 0; i < 200 && ReadTextFile(proc + "/personality").find("0040000") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    comm = ReadTextFile(proc + "/comm");
+    cmdline = ReadTextFile(proc + "/cmdline");
+    personality = ReadTextFile(proc + "/personality");
+  });
+  ASSERT_TRUE(run.result.exited);
+  EXPECT_NE(personality.find("0040000"), std::string::npos) << "no fixed layout: " << personality;
+  EXPECT_EQ(comm, "saltmarrow-refe\n");  // the kernel keeps 15 characters
+  EXPECT_EQ(cmdline, std::string(SM_BINARY_PATH) + '\0');
+}
+
+// Frame dumps come at the record-and-replay frame boundary only.
+TEST(Startup, FrameDumpsWithoutRecordOrReplaySayHowToGetThem) {
+  const std::string notice =
+      "present: frame dumps are taken at the record/replay frame boundary; set SALTMARROW_RECORD or "
+      "SALTMARROW_REPLAY to dump frames";
+  GameRun asked = StartGame({{"SALTMARROW_FRAME_DUMP", "frames"}, {"SALTMARROW_FRAME_DUMP_EVERY", "1"}});
+  EXPECT_EQ(std::count(asked.lines.begin(), asked.lines.end(), notice), 1);
+  GameRun plain = StartGame();
+  EXPECT_EQ(std::count(plain.lines.begin(), plain.lines.end(), notice), 0);
 }
 
 TEST(Startup, LogIsWrittenInTextModeAndTruncatedAtStart) {
@@ -119,8 +158,13 @@ TEST(Startup, OverlongLogPathFallsBackBesideTheExecutable) {
   EXPECT_NE(lines.front().find("; log " + besideLog), std::string::npos);
 }
 
-TEST(Startup, UnwritableLogLeavesTheProgramRunning) {
+TEST(Startup, UnwritableLogLeavesTheProgramRunningAndSaysSoOnStandardError) {
   GameRun run = StartGame({{"SALTMARROW_LOG", "/proc/no-such-directory/game.log"}});
   ASSERT_TRUE(run.result.exited);
   EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_NE(run.result.standardError.find("saltmarrow-reference: the log /proc/no-such-directory/game.log could not "
+                                          "be opened (No such file or directory); crash and hang reports go to "
+                                          "standard error\n"),
+            std::string::npos)
+      << run.result.standardError;
 }

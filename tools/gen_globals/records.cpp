@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "text.h"
+
 namespace {
 
 const RecordSchema* g_activeSchema = nullptr;
@@ -206,8 +208,8 @@ std::string CType(const SchemaField& field) {
 
 std::string Member(const SchemaField& field) {
   std::string text = "  " + CType(field) + " " + field.name;
-  if (field.count > 1) text += "[" + std::to_string(field.count) + "]";
-  if (field.kind == FieldKind::Block) text += "[" + std::to_string(field.fileWidth) + "]";
+  if (field.count > 1) text += Concat("[", std::to_string(field.count), "]");
+  if (field.kind == FieldKind::Block) text += Concat("[", std::to_string(field.fileWidth), "]");
   return text + ";\n";
 }
 
@@ -239,8 +241,8 @@ std::string StructText(const SchemaRecord& record) {
   text += std::string("struct ") + (record.packed ? "__attribute__((packed)) " : "") + name + " {\n";
   for (const SchemaField& field : record.fields) text += Member(field);
   text += "};\n";
-  text += "inline constexpr uint32_t kFileSize_" + name + " = " + SumOver(record, false) + ";\n";
-  text += "inline constexpr uint32_t kPointerCount_" + name + " = " + SumOver(record, true) + ";\n";
+  text += Concat("inline constexpr uint32_t kFileSize_", name, " = ", SumOver(record, false), ";\n");
+  text += Concat("inline constexpr uint32_t kPointerCount_", name, " = ", SumOver(record, true), ";\n");
   text += "static_assert(kFileSize_" + name + " == " + std::to_string(record.fileSize) + ", \"" + name +
           ": file-form size\");\n";
   text += "static_assert(kPointerCount_" + name + " == " + std::to_string(record.pointerCount) + ", \"" + name +

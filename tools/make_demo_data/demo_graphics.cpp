@@ -1,10 +1,9 @@
 #include "demo_graphics.h"
 
 #include "demo_file.h"
-
-
 #include "fixtures/bmp_writer.h"
 #include "fixtures/byte_writer.h"
+#include "fixtures/raw_table_writer.h"
 #include "fixtures/sprite_bundle_writer.h"
 
 namespace fs = std::filesystem;
@@ -22,12 +21,18 @@ uint32_t PaletteColour(uint32_t i) {
   return rgb[band][0] << 16 | rgb[band][1] << 8 | rgb[band][2];
 }
 
+std::vector<uint32_t> DemoPalette() {
+  std::vector<uint32_t> colours;
+  for (uint32_t i = 0; i < 256; ++i) colours.push_back(PaletteColour(i));
+  return colours;
+}
+
 // A 16 x 16 swatch of every palette index, carrying the palette.
 BmpSpec PaletteSwatch() {
   BmpSpec spec;
   spec.width = 16;
   spec.height = 16;
-  for (uint32_t i = 0; i < 256; ++i) spec.colours.push_back(PaletteColour(i));
+  spec.colours = DemoPalette();
   for (uint32_t row = 0; row < 16; ++row)
     for (uint32_t x = 0; x < 16; ++x) spec.pixels.push_back(static_cast<uint8_t>((15 - row) * 16 + x));
   return spec;
@@ -63,6 +68,8 @@ SpbBundle Components() {
 bool WriteDemoGraphics(const fs::path& root) {
   // Spelled in another case than the game asks for them: the game's path
   // mapping must find them all the same.
+  // The game palette; the game writes its translucency table "data/trans.dat" itself.
   return WriteDemoFile(root / "gfx" / "Palette.BMP", WriteBmp(PaletteSwatch())) &&
+         WriteDemoFile(root / "data" / "Palette.DAT", WriteRawPalette(DemoPalette())) &&
          WriteDemoFile(root / "data" / "Components.SPB", WriteSpriteBundle(Components()));
 }

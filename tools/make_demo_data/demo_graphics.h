@@ -1,4 +1,4 @@
-// The demo tree's palette picture and its first sprite bundle.
+// The demo tree's palette picture, the game palette and its first sprite bundle.
 #pragma once
 
 #include <filesystem>

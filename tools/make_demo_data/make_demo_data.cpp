@@ -1,5 +1,6 @@
 // Writes the small synthetic data tree the game runs on: make_demo_data DIR.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -22,11 +23,20 @@ bool MakeDirectory(const fs::path& path) {
   return true;
 }
 
+constexpr const char* kUsage =
+    "usage: make_demo_data DIR\n"
+    "Writes the synthetic demo data tree the game runs on into DIR (created when missing).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: make_demo_data DIR\n");
+  if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+    fputs(kUsage, stdout);
+    return 0;
+  }
+  // A mistyped option must not become a directory of that name.
+  if (argc != 2 || argv[1][0] == '-' || argv[1][0] == 0) {
+    fputs(kUsage, stderr);
     return 2;
   }
   fs::path root = argv[1];

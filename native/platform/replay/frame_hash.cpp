@@ -158,32 +158,15 @@ int MaskTouches(uint32_t start, uint32_t extent) {
 
 namespace {
 
-// Only words inside the image's data or code address ranges can change when
-// made canonical; the test keeps the common words out of the lookup.
-struct CanonicalBounds {
-  uint64_t dataLow, dataHigh, codeLow, codeHigh;
-};
-
-CanonicalBounds Bounds() {
-  using namespace image_state;
-  if (!g_ready) return {1, 0, 1, 0};
-  return {g_dataLow, g_dataHigh, g_codeCount > 0 ? g_codeLow : 1, g_codeCount > 0 ? g_codeHigh : 0};
-}
-
-uint64_t Canonical(uint64_t word, const CanonicalBounds& bounds) {
-  bool mayChange = (word - bounds.dataLow <= bounds.dataHigh - bounds.dataLow && bounds.dataLow <= bounds.dataHigh) ||
-                   (word - bounds.codeLow <= bounds.codeHigh - bounds.codeLow && bounds.codeLow <= bounds.codeHigh);
-  return mayChange ? GlobalsCanonicalWord(word) : word;
-}
-
-uint64_t HashWords(uint64_t hash, const uint8_t* data, size_t length, size_t start, const CanonicalBounds& bounds) {
+uint64_t HashWords(uint64_t hash, const uint8_t* data, size_t length, size_t start) {
   if (start >= length) return hash;
+  const CanonicalLookup lookup = image_state::g_canonicalLookup;  // kept in registers
   size_t a = (start + 7) & ~size_t{7};
   if (a > start) {
     size_t headEnd = a < length ? a : length;
     hash = Mix(hash, LittleEndian(data + start, headEnd - start));
   }
-  for (; a + 8 <= length; a += 8) hash = Mix(hash, Canonical(LittleEndian(data + a, 8), bounds));
+  for (; a + 8 <= length; a += 8) hash = Mix(hash, GlobalsCanonicalWordInline(lookup, LittleEndian(data + a, 8)));
   if (a < length) hash = Mix(hash, LittleEndian(data + a, length - a));
   return hash;
 }
@@ -191,7 +174,7 @@ uint64_t HashWords(uint64_t hash, const uint8_t* data, size_t length, size_t sta
 }  // namespace
 
 uint64_t HashVariable(uint64_t hash, const uint8_t* data, size_t length, size_t start) {
-  return HashWords(hash, data, length, start, Bounds());
+  return HashWords(hash, data, length, start);
 }
 
 uint64_t HashOriginalData(uint64_t seed) {
@@ -199,12 +182,11 @@ uint64_t HashOriginalData(uint64_t seed) {
   uint32_t first = 0, end = 0;
   GlobalsHashedEntryRange(&first, &end);
   uint64_t hash = seed;
-  CanonicalBounds bounds = Bounds();
   for (uint32_t row = first; row < end && row < tables.globalCount; ++row) {
     const OriginalGlobalEntry& entry = tables.globals[row];
     if (MaskTouches(entry.imageAddress, GlobalsOriginalExtent(row))) continue;
     size_t start = entry.imageAddress < kOriginalHashStart ? kOriginalHashStart - entry.imageAddress : 0;
-    hash = HashWords(hash, reinterpret_cast<const uint8_t*>(entry.nativeAddress), entry.naturalSize, start, bounds);
+    hash = HashWords(hash, reinterpret_cast<const uint8_t*>(entry.nativeAddress), entry.naturalSize, start);
   }
   return hash;
 }

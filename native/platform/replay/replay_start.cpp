@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "os/process_info.h"
+#include "platform/frame_dump.h"
 #include "platform/lockstep.h"
 #include "platform/replay/data_dump.h"
 #include "platform/replay/frame_hash.h"
@@ -199,6 +200,7 @@ void ReplayInitialize() {
   }
   OpenThreadLog();
   LogSummary();
+  if (ReplayMode() == kReplayOff) FrameDumpNoteReplayOff();
   if (ReplayMode() == kReplayRecord) SaveGameState();
   if (ReplayMode() == kReplayReplay && RestoreGameState() < 0) {
     ReplayShutdown();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/port/front_port_strings.h"
+#include "screens/port/governor_movie.h"
 
 #include "runtime/image_declare.h"
 #include "screens/port/image.def"

@@ -1,0 +1,3 @@
+#include "screens/port/governor_movie.h"
+
+int UpdateOriginalGovernorMovie() { return 0; }

@@ -1,0 +1,5 @@
+#include "shell/movie_queue.h"
+
+int UpdateOriginalQueuedMovie() { return 0; }
+
+int StartOriginalQueuedMovies() { return 0; }

@@ -1,0 +1,8 @@
+// The adviser movie queue as the palette worker serves it.
+#pragma once
+
+// 1 while a queued movie is in progress (the call advances it). No movie is
+// ever queued until the adviser's queue exists, so 0.
+int UpdateOriginalQueuedMovie();
+// 1 when a queued movie was started; 0 while the queue does not exist.
+int StartOriginalQueuedMovies();

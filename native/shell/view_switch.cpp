@@ -1,0 +1,76 @@
+#include <cstring>
+
+#include "entity/camera.h"
+#include "entity/draw_queue.h"
+#include "extras/gameplay_qol.h"
+#include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "platform/view_transition.h"
+#include "shell/image_vars.h"
+#include "shell/palette_transition.h"
+#include "shell/software_cursor.h"
+#include "shell/view.h"
+#include "world/game_clock.h"
+
+namespace {
+
+constexpr int kFadeInSteps = 30;
+constexpr int kViewSpeedSlots = 32;
+
+// With the quality-of-life switch on, each view keeps its own game speed.
+uint32_t g_viewSpeeds[kViewSpeedSlots];
+
+int SpeedSlot(uint32_t viewId) {
+  int slot = 0;
+  while (viewId >>= 1) ++slot;
+  return slot;
+}
+
+uint32_t SpeedAfterSwitch(uint32_t oldView, uint32_t oldSpeed) {
+  if (!GameplayQol()) return 1;
+  g_viewSpeeds[SpeedSlot(oldView)] = oldSpeed;
+  uint32_t speed = g_viewSpeeds[SpeedSlot(g_activeViewId)];
+  return speed != 0 ? speed : 1;
+}
+
+void ResetDrawQueues() {
+  ResetOriginalViewQueueCount(&og_ext_g_interactiveDrawQueue);
+  ResetOriginalViewQueueCount(&og_ext_g_backgroundDrawQueue);
+}
+
+void FadeInGamePalette() {
+  memcpy(g_targetPalette, g_gamePaletteEntries, kPaletteBytes);
+  StartOriginalPaletteTransition(kFadeInSteps);
+  WaitForOriginalPaletteTransition();
+  __atomic_and_fetch(&g_presentationFlags, ~kPresentationSwitching, __ATOMIC_ACQ_REL);
+}
+
+}  // namespace
+
+void RunOriginalSimulationStep(OriginalViewCallback* update) {
+  ApplyWorldViewCamera(0);
+  AdvanceOriginalGameSimulationTick();
+  ResetDrawQueues();
+  update(nullptr);
+  ++og_pack_g_currentEntityCadence;
+}
+
+void SwitchOriginalView() {
+  uint32_t oldSpeed = g_gameSpeedLevel;
+  uint32_t oldView = g_activeViewId;
+  ViewTransitionBegin("Leaving screen");
+  if (OriginalViewCallback* teardown = g_teardownViewCallback) teardown(nullptr);
+  g_teardownViewCallback = nullptr;
+  ViewTransitionPhase("Loading screen");
+  if (OriginalViewCallback* initialize = g_pendingViewCallback) initialize(nullptr);
+  g_pendingViewCallback = nullptr;
+  ViewTransitionPhase("Preparing screen");
+  SelectOriginalCursor(kCursorNormal);
+  ResetDrawQueues();
+  // The new view's first update: no camera, no clock tick, no cadence step.
+  if (OriginalViewCallback* update = g_updateViewCallback) update(nullptr);
+  PresentOriginalFrame();
+  FadeInGamePalette();
+  g_gameSpeedLevel = SpeedAfterSwitch(oldView, oldSpeed);
+  ViewTransitionEnd();
+}

@@ -1,0 +1,56 @@
+// tools/make_demo_data's command line: one directory, --help for the usage;
+// anything else is refused before a file is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fixtures/process_runner.h"
+
+namespace {
+
+std::vector<std::string> Entries(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+TEST(MakeDemoData, TakesExactlyOneDirectory) {
+  struct Case {
+    int exitCode;
+    std::vector<std::string> arguments;
+    bool writesTree;
+  } cases[] = {
+      {0, {"--help"}, false},
+      {2, {}, false},
+      {2, {"a", "b"}, false},
+      {2, {"-x"}, false},
+      {2, {"--help", "a"}, false},
+      {2, {""}, false},
+      {0, {"tree"}, true},
+  };
+  for (const Case& c : cases) {
+    std::string label = c.arguments.empty() ? "(none)" : c.arguments[0] + " (" +
+                                                             std::to_string(c.arguments.size()) + " arguments)";
+    ProcessOptions options;
+    options.directory = MakeTempDirectory();
+    options.arguments = c.arguments;
+    ProcessResult result = RunProcess(SM_MAKE_DEMO_DATA_PATH, options);
+    ASSERT_TRUE(result.exited) << label;
+    EXPECT_EQ(result.exitCode, c.exitCode) << label << "\n" << result.standardError;
+    std::vector<std::string> written = Entries(options.directory);
+    if (c.writesTree) {
+      EXPECT_EQ(written, std::vector<std::string>{"tree"}) << label;
+      EXPECT_TRUE(std::filesystem::is_directory(options.directory + "/tree/SavedGames")) << label;
+    } else {
+      EXPECT_TRUE(written.empty()) << label << ": wrote " << written.front();
+    }
+    if (c.exitCode == 2) {
+      EXPECT_EQ(result.standardError.rfind("usage: make_demo_data DIR\n", 0), 0u) << label;
+    }
+  }
+}
