@@ -10,6 +10,7 @@
 #include "runtime/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
+#include "ships/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
@@ -65,7 +66,8 @@ char g_tooltipTextBuffer[512];
 uint32_t g_presentationFlags;
 uint64_t og_pack_g_currentEntityCadence;
 uint8_t g_townOrientationTable[8585];
-uint8_t og_fill_00506505[3];
+uint8_t g_nextEntityCadenceTag;
+uint8_t og_fill_00506507[1];
 uint32_t g_priceSortTownIndex;
 float g_commodityBasePrices[14];
 float g_commodityAnnualRates[14];
@@ -92,7 +94,11 @@ uint32_t g_paletteSteps[256];
 uint32_t g_transitionDeadline;
 void* g_movieWorkerHandle;
 uint8_t* g_transparencyRemapTable;
-uint8_t og_fill_005077e8[254700];
+OriginalEntityActionNode* g_freeActionNodes;
+uint32_t g_freeActionCount;
+uint32_t g_allocatedActionCount;
+int32_t g_unitTypeInstanceCounts[32];
+uint8_t og_fill_00507de0[253172];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

@@ -11,12 +11,13 @@
 #include "runtime/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
+#include "ships/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00506505[3];
-extern uint8_t og_fill_005077e8[254700];
+extern uint8_t og_fill_00506507[1];
+extern uint8_t og_fill_00507de0[253172];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -118,6 +119,8 @@ static_assert(sizeof(g_tooltipTextBuffer) == 512, "g_tooltipTextBuffer: its mani
 static_assert(sizeof(g_presentationFlags) == 4, "g_presentationFlags: its manifest row says 4 bytes");
 static_assert(sizeof(og_pack_g_currentEntityCadence) == 8, "og_pack_g_currentEntityCadence: its manifest row says 8 bytes");
 static_assert(sizeof(g_townOrientationTable) == 8585, "g_townOrientationTable: its manifest row says 8585 bytes");
+static_assert(sizeof(g_nextEntityCadenceTag) == 1, "g_nextEntityCadenceTag: its manifest row says 1 bytes");
+static_assert(sizeof(g_staleFlagMask) == 1, "g_staleFlagMask: its manifest row says 1 bytes");
 static_assert(sizeof(g_townNames) == 688, "g_townNames: its manifest row says 688 bytes");
 static_assert(sizeof(g_nationNamesTable) == 104, "g_nationNamesTable: its manifest row says 104 bytes");
 static_assert(sizeof(g_priceSortTownIndex) == 4, "g_priceSortTownIndex: its manifest row says 4 bytes");
@@ -162,6 +165,15 @@ static_assert(sizeof(g_paletteSteps) == 1024, "g_paletteSteps: its manifest row 
 static_assert(sizeof(g_transitionDeadline) == 4, "g_transitionDeadline: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieWorkerHandle) == 8, "g_movieWorkerHandle: its manifest row says 8 bytes");
 static_assert(sizeof(g_transparencyRemapTable) == 8, "g_transparencyRemapTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_entityClassSlots) == 864, "g_entityClassSlots: its manifest row says 864 bytes");
+static_assert(sizeof(g_freeActionNodes) == 8, "g_freeActionNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_freeActionCount) == 4, "g_freeActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_allocatedActionCount) == 4, "g_allocatedActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_entityActionCallbacks) == 896, "g_entityActionCallbacks: its manifest row says 896 bytes");
+static_assert(sizeof(g_validUnitVariants) == 256, "g_validUnitVariants: its manifest row says 256 bytes");
+static_assert(sizeof(g_unitTypeCounterDefaults) == 96, "g_unitTypeCounterDefaults: its manifest row says 96 bytes");
+static_assert(sizeof(g_unitTypeDefaults) == 84, "g_unitTypeDefaults: its manifest row says 84 bytes");
+static_assert(sizeof(g_unitTypeInstanceCounts) == 128, "g_unitTypeInstanceCounts: its manifest row says 128 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -485,6 +497,12 @@ static_assert(sizeof(og_alias_g_gameStartDayTime) == 4, "og_alias_g_gameStartDay
 static_assert(sizeof(og_alias_g_fightAdviceMonth) == 1, "og_alias_g_fightAdviceMonth: its manifest row says 1 bytes");
 static_assert(sizeof(g_missionEntity) == 544, "g_missionEntity: its manifest row says 544 bytes");
 static_assert(sizeof(og_alias_g_missionEntity) == 544, "og_alias_g_missionEntity: its manifest row says 544 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotA) == 4, "og_alias_g_trackedShipSlotA: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotB) == 4, "og_alias_g_trackedShipSlotB: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotC) == 4, "og_alias_g_trackedShipSlotC: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotAStale) == 1, "og_alias_g_trackedShipSlotAStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotBStale) == 1, "og_alias_g_trackedShipSlotBStale: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_trackedShipSlotCStale) == 1, "og_alias_g_trackedShipSlotCStale: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_pardonedNationMask) == 1, "og_alias_g_pardonedNationMask: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_buriedTreasureHead) == 4, "og_alias_g_buriedTreasureHead: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_buriedTreasureCount) == 4, "og_alias_g_buriedTreasureCount: its manifest row says 4 bytes");
@@ -560,7 +578,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_presentationFlags), sizeof(g_presentationFlags), 0x00504370, "g_presentationFlags"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_currentEntityCadence), sizeof(og_pack_g_currentEntityCadence), 0x00504374, "og_pack_g_currentEntityCadence"},
     {reinterpret_cast<uintptr_t>(&g_townOrientationTable), sizeof(g_townOrientationTable), 0x0050437c, "g_townOrientationTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00506505), sizeof(og_fill_00506505), 0x00506505, "og_fill_00506505"},
+    {reinterpret_cast<uintptr_t>(&g_nextEntityCadenceTag), sizeof(g_nextEntityCadenceTag), 0x00506505, "g_nextEntityCadenceTag"},
+    {reinterpret_cast<uintptr_t>(&g_staleFlagMask), sizeof(g_staleFlagMask), 0x00506506, "g_staleFlagMask"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00506507), sizeof(og_fill_00506507), 0x00506507, "og_fill_00506507"},
     {reinterpret_cast<uintptr_t>(&g_townNames), sizeof(g_townNames), 0x00506508, "g_townNames"},
     {reinterpret_cast<uintptr_t>(&g_nationNamesTable), sizeof(g_nationNamesTable), 0x00506660, "g_nationNamesTable"},
     {reinterpret_cast<uintptr_t>(&g_priceSortTownIndex), sizeof(g_priceSortTownIndex), 0x00506694, "g_priceSortTownIndex"},
@@ -605,7 +625,16 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_transitionDeadline), sizeof(g_transitionDeadline), 0x005077dc, "g_transitionDeadline"},
     {reinterpret_cast<uintptr_t>(&g_movieWorkerHandle), sizeof(g_movieWorkerHandle), 0x005077e0, "g_movieWorkerHandle"},
     {reinterpret_cast<uintptr_t>(&g_transparencyRemapTable), sizeof(g_transparencyRemapTable), 0x005077e4, "g_transparencyRemapTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005077e8), sizeof(og_fill_005077e8), 0x005077e8, "og_fill_005077e8"},
+    {reinterpret_cast<uintptr_t>(&g_entityClassSlots), sizeof(g_entityClassSlots), 0x005077e8, "g_entityClassSlots"},
+    {reinterpret_cast<uintptr_t>(&g_freeActionNodes), sizeof(g_freeActionNodes), 0x005079e0, "g_freeActionNodes"},
+    {reinterpret_cast<uintptr_t>(&g_freeActionCount), sizeof(g_freeActionCount), 0x005079e4, "g_freeActionCount"},
+    {reinterpret_cast<uintptr_t>(&g_allocatedActionCount), sizeof(g_allocatedActionCount), 0x005079e8, "g_allocatedActionCount"},
+    {reinterpret_cast<uintptr_t>(&g_entityActionCallbacks), sizeof(g_entityActionCallbacks), 0x005079ec, "g_entityActionCallbacks"},
+    {reinterpret_cast<uintptr_t>(&g_validUnitVariants), sizeof(g_validUnitVariants), 0x00507bac, "g_validUnitVariants"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeCounterDefaults), sizeof(g_unitTypeCounterDefaults), 0x00507cac, "g_unitTypeCounterDefaults"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeDefaults), sizeof(g_unitTypeDefaults), 0x00507d0c, "g_unitTypeDefaults"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeInstanceCounts), sizeof(g_unitTypeInstanceCounts), 0x00507d60, "g_unitTypeInstanceCounts"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00507de0), sizeof(og_fill_00507de0), 0x00507de0, "og_fill_00507de0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -728,7 +757,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 220;
+const uint32_t kOriginalGlobalCount = 231;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -852,6 +881,227 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x005067d8, 4, reinterpret_cast<uintptr_t>(&g_devicePalette), 1, 0},
     {0x005077e0, 4, reinterpret_cast<uintptr_t>(&g_movieWorkerHandle), 1, 0},
     {0x005077e4, 4, reinterpret_cast<uintptr_t>(&g_transparencyRemapTable), 1, 0},
+    {0x005077e8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 0, 1, 0},
+    {0x005077ec, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 8, 1, 0},
+    {0x005077f0, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 16, 0, 0},
+    {0x005077f8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 24, 1, 0},
+    {0x005077fc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 32, 1, 0},
+    {0x00507800, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 40, 0, 0},
+    {0x00507804, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 48, 1, 0},
+    {0x00507808, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 56, 1, 0},
+    {0x0050780c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 64, 0, 0},
+    {0x00507814, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 72, 1, 0},
+    {0x00507818, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 80, 1, 0},
+    {0x0050781c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 88, 0, 0},
+    {0x00507820, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 96, 1, 0},
+    {0x00507824, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 104, 1, 0},
+    {0x00507828, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 112, 0, 0},
+    {0x00507830, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 120, 1, 0},
+    {0x00507834, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 128, 1, 0},
+    {0x00507838, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 136, 0, 0},
+    {0x0050783c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 144, 1, 0},
+    {0x00507840, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 152, 1, 0},
+    {0x00507844, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 160, 0, 0},
+    {0x0050784c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 168, 1, 0},
+    {0x00507850, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 176, 1, 0},
+    {0x00507854, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 184, 0, 0},
+    {0x00507858, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 192, 1, 0},
+    {0x0050785c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 200, 1, 0},
+    {0x00507860, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 208, 0, 0},
+    {0x00507868, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 216, 1, 0},
+    {0x0050786c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 224, 1, 0},
+    {0x00507870, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 232, 0, 0},
+    {0x00507874, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 240, 1, 0},
+    {0x00507878, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 248, 1, 0},
+    {0x0050787c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 256, 0, 0},
+    {0x00507884, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 264, 1, 0},
+    {0x00507888, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 272, 1, 0},
+    {0x0050788c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 280, 0, 0},
+    {0x00507890, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 288, 1, 0},
+    {0x00507894, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 296, 1, 0},
+    {0x00507898, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 304, 0, 0},
+    {0x005078a0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 312, 1, 0},
+    {0x005078a4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 320, 1, 0},
+    {0x005078a8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 328, 0, 0},
+    {0x005078ac, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 336, 1, 0},
+    {0x005078b0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 344, 1, 0},
+    {0x005078b4, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 352, 0, 0},
+    {0x005078bc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 360, 1, 0},
+    {0x005078c0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 368, 1, 0},
+    {0x005078c4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 376, 0, 0},
+    {0x005078c8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 384, 1, 0},
+    {0x005078cc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 392, 1, 0},
+    {0x005078d0, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 400, 0, 0},
+    {0x005078d8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 408, 1, 0},
+    {0x005078dc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 416, 1, 0},
+    {0x005078e0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 424, 0, 0},
+    {0x005078e4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 432, 1, 0},
+    {0x005078e8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 440, 1, 0},
+    {0x005078ec, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 448, 0, 0},
+    {0x005078f4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 456, 1, 0},
+    {0x005078f8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 464, 1, 0},
+    {0x005078fc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 472, 0, 0},
+    {0x00507900, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 480, 1, 0},
+    {0x00507904, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 488, 1, 0},
+    {0x00507908, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 496, 0, 0},
+    {0x00507910, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 504, 1, 0},
+    {0x00507914, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 512, 1, 0},
+    {0x00507918, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 520, 0, 0},
+    {0x0050791c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 528, 1, 0},
+    {0x00507920, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 536, 1, 0},
+    {0x00507924, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 544, 0, 0},
+    {0x0050792c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 552, 1, 0},
+    {0x00507930, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 560, 1, 0},
+    {0x00507934, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 568, 0, 0},
+    {0x00507938, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 576, 1, 0},
+    {0x0050793c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 584, 1, 0},
+    {0x00507940, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 592, 0, 0},
+    {0x00507948, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 600, 1, 0},
+    {0x0050794c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 608, 1, 0},
+    {0x00507950, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 616, 0, 0},
+    {0x00507954, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 624, 1, 0},
+    {0x00507958, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 632, 1, 0},
+    {0x0050795c, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 640, 0, 0},
+    {0x00507964, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 648, 1, 0},
+    {0x00507968, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 656, 1, 0},
+    {0x0050796c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 664, 0, 0},
+    {0x00507970, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 672, 1, 0},
+    {0x00507974, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 680, 1, 0},
+    {0x00507978, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 688, 0, 0},
+    {0x00507980, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 696, 1, 0},
+    {0x00507984, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 704, 1, 0},
+    {0x00507988, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 712, 0, 0},
+    {0x0050798c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 720, 1, 0},
+    {0x00507990, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 728, 1, 0},
+    {0x00507994, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 736, 0, 0},
+    {0x0050799c, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 744, 1, 0},
+    {0x005079a0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 752, 1, 0},
+    {0x005079a4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 760, 0, 0},
+    {0x005079a8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 768, 1, 0},
+    {0x005079ac, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 776, 1, 0},
+    {0x005079b0, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 784, 0, 0},
+    {0x005079b8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 792, 1, 0},
+    {0x005079bc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 800, 1, 0},
+    {0x005079c0, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 808, 0, 0},
+    {0x005079c4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 816, 1, 0},
+    {0x005079c8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 824, 1, 0},
+    {0x005079cc, 8, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 832, 0, 0},
+    {0x005079d4, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 840, 1, 0},
+    {0x005079d8, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 848, 1, 0},
+    {0x005079dc, 4, reinterpret_cast<uintptr_t>(&g_entityClassSlots) + 856, 0, 0},
+    {0x005079e0, 4, reinterpret_cast<uintptr_t>(&g_freeActionNodes), 1, 0},
+    {0x005079ec, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[0]), 1, 0},
+    {0x005079f0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[1]), 1, 0},
+    {0x005079f4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[2]), 1, 0},
+    {0x005079f8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[3]), 1, 0},
+    {0x005079fc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[4]), 1, 0},
+    {0x00507a00, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[5]), 1, 0},
+    {0x00507a04, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[6]), 1, 0},
+    {0x00507a08, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[7]), 1, 0},
+    {0x00507a0c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[8]), 1, 0},
+    {0x00507a10, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[9]), 1, 0},
+    {0x00507a14, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[10]), 1, 0},
+    {0x00507a18, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[11]), 1, 0},
+    {0x00507a1c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[12]), 1, 0},
+    {0x00507a20, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[13]), 1, 0},
+    {0x00507a24, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[14]), 1, 0},
+    {0x00507a28, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[15]), 1, 0},
+    {0x00507a2c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[16]), 1, 0},
+    {0x00507a30, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[17]), 1, 0},
+    {0x00507a34, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[18]), 1, 0},
+    {0x00507a38, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[19]), 1, 0},
+    {0x00507a3c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[20]), 1, 0},
+    {0x00507a40, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[21]), 1, 0},
+    {0x00507a44, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[22]), 1, 0},
+    {0x00507a48, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[23]), 1, 0},
+    {0x00507a4c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[24]), 1, 0},
+    {0x00507a50, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[25]), 1, 0},
+    {0x00507a54, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[26]), 1, 0},
+    {0x00507a58, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[27]), 1, 0},
+    {0x00507a5c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[28]), 1, 0},
+    {0x00507a60, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[29]), 1, 0},
+    {0x00507a64, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[30]), 1, 0},
+    {0x00507a68, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[31]), 1, 0},
+    {0x00507a6c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[32]), 1, 0},
+    {0x00507a70, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[33]), 1, 0},
+    {0x00507a74, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[34]), 1, 0},
+    {0x00507a78, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[35]), 1, 0},
+    {0x00507a7c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[36]), 1, 0},
+    {0x00507a80, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[37]), 1, 0},
+    {0x00507a84, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[38]), 1, 0},
+    {0x00507a88, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[39]), 1, 0},
+    {0x00507a8c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[40]), 1, 0},
+    {0x00507a90, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[41]), 1, 0},
+    {0x00507a94, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[42]), 1, 0},
+    {0x00507a98, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[43]), 1, 0},
+    {0x00507a9c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[44]), 1, 0},
+    {0x00507aa0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[45]), 1, 0},
+    {0x00507aa4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[46]), 1, 0},
+    {0x00507aa8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[47]), 1, 0},
+    {0x00507aac, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[48]), 1, 0},
+    {0x00507ab0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[49]), 1, 0},
+    {0x00507ab4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[50]), 1, 0},
+    {0x00507ab8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[51]), 1, 0},
+    {0x00507abc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[52]), 1, 0},
+    {0x00507ac0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[53]), 1, 0},
+    {0x00507ac4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[54]), 1, 0},
+    {0x00507ac8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[55]), 1, 0},
+    {0x00507acc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[56]), 1, 0},
+    {0x00507ad0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[57]), 1, 0},
+    {0x00507ad4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[58]), 1, 0},
+    {0x00507ad8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[59]), 1, 0},
+    {0x00507adc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[60]), 1, 0},
+    {0x00507ae0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[61]), 1, 0},
+    {0x00507ae4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[62]), 1, 0},
+    {0x00507ae8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[63]), 1, 0},
+    {0x00507aec, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[64]), 1, 0},
+    {0x00507af0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[65]), 1, 0},
+    {0x00507af4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[66]), 1, 0},
+    {0x00507af8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[67]), 1, 0},
+    {0x00507afc, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[68]), 1, 0},
+    {0x00507b00, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[69]), 1, 0},
+    {0x00507b04, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[70]), 1, 0},
+    {0x00507b08, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[71]), 1, 0},
+    {0x00507b0c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[72]), 1, 0},
+    {0x00507b10, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[73]), 1, 0},
+    {0x00507b14, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[74]), 1, 0},
+    {0x00507b18, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[75]), 1, 0},
+    {0x00507b1c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[76]), 1, 0},
+    {0x00507b20, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[77]), 1, 0},
+    {0x00507b24, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[78]), 1, 0},
+    {0x00507b28, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[79]), 1, 0},
+    {0x00507b2c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[80]), 1, 0},
+    {0x00507b30, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[81]), 1, 0},
+    {0x00507b34, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[82]), 1, 0},
+    {0x00507b38, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[83]), 1, 0},
+    {0x00507b3c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[84]), 1, 0},
+    {0x00507b40, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[85]), 1, 0},
+    {0x00507b44, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[86]), 1, 0},
+    {0x00507b48, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[87]), 1, 0},
+    {0x00507b4c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[88]), 1, 0},
+    {0x00507b50, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[89]), 1, 0},
+    {0x00507b54, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[90]), 1, 0},
+    {0x00507b58, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[91]), 1, 0},
+    {0x00507b5c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[92]), 1, 0},
+    {0x00507b60, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[93]), 1, 0},
+    {0x00507b64, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[94]), 1, 0},
+    {0x00507b68, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[95]), 1, 0},
+    {0x00507b6c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[96]), 1, 0},
+    {0x00507b70, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[97]), 1, 0},
+    {0x00507b74, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[98]), 1, 0},
+    {0x00507b78, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[99]), 1, 0},
+    {0x00507b7c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[100]), 1, 0},
+    {0x00507b80, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[101]), 1, 0},
+    {0x00507b84, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[102]), 1, 0},
+    {0x00507b88, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[103]), 1, 0},
+    {0x00507b8c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[104]), 1, 0},
+    {0x00507b90, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[105]), 1, 0},
+    {0x00507b94, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[106]), 1, 0},
+    {0x00507b98, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[107]), 1, 0},
+    {0x00507b9c, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[108]), 1, 0},
+    {0x00507ba0, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[109]), 1, 0},
+    {0x00507ba4, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[110]), 1, 0},
+    {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -866,7 +1116,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 134;
+const uint32_t kOriginalLayoutMapCount = 355;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -910,11 +1160,12 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&StartOriginalQueuedMovies), 0x004011e0, 0, "StartOriginalQueuedMovies"},
     {reinterpret_cast<uintptr_t>(&SelectOriginalCursor), 0x004011f0, 0, "SelectOriginalCursor"},
     {reinterpret_cast<uintptr_t>(&AdvanceOriginalGameSimulationTick), 0x00401200, 0, "AdvanceOriginalGameSimulationTick"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c1b50), 0x00401210, 0, "RunOriginalShipAction004c1b50"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 36;
+const uint32_t kOriginalCodeSymbolCount = 37;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -950,11 +1201,12 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004011e0, 0x004011f0, "StartOriginalQueuedMovies"},
     {0x004011f0, 0x00401200, "SelectOriginalCursor"},
     {0x00401200, 0x00401210, "AdvanceOriginalGameSimulationTick"},
+    {0x00401210, 0x00401220, "RunOriginalShipAction004c1b50"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 36;
+const uint32_t kOriginalFunctionCount = 37;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -81,12 +81,16 @@ void Unpack_OriginalEntity(OriginalEntity* native, const void* file) {
   UnpackPart_OriginalEntityActionNode(&native->actionRoot, bytes + 60);
   std::memcpy(&native->classBit, bytes + 116, 4);
   std::memcpy(&native->flags, bytes + 120, 4);
-  std::memcpy(&native->f124, bytes + 124, 4);
+  std::memcpy(&native->speed, bytes + 124, 4);
   std::memcpy(&native->viewMask, bytes + 128, 4);
   std::memcpy(&native->cadenceTag, bytes + 132, 1);
   std::memcpy(&native->cadenceMask, bytes + 133, 1);
-  std::memcpy(&native->f134, bytes + 134, 5);
-  std::memcpy(&native->f139, bytes + 139, 1);
+  std::memcpy(&native->heading, bytes + 134, 1);
+  std::memcpy(&native->climb, bytes + 135, 1);
+  std::memcpy(&native->allegiance, bytes + 136, 1);
+  std::memcpy(&native->terrainClass, bytes + 137, 1);
+  std::memcpy(&native->slopeHeading, bytes + 138, 1);
+  std::memcpy(&native->attachedCount, bytes + 139, 1);
   std::memcpy(&native->depthKey, bytes + 140, 4);
 }
 
@@ -106,12 +110,16 @@ void Pack_OriginalEntity(void* file, const OriginalEntity* native) {
   PackPart_OriginalEntityActionNode(bytes + 60, &native->actionRoot);
   std::memcpy(bytes + 116, &native->classBit, 4);
   std::memcpy(bytes + 120, &native->flags, 4);
-  std::memcpy(bytes + 124, &native->f124, 4);
+  std::memcpy(bytes + 124, &native->speed, 4);
   std::memcpy(bytes + 128, &native->viewMask, 4);
   std::memcpy(bytes + 132, &native->cadenceTag, 1);
   std::memcpy(bytes + 133, &native->cadenceMask, 1);
-  std::memcpy(bytes + 134, &native->f134, 5);
-  std::memcpy(bytes + 139, &native->f139, 1);
+  std::memcpy(bytes + 134, &native->heading, 1);
+  std::memcpy(bytes + 135, &native->climb, 1);
+  std::memcpy(bytes + 136, &native->allegiance, 1);
+  std::memcpy(bytes + 137, &native->terrainClass, 1);
+  std::memcpy(bytes + 138, &native->slopeHeading, 1);
+  std::memcpy(bytes + 139, &native->attachedCount, 1);
   std::memcpy(bytes + 140, &native->depthKey, 4);
 }
 
@@ -126,6 +134,58 @@ int Pack_OriginalEntityArray(void* file, const OriginalEntity* native, uint64_t 
   if (!OriginalRecordArrayFits("Pack_OriginalEntityArray", count, kFileSize_OriginalEntity, fileBytes)) return 0;
   auto* bytes = static_cast<uint8_t*>(file);
   for (uint64_t i = 0; i < count; ++i) Pack_OriginalEntity(bytes + i * kFileSize_OriginalEntity, native + i);
+  return 1;
+}
+
+static void UnpackPart_OriginalEntityExtension(OriginalEntityExtension* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  std::memcpy(&native->saveIndex, bytes + 0, 4);
+  std::memcpy(&native->terrainLink, bytes + 4, 4);
+  std::memcpy(&native->attachedChainHead, bytes + 8, 4);
+  std::memcpy(&native->classWord, bytes + 12, 4);
+}
+
+static void PackPart_OriginalEntityExtension(void* file, const OriginalEntityExtension* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  std::memcpy(bytes + 0, &native->saveIndex, 4);
+  std::memcpy(bytes + 4, &native->terrainLink, 4);
+  std::memcpy(bytes + 8, &native->attachedChainHead, 4);
+  std::memcpy(bytes + 12, &native->classWord, 4);
+}
+
+void Unpack_OriginalEntityClassSlot(OriginalEntityClassSlot* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  native->head = WidenDiskPointer(bytes + 0);
+  native->pool = WidenDiskPointer(bytes + 4);
+  std::memcpy(&native->count, bytes + 8, 4);
+  std::memcpy(&native->highWater, bytes + 12, 4);
+  native->inactiveHead = WidenDiskPointer(bytes + 16);
+  native->defaultAction = WidenDiskPointer(bytes + 20);
+  std::memcpy(&native->recordSize, bytes + 24, 4);
+}
+
+void Pack_OriginalEntityClassSlot(void* file, const OriginalEntityClassSlot* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  NarrowDiskPointer(bytes + 0, native->head);
+  NarrowDiskPointer(bytes + 4, native->pool);
+  std::memcpy(bytes + 8, &native->count, 4);
+  std::memcpy(bytes + 12, &native->highWater, 4);
+  NarrowDiskPointer(bytes + 16, native->inactiveHead);
+  NarrowDiskPointer(bytes + 20, native->defaultAction);
+  std::memcpy(bytes + 24, &native->recordSize, 4);
+}
+
+int Unpack_OriginalEntityClassSlotArray(OriginalEntityClassSlot* native, const void* file, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Unpack_OriginalEntityClassSlotArray", count, kFileSize_OriginalEntityClassSlot, fileBytes)) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Unpack_OriginalEntityClassSlot(native + i, bytes + i * kFileSize_OriginalEntityClassSlot);
+  return 1;
+}
+
+int Pack_OriginalEntityClassSlotArray(void* file, const OriginalEntityClassSlot* native, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Pack_OriginalEntityClassSlotArray", count, kFileSize_OriginalEntityClassSlot, fileBytes)) return 0;
+  auto* bytes = static_cast<uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Pack_OriginalEntityClassSlot(bytes + i * kFileSize_OriginalEntityClassSlot, native + i);
   return 1;
 }
 
@@ -194,35 +254,54 @@ int Pack_OriginalShipSideGroupArray(void* file, const OriginalShipSideGroup* nat
 void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 8);
-  std::memcpy(&native->f152, bytes + 152, 8);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   for (uint32_t i = 0; i < 3; ++i) Unpack_OriginalShipMarkerGroup(&native->masts[i], bytes + 160 + 44 * i);
   for (uint32_t i = 0; i < 6; ++i) Unpack_OriginalShipSideGroup(&native->sides[i], bytes + 292 + 32 * i);
   for (uint32_t i = 0; i < 4; ++i) UnpackPart_AnimationInstance(&native->animations[i], bytes + 484 + 20 * i);
   std::memcpy(&native->f564, bytes + 564, 8);
-  std::memcpy(&native->f572, bytes + 572, 196);
-  std::memcpy(&native->f768, bytes + 768, 8);
-  for (uint32_t i = 0; i < 68; ++i) native->references[i] = WidenDiskPointer(bytes + 776 + 4 * i);
-  std::memcpy(&native->f1048, bytes + 1048, 8);
-  native->f1056 = WidenDiskPointer(bytes + 1056);
+  std::memcpy(&native->f572, bytes + 572, 148);
+  std::memcpy(&native->cargoAmounts, bytes + 720, 56);
+  for (uint32_t i = 0; i < 64; ++i) native->nearbyShips[i] = WidenDiskPointer(bytes + 776 + 4 * i);
+  native->fleetLeader = WidenDiskPointer(bytes + 1032);
+  native->fleetNext = WidenDiskPointer(bytes + 1036);
+  native->fleetPrev = WidenDiskPointer(bytes + 1040);
+  native->boatChain = WidenDiskPointer(bytes + 1044);
+  std::memcpy(&native->rosterHead, bytes + 1048, 4);
+  std::memcpy(&native->f1052, bytes + 1052, 4);
+  native->targetTable = WidenDiskPointer(bytes + 1056);
   std::memcpy(&native->f1060, bytes + 1060, 4);
-  for (uint32_t i = 0; i < 2; ++i) native->f1064[i] = WidenDiskPointer(bytes + 1064 + 4 * i);
+  native->panelPartner = WidenDiskPointer(bytes + 1064);
+  native->objectUi = WidenDiskPointer(bytes + 1068);
   std::memcpy(&native->f1072, bytes + 1072, 8);
   std::memcpy(&native->f1080, bytes + 1080, 4);
   native->f1084 = WidenDiskPointer(bytes + 1084);
-  std::memcpy(&native->f1088, bytes + 1088, 16);
+  std::memcpy(&native->f1088, bytes + 1088, 8);
+  std::memcpy(&native->boatCount, bytes + 1096, 4);
+  std::memcpy(&native->nextBoatNumber, bytes + 1100, 4);
   std::memcpy(&native->f1104, bytes + 1104, 8);
   std::memcpy(&native->f1112, bytes + 1112, 4);
   std::memcpy(&native->f1116, bytes + 1116, 8);
-  std::memcpy(&native->f1124, bytes + 1124, 12);
+  std::memcpy(&native->shotUnits, bytes + 1124, 4);
+  std::memcpy(&native->f1128, bytes + 1128, 4);
+  std::memcpy(&native->loadTotal, bytes + 1132, 4);
   std::memcpy(&native->f1136, bytes + 1136, 8);
   std::memcpy(&native->f1144, bytes + 1144, 4);
   std::memcpy(&native->f1148, bytes + 1148, 8);
   std::memcpy(&native->f1156, bytes + 1156, 4);
-  std::memcpy(&native->f1160, bytes + 1160, 16);
-  std::memcpy(&native->f1176, bytes + 1176, 32);
-  std::memcpy(&native->f1208, bytes + 1208, 12);
-  std::memcpy(&native->f1220, bytes + 1220, 28);
+  std::memcpy(&native->smallArmsA, bytes + 1160, 4);
+  std::memcpy(&native->smallArmsB, bytes + 1164, 4);
+  std::memcpy(&native->smallArmsC, bytes + 1168, 4);
+  std::memcpy(&native->smallArmsD, bytes + 1172, 4);
+  std::memcpy(&native->sailorCount, bytes + 1176, 4);
+  std::memcpy(&native->gunnerCount, bytes + 1180, 4);
+  std::memcpy(&native->marineCount, bytes + 1184, 4);
+  std::memcpy(&native->transferAmounts, bytes + 1188, 20);
+  std::memcpy(&native->officerCount, bytes + 1208, 4);
+  std::memcpy(&native->prisonerCount, bytes + 1212, 4);
+  std::memcpy(&native->passengerCount, bytes + 1216, 4);
+  std::memcpy(&native->f1220, bytes + 1220, 20);
+  std::memcpy(&native->personCount, bytes + 1240, 4);
+  std::memcpy(&native->cannonCount, bytes + 1244, 4);
   std::memcpy(&native->f1248, bytes + 1248, 20);
   std::memcpy(&native->f1268, bytes + 1268, 4);
   std::memcpy(&native->f1272, bytes + 1272, 60);
@@ -234,7 +313,8 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1468, bytes + 1468, 3);
   std::memcpy(&native->f1471, bytes + 1471, 1);
   std::memcpy(&native->f1472, bytes + 1472, 3);
-  std::memcpy(&native->f1475, bytes + 1475, 2);
+  std::memcpy(&native->f1475, bytes + 1475, 1);
+  std::memcpy(&native->shipType, bytes + 1476, 1);
   std::memcpy(&native->f1477, bytes + 1477, 2);
   std::memcpy(&native->f1479, bytes + 1479, 2);
   std::memcpy(&native->f1481, bytes + 1481, 5);
@@ -244,7 +324,10 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1491, bytes + 1491, 3);
   std::memcpy(&native->f1494, bytes + 1494, 3);
   std::memcpy(&native->f1497, bytes + 1497, 5);
-  std::memcpy(&native->f1502, bytes + 1502, 6);
+  std::memcpy(&native->fleetRole, bytes + 1502, 1);
+  std::memcpy(&native->f1503, bytes + 1503, 2);
+  std::memcpy(&native->homeTown, bytes + 1505, 1);
+  std::memcpy(&native->f1506, bytes + 1506, 2);
   std::memcpy(&native->f1508, bytes + 1508, 14);
   std::memcpy(&native->f1522, bytes + 1522, 2);
   std::memcpy(&native->f1524, bytes + 1524, 3);
@@ -259,35 +342,54 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
 void Pack_OriginalShip(void* file, const OriginalShip* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 8);
-  std::memcpy(bytes + 152, &native->f152, 8);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   for (uint32_t i = 0; i < 3; ++i) Pack_OriginalShipMarkerGroup(bytes + 160 + 44 * i, &native->masts[i]);
   for (uint32_t i = 0; i < 6; ++i) Pack_OriginalShipSideGroup(bytes + 292 + 32 * i, &native->sides[i]);
   for (uint32_t i = 0; i < 4; ++i) PackPart_AnimationInstance(bytes + 484 + 20 * i, &native->animations[i]);
   std::memcpy(bytes + 564, &native->f564, 8);
-  std::memcpy(bytes + 572, &native->f572, 196);
-  std::memcpy(bytes + 768, &native->f768, 8);
-  for (uint32_t i = 0; i < 68; ++i) NarrowDiskPointer(bytes + 776 + 4 * i, native->references[i]);
-  std::memcpy(bytes + 1048, &native->f1048, 8);
-  NarrowDiskPointer(bytes + 1056, native->f1056);
+  std::memcpy(bytes + 572, &native->f572, 148);
+  std::memcpy(bytes + 720, &native->cargoAmounts, 56);
+  for (uint32_t i = 0; i < 64; ++i) NarrowDiskPointer(bytes + 776 + 4 * i, native->nearbyShips[i]);
+  NarrowDiskPointer(bytes + 1032, native->fleetLeader);
+  NarrowDiskPointer(bytes + 1036, native->fleetNext);
+  NarrowDiskPointer(bytes + 1040, native->fleetPrev);
+  NarrowDiskPointer(bytes + 1044, native->boatChain);
+  std::memcpy(bytes + 1048, &native->rosterHead, 4);
+  std::memcpy(bytes + 1052, &native->f1052, 4);
+  NarrowDiskPointer(bytes + 1056, native->targetTable);
   std::memcpy(bytes + 1060, &native->f1060, 4);
-  for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 1064 + 4 * i, native->f1064[i]);
+  NarrowDiskPointer(bytes + 1064, native->panelPartner);
+  NarrowDiskPointer(bytes + 1068, native->objectUi);
   std::memcpy(bytes + 1072, &native->f1072, 8);
   std::memcpy(bytes + 1080, &native->f1080, 4);
   NarrowDiskPointer(bytes + 1084, native->f1084);
-  std::memcpy(bytes + 1088, &native->f1088, 16);
+  std::memcpy(bytes + 1088, &native->f1088, 8);
+  std::memcpy(bytes + 1096, &native->boatCount, 4);
+  std::memcpy(bytes + 1100, &native->nextBoatNumber, 4);
   std::memcpy(bytes + 1104, &native->f1104, 8);
   std::memcpy(bytes + 1112, &native->f1112, 4);
   std::memcpy(bytes + 1116, &native->f1116, 8);
-  std::memcpy(bytes + 1124, &native->f1124, 12);
+  std::memcpy(bytes + 1124, &native->shotUnits, 4);
+  std::memcpy(bytes + 1128, &native->f1128, 4);
+  std::memcpy(bytes + 1132, &native->loadTotal, 4);
   std::memcpy(bytes + 1136, &native->f1136, 8);
   std::memcpy(bytes + 1144, &native->f1144, 4);
   std::memcpy(bytes + 1148, &native->f1148, 8);
   std::memcpy(bytes + 1156, &native->f1156, 4);
-  std::memcpy(bytes + 1160, &native->f1160, 16);
-  std::memcpy(bytes + 1176, &native->f1176, 32);
-  std::memcpy(bytes + 1208, &native->f1208, 12);
-  std::memcpy(bytes + 1220, &native->f1220, 28);
+  std::memcpy(bytes + 1160, &native->smallArmsA, 4);
+  std::memcpy(bytes + 1164, &native->smallArmsB, 4);
+  std::memcpy(bytes + 1168, &native->smallArmsC, 4);
+  std::memcpy(bytes + 1172, &native->smallArmsD, 4);
+  std::memcpy(bytes + 1176, &native->sailorCount, 4);
+  std::memcpy(bytes + 1180, &native->gunnerCount, 4);
+  std::memcpy(bytes + 1184, &native->marineCount, 4);
+  std::memcpy(bytes + 1188, &native->transferAmounts, 20);
+  std::memcpy(bytes + 1208, &native->officerCount, 4);
+  std::memcpy(bytes + 1212, &native->prisonerCount, 4);
+  std::memcpy(bytes + 1216, &native->passengerCount, 4);
+  std::memcpy(bytes + 1220, &native->f1220, 20);
+  std::memcpy(bytes + 1240, &native->personCount, 4);
+  std::memcpy(bytes + 1244, &native->cannonCount, 4);
   std::memcpy(bytes + 1248, &native->f1248, 20);
   std::memcpy(bytes + 1268, &native->f1268, 4);
   std::memcpy(bytes + 1272, &native->f1272, 60);
@@ -299,7 +401,8 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1468, &native->f1468, 3);
   std::memcpy(bytes + 1471, &native->f1471, 1);
   std::memcpy(bytes + 1472, &native->f1472, 3);
-  std::memcpy(bytes + 1475, &native->f1475, 2);
+  std::memcpy(bytes + 1475, &native->f1475, 1);
+  std::memcpy(bytes + 1476, &native->shipType, 1);
   std::memcpy(bytes + 1477, &native->f1477, 2);
   std::memcpy(bytes + 1479, &native->f1479, 2);
   std::memcpy(bytes + 1481, &native->f1481, 5);
@@ -309,7 +412,10 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1491, &native->f1491, 3);
   std::memcpy(bytes + 1494, &native->f1494, 3);
   std::memcpy(bytes + 1497, &native->f1497, 5);
-  std::memcpy(bytes + 1502, &native->f1502, 6);
+  std::memcpy(bytes + 1502, &native->fleetRole, 1);
+  std::memcpy(bytes + 1503, &native->f1503, 2);
+  std::memcpy(bytes + 1505, &native->homeTown, 1);
+  std::memcpy(bytes + 1506, &native->f1506, 2);
   std::memcpy(bytes + 1508, &native->f1508, 14);
   std::memcpy(bytes + 1522, &native->f1522, 2);
   std::memcpy(bytes + 1524, &native->f1524, 3);
@@ -338,17 +444,20 @@ int Pack_OriginalShipArray(void* file, const OriginalShip* native, uint64_t coun
 void Unpack_OriginalUnit(OriginalUnit* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 20);
-  std::memcpy(&native->f164, bytes + 164, 2);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
+  std::memcpy(&native->rosterNext, bytes + 160, 4);
+  std::memcpy(&native->unitType, bytes + 164, 1);
+  std::memcpy(&native->poseKind, bytes + 165, 1);
   std::memcpy(&native->f166, bytes + 166, 2);
-  std::memcpy(&native->f168, bytes + 168, 8);
+  std::memcpy(&native->walkSpeed, bytes + 168, 4);
+  std::memcpy(&native->f172, bytes + 172, 4);
   std::memcpy(&native->f176, bytes + 176, 4);
   std::memcpy(&native->f180, bytes + 180, 32);
   std::memcpy(&native->f212, bytes + 212, 8);
   std::memcpy(&native->f220, bytes + 220, 100);
   std::memcpy(&native->f320, bytes + 320, 2);
   std::memcpy(&native->f322, bytes + 322, 2);
-  std::memcpy(&native->f324, bytes + 324, 4);
+  std::memcpy(&native->pathBuffer, bytes + 324, 4);
   std::memcpy(&native->f328, bytes + 328, 4);
   std::memcpy(&native->f332, bytes + 332, 12);
   std::memcpy(&native->f344, bytes + 344, 2);
@@ -367,7 +476,10 @@ void Unpack_OriginalUnit(OriginalUnit* native, const void* file) {
   std::memcpy(&native->f400, bytes + 400, 8);
   std::memcpy(&native->f408, bytes + 408, 4);
   native->f412 = WidenDiskPointer(bytes + 412);
-  std::memcpy(&native->f416, bytes + 416, 152);
+  std::memcpy(&native->nearestFriend, bytes + 416, 4);
+  std::memcpy(&native->leader, bytes + 420, 4);
+  std::memcpy(&native->nearestFriendDistance, bytes + 424, 4);
+  std::memcpy(&native->f428, bytes + 428, 140);
   for (uint32_t i = 0; i < 10; ++i) native->references[i] = WidenDiskPointer(bytes + 568 + 4 * i);
   std::memcpy(&native->referenceCounts, bytes + 608, 2);
   std::memcpy(&native->f610, bytes + 610, 2);
@@ -382,46 +494,72 @@ void Unpack_OriginalUnit(OriginalUnit* native, const void* file) {
   std::memcpy(&native->f636, bytes + 636, 2);
   std::memcpy(&native->f638, bytes + 638, 2);
   std::memcpy(&native->f640, bytes + 640, 10);
-  std::memcpy(&native->f650, bytes + 650, 2);
-  std::memcpy(&native->f652, bytes + 652, 20);
+  std::memcpy(&native->temperament, bytes + 650, 1);
+  std::memcpy(&native->behaviourKind, bytes + 651, 1);
+  std::memcpy(&native->accuracy, bytes + 652, 4);
+  std::memcpy(&native->ranges, bytes + 656, 12);
+  std::memcpy(&native->f668, bytes + 668, 4);
   std::memcpy(&native->f672, bytes + 672, 4);
-  std::memcpy(&native->f676, bytes + 676, 8);
-  std::memcpy(&native->f684, bytes + 684, 2);
+  std::memcpy(&native->sightRange, bytes + 676, 4);
+  std::memcpy(&native->f680, bytes + 680, 4);
+  std::memcpy(&native->following, bytes + 684, 1);
+  std::memcpy(&native->f685, bytes + 685, 1);
   std::memcpy(&native->f686, bytes + 686, 2);
-  std::memcpy(&native->f688, bytes + 688, 20);
-  std::memcpy(&native->f708, bytes + 708, 12);
+  std::memcpy(&native->maxHitPoints, bytes + 688, 4);
+  std::memcpy(&native->hitPoints, bytes + 692, 4);
+  std::memcpy(&native->strength, bytes + 696, 4);
+  std::memcpy(&native->strengthCurrent, bytes + 700, 4);
+  std::memcpy(&native->strengthLoss, bytes + 704, 4);
+  std::memcpy(&native->variant, bytes + 708, 1);
+  std::memcpy(&native->closeVariant, bytes + 709, 1);
+  std::memcpy(&native->ammunition, bytes + 710, 1);
+  std::memcpy(&native->f711, bytes + 711, 2);
+  std::memcpy(&native->inScene, bytes + 713, 1);
+  std::memcpy(&native->f714, bytes + 714, 6);
   native->f720 = WidenDiskPointer(bytes + 720);
-  std::memcpy(&native->f724, bytes + 724, 8);
-  std::memcpy(&native->f732, bytes + 732, 72);
-  std::memcpy(&native->f804, bytes + 804, 1);
+  std::memcpy(&native->projectile, bytes + 724, 4);
+  std::memcpy(&native->rosterShip, bytes + 728, 4);
+  std::memcpy(&native->unitName, bytes + 732, 64);
+  std::memcpy(&native->profileBytes, bytes + 796, 8);
+  std::memcpy(&native->groupNumber, bytes + 804, 1);
   std::memcpy(&native->f805, bytes + 805, 3);
-  std::memcpy(&native->f808, bytes + 808, 16);
+  std::memcpy(&native->f808, bytes + 808, 12);
+  std::memcpy(&native->carryCapacity, bytes + 820, 4);
   for (uint32_t i = 0; i < 4; ++i) native->f824[i] = WidenDiskPointer(bytes + 824 + 4 * i);
   std::memcpy(&native->f840, bytes + 840, 1);
   std::memcpy(&native->f841, bytes + 841, 4);
-  std::memcpy(&native->f845, bytes + 845, 7);
-  for (uint32_t i = 0; i < 2; ++i) native->f852[i] = WidenDiskPointer(bytes + 852 + 4 * i);
+  std::memcpy(&native->f845, bytes + 845, 5);
+  std::memcpy(&native->leadsPrisoner, bytes + 850, 1);
+  std::memcpy(&native->f851, bytes + 851, 1);
+  native->fuseAnimation = WidenDiskPointer(bytes + 852);
+  native->smokeAnimation = WidenDiskPointer(bytes + 856);
   std::memcpy(&native->f860, bytes + 860, 2);
-  std::memcpy(&native->f862, bytes + 862, 6);
+  std::memcpy(&native->f862, bytes + 862, 1);
+  std::memcpy(&native->standOrder, bytes + 863, 1);
+  std::memcpy(&native->f864, bytes + 864, 4);
   std::memcpy(&native->f868, bytes + 868, 12);
-  std::memcpy(&native->f880, bytes + 880, 4);
+  std::memcpy(&native->carriedIndex, bytes + 880, 2);
+  std::memcpy(&native->f882, bytes + 882, 2);
   std::memcpy(&native->f884, bytes + 884, 4);
 }
 
 void Pack_OriginalUnit(void* file, const OriginalUnit* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 20);
-  std::memcpy(bytes + 164, &native->f164, 2);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
+  std::memcpy(bytes + 160, &native->rosterNext, 4);
+  std::memcpy(bytes + 164, &native->unitType, 1);
+  std::memcpy(bytes + 165, &native->poseKind, 1);
   std::memcpy(bytes + 166, &native->f166, 2);
-  std::memcpy(bytes + 168, &native->f168, 8);
+  std::memcpy(bytes + 168, &native->walkSpeed, 4);
+  std::memcpy(bytes + 172, &native->f172, 4);
   std::memcpy(bytes + 176, &native->f176, 4);
   std::memcpy(bytes + 180, &native->f180, 32);
   std::memcpy(bytes + 212, &native->f212, 8);
   std::memcpy(bytes + 220, &native->f220, 100);
   std::memcpy(bytes + 320, &native->f320, 2);
   std::memcpy(bytes + 322, &native->f322, 2);
-  std::memcpy(bytes + 324, &native->f324, 4);
+  std::memcpy(bytes + 324, &native->pathBuffer, 4);
   std::memcpy(bytes + 328, &native->f328, 4);
   std::memcpy(bytes + 332, &native->f332, 12);
   std::memcpy(bytes + 344, &native->f344, 2);
@@ -440,7 +578,10 @@ void Pack_OriginalUnit(void* file, const OriginalUnit* native) {
   std::memcpy(bytes + 400, &native->f400, 8);
   std::memcpy(bytes + 408, &native->f408, 4);
   NarrowDiskPointer(bytes + 412, native->f412);
-  std::memcpy(bytes + 416, &native->f416, 152);
+  std::memcpy(bytes + 416, &native->nearestFriend, 4);
+  std::memcpy(bytes + 420, &native->leader, 4);
+  std::memcpy(bytes + 424, &native->nearestFriendDistance, 4);
+  std::memcpy(bytes + 428, &native->f428, 140);
   for (uint32_t i = 0; i < 10; ++i) NarrowDiskPointer(bytes + 568 + 4 * i, native->references[i]);
   std::memcpy(bytes + 608, &native->referenceCounts, 2);
   std::memcpy(bytes + 610, &native->f610, 2);
@@ -455,29 +596,52 @@ void Pack_OriginalUnit(void* file, const OriginalUnit* native) {
   std::memcpy(bytes + 636, &native->f636, 2);
   std::memcpy(bytes + 638, &native->f638, 2);
   std::memcpy(bytes + 640, &native->f640, 10);
-  std::memcpy(bytes + 650, &native->f650, 2);
-  std::memcpy(bytes + 652, &native->f652, 20);
+  std::memcpy(bytes + 650, &native->temperament, 1);
+  std::memcpy(bytes + 651, &native->behaviourKind, 1);
+  std::memcpy(bytes + 652, &native->accuracy, 4);
+  std::memcpy(bytes + 656, &native->ranges, 12);
+  std::memcpy(bytes + 668, &native->f668, 4);
   std::memcpy(bytes + 672, &native->f672, 4);
-  std::memcpy(bytes + 676, &native->f676, 8);
-  std::memcpy(bytes + 684, &native->f684, 2);
+  std::memcpy(bytes + 676, &native->sightRange, 4);
+  std::memcpy(bytes + 680, &native->f680, 4);
+  std::memcpy(bytes + 684, &native->following, 1);
+  std::memcpy(bytes + 685, &native->f685, 1);
   std::memcpy(bytes + 686, &native->f686, 2);
-  std::memcpy(bytes + 688, &native->f688, 20);
-  std::memcpy(bytes + 708, &native->f708, 12);
+  std::memcpy(bytes + 688, &native->maxHitPoints, 4);
+  std::memcpy(bytes + 692, &native->hitPoints, 4);
+  std::memcpy(bytes + 696, &native->strength, 4);
+  std::memcpy(bytes + 700, &native->strengthCurrent, 4);
+  std::memcpy(bytes + 704, &native->strengthLoss, 4);
+  std::memcpy(bytes + 708, &native->variant, 1);
+  std::memcpy(bytes + 709, &native->closeVariant, 1);
+  std::memcpy(bytes + 710, &native->ammunition, 1);
+  std::memcpy(bytes + 711, &native->f711, 2);
+  std::memcpy(bytes + 713, &native->inScene, 1);
+  std::memcpy(bytes + 714, &native->f714, 6);
   NarrowDiskPointer(bytes + 720, native->f720);
-  std::memcpy(bytes + 724, &native->f724, 8);
-  std::memcpy(bytes + 732, &native->f732, 72);
-  std::memcpy(bytes + 804, &native->f804, 1);
+  std::memcpy(bytes + 724, &native->projectile, 4);
+  std::memcpy(bytes + 728, &native->rosterShip, 4);
+  std::memcpy(bytes + 732, &native->unitName, 64);
+  std::memcpy(bytes + 796, &native->profileBytes, 8);
+  std::memcpy(bytes + 804, &native->groupNumber, 1);
   std::memcpy(bytes + 805, &native->f805, 3);
-  std::memcpy(bytes + 808, &native->f808, 16);
+  std::memcpy(bytes + 808, &native->f808, 12);
+  std::memcpy(bytes + 820, &native->carryCapacity, 4);
   for (uint32_t i = 0; i < 4; ++i) NarrowDiskPointer(bytes + 824 + 4 * i, native->f824[i]);
   std::memcpy(bytes + 840, &native->f840, 1);
   std::memcpy(bytes + 841, &native->f841, 4);
-  std::memcpy(bytes + 845, &native->f845, 7);
-  for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 852 + 4 * i, native->f852[i]);
+  std::memcpy(bytes + 845, &native->f845, 5);
+  std::memcpy(bytes + 850, &native->leadsPrisoner, 1);
+  std::memcpy(bytes + 851, &native->f851, 1);
+  NarrowDiskPointer(bytes + 852, native->fuseAnimation);
+  NarrowDiskPointer(bytes + 856, native->smokeAnimation);
   std::memcpy(bytes + 860, &native->f860, 2);
-  std::memcpy(bytes + 862, &native->f862, 6);
+  std::memcpy(bytes + 862, &native->f862, 1);
+  std::memcpy(bytes + 863, &native->standOrder, 1);
+  std::memcpy(bytes + 864, &native->f864, 4);
   std::memcpy(bytes + 868, &native->f868, 12);
-  std::memcpy(bytes + 880, &native->f880, 4);
+  std::memcpy(bytes + 880, &native->carriedIndex, 2);
+  std::memcpy(bytes + 882, &native->f882, 2);
   std::memcpy(bytes + 884, &native->f884, 4);
 }
 
@@ -498,7 +662,7 @@ int Pack_OriginalUnitArray(void* file, const OriginalUnit* native, uint64_t coun
 void Unpack_OriginalBuildingMarkerEffect(OriginalBuildingMarkerEffect* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   std::memcpy(&native->f160, bytes + 160, 4);
   for (uint32_t i = 0; i < 32; ++i) native->references[i] = WidenDiskPointer(bytes + 164 + 4 * i);
   std::memcpy(&native->referenceCount, bytes + 292, 4);
@@ -508,7 +672,7 @@ void Unpack_OriginalBuildingMarkerEffect(OriginalBuildingMarkerEffect* native, c
 void Pack_OriginalBuildingMarkerEffect(void* file, const OriginalBuildingMarkerEffect* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   std::memcpy(bytes + 160, &native->f160, 4);
   for (uint32_t i = 0; i < 32; ++i) NarrowDiskPointer(bytes + 164 + 4 * i, native->references[i]);
   std::memcpy(bytes + 292, &native->referenceCount, 4);
@@ -532,7 +696,7 @@ int Pack_OriginalBuildingMarkerEffectArray(void* file, const OriginalBuildingMar
 void Unpack_OriginalImpactCarrier(OriginalImpactCarrier* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   std::memcpy(&native->f160, bytes + 160, 16);
   native->f176 = WidenDiskPointer(bytes + 176);
   std::memcpy(&native->f180, bytes + 180, 2);
@@ -542,7 +706,7 @@ void Unpack_OriginalImpactCarrier(OriginalImpactCarrier* native, const void* fil
 void Pack_OriginalImpactCarrier(void* file, const OriginalImpactCarrier* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   std::memcpy(bytes + 160, &native->f160, 16);
   NarrowDiskPointer(bytes + 176, native->f176);
   std::memcpy(bytes + 180, &native->f180, 2);
@@ -566,13 +730,13 @@ int Pack_OriginalImpactCarrierArray(void* file, const OriginalImpactCarrier* nat
 void Unpack_OriginalPlainEntity(OriginalPlainEntity* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
 }
 
 void Pack_OriginalPlainEntity(void* file, const OriginalPlainEntity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
 }
 
 int Unpack_OriginalPlainEntityArray(OriginalPlainEntity* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -592,8 +756,8 @@ int Pack_OriginalPlainEntityArray(void* file, const OriginalPlainEntity* native,
 void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 8);
-  std::memcpy(&native->f152, bytes + 152, 60);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
+  std::memcpy(&native->f160, bytes + 160, 52);
   std::memcpy(&native->f212, bytes + 212, 1);
   std::memcpy(&native->f213, bytes + 213, 3);
   std::memcpy(&native->f216, bytes + 216, 8);
@@ -601,11 +765,12 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   std::memcpy(&native->f240, bytes + 240, 1);
   std::memcpy(&native->f241, bytes + 241, 3);
   std::memcpy(&native->f244, bytes + 244, 4);
-  native->f248 = WidenDiskPointer(bytes + 248);
+  native->spotPoints = WidenDiskPointer(bytes + 248);
   std::memcpy(&native->f252, bytes + 252, 4);
-  for (uint32_t i = 0; i < 2; ++i) native->f256[i] = WidenDiskPointer(bytes + 256 + 4 * i);
+  native->spotStates = WidenDiskPointer(bytes + 256);
+  native->blockPoints = WidenDiskPointer(bytes + 260);
   std::memcpy(&native->f264, bytes + 264, 4);
-  native->f268 = WidenDiskPointer(bytes + 268);
+  native->blockStates = WidenDiskPointer(bytes + 268);
   std::memcpy(&native->f272, bytes + 272, 12);
   std::memcpy(&native->f284, bytes + 284, 8);
   std::memcpy(&native->f292, bytes + 292, 20);
@@ -615,7 +780,7 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   std::memcpy(&native->f338, bytes + 338, 2);
   std::memcpy(&native->f340, bytes + 340, 8);
   std::memcpy(&native->f348, bytes + 348, 4);
-  for (uint32_t i = 0; i < 8; ++i) native->f352[i] = WidenDiskPointer(bytes + 352 + 4 * i);
+  for (uint32_t i = 0; i < 8; ++i) native->celAnimations[i] = WidenDiskPointer(bytes + 352 + 4 * i);
   std::memcpy(&native->f384, bytes + 384, 12);
   std::memcpy(&native->f396, bytes + 396, 2);
   std::memcpy(&native->f398, bytes + 398, 2);
@@ -629,7 +794,7 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   std::memcpy(&native->f444, bytes + 444, 2);
   std::memcpy(&native->f446, bytes + 446, 12);
   std::memcpy(&native->f458, bytes + 458, 2);
-  native->f460 = WidenDiskPointer(bytes + 460);
+  native->markers = WidenDiskPointer(bytes + 460);
   std::memcpy(&native->f464, bytes + 464, 2);
   std::memcpy(&native->f466, bytes + 466, 4);
   std::memcpy(&native->f470, bytes + 470, 10);
@@ -638,8 +803,8 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
 void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 8);
-  std::memcpy(bytes + 152, &native->f152, 60);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
+  std::memcpy(bytes + 160, &native->f160, 52);
   std::memcpy(bytes + 212, &native->f212, 1);
   std::memcpy(bytes + 213, &native->f213, 3);
   std::memcpy(bytes + 216, &native->f216, 8);
@@ -647,11 +812,12 @@ void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   std::memcpy(bytes + 240, &native->f240, 1);
   std::memcpy(bytes + 241, &native->f241, 3);
   std::memcpy(bytes + 244, &native->f244, 4);
-  NarrowDiskPointer(bytes + 248, native->f248);
+  NarrowDiskPointer(bytes + 248, native->spotPoints);
   std::memcpy(bytes + 252, &native->f252, 4);
-  for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 256 + 4 * i, native->f256[i]);
+  NarrowDiskPointer(bytes + 256, native->spotStates);
+  NarrowDiskPointer(bytes + 260, native->blockPoints);
   std::memcpy(bytes + 264, &native->f264, 4);
-  NarrowDiskPointer(bytes + 268, native->f268);
+  NarrowDiskPointer(bytes + 268, native->blockStates);
   std::memcpy(bytes + 272, &native->f272, 12);
   std::memcpy(bytes + 284, &native->f284, 8);
   std::memcpy(bytes + 292, &native->f292, 20);
@@ -661,7 +827,7 @@ void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   std::memcpy(bytes + 338, &native->f338, 2);
   std::memcpy(bytes + 340, &native->f340, 8);
   std::memcpy(bytes + 348, &native->f348, 4);
-  for (uint32_t i = 0; i < 8; ++i) NarrowDiskPointer(bytes + 352 + 4 * i, native->f352[i]);
+  for (uint32_t i = 0; i < 8; ++i) NarrowDiskPointer(bytes + 352 + 4 * i, native->celAnimations[i]);
   std::memcpy(bytes + 384, &native->f384, 12);
   std::memcpy(bytes + 396, &native->f396, 2);
   std::memcpy(bytes + 398, &native->f398, 2);
@@ -675,7 +841,7 @@ void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   std::memcpy(bytes + 444, &native->f444, 2);
   std::memcpy(bytes + 446, &native->f446, 12);
   std::memcpy(bytes + 458, &native->f458, 2);
-  NarrowDiskPointer(bytes + 460, native->f460);
+  NarrowDiskPointer(bytes + 460, native->markers);
   std::memcpy(bytes + 464, &native->f464, 2);
   std::memcpy(bytes + 466, &native->f466, 4);
   std::memcpy(bytes + 470, &native->f470, 10);
@@ -698,7 +864,7 @@ int Pack_OriginalBuildingArray(void* file, const OriginalBuilding* native, uint6
 void Unpack_OriginalClass7Entity(OriginalClass7Entity* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   native->f160 = WidenDiskPointer(bytes + 160);
   std::memcpy(&native->f164, bytes + 164, 16);
   std::memcpy(&native->f180, bytes + 180, 4);
@@ -723,7 +889,7 @@ void Unpack_OriginalClass7Entity(OriginalClass7Entity* native, const void* file)
 void Pack_OriginalClass7Entity(void* file, const OriginalClass7Entity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   NarrowDiskPointer(bytes + 160, native->f160);
   std::memcpy(bytes + 164, &native->f164, 16);
   std::memcpy(bytes + 180, &native->f180, 4);
@@ -762,7 +928,7 @@ int Pack_OriginalClass7EntityArray(void* file, const OriginalClass7Entity* nativ
 void Unpack_OriginalSceneryEntity(OriginalSceneryEntity* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   std::memcpy(&native->f160, bytes + 160, 4);
   std::memcpy(&native->f164, bytes + 164, 2);
   std::memcpy(&native->f166, bytes + 166, 2);
@@ -772,7 +938,7 @@ void Unpack_OriginalSceneryEntity(OriginalSceneryEntity* native, const void* fil
 void Pack_OriginalSceneryEntity(void* file, const OriginalSceneryEntity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   std::memcpy(bytes + 160, &native->f160, 4);
   std::memcpy(bytes + 164, &native->f164, 2);
   std::memcpy(bytes + 166, &native->f166, 2);
@@ -796,14 +962,14 @@ int Pack_OriginalSceneryEntityArray(void* file, const OriginalSceneryEntity* nat
 void Unpack_OriginalTownDecoration(OriginalTownDecoration* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   std::memcpy(&native->f160, bytes + 160, 4);
 }
 
 void Pack_OriginalTownDecoration(void* file, const OriginalTownDecoration* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   std::memcpy(bytes + 160, &native->f160, 4);
 }
 
@@ -824,7 +990,7 @@ int Pack_OriginalTownDecorationArray(void* file, const OriginalTownDecoration* n
 void Unpack_OriginalClass11Entity(OriginalClass11Entity* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   std::memcpy(&native->f160, bytes + 160, 1);
   std::memcpy(&native->f161, bytes + 161, 3);
   std::memcpy(&native->f164, bytes + 164, 4);
@@ -833,7 +999,7 @@ void Unpack_OriginalClass11Entity(OriginalClass11Entity* native, const void* fil
 void Pack_OriginalClass11Entity(void* file, const OriginalClass11Entity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   std::memcpy(bytes + 160, &native->f160, 1);
   std::memcpy(bytes + 161, &native->f161, 3);
   std::memcpy(bytes + 164, &native->f164, 4);
@@ -856,7 +1022,7 @@ int Pack_OriginalClass11EntityArray(void* file, const OriginalClass11Entity* nat
 void Unpack_OriginalClass14Entity(OriginalClass14Entity* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   native->f160 = WidenDiskPointer(bytes + 160);
   std::memcpy(&native->f164, bytes + 164, 24);
 }
@@ -864,7 +1030,7 @@ void Unpack_OriginalClass14Entity(OriginalClass14Entity* native, const void* fil
 void Pack_OriginalClass14Entity(void* file, const OriginalClass14Entity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   NarrowDiskPointer(bytes + 160, native->f160);
   std::memcpy(bytes + 164, &native->f164, 24);
 }
@@ -886,27 +1052,27 @@ int Pack_OriginalClass14EntityArray(void* file, const OriginalClass14Entity* nat
 void Unpack_OriginalClass16Entity(OriginalClass16Entity* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
-  std::memcpy(&native->f144, bytes + 144, 16);
-  std::memcpy(&native->f160, bytes + 160, 4);
+  UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
+  std::memcpy(&native->chainNext, bytes + 160, 4);
   std::memcpy(&native->f164, bytes + 164, 34);
   std::memcpy(&native->f198, bytes + 198, 1);
   std::memcpy(&native->f199, bytes + 199, 10);
   std::memcpy(&native->f209, bytes + 209, 1);
   std::memcpy(&native->f210, bytes + 210, 2);
-  std::memcpy(&native->f212, bytes + 212, 4);
+  std::memcpy(&native->carrier, bytes + 212, 4);
 }
 
 void Pack_OriginalClass16Entity(void* file, const OriginalClass16Entity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
-  std::memcpy(bytes + 144, &native->f144, 16);
-  std::memcpy(bytes + 160, &native->f160, 4);
+  PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
+  std::memcpy(bytes + 160, &native->chainNext, 4);
   std::memcpy(bytes + 164, &native->f164, 34);
   std::memcpy(bytes + 198, &native->f198, 1);
   std::memcpy(bytes + 199, &native->f199, 10);
   std::memcpy(bytes + 209, &native->f209, 1);
   std::memcpy(bytes + 210, &native->f210, 2);
-  std::memcpy(bytes + 212, &native->f212, 4);
+  std::memcpy(bytes + 212, &native->carrier, 4);
 }
 
 int Unpack_OriginalClass16EntityArray(OriginalClass16Entity* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1410,6 +1576,14 @@ const OriginalRecordField kFields_OriginalEntity[] = {
     {84, 12, 152, 0},
     {96, 4, 168, 1},
     {100, 44, 176, 0},
+};
+const OriginalRecordField kFields_OriginalEntityClassSlot[] = {
+    {0, 4, 0, 1},
+    {4, 4, 8, 1},
+    {8, 8, 16, 0},
+    {16, 4, 24, 1},
+    {20, 4, 32, 1},
+    {24, 4, 40, 0},
 };
 const OriginalRecordField kFields_OriginalShipMarkerGroup[] = {
     {0, 4, 0, 1},
@@ -2061,6 +2235,9 @@ const OriginalRecordType kOriginalRecordTypes[] = {
     {"OriginalEntity", kFileSize_OriginalEntity, sizeof(OriginalEntity), kPointerCount_OriginalEntity, kFields_OriginalEntity, 20,
      [](void* native, const void* file) { Unpack_OriginalEntity(static_cast<OriginalEntity*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalEntity(file, static_cast<const OriginalEntity*>(native)); }},
+    {"OriginalEntityClassSlot", kFileSize_OriginalEntityClassSlot, sizeof(OriginalEntityClassSlot), kPointerCount_OriginalEntityClassSlot, kFields_OriginalEntityClassSlot, 6,
+     [](void* native, const void* file) { Unpack_OriginalEntityClassSlot(static_cast<OriginalEntityClassSlot*>(native), file); },
+     [](void* file, const void* native) { Pack_OriginalEntityClassSlot(file, static_cast<const OriginalEntityClassSlot*>(native)); }},
     {"OriginalShipMarkerGroup", kFileSize_OriginalShipMarkerGroup, sizeof(OriginalShipMarkerGroup), kPointerCount_OriginalShipMarkerGroup, kFields_OriginalShipMarkerGroup, 9,
      [](void* native, const void* file) { Unpack_OriginalShipMarkerGroup(static_cast<OriginalShipMarkerGroup*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalShipMarkerGroup(file, static_cast<const OriginalShipMarkerGroup*>(native)); }},
@@ -2143,4 +2320,4 @@ const OriginalRecordType kOriginalRecordTypes[] = {
      [](void* native, const void* file) { Unpack_MapBitsPolygon(static_cast<MapBitsPolygon*>(native), file); },
      [](void* file, const void* native) { Pack_MapBitsPolygon(file, static_cast<const MapBitsPolygon*>(native)); }},
 };
-const uint32_t kOriginalRecordTypeCount = 28;
+const uint32_t kOriginalRecordTypeCount = 29;

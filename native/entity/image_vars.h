@@ -3,6 +3,7 @@
 
 #include "entity/camera.h"
 #include "entity/draw_queue.h"
+#include "runtime/records.h"
 
 #include "runtime/image_declare.h"
 #include "entity/image.def"

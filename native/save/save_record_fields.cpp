@@ -10,11 +10,12 @@ OriginalMissionRecord* ResetOriginalSaveRecordFields(OriginalMissionRecord* miss
   mission->f26[0] = mission->f26[1] = 0;
   mission->f28[0] = mission->f28[1] = 0;
   std::memset(mission->f32, 0, sizeof mission->f32);
-  mission->f44 = 0;
+  mission->trackedShipSlotAStale = mission->f39 = mission->trackedShipSlotCStale = mission->trackedShipSlotBStale = 0;
+  mission->trackedShipSlotA = 0;
   std::memset(mission->f48, 0, sizeof mission->f48);
-  mission->f156 = 0;
+  mission->trackedShipSlotB = 0;
   std::memset(mission->f160, 0, sizeof mission->f160);
-  mission->f268 = 0;
+  mission->trackedShipSlotC = 0;
   std::memset(mission->f272, 0, sizeof mission->f272);
   mission->f380 = 0;
   std::memset(mission->f384, 0, sizeof mission->f384);

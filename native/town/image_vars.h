@@ -2,3 +2,8 @@
 #pragma once
 
 #include "town/town_preload.h"
+#include "town/unit.h"
+
+#include "runtime/image_declare.h"
+#include "town/image.def"
+#include "runtime/image_declare_end.h"

@@ -37,7 +37,9 @@ TEST_F(GeneratedImage, EveryImageByteHasOneNativeCounterpart) {
     uint32_t extent = GlobalsOriginalExtent(i);
     covered += extent;
     bool pointerRow = row.naturalSize == 2 * extent && extent % 4 == 0;
-    EXPECT_TRUE(row.naturalSize == extent || pointerRow) << row.name;
+    // A record with pointer fields widens them and pads for their alignment.
+    bool recordRow = row.naturalSize > extent && row.naturalSize < 2 * extent;
+    EXPECT_TRUE(row.naturalSize == extent || pointerRow || recordRow) << row.name;
   }
   EXPECT_EQ(covered, kOriginalDataImageEnd - kOriginalDataImageStart);
   EXPECT_EQ(GlobalsImageAddress(kOriginalDataImageStart), og_fill_004ff000);

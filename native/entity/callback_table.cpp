@@ -1,0 +1,55 @@
+#include "entity/callback_table.h"
+
+#include "entity/image_vars.h"
+#include "shell/startup_menu.h"
+#include "ships/ship.h"
+
+namespace {
+
+template <typename Callback>
+void* Slot(Callback callback) {
+  return reinterpret_cast<void*>(callback);
+}
+
+}  // namespace
+
+// Filled slot by slot as the callbacks are built (names in callback_table.h).
+void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 0-4
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 5-9
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 10-14
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 15-19
+    Slot(ReturnTrueViewRestoreStub), nullptr, nullptr, nullptr, nullptr,  // 20-24
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 25-29
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 30-34
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 35-39
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 40-44
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 45-49
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 50-54
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 55-59
+    nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 60-64
+    Slot(RunOriginalShipAction004c1b50), nullptr, nullptr, nullptr, nullptr,  // 65-69
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 70-74
+    nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50),  // 75-79
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 80-84
+    nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 85-89
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 90-94
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 95-99
+    nullptr, nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
+    nullptr, nullptr, nullptr, nullptr, nullptr,  // 105-109
+    nullptr, nullptr,  // 110-111
+};
+
+// The table has holes until every callback exists, so the search runs over
+// every slot rather than stopping at the first empty one.
+int32_t QueryOriginalActionCallbackTableIndex(const void* callback) {
+  if (callback == nullptr) return -1;
+  for (int32_t slot = 0; slot < kEntityCallbackSlotCount; ++slot)
+    if (g_entityActionCallbacks[slot] == callback) return slot;
+  return -1;
+}
+
+void* OriginalEntityCallbackAtSlot(int32_t slot) {
+  if (slot < 0 || slot >= kEntityCallbackSlotCount) return nullptr;
+  return g_entityActionCallbacks[slot];
+}

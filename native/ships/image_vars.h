@@ -1,0 +1,8 @@
+// The ships' game-image rows, declared from their manifest.
+#pragma once
+
+#include "ships/ship.h"
+
+#include "runtime/image_declare.h"
+#include "ships/image.def"
+#include "runtime/image_declare_end.h"

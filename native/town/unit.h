@@ -1,0 +1,23 @@
+// Land units: every person and gun of the town scene and every officer or
+// prisoner aboard a ship is a class-4 entity.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/records.h"
+
+constexpr uint32_t kUnitTypeCount = 21;
+constexpr uint32_t kUnitVariantTableSize = 256;
+
+// A recruit or officer candidate: a name, then eight attribute bytes (the
+// unit type, five skills, a portrait and one value).
+struct OriginalRecruitProfileBytes {
+  char name[64];
+  uint8_t attributes[8];
+};
+static_assert(sizeof(OriginalRecruitProfileBytes) == 72);
+
+// A unit of an officer type (16 or 17) made from a profile, or null for any
+// other type, a variant the type does not admit or no record.
+OriginalUnit* CreateOriginalUnitFromProfile(uint32_t type, int32_t x, int32_t y, uint8_t variant, uint8_t inScene,
+                                            uint8_t allegiance, const void* profile);

@@ -1,0 +1,58 @@
+// The callback table's slots: every callback present stands at its slot,
+// a callback in several slots is found at its first, outside numbers read
+// as no callback.
+#include <gtest/gtest.h>
+
+#include "entity/callback_table.h"
+#include "entity/image_vars.h"
+#include "shell/startup_menu.h"
+#include "ships/ship.h"
+
+namespace {
+
+void* At(int32_t slot) { return OriginalEntityCallbackAtSlot(slot); }
+void* Address(int (*callback)(OriginalEntity*)) { return reinterpret_cast<void*>(callback); }
+
+}  // namespace
+
+TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
+  struct Case {
+    int32_t slot;
+    void* callback;
+  } cases[] = {
+      {20, reinterpret_cast<void*>(ReturnTrueViewRestoreStub)},
+      {63, Address(RunOriginalShipAction004c1b50)},  {65, Address(RunOriginalShipAction004c1b50)},
+      {77, Address(RunOriginalShipAction004c1b50)},  {78, Address(RunOriginalShipAction004c1b50)},
+      {79, Address(RunOriginalShipAction004c1b50)},  {88, Address(RunOriginalShipAction004c1b50)},
+      {104, Address(RunOriginalShipAction004c1b50)},
+  };
+  int present = 0;
+  for (int32_t slot = 0; slot < kEntityCallbackSlotCount; ++slot) present += At(slot) != nullptr;
+  EXPECT_EQ(present, static_cast<int>(std::size(cases)));  // a new callback needs its row here
+  for (const Case& c : cases) EXPECT_EQ(At(c.slot), c.callback) << c.slot;
+  EXPECT_EQ(kSlotRunOriginalShipAction004c1b50, 63);
+  EXPECT_EQ(kSlotRunOriginalShipAction004c1b50At104, 104);
+}
+
+TEST(EntityCallbackTable, NamedSlotsFollowTheSavedOrder) {
+  struct Case {
+    int32_t expected;
+    int32_t slot;
+  } cases[] = {
+      {0, kSlotUpdateOriginalShipPartnerFollow}, {12, kSlotUpdateOriginalAmbientShipEffectAt12},
+      {20, kSlotReturnTrueViewRestoreStub},      {25, kSlotUpdateOriginalUnitDispatch},
+      {36, kSlotUpdateOriginalBuilding},         {37, kSlotDrawOriginalClass7Kind20},
+      {49, kSlotDrawOriginalUnit},               {51, kSlotDrawOriginalEntityFramePayload},
+      {54, kSlotRenderShipForActiveView},        {55, kSlotRunOriginalShipAction004c5840},
+      {91, kSlotRunOriginalShipAction004c4a00},  {100, kSlotRunOriginalUnitMotionAction},
+      {109, kSlotRunOriginalShipAction004c5e80At109}, {110, kSlotEmpty110},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.slot, c.expected);
+}
+
+TEST(EntityCallbackTable, SearchFindsTheFirstSlotAndIndexingIsBounded) {
+  EXPECT_EQ(QueryOriginalActionCallbackTableIndex(Address(RunOriginalShipAction004c1b50)), 63);
+  EXPECT_EQ(QueryOriginalActionCallbackTableIndex(nullptr), -1);
+  EXPECT_EQ(QueryOriginalActionCallbackTableIndex(reinterpret_cast<void*>(&At)), -1);
+  for (int32_t slot : {-1, 110, 111, 112, 0x7fffffff}) EXPECT_EQ(At(slot), nullptr) << slot;
+}

@@ -1,0 +1,49 @@
+// A clean entity world for each test: no entities, empty pools, zeroed town
+// records and mission links, the game heap as the record source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "entity/entity.h"
+#include "entity/image_vars.h"
+#include "runtime/arena.h"
+#include "runtime/image_vars.h"
+#include "world/image_vars.h"
+#include "shell/image_vars.h"
+
+class EntityWorld : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+
+  static void Reset() {
+    g_entityBlockAllocator = OriginalMalloc;
+    ReleaseAllOriginalEntities();
+    std::memset(g_townRecords, 0, sizeof g_townRecords);
+    std::memset(&og_block_g_primaryShip, 0, sizeof og_block_g_primaryShip);
+    g_staleFlagMask = 1;
+    for (uint32_t c = 0; c <= kEntityClassCount; ++c) g_entityClassSlots[c].highWater = 0;
+  }
+
+  static OriginalEntity* Make(uint32_t entityClass) {
+    OriginalEntity* entity = AllocateOriginalEntityByClass(entityClass);
+    EXPECT_NE(entity, nullptr);
+    return entity;
+  }
+
+  // The entities of a ring from its head, in ring order.
+  static std::vector<OriginalEntity*> Ring(void* head, uint32_t count) {
+    std::vector<OriginalEntity*> out;
+    auto* at = static_cast<OriginalEntity*>(head);
+    for (uint32_t i = 0; at != nullptr && i < count; ++i, at = static_cast<OriginalEntity*>(at->ringNext))
+      out.push_back(at);
+    return out;
+  }
+  static std::vector<OriginalEntity*> ActiveRing() { return Ring(og_alias_g_activeEntityHead, og_alias_g_activeEntityCount); }
+  static std::vector<OriginalEntity*> InactiveRing() {
+    return Ring(og_alias_g_inactiveEntityHead, og_alias_g_inactiveEntityCount);
+  }
+};
