@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A longer fuzz run of every target: FUZZ_SECONDS per target (default 600).
+# A longer fuzz run of every target: FUZZ_SECONDS per target (default 600),
+# FUZZ_JOBS targets at once (default 1). The corpora grow between runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh

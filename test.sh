@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that each room includes only the rooms below it, then builds and
 # runs every test: the release build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz smoke runs
+# AddressSanitizer and UndefinedBehaviorSanitizer, the os and platform tests
+# under ThreadSanitizer, then the fuzz smoke runs
 # (FUZZ_SECONDS per target), then checks that the build left the generated
 # files as they are checked in. Each phase prints its duration; a failure
 # names its phase.
@@ -48,6 +49,14 @@ asan_suite() {
     -DSM_BUILD_BENCH=OFF
 }
 
+# --- ThreadSanitizer: the os and platform tests, whose threads, locks and
+# fibers it watches (that build holds only those tests).
+tsan_suite() {
+  TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp} \
+    run_suite build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSM_SANITIZE=thread -DSM_BUILD_BENCH=OFF
+}
+# --- end of the ThreadSanitizer suite
+
 # The build regenerates generated/ from checked-in inputs; the address lock
 # may grow on purpose when a variable is added.
 check_generated() {
@@ -66,6 +75,7 @@ check_generated() {
 phase "rooms" tools/check_rooms.sh
 phase "tests (Release)" run_suite build/test -DCMAKE_BUILD_TYPE=Release
 phase "tests under ASan + UBSan" asan_suite
+phase "os and platform tests under ThreadSanitizer" tsan_suite
 if [ -x fuzz/smoke.sh ]; then
   phase "fuzz smoke" fuzz/smoke.sh
 fi

@@ -1,7 +1,5 @@
 // Bitmap files from outside: the header parser and RLE8 decoder in memory,
 // then both loaders through the game's file access.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,6 +9,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/display_context.h"
 #include "platform/shim_create.h"
+#include "scratch.h"
 #include "runtime/arena.h"
 
 namespace {
@@ -64,16 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint64_t table = 54 + 4ull * info.colours;
     if (table <= size) DecodeBitmapRle8(data + table, size - table, &info, out.data(), info.width);
   }
-  static const std::string path = "/tmp/sm_bitmap_fuzz_" + std::to_string(getpid()) + ".bmp";
-  if (FILE* file = fopen(path.c_str(), "wb")) {
-    fwrite(data, 1, size, file);
-    fclose(file);
-  }
+  const char* path = SmFuzzScratchFile("input.bmp", data, size);
+  if (path == nullptr) return 0;
   BitmapDevice();
   PALETTEENTRY palette[256];
-  if (uint8_t* pixels = LoadOriginalBitmapPixels(path.c_str(), palette, nullptr, nullptr)) OriginalFree(pixels);
+  if (uint8_t* pixels = LoadOriginalBitmapPixels(path, palette, nullptr, nullptr)) OriginalFree(pixels);
   ShimSurface* surface = nullptr;
-  Load8BitBmpSurface(path.c_str(), &surface, palette, nullptr, nullptr);
+  Load8BitBmpSurface(path, &surface, palette, nullptr, nullptr);
   if (surface != nullptr) surface->table->Release(surface);
   return 0;
 }

@@ -7,14 +7,12 @@
 
 #include "fixtures/replay_stream_writer.h"
 #include "platform/replay/replay_start.h"
-#include "runtime/log.h"
 #include "runtime/replay/replay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {
     setenv("SALTMARROW_REPLAY_ON_MISMATCH", "live", 1);
     setenv("SALTMARROW_TRACE_LIMIT", "0", 1);
-    snprintf(g_logPath, kLogPathSize, "%s", "/dev/null");
     return true;
   }();
   (void)ready;

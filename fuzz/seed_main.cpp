@@ -7,11 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/log.h"
 #include "seed.h"
 
 extern "C" __attribute__((weak)) void SmWriteFuzzSeeds(const char* directory);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The readers' log lines would land in the current directory, a file a
+  // line; fuzzing needs none of them.
+  snprintf(g_logPath, kLogPathSize, "%s", "/dev/null");
   const char* directory = getenv("SM_FUZZ_WRITE_SEEDS");
   if (directory == nullptr) return 0;
   if (SmWriteFuzzSeeds != nullptr) SmWriteFuzzSeeds(directory);

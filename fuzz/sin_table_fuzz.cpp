@@ -1,15 +1,12 @@
 // The sine-table reader on arbitrary files: the table it gives always
 // holds 320 entries, the file's own when it has them.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "fixtures/raw_table_writer.h"
 #include "runtime/arena.h"
+#include "scratch.h"
 #include "seed.h"
 #include "shell/heading_tables.h"
 
@@ -20,13 +17,10 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/sm_sin_table_fuzz_" + std::to_string(getpid()) + ".dat";
   if (size > 1 << 14) return 0;
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) return 0;
-  fwrite(data, 1, size, file);
-  fclose(file);
-  int32_t* table = LoadOriginalSinCosineTable(path.c_str());
+  const char* path = SmFuzzScratchFile("SinTable.dat", data, size);
+  if (path == nullptr) return 0;
+  int32_t* table = LoadOriginalSinCosineTable(path);
   if (table == nullptr) __builtin_trap();
   volatile int32_t last = table[kSinTableEntries - 1];
   (void)last;

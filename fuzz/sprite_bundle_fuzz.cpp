@@ -1,7 +1,5 @@
 // Sprite bundles from outside: read with every entry loaded at once (atlas
 // surfaces included), then released.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -12,6 +10,7 @@
 #include "gfx/display_context.h"
 #include "gfx/sprite_bundle.h"
 #include "platform/shim_create.h"
+#include "scratch.h"
 
 namespace {
 
@@ -66,12 +65,9 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Bind();
-  static const std::string path = "/tmp/sm_bundle_fuzz_" + std::to_string(getpid()) + ".spb";
-  if (FILE* file = fopen(path.c_str(), "wb")) {
-    fwrite(data, 1, size, file);
-    fclose(file);
-  }
-  SpriteBundle* bundle = LoadSpriteBundle(path.c_str(), 1);
+  const char* path = SmFuzzScratchFile("input.spb", data, size);
+  if (path == nullptr) return 0;
+  SpriteBundle* bundle = LoadSpriteBundle(path, 1);
   if (bundle != nullptr) {
     LoadSpriteBundleEntries(bundle);
     RestoreOriginalSpriteBundleSurfaces(bundle);

@@ -2,16 +2,13 @@
 // "data/palette.dat" and the cached translucency table "data/trans.dat",
 // both through the game's file access. A table of the wrong length must be
 // replaced by a full one, never indexed past the file's end.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "fixtures/raw_table_writer.h"
 #include "gfx/whole_file.h"
+#include "scratch.h"
 #include "seed.h"
 #include "shell/image_vars.h"
 
@@ -25,17 +22,14 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/sm_table_fuzz_" + std::to_string(getpid()) + ".dat";
-  if (FILE* file = fopen(path.c_str(), "wb")) {
-    fwrite(data, 1, size, file);
-    fclose(file);
-  }
+  const char* path = SmFuzzScratchFile("table.dat", data, size);
+  if (path == nullptr) return 0;
   memset(g_gamePaletteEntries, 0xee, sizeof g_gamePaletteEntries);
-  ReadOriginalFilePrefix004f1ba0(path.c_str(), g_gamePaletteEntries, kPaletteBytes);
+  ReadOriginalFilePrefix004f1ba0(path, g_gamePaletteEntries, kPaletteBytes);
   size_t read = size < kPaletteBytes ? size : kPaletteBytes;
   if (memcmp(g_gamePaletteEntries, data, read) != 0) abort();
   // A null palette rebuilds an all-zero table: the reader is what is fuzzed here.
-  LoadOrBuildTransparencyLookupTable(path.c_str(), nullptr);
+  LoadOrBuildTransparencyLookupTable(path, nullptr);
   const uint8_t* table = g_transparencyRemapTable;
   if (table == nullptr) abort();
   bool kept = size == kTranslucencyTableBytes;

@@ -1,14 +1,11 @@
 // The tuning overlay on arbitrary files: the block must hold the file's
 // leading bytes and the defaults behind them, whatever the file's length.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "fixtures/tuning_writer.h"
+#include "scratch.h"
 #include "seed.h"
 #include "world/image_vars.h"
 #include "world/tuning_block.h"
@@ -24,18 +21,15 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/sm_tuning_fuzz_" + std::to_string(getpid()) + ".dat";
   static const std::vector<uint8_t> defaults = [] {
     InitializeOriginalGameplayTuningDefaults();
     const auto* block = reinterpret_cast<const uint8_t*>(&og_block_g_reloadTimingBase);
     return std::vector<uint8_t>(block, block + kTuningBlockBytes);
   }();
   if (size > 1 << 16) return 0;
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) return 0;
-  fwrite(data, 1, size, file);
-  fclose(file);
-  if (LoadOriginalGameStartupDataFile(path.c_str()) != 1) __builtin_trap();
+  const char* path = SmFuzzScratchFile("tuning.dat", data, size);
+  if (path == nullptr) return 0;
+  if (LoadOriginalGameStartupDataFile(path) != 1) __builtin_trap();
   const auto* block = reinterpret_cast<const uint8_t*>(&og_block_g_reloadTimingBase);
   size_t taken = size < kTuningBlockBytes ? size : kTuningBlockBytes;
   if (std::memcmp(block, data, taken) != 0) __builtin_trap();

@@ -27,6 +27,8 @@ constexpr uint32_t kInfoHeaderSize = 40;
 
 }  // namespace
 
+int BitmapRowsFit(const BitmapInfo* info, uint64_t pixelBytes) { return info->rows <= pixelBytes; }
+
 int ParseBitmapInfo(const uint8_t* data, uint64_t size, BitmapInfo* info) {
   ByteReader r = ByteReaderOver(data, size);
   uint16_t type = ByteReaderU16(&r);
@@ -41,7 +43,11 @@ int ParseBitmapInfo(const uint8_t* data, uint64_t size, BitmapInfo* info) {
   info->compression = ByteReaderU32(&r);
   ByteReaderSkip(&r, 12);
   uint32_t used = ByteReaderU32(&r);
-  if (!ByteReaderOk(&r) || type != 0x4D42 || headerSize != kInfoHeaderSize || planes != 1 || width < 0) return 0;
+  // Mended: a width or height of 0 is refused; a row stride of 0 let any row
+  // count through the bounds checks and copied nothing for seconds.
+  if (!ByteReaderOk(&r) || type != 0x4D42 || headerSize != kInfoHeaderSize || planes != 1 || width <= 0 ||
+      height == 0)
+    return 0;
   info->width = static_cast<uint32_t>(width);
   info->bottomUp = height > 0;
   // -INT32_MIN does not fit: computed in 64 bits and refused.

@@ -26,9 +26,12 @@ struct BitmapInfo {
   uint32_t compression;
   uint32_t colours;  // the table's entries, already defaulted and clamped
 };
-// 1 for a "BM" file with a 40-byte info header, one plane, a non-negative
-// width and a row count that fits.
+// 1 for a "BM" file with a 40-byte info header, one plane, a positive
+// width and a non-zero row count that fits.
 int ParseBitmapInfo(const uint8_t* data, uint64_t size, BitmapInfo* info);
+// 1 when the pixel data can hold every row at one byte a row at least: a
+// row count beyond that is refused before any loop or allocation.
+int BitmapRowsFit(const BitmapInfo* info, uint64_t pixelBytes);
 // The destination row of the index-th stored row.
 uint32_t BitmapDestinationRow(const BitmapInfo* info, uint32_t index);
 // Decodes RLE8 data into rows of the given stride; every write stays

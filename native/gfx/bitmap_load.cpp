@@ -72,9 +72,10 @@ int Load8BitBmpSurface(const char* path, ShimSurface** slot, PALETTEENTRY* palet
   ok = ok && RangeFits(kHeadersSize, tableBytes, size) && info.width <= INT32_MAX - 3;
   const uint8_t* pixels = data + (ok ? kHeadersSize + tableBytes : 0);
   uint64_t pixelBytes = ok ? size - kHeadersSize - tableBytes : 0;
+  ok = ok && BitmapRowsFit(&info, pixelBytes);
   if (ok && info.compression == 0) {
     uint64_t stride = (info.width + 3ull) & ~3ull;
-    ok = info.rows == 0 || RangeFits(0, stride * (info.rows - 1) + info.width, pixelBytes);
+    ok = RangeFits(0, stride * (info.rows - 1) + info.width, pixelBytes);
   }
   if (ok) {
     if (width != nullptr) *width = static_cast<int32_t>(info.width);
@@ -98,13 +99,13 @@ int PixelByteCount(int descriptor, const BitmapInfo* info, uint32_t* count) {
   return *count <= static_cast<uint32_t>(length - position);
 }
 
-// Reads the pixel data into a zeroed scratch block with spare zero bytes.
-uint8_t* ReadScratch(int descriptor, const BitmapInfo* info, uint32_t* count) {
-  if (!PixelByteCount(descriptor, info, count)) return nullptr;
-  auto* scratch = static_cast<uint8_t*>(OriginalAllocate(*count + kScratchSpare));
+// Reads count bytes of pixel data into a zeroed scratch block with spare
+// zero bytes.
+uint8_t* ReadScratch(int descriptor, uint32_t count) {
+  auto* scratch = static_cast<uint8_t*>(OriginalAllocate(count + kScratchSpare));
   if (scratch == nullptr) return nullptr;
-  memset(scratch, 0, *count + kScratchSpare);
-  ReadOriginalFully(descriptor, scratch, *count);
+  memset(scratch, 0, count + kScratchSpare);
+  ReadOriginalFully(descriptor, scratch, count);
   return scratch;
 }
 
@@ -116,9 +117,8 @@ uint8_t* AllocateRows(uint64_t rowBytes, uint32_t rows) {
   return out;
 }
 
-uint8_t* DecodeScratch(int descriptor, const BitmapInfo* info, uint64_t rowBytes, uint8_t* out) {
-  uint32_t count = 0;
-  uint8_t* scratch = ReadScratch(descriptor, info, &count);
+uint8_t* DecodeScratch(int descriptor, const BitmapInfo* info, uint32_t count, uint64_t rowBytes, uint8_t* out) {
+  uint8_t* scratch = ReadScratch(descriptor, count);
   int ok = scratch != nullptr;
   if (ok && info->bitsPerPixel == 8 && info->compression == 1)
     DecodeBitmapRle8(scratch, count, info, out, rowBytes);
@@ -144,9 +144,11 @@ uint8_t* LoadPixelsFrom(int descriptor, const BitmapInfo* info, PALETTEENTRY* pa
   } else {
     return nullptr;
   }
+  uint32_t count = 0;
+  if (!PixelByteCount(descriptor, info, &count) || !BitmapRowsFit(info, count)) return nullptr;
   uint8_t* out = AllocateRows(rowBytes, info->rows);
   if (out == nullptr) return nullptr;
-  return DecodeScratch(descriptor, info, rowBytes, out);
+  return DecodeScratch(descriptor, info, count, rowBytes, out);
 }
 
 }  // namespace

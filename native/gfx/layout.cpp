@@ -108,6 +108,13 @@ void FillNode(OriginalControlNode* node, const QxtControlRecord& record, SpriteB
   node->flags = record.flags & ~kControlTopLevel;
   node->id = record.id;
   node->value = record.value;
+  // Mended: a movie control's four payloads are its movie's surface, handle,
+  // width and height, set when a movie is attached; bound from the file, a
+  // colour value in the second one was later closed as a movie handle.
+  if (record.visualKinds[0] == kVisualMovie) {
+    std::memset(node->visualPayloads, 0, sizeof node->visualPayloads);
+    return;
+  }
   for (int i = 0; i < 4; ++i) BindOriginalQxtVisual(&node->visualPayloads[i], record.visualRefs[i], record.visualKinds[i], bundle);
 }
 

@@ -85,7 +85,9 @@ int ApplyMouseState(const DIMOUSESTATE& state) {
 int PollOriginalPointerInput() {
   EnterOriginalUiLock();
   g_pointerEdges = 0;
-  if (ViewTransitionActive() || (g_presentationFlags & kPresentationQuitting) != 0 || g_uiRenderContext == nullptr) {
+  // Set atomically by the game thread while the pointer worker polls.
+  uint32_t flags = __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE);
+  if (ViewTransitionActive() || (flags & kPresentationQuitting) != 0 || g_uiRenderContext == nullptr) {
     g_pointerButtons = 0;
     LeaveOriginalUiLock();
     return 0;
@@ -93,7 +95,7 @@ int PollOriginalPointerInput() {
   DIMOUSESTATE state{};
   int moved = 0;
   if (ReadMouse(&state) >= 0) moved = ApplyMouseState(state);
-  if ((g_presentationFlags & (kPresentationPaused | kPresentationLoadingScreen)) == 0)
+  if ((__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & (kPresentationPaused | kPresentationLoadingScreen)) == 0)
     ProcessOriginalControlPointerEvents();
   LeaveOriginalUiLock();
   return moved;

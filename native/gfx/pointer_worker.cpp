@@ -19,10 +19,12 @@ void SetOriginalPointerCursorDraw(PointerCursorDraw draw) { g_cursorDraw = draw;
 void RequestOriginalPointerWorkerStop(int stop) { __atomic_store_n(&g_pointerWorkerStop, stop, __ATOMIC_RELEASE); }
 
 int StepOriginalPointerWorker() {
-  if ((g_presentationFlags & kPresentationQuitting) != 0) return 0;
+  // The game thread sets these bits atomically while this worker runs.
+  uint32_t flags = __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE);
+  if ((flags & kPresentationQuitting) != 0) return 0;
   if (__atomic_load_n(&g_pointerWorkerStop, __ATOMIC_ACQUIRE) != 0) return 0;
   DirectDrawContext* context = g_uiRenderContext;
-  if (context == nullptr || (g_presentationFlags & (kPresentationInactive | kPresentationLoadingScreen)) != 0) {
+  if (context == nullptr || (flags & (kPresentationInactive | kPresentationLoadingScreen)) != 0) {
     g_pointerButtons = 0;
     g_pointerEdges = 0;
     g_pointerWorkerState = 0;

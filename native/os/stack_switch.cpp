@@ -7,6 +7,9 @@
 #if defined(SM_SANITIZE)
 #include <sanitizer/common_interface_defs.h>
 #endif
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace {
 
@@ -56,7 +59,16 @@ int OsRunOnStack(void* stackBase, size_t stackSize, int (*function)(void*), void
   void* fakeStack = nullptr;
   __sanitizer_start_switch_fiber(&fakeStack, stackBase, stackSize);
 #endif
+#if defined(__SANITIZE_THREAD__)
+  void* callerFiber = __tsan_get_current_fiber();
+  void* switchedFiber = __tsan_create_fiber(0);
+  __tsan_switch_to_fiber(switchedFiber, 0);
+#endif
   swapcontext(&call.caller, &context);
+#if defined(__SANITIZE_THREAD__)
+  __tsan_switch_to_fiber(callerFiber, 0);
+  __tsan_destroy_fiber(switchedFiber);
+#endif
 #if defined(SM_SANITIZE)
   __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
 #endif

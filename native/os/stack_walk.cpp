@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "os/safe_read.h"
+
 namespace {
 
 pthread_mutex_t g_symbolLock = PTHREAD_MUTEX_INITIALIZER;
@@ -70,7 +72,9 @@ int SymbolizeLocked(uint64_t address, int exact, OsSymbol* symbol) {
 
 }  // namespace
 
-int OsWalkStack(CONTEXT* context, uint64_t* frames, int max) {
+namespace {
+
+int Walk(CONTEXT* context, uint64_t* frames, int max) {
   unw_cursor_t cursor;
   int flags = (context->ContextFlags & kOsContextFromSignal) != 0 ? UNW_INIT_SIGNAL_FRAME : 0;
   int started = unw_init_local2(&cursor, OsContextMachineState(context), flags);
@@ -82,6 +86,40 @@ int OsWalkStack(CONTEXT* context, uint64_t* frames, int max) {
     frames[count++] = pc;
     if (unw_step(&cursor) <= 0) break;
   }
+  return count;
+}
+
+// libunwind cannot start at an address no mapping holds (pc 0 after a call
+// through a null pointer): the caller's return address is still on the top
+// of the stack, so the walk goes on from there as from a return.
+int WalkFromReturnAddress(const CONTEXT* context, uint64_t* frames, int max) {
+  uint64_t returnAddress = 0;
+  if (max < 2 || !OsSafeRead(static_cast<uintptr_t>(context->Rsp), &returnAddress, sizeof returnAddress)) return -1;
+  CONTEXT caller = *context;
+  caller.ContextFlags &= ~kOsContextFromSignal;
+  caller.Native.uc_mcontext.gregs[REG_RIP] = static_cast<greg_t>(returnAddress);
+  caller.Native.uc_mcontext.gregs[REG_RSP] = static_cast<greg_t>(context->Rsp + 8);
+  OsContextFillRegisters(&caller);
+  frames[0] = context->Rip;
+  int count = Walk(&caller, frames + 1, max - 1);
+  return count < 0 ? 1 : count + 1;
+}
+
+int InNoMapping(uint64_t address) {
+  uint8_t byte;
+  return address == 0 || !OsSafeRead(static_cast<uintptr_t>(address), &byte, 1);
+}
+
+}  // namespace
+
+int OsWalkStack(CONTEXT* context, uint64_t* frames, int max, int* restarted) {
+  int restart = (context->ContextFlags & kOsContextFromSignal) != 0 && InNoMapping(context->Rip);
+  int count = restart ? WalkFromReturnAddress(context, frames, max) : -1;
+  if (count < 0) {
+    restart = 0;
+    count = Walk(context, frames, max);
+  }
+  if (restarted != nullptr) *restarted = restart;
   return count;
 }
 

@@ -12,8 +12,11 @@
 constexpr int kOsMaxStackFrames = 64;
 
 // Fills up to max program counters, outermost last; the count, or a
-// negative libunwind code when the walk cannot start.
-int OsWalkStack(CONTEXT* context, uint64_t* frames, int max);
+// negative libunwind code when the walk cannot start. A first address in no
+// mapping (a call through a null pointer) is kept as frame 0 and the walk
+// starts again from the return address at the stack pointer; restarted, when
+// given, says whether it did.
+int OsWalkStack(CONTEXT* context, uint64_t* frames, int max, int* restarted = nullptr);
 
 struct OsSymbol {
   char name[512];

@@ -5,6 +5,7 @@
 #include "os/thread.h"
 #include "platform/fiber_stack.h"
 #include "platform/lockstep_state.h"
+#include "runtime/hang_watchdog.h"
 #include "runtime/log.h"
 #include "runtime/replay/boundary_trace.h"
 #include "runtime/replay/replay.h"
@@ -102,6 +103,7 @@ void LockstepLoadReal() {
 void LockstepInitialize() {
   LockstepLoadReal();
   StoreShared(&g_mainThread, GetCurrentThreadId());
+  SetHangPlaceSource([] { return LoadShared(&g_mainAt); });
 }
 
 int LockstepWorkerCount() { return LoadShared(&g_workerCount); }

@@ -9,6 +9,7 @@
 #include "os/last_error.h"
 #include "os/memory_dc.h"
 #include "os/thread.h"
+#include "platform/ddraw_lock.h"
 #include "platform/ddraw_types.h"
 #include "platform/frame_upload.h"
 #include "platform/lockstep.h"
@@ -90,8 +91,11 @@ bool SourceUnchanged(uint64_t bytes) {
 }
 
 // Takes the copy under the lock: kTakeFrame when a frame was taken,
-// kTakeUnchanged when it equals the one last handed over.
+// kTakeUnchanged when it equals the one last handed over. The DirectDraw
+// lock comes first (the lock order): fills, blits and flips of the primary
+// are made under it, so none lands in the middle of the copy.
 Take TakeFrame(uint32_t* width, uint32_t* height, uint8_t* modeSet, uint32_t* epoch) {
+  DrawLockGuard draw;
   CoreGuard guard;
   __atomic_exchange_n(&g_dirty, 0, __ATOMIC_ACQ_REL);
   *modeSet = g_modeSet;

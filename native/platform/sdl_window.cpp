@@ -108,7 +108,7 @@ bool CreateSdlWindow(int width, int height, int fullscreen) {
 void MarkCreated() {
   SDL_StartTextInput();
   g_win.windowThread = GetCurrentThreadId();
-  g_win.created = 1;
+  __atomic_store_n(&g_win.created, 1, __ATOMIC_RELEASE);
   g_focused = (SDL_GetWindowFlags(g_win.sdlWindow) & SDL_WINDOW_INPUT_FOCUS) != 0 ? 1 : 0;
   int width = 0;
   int height = 0;

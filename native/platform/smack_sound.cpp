@@ -7,6 +7,7 @@
 #include "platform/dsound_buffer.h"
 #include "platform/dsound_device.h"
 #include "platform/dsound_types.h"
+#include "platform/sound_buffer.h"
 #include "platform/sound_buffer_stop.h"
 
 SmackDrainSlot g_drain[kSmackDrainSlots];
@@ -104,6 +105,9 @@ void SmackWriteRing(SmackHandle* h, const uint8_t* data, uint32_t size, uint32_t
   void* part[2] = {nullptr, nullptr};
   DWORD partSize[2] = {0, 0};
   ShimSoundBuffer* buffer = h->soundBuffer;
+  // Mended: the mixer reads these bytes under the sound lock, so the locked
+  // span is written under it too, never beside a mix in progress.
+  SoundLockGuard soundLock;
   if (buffer->table->Lock(buffer, h->writeCursor, bytes, &part[0], &partSize[0], &part[1], &partSize[1], 0) != 0)
     return;
   uint32_t left = data != nullptr ? size : 0;

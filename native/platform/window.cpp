@@ -120,6 +120,9 @@ int WindowShowCursor(int show) { return SDL_ShowCursor(show ? SDL_ENABLE : SDL_D
 SDL_Window* WindowSdlWindow() { return g_win.sdlWindow; }
 
 void WindowShutdown() {
+  // Mended: the presenter reads this while the window goes; it is cleared
+  // first, atomically, so no frame is handed to a window being torn down.
+  __atomic_store_n(&g_win.created, 0, __ATOMIC_RELEASE);
   if (g_pacedWaitSeen)
     PlatformLog("window: pacing pumps %llu/%llu total, max focused pump gap %llu ms, uploads %llu, max "
                 "upload/present %llu us",
@@ -133,5 +136,4 @@ void WindowShutdown() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   WindowFreeFrames();
   g_textureWidth = g_textureHeight = 0;
-  g_win.created = 0;
 }

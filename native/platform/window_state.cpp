@@ -46,7 +46,8 @@ std::recursive_mutex& WindowLock() {
 
 HWND WindowToken() { return reinterpret_cast<HWND>(&g_win); }
 
-int WindowExists() { return g_win.created != 0; }
+// Read by the presenter thread while the window thread may shut the window.
+int WindowExists() { return __atomic_load_n(&g_win.created, __ATOMIC_ACQUIRE) != 0; }
 
 int WindowOnWindowThread() { return GetCurrentThreadId() == g_win.windowThread; }
 

@@ -31,20 +31,36 @@ uint32_t ReadHangLimit() {
   return value > static_cast<long long>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(value);
 }
 
+const char* (*g_hangPlace)();
+
+const char* LastKnownPlace() {
+  const char* (*place)() = __atomic_load_n(&g_hangPlace, __ATOMIC_ACQUIRE);
+  const char* where = place != nullptr ? place() : nullptr;
+  return where != nullptr ? where : "unknown";
+}
+
 // Nothing here allocates or takes a lock while the main thread is stopped
 // until its stack has been walked; the names come after, under the deadline.
+// Mended: a main thread that cannot be stopped (a ptrace stop, the signal
+// blocked, an uninterruptible sleep) is still reported, and the process still
+// ends with 3.
 void ReportHang(uint32_t limit) {
-  if (OsSuspendThread(g_watchdogMainThread) == 0xFFFFFFFF) return;
+  int stopped = OsSuspendThread(g_watchdogMainThread) != 0xFFFFFFFF;
   CONTEXT context;
   uint64_t frames[kOsMaxStackFrames];
   int count = -1;
-  if (GetThreadContext(g_watchdogMainThread, &context)) count = CollectStackTrace(&context, frames, kOsMaxStackFrames);
+  int restarted = 0;
+  if (stopped && GetThreadContext(g_watchdogMainThread, &context))
+    count = CollectStackTrace(&context, frames, kOsMaxStackFrames, &restarted);
   OsArmDeadline(kReportSeconds, nullptr);
   int log = OpenReportLog();
   if (log >= 0) {
     LogWrite(log, "\n=== hang: no frame presented for %lu ms (%ld frames so far); the main thread:\n", limit,
              static_cast<int32_t>(__atomic_load_n(&g_framesPresented, __ATOMIC_ACQUIRE)));
-    WriteCollectedStackTrace(log, frames, count, 1);
+    if (stopped)
+      WriteCollectedStackTrace(log, frames, count, 1, restarted);
+    else
+      LogWrite(log, "the main thread did not stop within 2 s; last known place: %s\n", LastKnownPlace());
     CloseLog(log);
   }
   _exit(kHangExitCode);
@@ -71,6 +87,8 @@ DWORD HangWatchdog(void* limitMilliseconds) {
     }
   }
 }
+
+void SetHangPlaceSource(const char* (*place)()) { __atomic_store_n(&g_hangPlace, place, __ATOMIC_RELEASE); }
 
 void StartHangWatchdog() {
   uint32_t limit = ReadHangLimit();

@@ -80,21 +80,27 @@ void WriteFrame(int log, int number, uint64_t pc, int exact) {
 
 }  // namespace
 
-int CollectStackTrace(CONTEXT* context, uint64_t* frames, int max) { return OsWalkStack(context, frames, max); }
+int CollectStackTrace(CONTEXT* context, uint64_t* frames, int max, int* restarted) {
+  return OsWalkStack(context, frames, max, restarted);
+}
 
-void WriteCollectedStackTrace(int log, const uint64_t* frames, int count, int fromSignal) {
+void WriteCollectedStackTrace(int log, const uint64_t* frames, int count, int fromSignal, int restarted) {
   if (count < 0) {
     LogWrite(log, "stack trace: libunwind cannot start the walk (%d)\n", count);
     return;
   }
-  LogWriteText(log, "stack trace (libunwind/libdw; frames in this executable named from its DWARF debug info):\n");
+  LogWrite(log, "stack trace (libunwind/libdw; frames in this executable named from its DWARF debug info%s):\n",
+           restarted ? "; frame 0 lies in no mapping, so the walk starts again from the return address at the stack "
+                       "pointer"
+                     : "");
   for (int i = 0; i < count; ++i) WriteFrame(log, i, frames[i], i == 0 && fromSignal);
 }
 
 void WriteStackTrace(int log, HANDLE, CONTEXT* context) {
   uint64_t frames[kOsMaxStackFrames];
-  int count = CollectStackTrace(context, frames, kOsMaxStackFrames);
-  WriteCollectedStackTrace(log, frames, count, (context->ContextFlags & kOsContextFromSignal) != 0);
+  int restarted = 0;
+  int count = CollectStackTrace(context, frames, kOsMaxStackFrames, &restarted);
+  WriteCollectedStackTrace(log, frames, count, (context->ContextFlags & kOsContextFromSignal) != 0, restarted);
 }
 
 void ReferenceLogStackTrace(const char* tag) {

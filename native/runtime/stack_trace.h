@@ -19,8 +19,10 @@ void WriteStackTrace(int log, HANDLE thread, CONTEXT* context);
 // thread: the walk (no allocation, no lock) while the thread is stopped,
 // the names and lines afterwards. A negative count is a walk that could
 // not start.
-int CollectStackTrace(CONTEXT* context, uint64_t* frames, int max);
-void WriteCollectedStackTrace(int log, const uint64_t* frames, int count, int fromSignal);
+// restarted: the walk began again from the return address at the stack
+// pointer, the first address lying in no mapping.
+int CollectStackTrace(CONTEXT* context, uint64_t* frames, int max, int* restarted);
+void WriteCollectedStackTrace(int log, const uint64_t* frames, int count, int fromSignal, int restarted);
 
 // One line naming the module and offset of an address, with a note when it
 // looks like an address of the game image.

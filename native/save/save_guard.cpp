@@ -17,6 +17,7 @@
 SaveGuardSlot g_files[kSaveGuardSlots] = {{-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}};
 CampaignSnapshotSlot g_snapshots[kSaveGuardSlots] = {{-1, {}, nullptr}, {-1, {}, nullptr}, {-1, {}, nullptr}, {-1, {}, nullptr}};
 int32_t g_lastSaveCommitted = 0;
+void (*g_saveStepHook)(SaveGuardStep step);
 
 namespace {
 
@@ -75,6 +76,10 @@ void SyncDirectoryOf(const char* mappedPath) {
   close(descriptor);
 }
 
+void Step(SaveGuardStep step) {
+  if (g_saveStepHook != nullptr) g_saveStepHook(step);
+}
+
 int MoveIntoPlace(const SaveGuardSlot& slot) {
   char temp[PATH_MAX];
   char target[PATH_MAX];
@@ -82,6 +87,7 @@ int MoveIntoPlace(const SaveGuardSlot& slot) {
   if (rename(temp, target) != 0) return 0;
   PathMapNoteRemoved(temp);
   PathMapNoteCreated(target);
+  Step(kSaveStepRenamed);
   SyncDirectoryOf(target);
   return 1;
 }
@@ -93,9 +99,11 @@ void DeleteTemporary(const SaveGuardSlot& slot) {
 }
 
 int CloseGuarded(SaveGuardSlot& slot) {
+  Step(kSaveStepWritten);
   if (!slot.failed && GameDescriptorCommit(slot.descriptor) != 0) slot.failed = 1;
   int result = GameDescriptorClose(slot.descriptor);
   if (result != 0) slot.failed = 1;
+  if (!slot.failed) Step(kSaveStepFlushed);
   if (slot.failed || !MoveIntoPlace(slot)) {
     g_lastSaveCommitted = 0;
     ReferenceLog("save-guard: save to '%s' FAILED (%s); the previous file is kept", slot.targetPath,
@@ -194,6 +202,8 @@ int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigati
   }
   return 0;
 }
+
+void SaveGuardSetStepHook(void (*hook)(SaveGuardStep step)) { g_saveStepHook = hook; }
 
 void InstallSaveGuard() {
   static const FileSaveGuard kGuard = {SaveGuardOpen, SaveGuardWrote, SaveGuardClose};

@@ -48,3 +48,9 @@ int SaveGuardCheckMinimumLoad(int descriptor, uint32_t minimum, const char* what
 // reader's descriptor here; its close deletes the copy. 1, or 0 when no
 // slot is free or the path does not fit.
 int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigationFile);
+
+// The steps of a guarded close, for a test that stops the process at each:
+// every write done (before the flush), flushed and closed (before the
+// rename), renamed (before the directory is flushed).
+enum SaveGuardStep { kSaveStepWritten, kSaveStepFlushed, kSaveStepRenamed };
+void SaveGuardSetStepHook(void (*hook)(SaveGuardStep step));

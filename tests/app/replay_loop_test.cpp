@@ -1,6 +1,7 @@
 // A scripted main loop recorded and replayed in process: messages, keys,
 // ticks, the timestamp counter, random draws and a lock-step worker all
 // pass through the door, and the frame hashes must match.
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -19,7 +20,9 @@
 
 namespace {
 
-uint64_t g_fakeNanoseconds;
+// Read by whichever thread asks for the time: the worker's slices, the
+// main thread, and the platform's own threads.
+std::atomic<uint64_t> g_fakeNanoseconds;
 uint64_t FakeClock() { return g_fakeNanoseconds += 1700000; }
 
 constexpr int kFrames = 6;

@@ -25,6 +25,20 @@ BmpSpec Picture(int32_t width, int32_t height) {
   return spec;
 }
 
+// A small RLE8-marked file: a colour table of 2 entries (1 bit) or 1 (8 bits)
+// and pixelBytes zero bytes, each pair an end of row.
+BmpSpec Shaped(int32_t width, int32_t height, uint16_t bits, size_t pixelBytes) {
+  BmpSpec spec;
+  spec.width = width;
+  spec.height = height;
+  spec.bitsPerPixel = bits;
+  spec.compression = 1;
+  spec.colours.assign(bits == 1 ? 2 : 1, 0x102030);
+  spec.coloursUsed = static_cast<uint32_t>(spec.colours.size());
+  spec.pixels.assign(pixelBytes, 0);
+  return spec;
+}
+
 class Bitmap : public GfxTest {
  protected:
   uint8_t* Pixels(const BmpSpec& spec, uint32_t* width = nullptr, uint32_t* height = nullptr,
@@ -180,11 +194,20 @@ TEST_F(Bitmap, HeadersThatDoNotFitAreRefused) {
       {"info header 12", with([](BmpSpec& s) { s.infoSizeField = 12; }), 0},
       {"two planes", with([](BmpSpec& s) { s.planesField = 2; }), 0},
       {"4 bits", with([](BmpSpec& s) { s.bitsPerPixel = 4; }), 0},
+      {"height 0", with([](BmpSpec& s) { s.height = 0; }), 0},
+      // A row stride of 0 once let any row count through and looped for seconds.
+      {"width 0, 1,224,736,768 rows", with([](BmpSpec& s) { s.width = 0, s.height = 1224736768; }), 0},
+      {"width 0, -1,979,711,488 rows", with([](BmpSpec& s) { s.width = 0, s.height = -1979711488; }), 0},
+      {"66 bytes, RLE8 rows beyond its pixel bytes", Shaped(1, 1000000, 8, 8), 0},
+      {"70 bytes, 1-bit rows beyond its pixel bytes", Shaped(1, -5000000, 1, 8), 0, true},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<uint8_t> file = WriteBmp(c.spec);
     if (c.keep > 0) file.resize(c.keep);
+    if (c.spec.width == 1) {
+      ASSERT_EQ(file.size(), c.spec.bitsPerPixel == 8 ? 66u : 70u);
+    }
     Put("bad.bmp", file);
     EXPECT_EQ(LoadOriginalBitmapPixels("bad.bmp", nullptr, nullptr, nullptr), nullptr);
     if (c.pixelsOnly) continue;

@@ -159,6 +159,25 @@ TEST_F(Layouts, VisualReferencesBindInsideTheBundleOnly) {
   OriginalFree(frames);
 }
 
+// A movie control's payloads belong to the movie attached at run time: the
+// file's references never land there, so closing the control closes nothing.
+TEST_F(Layouts, AMovieControlTakesNoPayloadFromTheFile) {
+  QxtLayout layout;
+  layout.windows.push_back({"Main", "", 0, 0, 0, 99, 99, 100, 100, 0, 1});
+  QxtControl movie = Control(5);
+  const uint8_t kinds[4] = {kVisualMovie, kVisualColour, kVisualColour, kVisualColour};
+  for (int i = 0; i < 4; ++i) movie.kinds[i] = kinds[i], movie.refs[i] = 0x08e0b230u + i;
+  layout.pool = {movie};
+  OriginalUiRoot* root = Build(layout, "Main");
+  ASSERT_NE(root, nullptr);
+  slot_ = root;
+  OriginalControlNode* node = Client(root)->firstChild;
+  ASSERT_NE(node, nullptr);
+  for (uint32_t payload : node->visualPayloads) EXPECT_EQ(payload, 0u);
+  DestroyOriginalControlRoot(root);
+  EXPECT_EQ(slot_, nullptr);
+}
+
 TEST_F(Layouts, CountsAndIndicesOutsideTheFileAreRefused) {
   QxtLayout good;
   good.windows.push_back({"W", "", 0, 0, 0, 99, 99, 100, 100, 0, 1});

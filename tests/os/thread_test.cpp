@@ -81,8 +81,10 @@ TEST_F(ThreadFixture, SuspendedByAnotherThreadStopsAndGoesOn) {
   uint64_t frames[kOsMaxStackFrames];
   int count = OsWalkStack(&context, frames, kOsMaxStackFrames);
   ASSERT_GT(count, 0);
-  int named = 0;  // in the loop itself, or in an atomic it calls (unoptimised builds)
-  for (int i = 0; i < count && i < 4 && !named; ++i) {
+  // In the loop itself, or in an atomic it calls (unoptimised builds, or the
+  // sanitizer's own atomics a few frames deep).
+  int named = 0;
+  for (int i = 0; i < count && i < 8 && !named; ++i) {
     OsSymbol symbol;
     named = OsSymbolize(frames[i], i == 0, &symbol) && strstr(symbol.name, "CountUntilStopped") != nullptr;
   }

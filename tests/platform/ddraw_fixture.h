@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/ddraw_types.h"
@@ -21,14 +23,29 @@ struct CaughtFrame {
   std::vector<uint32_t> pixels;
 };
 
+// The presenter thread adds frames while a test may wait for them: the
+// list is read directly only once the presenter has stopped, and counted
+// under the lock while it runs.
 inline std::vector<CaughtFrame>& CaughtFrames() {
   static std::vector<CaughtFrame> frames;
   return frames;
 }
 
+inline std::mutex& CaughtFramesLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+inline size_t CaughtFrameCount() {
+  std::lock_guard<std::mutex> guard(CaughtFramesLock());
+  return CaughtFrames().size();
+}
+
 inline void CatchFrame(const void* pixels, uint32_t width, uint32_t height) {
   const auto* p = static_cast<const uint32_t*>(pixels);
-  CaughtFrames().push_back({width, height, std::vector<uint32_t>(p, p + static_cast<size_t>(width) * height)});
+  CaughtFrame frame{width, height, std::vector<uint32_t>(p, p + static_cast<size_t>(width) * height)};
+  std::lock_guard<std::mutex> guard(CaughtFramesLock());
+  CaughtFrames().push_back(std::move(frame));
 }
 
 inline const DrawVtable* Table(DrawFace* face) { return face->table; }

@@ -179,7 +179,7 @@ TEST_F(Presenter, ThreadPresentsAMarkedFrameAndStops) {
   Show({8, 0, 0, 0}, 1, 1, 4);
   PresentStart(reinterpret_cast<HWND>(0x10));
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (CaughtFrames().empty() && std::chrono::steady_clock::now() < deadline)
+  while (CaughtFrameCount() == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   PresentStop();
   ASSERT_EQ(CaughtFrames().size(), 1u);

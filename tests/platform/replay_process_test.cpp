@@ -2,7 +2,10 @@
 // exit timer closes its window, then replays it: the frame hashes and the
 // boundary lines of both traces must be the same.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,7 @@ std::string DemoTree() {
 }
 
 ProcessResult RunGame(const std::string& tree, const std::string& log,
-                      std::vector<std::pair<std::string, std::string>> extra) {
-  ProcessOptions options;
+                      std::vector<std::pair<std::string, std::string>> extra, ProcessOptions options = {}) {
   options.directory = tree;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_HANG_AFTER_MS", "SALTMARROW_RECORD",
                    "SALTMARROW_REPLAY", "SALTMARROW_TRACE", "SALTMARROW_REPLAY_ON_MISMATCH"};
@@ -86,6 +88,99 @@ TEST(ReplayProcess, TheBinaryRecordsAndReplaysItself) {
   std::vector<std::string> log = ReadLines(tree + "/../replay.log");
   EXPECT_NE(Find(log, "replay: replaying " + stream + " (format 2, "), "");
   EXPECT_EQ(Find(log, "replay: MISMATCH"), "");
+}
+
+// The demo tree's run recorded for ms milliseconds, as stream lines.
+std::vector<std::string> Recorded(const std::string& tree, const char* ms) {
+  std::string stream = tree + "/../recorded.rec";
+  ProcessResult recorded =
+      RunGame(tree, tree + "/../record.log", {{"SALTMARROW_RECORD", stream}, {"SALTMARROW_EXIT_AFTER_MS", ms}});
+  EXPECT_TRUE(recorded.exited && recorded.exitCode == 0) << recorded.standardError;
+  return ReadLines(stream);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The lines with extra inserted after the first line that starts with after.
+std::string Inserted(std::vector<std::string> lines, const std::string& after, const std::string& extra) {
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (lines[i].rfind(after, 0) == 0) {
+      lines.insert(lines.begin() + static_cast<long>(i) + 1, extra);
+      break;
+    }
+  return Joined(lines);
+}
+
+std::string WriteStream(const std::string& tree, const std::string& text) {
+  std::string path = tree + "/../stream.rec";
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// A replay that was asked for fails closed: damage is a mismatch report and
+// exit 3, never a live run that exits 0.
+TEST(ReplayProcess, DamagedStreamsEndWithAMismatchReportAndExit3) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string report;
+  };
+  std::string tree = DemoTree();
+  std::vector<std::string> recorded = Recorded(tree, "400");
+  ASSERT_GE(recorded.size(), 4u);
+  Case cases[] = {
+      {"no stream", "hello\r\n", "is not a 'SALTMARROW-REC 2' stream"},
+      {"a garbage line", Inserted(recorded, "V ", "garbage here"), "malformed entry: 'garbage' is not an entry"},
+      // The run outlives its frame, or another read meets it first: either
+      // way the run of the empty queue is reported.
+      {"an endless run", Inserted(recorded, "V PeekMessageA 00000000", "R 4294967295"), "'PeekMessageA' "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string log = tree + "/../damaged.log";
+    ProcessResult result = RunGame(tree, log, {{"SALTMARROW_REPLAY", WriteStream(tree, c.text)}});
+    ASSERT_TRUE(result.exited) << result.standardError;
+    EXPECT_EQ(result.exitCode, 3);
+    std::string report = Find(ReadLines(log), "replay: MISMATCH at entry ");
+    EXPECT_NE(report.find(c.report), std::string::npos) << report;
+  }
+}
+
+// SIGTERM and SIGINT end a replay as they end a live run, and so does the
+// live exit timer: the shutdown runs and the trace is closed.
+TEST(ReplayProcess, SignalsAndTheExitTimerEndAReplay) {
+  struct Case {
+    const char* what;
+    int signal;
+    const char* exitAfterMs;
+  } cases[] = {{"SIGTERM", SIGTERM, nullptr}, {"SIGINT", SIGINT, nullptr}, {"exit timer", 0, "1000"}};
+  std::string tree = DemoTree();
+  // Four seconds of a run: the replay is still running when it is stopped.
+  std::string stream = WriteStream(tree, Joined(Recorded(tree, "4000")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProcessOptions options;
+    options.timeoutSeconds = 30;
+    if (c.signal != 0)
+      options.whileRunning = [&c](int pid, const std::string&) {
+        usleep(1500000);
+        kill(pid, c.signal);
+      };
+    std::vector<std::pair<std::string, std::string>> extra = {{"SALTMARROW_REPLAY", stream}};
+    if (c.exitAfterMs != nullptr) extra.push_back({"SALTMARROW_EXIT_AFTER_MS", c.exitAfterMs});
+    std::string log = tree + "/../stopped.log";
+    ProcessResult result = RunGame(tree, log, extra, options);
+    ASSERT_TRUE(result.exited) << result.standardError;
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(Find(ReadLines(log), "replay: live WM_CLOSE at frame "), "");
+    std::vector<std::string> trace = ReadLines(stream + ".replay.trace");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back().rfind("# end frames=", 0), 0u) << trace.back();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <thread>
 #include <string>
 
+#include "platform/replay/frame_hash.h"
 #include "platform/replay/replay_start.h"
 #include "replay_fixture.h"
 #include "runtime/replay/replay.h"
@@ -119,7 +120,9 @@ TEST_F(ReplayStreamTest, MalformedEntriesAreReportedNeverReadPast) {
       {"B dis 5 0a0b0c0d0e", true, "buffer 'dis': live length 4, recorded length 5"},
       {"B other 4 0a0b0c0d", true, "expected buffer tag 'dis', recorded tag 'other'"},
       {"V dis 1\nR 3\n", true, "expected byte buffer 'dis', recorded entry is a value 'dis'"},
-      {"XX dis 1\n", false, nullptr},
+      // Only the end of the stream ends a replay; a line that is no entry is damage.
+      {"XX dis 1\n", false, "malformed entry: 'XX' is not an entry"},
+      {"garbage in the middle\nV GetTickCount 5\n", false, "malformed entry: 'garbage' is not an entry"},
   };
   for (const Case& c : cases) {
     size_t before = log_.Lines().size();
@@ -153,6 +156,18 @@ TEST_F(ReplayStreamTest, RepeatRunsMustBeEndedBeforeABufferOrAnotherTag) {
   EXPECT_EQ(ReplayValue("b", 9), 9u);
   EXPECT_TRUE(log_.Has("replay: MISMATCH at entry 1 (.rec line 4, frame 0): expected value tag 'b', recorded tag "
                        "'a' repeats (value 00000001)"));
+}
+
+// A run never spans two frames: one still pending at the frame's end (an
+// empty queue repeated 4,294,967,295 times) is a mismatch, not endless frames.
+TEST_F(ReplayStreamTest, ARunLeftAtTheEndOfAFrameIsAMismatch) {
+  Live();
+  Load("SALTMARROW-REC 2\nV PeekMessageA 0\nR 4294967295\n");
+  EXPECT_EQ(ReplayValue("PeekMessageA", 1), 0u);
+  ReplayFrame();
+  EXPECT_EQ(ReplayMode(), kReplayOff);
+  EXPECT_TRUE(log_.Has("replay: MISMATCH at entry 1 (.rec line 4, frame 0): recorded value 'PeekMessageA' still "
+                       "repeats 4294967295 times at the end of the frame"));
 }
 
 TEST_F(ReplayStreamTest, UnscheduledThreadsGetLiveValuesAndLeaveNoEntry) {

@@ -165,6 +165,7 @@ std::atomic<int> g_holderState;
 
 int BusyLockLoop(HINSTANCE, HINSTANCE, LPSTR, int) {
   while (g_holderState.load() != 1) YieldToHost(1);
+  g_holderState = 2;  // the holder keeps the lock a while from here, however slow the start was
   uint32_t before = Rounds();
   int frame = ViewTransitionFrameBegin();
   g_seen.yieldAt8 = Rounds() - before;
@@ -179,6 +180,7 @@ TEST_F(ViewTransitionTest, GameFiberWaitsForTheUiLockByYielding) {
   std::thread holder([] {
     OsEnterCriticalSection(ViewTransitionInputLock());
     g_holderState = 1;
+    while (g_holderState.load() != 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     LeaveCriticalSection(ViewTransitionInputLock());
   });

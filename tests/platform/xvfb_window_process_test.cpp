@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,9 @@ int StartXvfb(const std::string& program, pid_t* pid) {
   if (pipe(fds) != 0) return -1;
   *pid = fork();
   if (*pid == 0) {
+    // A test that dies without its clean-up (a sanitizer's halt) takes the
+    // server with it, or the server would hold the test runner's output open.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(fds[0]);
     std::string fd = std::to_string(fds[1]);
     execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",

@@ -28,6 +28,16 @@ __attribute__((noinline)) int Recurse(int depth) {
   return g_forever ? Recurse(depth + 1) + pad[0] : 0;
 }
 
+using Function = void (*)();
+volatile Function g_nullFunction = nullptr;
+
+constexpr int kNullCallLine = __LINE__ + 3;
+__attribute__((noinline)) void CallThroughNullPointer() {
+  asm volatile("");
+  g_nullFunction();
+  asm volatile("");  // keeps this frame: no tail call
+}
+
 using CrashTest = ChildLogFixture;
 
 TEST_F(CrashTest, WriteToAddress0x10IsReportedAndEndsBySigsegv) {
@@ -53,6 +63,24 @@ TEST_F(CrashTest, WriteToAddress0x10IsReportedAndEndsBySigsegv) {
   EXPECT_HAS(log, "crash_report_process_test.cpp:" + std::to_string(kWriteLine) + ")");
   EXPECT_HAS(log, "\r\nstack: ");
   EXPECT_HAS(log, "  [rsp+");
+}
+
+// libunwind cannot start at pc 0: the trace begins again at the caller.
+TEST_F(CrashTest, ACallThroughANullPointerStillHasTheCallersFrames) {
+  EXPECT_EXIT(
+      {
+        UseLog();
+        InstallCrashFilter();
+        CallThroughNullPointer();
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  std::string log = Log();
+  EXPECT_HAS(log, "code 0xc0000005 at 0x0000000000000000 (executing non-executable 0x0000000000000000)");
+  EXPECT_HAS(log, "stack trace (libunwind/libdw; frames in this executable named from its DWARF debug info; frame 0 "
+                  "lies in no mapping, so the walk starts again from the return address at the stack pointer):\r\n"
+                  "  #0  0x0000000000000000 no module");
+  EXPECT_HAS(log, "  #1  (anonymous namespace)::CallThroughNullPointer()+0x");
+  EXPECT_HAS(log, "crash_report_process_test.cpp:" + std::to_string(kNullCallLine) + ")");
 }
 
 TEST_F(CrashTest, DivisionByZeroIsReportedAndEndsBySigfpe) {

@@ -1,6 +1,8 @@
 #include "runtime/hang_watchdog.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,6 +38,27 @@ TEST_F(HangTest, NoFramePresentedLogsTheMainThreadAndExitsWith3) {
   EXPECT_HAS(log, "\r\n=== hang: no frame presented for 1200 ms (0 frames so far); the main thread:\r\nstack trace (");
   EXPECT_HAS(log, "BlockMainThreadForHang()+0x");
   EXPECT_HAS(log, "hang_watchdog_process_test.cpp:");
+}
+
+// A main thread that blocks the suspend signal cannot be stopped: the report
+// names its last known place instead of its stack, and the exit is still 3.
+TEST_F(HangTest, AMainThreadThatCannotBeStoppedIsReportedByItsPlace) {
+  EXPECT_EXIT(
+      {
+        UseLog();
+        SetHangPlaceSource([] { return "the test's blocked wait"; });
+        setenv("SALTMARROW_HANG_AFTER_MS", "600", 1);
+        StartHangWatchdog();
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        BlockMainThreadForHang();
+      },
+      ::testing::ExitedWithCode(3), "");
+  std::string log = Log();
+  EXPECT_HAS(log, "\r\n=== hang: no frame presented for 600 ms (0 frames so far); the main thread:\r\n"
+                  "the main thread did not stop within 2 s; last known place: the test's blocked wait\r\n");
+  EXPECT_EQ(log.find("stack trace ("), std::string::npos);
 }
 
 TEST_F(HangTest, PresentedFramesKeepTheWatchdogQuiet) {

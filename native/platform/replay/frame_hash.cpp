@@ -197,6 +197,7 @@ void ReplayFrame() {
   RuntimeNoteFrame();
   if (!ReplayActive()) return;
   Lock();
+  if (ReplayMode() == kReplayReplay) EndFrameRun();
   uint32_t frame = ++g_replay.frame;
   uint64_t hash = FrameHash(OriginalRandState());
   if (g_replay.trace != nullptr) {

@@ -94,15 +94,20 @@ BOOL RecordPeek(MSG* record, HWND window, UINT first, UINT last, UINT remove) {
   return 0;
 }
 
-// Live input never reaches the game during a replay; a live WM_QUIT ends it.
+// Live input never reaches the game during a replay; a live WM_QUIT ends it,
+// and so does a live WM_CLOSE.
+// Mended: the exit timer's WM_CLOSE and SIGTERM or SIGINT (which SDL turns
+// into WM_CLOSE) were dropped with the rest, so a replay that never ended
+// could only be killed.
 bool DrainLiveQueue(MSG* record) {
   for (int i = 0; i < kDrainLimit; ++i) {
     MSG live{};
     if (!WindowPeekMessage(&live, nullptr, 0, 0, PM_REMOVE)) return false;
     if (live.message == WM_PAINT) ValidateRect(live.window, nullptr);
-    if (live.message != WM_QUIT) continue;
+    if (live.message != WM_QUIT && live.message != WM_CLOSE) continue;
     Lock();
-    Note("live WM_QUIT at frame %lu; replay ends, continuing live", g_replay.frame);
+    Note("live %s at frame %lu; replay ends, continuing live", live.message == WM_QUIT ? "WM_QUIT" : "WM_CLOSE",
+         g_replay.frame);
     SetMode(kReplayOff);
     Unlock();
     if (record != nullptr) *record = live;

@@ -106,7 +106,9 @@ bool StartReplay(const char* replayPath) {
     return false;
   }
   if (!AcceptStreamHead()) {
-    ReferenceLog("replay: %s is not a '%s' stream; replay off", g_replay.recPath, "SALTMARROW-REC 2");
+    // Mended: a replay was asked for, so a file that is no stream ends the
+    // run with a mismatch report instead of a live run that looks replayed.
+    Fatal("%s is not a '%s' stream", g_replay.recPath, "SALTMARROW-REC 2");
     return false;
   }
   g_replay.trace = OpenText(g_replay.tracePath);

@@ -69,7 +69,14 @@ int ReadHead(Head* head, bool hexadecimal) {
     }
     break;
   }
-  if (Token(head->kind, sizeof head->kind) != 1) return kHeadNone;
+  size_t kindLength = Token(head->kind, sizeof head->kind);
+  if (kindLength == 0) return kHeadNone;  // the end of the stream
+  if (kindLength != 1) {
+    // Mended: only the end of the stream ends a replay; a line that is no
+    // entry is damage, not a reason to go on live.
+    Fatal("malformed entry: '%s' is not an entry", head->kind);
+    return kHeadMismatch;
+  }
   if (Token(head->tag, sizeof head->tag) == 0) {
     Fatal("malformed entry: missing tag");
     return kHeadMismatch;
@@ -212,6 +219,17 @@ void ReadBytes(const char* tag, uint8_t* buffer, size_t length) {
     buffer[i] = static_cast<uint8_t>(high * 16 + low);
   }
   EndLine();
+}
+
+void EndFrameRun() {
+  if (RunIsLegacy()) SkipLegacyRun();
+  if (g_replay.repeatLeft == 0) return;
+  // A run never spans two frames: the recorder ends it at every frame.
+  // Mended: a count no frame can hold (R 4294967295 after an empty queue)
+  // replayed empty frames for ever.
+  Fatal("recorded value '%s' still repeats %lu times at the end of the frame", g_replay.repeatTag,
+        g_replay.repeatLeft);
+  g_replay.repeatLeft = 0;
 }
 
 int AcceptStreamHead() {

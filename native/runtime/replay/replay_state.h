@@ -100,6 +100,8 @@ void TraceAtLine();
 // The reader's value and byte-buffer reads (replay mode, under the lock).
 uint32_t ReadValue(const char* tag, uint32_t live);
 void ReadBytes(const char* tag, uint8_t* buffer, size_t length);
+// At a frame boundary: a run still pending is a mismatch.
+void EndFrameRun();
 // Accepts the first line of g_replay.stream; 1 on success.
 int AcceptStreamHead();
 
