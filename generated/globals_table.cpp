@@ -16,8 +16,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00506507[1];
-extern uint8_t og_fill_00513fd6[203518];
+extern uint8_t og_fill_00514168[203116];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -121,6 +120,7 @@ static_assert(sizeof(og_pack_g_currentEntityCadence) == 8, "og_pack_g_currentEnt
 static_assert(sizeof(g_townOrientationTable) == 8585, "g_townOrientationTable: its manifest row says 8585 bytes");
 static_assert(sizeof(g_nextEntityCadenceTag) == 1, "g_nextEntityCadenceTag: its manifest row says 1 bytes");
 static_assert(sizeof(g_staleFlagMask) == 1, "g_staleFlagMask: its manifest row says 1 bytes");
+static_assert(sizeof(g_portTimeSkipDaysLeft) == 1, "g_portTimeSkipDaysLeft: its manifest row says 1 bytes");
 static_assert(sizeof(g_townNames) == 688, "g_townNames: its manifest row says 688 bytes");
 static_assert(sizeof(g_nationNamesTable) == 104, "g_nationNamesTable: its manifest row says 104 bytes");
 static_assert(sizeof(g_priceSortTownIndex) == 4, "g_priceSortTownIndex: its manifest row says 4 bytes");
@@ -198,6 +198,12 @@ static_assert(sizeof(g_marineHighTierCaps) == 6, "g_marineHighTierCaps: its mani
 static_assert(sizeof(g_shipField498TopCaps) == 6, "g_shipField498TopCaps: its manifest row says 6 bytes");
 static_assert(sizeof(g_shipField4a0HardCaps) == 6, "g_shipField4a0HardCaps: its manifest row says 6 bytes");
 static_assert(sizeof(g_officerPortraitCount) == 2, "g_officerPortraitCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_shipRepairDaysLeft) == 2, "g_shipRepairDaysLeft: its manifest row says 2 bytes");
+static_assert(sizeof(og_pack_g_gameClockDay) == 4, "og_pack_g_gameClockDay: its manifest row says 4 bytes");
+static_assert(sizeof(og_pack_g_trialMirrorYear) == 4, "og_pack_g_trialMirrorYear: its manifest row says 4 bytes");
+static_assert(sizeof(og_pack_g_trialMirrorDay) == 4, "og_pack_g_trialMirrorDay: its manifest row says 4 bytes");
+static_assert(sizeof(g_monthTable) == 384, "g_monthTable: its manifest row says 384 bytes");
+static_assert(sizeof(g_victoryScreenActionCount) == 4, "g_victoryScreenActionCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -547,6 +553,14 @@ static_assert(sizeof(og_alias_g_governorShareCrewBonus) == 4, "og_alias_g_govern
 static_assert(sizeof(og_alias_g_missionGrantedDate) == 2, "og_alias_g_missionGrantedDate: its manifest row says 2 bytes");
 static_assert(sizeof(og_alias_g_missionGrantedMonth) == 1, "og_alias_g_missionGrantedMonth: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_missionGrantedWeekday) == 1, "og_alias_g_missionGrantedWeekday: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameClockMonth) == 1, "og_alias_g_gameClockMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameClockWeekday) == 1, "og_alias_g_gameClockWeekday: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameClockDay) == 1, "og_alias_g_gameClockDay: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameClockHour) == 1, "og_alias_g_gameClockHour: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameClockMinute) == 1, "og_alias_g_gameClockMinute: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_gameClockSecond) == 1, "og_alias_g_gameClockSecond: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_TEXT_JANUARY) == 23, "og_alias_TEXT_JANUARY: its manifest row says 23 bytes");
+static_assert(sizeof(og_alias_g_daysInMonthTable) == 1, "og_alias_g_daysInMonthTable: its manifest row says 1 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -604,7 +618,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townOrientationTable), sizeof(g_townOrientationTable), 0x0050437c, "g_townOrientationTable"},
     {reinterpret_cast<uintptr_t>(&g_nextEntityCadenceTag), sizeof(g_nextEntityCadenceTag), 0x00506505, "g_nextEntityCadenceTag"},
     {reinterpret_cast<uintptr_t>(&g_staleFlagMask), sizeof(g_staleFlagMask), 0x00506506, "g_staleFlagMask"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00506507), sizeof(og_fill_00506507), 0x00506507, "og_fill_00506507"},
+    {reinterpret_cast<uintptr_t>(&g_portTimeSkipDaysLeft), sizeof(g_portTimeSkipDaysLeft), 0x00506507, "g_portTimeSkipDaysLeft"},
     {reinterpret_cast<uintptr_t>(&g_townNames), sizeof(g_townNames), 0x00506508, "g_townNames"},
     {reinterpret_cast<uintptr_t>(&g_nationNamesTable), sizeof(g_nationNamesTable), 0x00506660, "g_nationNamesTable"},
     {reinterpret_cast<uintptr_t>(&g_priceSortTownIndex), sizeof(g_priceSortTownIndex), 0x00506694, "g_priceSortTownIndex"},
@@ -682,7 +696,13 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipField498TopCaps), sizeof(g_shipField498TopCaps), 0x00513fc8, "g_shipField498TopCaps"},
     {reinterpret_cast<uintptr_t>(&g_shipField4a0HardCaps), sizeof(g_shipField4a0HardCaps), 0x00513fce, "g_shipField4a0HardCaps"},
     {reinterpret_cast<uintptr_t>(&g_officerPortraitCount), sizeof(g_officerPortraitCount), 0x00513fd4, "g_officerPortraitCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00513fd6), sizeof(og_fill_00513fd6), 0x00513fd6, "og_fill_00513fd6"},
+    {reinterpret_cast<uintptr_t>(&g_shipRepairDaysLeft), sizeof(g_shipRepairDaysLeft), 0x00513fd6, "g_shipRepairDaysLeft"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_gameClockDay), sizeof(og_pack_g_gameClockDay), 0x00513fd8, "og_pack_g_gameClockDay"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorYear), sizeof(og_pack_g_trialMirrorYear), 0x00513fdc, "og_pack_g_trialMirrorYear"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorDay), sizeof(og_pack_g_trialMirrorDay), 0x00513fe0, "og_pack_g_trialMirrorDay"},
+    {reinterpret_cast<uintptr_t>(&g_monthTable), sizeof(g_monthTable), 0x00513fe4, "g_monthTable"},
+    {reinterpret_cast<uintptr_t>(&g_victoryScreenActionCount), sizeof(g_victoryScreenActionCount), 0x00514164, "g_victoryScreenActionCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00514168), sizeof(og_fill_00514168), 0x00514168, "og_fill_00514168"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -805,7 +825,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 255;
+const uint32_t kOriginalGlobalCount = 261;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1232,11 +1252,13 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&InitializeOriginalNewGameStartingShip), 0x00401340, 0, "InitializeOriginalNewGameStartingShip"},
     {reinterpret_cast<uintptr_t>(&PickOriginalOfficerPortrait), 0x00401350, 0, "PickOriginalOfficerPortrait"},
     {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalCalendarDate), 0x00401370, 0, "FormatOriginalCalendarDate"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalViewDate), 0x00401380, 0, "FormatOriginalViewDate"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 58;
+const uint32_t kOriginalCodeSymbolCount = 60;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1294,11 +1316,13 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401340, 0x00401350, "InitializeOriginalNewGameStartingShip"},
     {0x00401350, 0x00401360, "PickOriginalOfficerPortrait"},
     {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
+    {0x00401370, 0x00401380, "FormatOriginalCalendarDate"},
+    {0x00401380, 0x00401390, "FormatOriginalViewDate"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 58;
+const uint32_t kOriginalFunctionCount = 60;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -61,6 +61,38 @@ static_assert(offsetof(OriginalCalendarDate, year) == 0);
 static_assert(offsetof(OriginalCalendarDate, month) == 2);
 static_assert(offsetof(OriginalCalendarDate, weekday) == 3);
 
+// OriginalClockTime: 4 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalClockTime {
+  uint8_t day;
+  uint8_t hour;
+  uint8_t minute;
+  uint8_t second;
+};
+inline constexpr uint32_t kFileSize_OriginalClockTime = 1 + 1 + 1 + 1;
+inline constexpr uint32_t kPointerCount_OriginalClockTime = 0;
+static_assert(kFileSize_OriginalClockTime == 4, "OriginalClockTime: file-form size");
+static_assert(kPointerCount_OriginalClockTime == 0, "OriginalClockTime: pointer fields");
+static_assert(sizeof(OriginalClockTime) == 4, "OriginalClockTime: native size");
+static_assert(offsetof(OriginalClockTime, day) == 0);
+static_assert(offsetof(OriginalClockTime, hour) == 1);
+static_assert(offsetof(OriginalClockTime, minute) == 2);
+static_assert(offsetof(OriginalClockTime, second) == 3);
+
+// OriginalMonthRecord: 32 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalMonthRecord {
+  char name[23];
+  uint8_t dayCount;
+  char shortName[8];
+};
+inline constexpr uint32_t kFileSize_OriginalMonthRecord = 23 * 1 + 1 + 8 * 1;
+inline constexpr uint32_t kPointerCount_OriginalMonthRecord = 0;
+static_assert(kFileSize_OriginalMonthRecord == 32, "OriginalMonthRecord: file-form size");
+static_assert(kPointerCount_OriginalMonthRecord == 0, "OriginalMonthRecord: pointer fields");
+static_assert(sizeof(OriginalMonthRecord) == 32, "OriginalMonthRecord: native size");
+static_assert(offsetof(OriginalMonthRecord, name) == 0);
+static_assert(offsetof(OriginalMonthRecord, dayCount) == 23);
+static_assert(offsetof(OriginalMonthRecord, shortName) == 24);
+
 // OriginalMapYearRevisionRecord: 16 bytes in file form, 0 pointer fields (32-bit layout).
 struct OriginalMapYearRevisionRecord {
   int16_t chunk;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/records.h"
+#include "world/calendar.h"
 #include "world/game_clock.h"
 #include "world/map_year_data.h"
 #include "world/officer_names.h"
