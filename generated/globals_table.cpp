@@ -16,7 +16,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514168[203116];
+extern uint8_t og_fill_00514340[202644];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -204,6 +204,23 @@ static_assert(sizeof(og_pack_g_trialMirrorYear) == 4, "og_pack_g_trialMirrorYear
 static_assert(sizeof(og_pack_g_trialMirrorDay) == 4, "og_pack_g_trialMirrorDay: its manifest row says 4 bytes");
 static_assert(sizeof(g_monthTable) == 384, "g_monthTable: its manifest row says 384 bytes");
 static_assert(sizeof(g_victoryScreenActionCount) == 4, "g_victoryScreenActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_uiClickSounds) == 32, "g_uiClickSounds: its manifest row says 32 bytes");
+static_assert(sizeof(g_tooltipFontStyle) == 4, "g_tooltipFontStyle: its manifest row says 4 bytes");
+static_assert(sizeof(g_viewportNode) == 8, "g_viewportNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_startupSpriteBundle) == 8, "g_startupSpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_mainMenuUiRoot) == 8, "g_mainMenuUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_newGameUiRoot) == 8, "g_newGameUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_loadGameUiRoot) == 8, "g_loadGameUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_optionsUiRoot) == 8, "g_optionsUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_stdMessageUiRoot) == 8, "g_stdMessageUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_hallOfFameUiRoot) == 8, "g_hallOfFameUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_creditsUiRoot) == 8, "g_creditsUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_activePanelRoot) == 8, "g_activePanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_startupDescriptionText) == 8, "g_startupDescriptionText: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameOutcomeState) == 4, "g_endgameOutcomeState: its manifest row says 4 bytes");
+static_assert(sizeof(g_sharedLabelStrings) == 256, "g_sharedLabelStrings: its manifest row says 256 bytes");
+static_assert(sizeof(g_shipNamesGeneric) == 512, "g_shipNamesGeneric: its manifest row says 512 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -279,6 +296,7 @@ static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection:
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(og_alias_g_startupDefaults) == 132, "og_alias_g_startupDefaults: its manifest row says 132 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodDailyRate) == 4, "g_foodDailyRate: its manifest row says 4 bytes");
@@ -702,7 +720,24 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorDay), sizeof(og_pack_g_trialMirrorDay), 0x00513fe0, "og_pack_g_trialMirrorDay"},
     {reinterpret_cast<uintptr_t>(&g_monthTable), sizeof(g_monthTable), 0x00513fe4, "g_monthTable"},
     {reinterpret_cast<uintptr_t>(&g_victoryScreenActionCount), sizeof(g_victoryScreenActionCount), 0x00514164, "g_victoryScreenActionCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514168), sizeof(og_fill_00514168), 0x00514168, "og_fill_00514168"},
+    {reinterpret_cast<uintptr_t>(&g_uiClickSounds), sizeof(g_uiClickSounds), 0x00514168, "g_uiClickSounds"},
+    {reinterpret_cast<uintptr_t>(&g_tooltipFontStyle), sizeof(g_tooltipFontStyle), 0x00514188, "g_tooltipFontStyle"},
+    {reinterpret_cast<uintptr_t>(&g_viewportNode), sizeof(g_viewportNode), 0x0051418c, "g_viewportNode"},
+    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x00514190, "g_currentUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_startupSpriteBundle), sizeof(g_startupSpriteBundle), 0x00514194, "g_startupSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), sizeof(g_mainMenuUiRoot), 0x00514198, "g_mainMenuUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_newGameUiRoot), sizeof(g_newGameUiRoot), 0x0051419c, "g_newGameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_loadGameUiRoot), sizeof(g_loadGameUiRoot), 0x005141a0, "g_loadGameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_optionsUiRoot), sizeof(g_optionsUiRoot), 0x005141a4, "g_optionsUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_stdMessageUiRoot), sizeof(g_stdMessageUiRoot), 0x005141a8, "g_stdMessageUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_hallOfFameUiRoot), sizeof(g_hallOfFameUiRoot), 0x005141ac, "g_hallOfFameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_creditsUiRoot), sizeof(g_creditsUiRoot), 0x005141b0, "g_creditsUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_activePanelRoot), sizeof(g_activePanelRoot), 0x005141b4, "g_activePanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_startupDescriptionText), sizeof(g_startupDescriptionText), 0x005141b8, "g_startupDescriptionText"},
+    {reinterpret_cast<uintptr_t>(&g_endgameOutcomeState), sizeof(g_endgameOutcomeState), 0x005141bc, "g_endgameOutcomeState"},
+    {reinterpret_cast<uintptr_t>(&g_sharedLabelStrings), sizeof(g_sharedLabelStrings), 0x005141c0, "g_sharedLabelStrings"},
+    {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00514240, "g_shipNamesGeneric"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00514340), sizeof(og_fill_00514340), 0x00514340, "og_fill_00514340"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -825,7 +860,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 261;
+const uint32_t kOriginalGlobalCount = 278;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1172,6 +1207,114 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
     {0x00513f90, 4, reinterpret_cast<uintptr_t>(&g_sinCosineTable), 1, 0},
     {0x00513f94, 4, reinterpret_cast<uintptr_t>(&g_terrainShadeTable), 1, 0},
+    {0x0051418c, 4, reinterpret_cast<uintptr_t>(&g_viewportNode), 1, 0},
+    {0x00514190, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
+    {0x00514194, 4, reinterpret_cast<uintptr_t>(&g_startupSpriteBundle), 1, 0},
+    {0x00514198, 4, reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), 1, 0},
+    {0x0051419c, 4, reinterpret_cast<uintptr_t>(&g_newGameUiRoot), 1, 0},
+    {0x005141a0, 4, reinterpret_cast<uintptr_t>(&g_loadGameUiRoot), 1, 0},
+    {0x005141a4, 4, reinterpret_cast<uintptr_t>(&g_optionsUiRoot), 1, 0},
+    {0x005141a8, 4, reinterpret_cast<uintptr_t>(&g_stdMessageUiRoot), 1, 0},
+    {0x005141ac, 4, reinterpret_cast<uintptr_t>(&g_hallOfFameUiRoot), 1, 0},
+    {0x005141b0, 4, reinterpret_cast<uintptr_t>(&g_creditsUiRoot), 1, 0},
+    {0x005141b4, 4, reinterpret_cast<uintptr_t>(&g_activePanelRoot), 1, 0},
+    {0x005141b8, 4, reinterpret_cast<uintptr_t>(&g_startupDescriptionText), 1, 0},
+    {0x005141c0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[0]), 1, 0},
+    {0x005141c4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[1]), 1, 0},
+    {0x005141c8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[2]), 1, 0},
+    {0x005141cc, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[3]), 1, 0},
+    {0x005141d0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[4]), 1, 0},
+    {0x005141d4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[5]), 1, 0},
+    {0x005141d8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[6]), 1, 0},
+    {0x005141dc, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[7]), 1, 0},
+    {0x005141e0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[8]), 1, 0},
+    {0x005141e4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[9]), 1, 0},
+    {0x005141e8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[10]), 1, 0},
+    {0x005141ec, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[11]), 1, 0},
+    {0x005141f0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[12]), 1, 0},
+    {0x005141f4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[13]), 1, 0},
+    {0x005141f8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[14]), 1, 0},
+    {0x005141fc, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[15]), 1, 0},
+    {0x00514200, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[16]), 1, 0},
+    {0x00514204, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[17]), 1, 0},
+    {0x00514208, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[18]), 1, 0},
+    {0x0051420c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[19]), 1, 0},
+    {0x00514210, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[20]), 1, 0},
+    {0x00514214, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[21]), 1, 0},
+    {0x00514218, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[22]), 1, 0},
+    {0x0051421c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[23]), 1, 0},
+    {0x00514220, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[24]), 1, 0},
+    {0x00514224, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[25]), 1, 0},
+    {0x00514228, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[26]), 1, 0},
+    {0x0051422c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[27]), 1, 0},
+    {0x00514230, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[28]), 1, 0},
+    {0x00514234, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[29]), 1, 0},
+    {0x00514238, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[30]), 1, 0},
+    {0x0051423c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[31]), 1, 0},
+    {0x00514240, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[0]), 1, 0},
+    {0x00514244, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[1]), 1, 0},
+    {0x00514248, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[2]), 1, 0},
+    {0x0051424c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[3]), 1, 0},
+    {0x00514250, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[4]), 1, 0},
+    {0x00514254, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[5]), 1, 0},
+    {0x00514258, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[6]), 1, 0},
+    {0x0051425c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[7]), 1, 0},
+    {0x00514260, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[8]), 1, 0},
+    {0x00514264, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[9]), 1, 0},
+    {0x00514268, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[10]), 1, 0},
+    {0x0051426c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[11]), 1, 0},
+    {0x00514270, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[12]), 1, 0},
+    {0x00514274, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[13]), 1, 0},
+    {0x00514278, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[14]), 1, 0},
+    {0x0051427c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[15]), 1, 0},
+    {0x00514280, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[16]), 1, 0},
+    {0x00514284, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[17]), 1, 0},
+    {0x00514288, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[18]), 1, 0},
+    {0x0051428c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[19]), 1, 0},
+    {0x00514290, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[20]), 1, 0},
+    {0x00514294, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[21]), 1, 0},
+    {0x00514298, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[22]), 1, 0},
+    {0x0051429c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[23]), 1, 0},
+    {0x005142a0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[24]), 1, 0},
+    {0x005142a4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[25]), 1, 0},
+    {0x005142a8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[26]), 1, 0},
+    {0x005142ac, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[27]), 1, 0},
+    {0x005142b0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[28]), 1, 0},
+    {0x005142b4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[29]), 1, 0},
+    {0x005142b8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[30]), 1, 0},
+    {0x005142bc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[31]), 1, 0},
+    {0x005142c0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[32]), 1, 0},
+    {0x005142c4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[33]), 1, 0},
+    {0x005142c8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[34]), 1, 0},
+    {0x005142cc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[35]), 1, 0},
+    {0x005142d0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[36]), 1, 0},
+    {0x005142d4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[37]), 1, 0},
+    {0x005142d8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[38]), 1, 0},
+    {0x005142dc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[39]), 1, 0},
+    {0x005142e0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[40]), 1, 0},
+    {0x005142e4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[41]), 1, 0},
+    {0x005142e8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[42]), 1, 0},
+    {0x005142ec, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[43]), 1, 0},
+    {0x005142f0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[44]), 1, 0},
+    {0x005142f4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[45]), 1, 0},
+    {0x005142f8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[46]), 1, 0},
+    {0x005142fc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[47]), 1, 0},
+    {0x00514300, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[48]), 1, 0},
+    {0x00514304, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[49]), 1, 0},
+    {0x00514308, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[50]), 1, 0},
+    {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[51]), 1, 0},
+    {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[52]), 1, 0},
+    {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[53]), 1, 0},
+    {0x00514318, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[54]), 1, 0},
+    {0x0051431c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[55]), 1, 0},
+    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[56]), 1, 0},
+    {0x00514324, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[57]), 1, 0},
+    {0x00514328, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[58]), 1, 0},
+    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[59]), 1, 0},
+    {0x00514330, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[60]), 1, 0},
+    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[61]), 1, 0},
+    {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[62]), 1, 0},
+    {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[63]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1186,7 +1329,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 357;
+const uint32_t kOriginalLayoutMapCount = 465;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1254,11 +1397,22 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalCalendarDate), 0x00401370, 0, "FormatOriginalCalendarDate"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalViewDate), 0x00401380, 0, "FormatOriginalViewDate"},
+    {reinterpret_cast<uintptr_t>(&TeardownStartupMenuView), 0x00401390, 0, "TeardownStartupMenuView"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupBackdropEvent), 0x004013a0, 0, "HandleStartupBackdropEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupMainMenuEvent), 0x004013b0, 0, "HandleStartupMainMenuEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupQuitPromptEvent), 0x004013c0, 0, "HandleStartupQuitPromptEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupNewGameEvent), 0x004013d0, 0, "HandleStartupNewGameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupLoadGameEvent), 0x004013e0, 0, "HandleStartupLoadGameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupOptionsEvent), 0x004013f0, 0, "HandleStartupOptionsEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupHallOfFameEvent), 0x00401400, 0, "HandleStartupHallOfFameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupCreditsEvent), 0x00401410, 0, "HandleStartupCreditsEvent"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalHallOfFame), 0x00401420, 0, "ReadOriginalHallOfFame"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401430, 0, "ResetOriginalMovieRequests"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 60;
+const uint32_t kOriginalCodeSymbolCount = 71;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1318,11 +1472,22 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
     {0x00401370, 0x00401380, "FormatOriginalCalendarDate"},
     {0x00401380, 0x00401390, "FormatOriginalViewDate"},
+    {0x00401390, 0x004013a0, "TeardownStartupMenuView"},
+    {0x004013a0, 0x004013b0, "HandleStartupBackdropEvent"},
+    {0x004013b0, 0x004013c0, "HandleStartupMainMenuEvent"},
+    {0x004013c0, 0x004013d0, "HandleStartupQuitPromptEvent"},
+    {0x004013d0, 0x004013e0, "HandleStartupNewGameEvent"},
+    {0x004013e0, 0x004013f0, "HandleStartupLoadGameEvent"},
+    {0x004013f0, 0x00401400, "HandleStartupOptionsEvent"},
+    {0x00401400, 0x00401410, "HandleStartupHallOfFameEvent"},
+    {0x00401410, 0x00401420, "HandleStartupCreditsEvent"},
+    {0x00401420, 0x00401430, "ReadOriginalHallOfFame"},
+    {0x00401430, 0x00401440, "ResetOriginalMovieRequests"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 60;
+const uint32_t kOriginalFunctionCount = 71;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -3,3 +3,5 @@
 int UpdateOriginalQueuedMovie() { return 0; }
 
 int StartOriginalQueuedMovies() { return 0; }
+
+void ResetOriginalMovieRequests(int) {}

@@ -6,3 +6,6 @@
 int UpdateOriginalQueuedMovie();
 // 1 when a queued movie was started; 0 while the queue does not exist.
 int StartOriginalQueuedMovies();
+// Empties the queue, closing the playing movie when asked; with no queue
+// yet there is nothing to empty.
+void ResetOriginalMovieRequests(int closePlaying);
