@@ -38,10 +38,17 @@ void EditName(OriginalUiRoot* root, int32_t id) {
                                id == kCaptainName ? kCaptainNameCapacity : kFlagshipNameCapacity);
 }
 
+// A name into its record field; the rest of the field stays zero, as the
+// main menu's reset leaves it, so the saved block carries no stale bytes.
+void StoreName(char* field, size_t size, const char* name) {
+  memset(field, 0, size);
+  OriginalSnprintf(field, size, "%s", name);
+}
+
 // The caption of a name control into a record field.
 void TakeName(OriginalUiRoot* root, int32_t id, char* field, size_t size) {
   OriginalControlNode* control = FindOriginalRootControl(root, id);
-  if (control != nullptr) OriginalSnprintf(field, size, "%s", control->caption);
+  if (control != nullptr) StoreName(field, size, control->caption);
 }
 
 void ShowStartTown(OriginalUiRoot* root) {
@@ -132,7 +139,7 @@ void Begin(OriginalUiRoot* root) {
   TakeName(root, kCaptainName, Defaults().captainName, sizeof Defaults().captainName);
   TakeName(root, kFlagshipName, Defaults().flagshipName, sizeof Defaults().flagshipName);
   if (Defaults().flagshipName[0] == 0)
-    OriginalSnprintf(Defaults().flagshipName, sizeof Defaults().flagshipName, "%s", DrawOriginalGenericShipName());
+    StoreName(Defaults().flagshipName, sizeof Defaults().flagshipName, DrawOriginalGenericShipName());
 }
 
 void Released(OriginalUiRoot* root, int32_t id) {

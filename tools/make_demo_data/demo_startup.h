@@ -4,8 +4,4 @@
 
 #include <filesystem>
 
-#include "fixtures/qxt_writer.h"
-
 bool WriteDemoStartup(const std::filesystem::path& root);
-// The layout alone, for the tests that click through it.
-QxtLayout DemoStartupLayout();
