@@ -9,14 +9,16 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "save/image_vars.h"
 #include "screens/port/image_vars.h"
+#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514340[202644];
+extern uint8_t og_fill_005172b4[190496];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -37,7 +39,9 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[2060];
+extern uint8_t og_fill_006b3c04[4];
+extern uint8_t og_fill_006b3c0b[1];
+extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
 extern uint8_t og_fill_006c31cc[276];
 extern uint8_t og_fill_006c32f8[8];
@@ -204,10 +208,18 @@ static_assert(sizeof(og_pack_g_trialMirrorYear) == 4, "og_pack_g_trialMirrorYear
 static_assert(sizeof(og_pack_g_trialMirrorDay) == 4, "og_pack_g_trialMirrorDay: its manifest row says 4 bytes");
 static_assert(sizeof(g_monthTable) == 384, "g_monthTable: its manifest row says 384 bytes");
 static_assert(sizeof(g_victoryScreenActionCount) == 4, "g_victoryScreenActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterHistoryHead) == 8, "g_letterHistoryHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterRecordCount) == 4, "g_letterRecordCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_caribbeanMapSprites) == 8, "g_caribbeanMapSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
+static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsA) == 4760, "g_econInitZeroedDwordsA: its manifest row says 4760 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsB) == 4760, "g_econInitZeroedDwordsB: its manifest row says 4760 bytes");
 static_assert(sizeof(g_uiClickSounds) == 32, "g_uiClickSounds: its manifest row says 32 bytes");
 static_assert(sizeof(g_tooltipFontStyle) == 4, "g_tooltipFontStyle: its manifest row says 4 bytes");
 static_assert(sizeof(g_viewportNode) == 8, "g_viewportNode: its manifest row says 8 bytes");
-static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_startupSpriteBundle) == 8, "g_startupSpriteBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_mainMenuUiRoot) == 8, "g_mainMenuUiRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_newGameUiRoot) == 8, "g_newGameUiRoot: its manifest row says 8 bytes");
@@ -259,6 +271,9 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
@@ -296,6 +311,16 @@ static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection:
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
+static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
+static_assert(sizeof(g_mapFilterMajorImport) == 1, "g_mapFilterMajorImport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterMajorExport) == 1, "g_mapFilterMajorExport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthTier) == 1, "g_mapFilterWealthTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthButtonIndex) == 1, "g_mapFilterWealthButtonIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterAttitudeTier) == 1, "g_mapFilterAttitudeTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterPopulationTier) == 1, "g_mapFilterPopulationTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterNation) == 1, "g_mapFilterNation: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_startupDefaults) == 132, "og_alias_g_startupDefaults: its manifest row says 132 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
@@ -720,24 +745,32 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorDay), sizeof(og_pack_g_trialMirrorDay), 0x00513fe0, "og_pack_g_trialMirrorDay"},
     {reinterpret_cast<uintptr_t>(&g_monthTable), sizeof(g_monthTable), 0x00513fe4, "g_monthTable"},
     {reinterpret_cast<uintptr_t>(&g_victoryScreenActionCount), sizeof(g_victoryScreenActionCount), 0x00514164, "g_victoryScreenActionCount"},
-    {reinterpret_cast<uintptr_t>(&g_uiClickSounds), sizeof(g_uiClickSounds), 0x00514168, "g_uiClickSounds"},
-    {reinterpret_cast<uintptr_t>(&g_tooltipFontStyle), sizeof(g_tooltipFontStyle), 0x00514188, "g_tooltipFontStyle"},
-    {reinterpret_cast<uintptr_t>(&g_viewportNode), sizeof(g_viewportNode), 0x0051418c, "g_viewportNode"},
-    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x00514190, "g_currentUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_startupSpriteBundle), sizeof(g_startupSpriteBundle), 0x00514194, "g_startupSpriteBundle"},
-    {reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), sizeof(g_mainMenuUiRoot), 0x00514198, "g_mainMenuUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_newGameUiRoot), sizeof(g_newGameUiRoot), 0x0051419c, "g_newGameUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_loadGameUiRoot), sizeof(g_loadGameUiRoot), 0x005141a0, "g_loadGameUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_optionsUiRoot), sizeof(g_optionsUiRoot), 0x005141a4, "g_optionsUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_stdMessageUiRoot), sizeof(g_stdMessageUiRoot), 0x005141a8, "g_stdMessageUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_hallOfFameUiRoot), sizeof(g_hallOfFameUiRoot), 0x005141ac, "g_hallOfFameUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_creditsUiRoot), sizeof(g_creditsUiRoot), 0x005141b0, "g_creditsUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_activePanelRoot), sizeof(g_activePanelRoot), 0x005141b4, "g_activePanelRoot"},
-    {reinterpret_cast<uintptr_t>(&g_startupDescriptionText), sizeof(g_startupDescriptionText), 0x005141b8, "g_startupDescriptionText"},
-    {reinterpret_cast<uintptr_t>(&g_endgameOutcomeState), sizeof(g_endgameOutcomeState), 0x005141bc, "g_endgameOutcomeState"},
-    {reinterpret_cast<uintptr_t>(&g_sharedLabelStrings), sizeof(g_sharedLabelStrings), 0x005141c0, "g_sharedLabelStrings"},
-    {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00514240, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514340), sizeof(og_fill_00514340), 0x00514340, "og_fill_00514340"},
+    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x00514168, "g_selectedEntity"},
+    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051416c, "g_currentUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_letterHistoryHead), sizeof(g_letterHistoryHead), 0x00514170, "g_letterHistoryHead"},
+    {reinterpret_cast<uintptr_t>(&g_letterRecordCount), sizeof(g_letterRecordCount), 0x00514174, "g_letterRecordCount"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), sizeof(g_caribbeanMapSprites), 0x00514178, "g_caribbeanMapSprites"},
+    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051417c, "g_activeWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00514bac, "g_targetWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsA), sizeof(g_econInitZeroedDwordsA), 0x00514bb0, "g_econInitZeroedDwordsA"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsB), sizeof(g_econInitZeroedDwordsB), 0x00515e48, "g_econInitZeroedDwordsB"},
+    {reinterpret_cast<uintptr_t>(&g_uiClickSounds), sizeof(g_uiClickSounds), 0x005170e0, "g_uiClickSounds"},
+    {reinterpret_cast<uintptr_t>(&g_tooltipFontStyle), sizeof(g_tooltipFontStyle), 0x00517100, "g_tooltipFontStyle"},
+    {reinterpret_cast<uintptr_t>(&g_viewportNode), sizeof(g_viewportNode), 0x00517104, "g_viewportNode"},
+    {reinterpret_cast<uintptr_t>(&g_startupSpriteBundle), sizeof(g_startupSpriteBundle), 0x00517108, "g_startupSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), sizeof(g_mainMenuUiRoot), 0x0051710c, "g_mainMenuUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_newGameUiRoot), sizeof(g_newGameUiRoot), 0x00517110, "g_newGameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_loadGameUiRoot), sizeof(g_loadGameUiRoot), 0x00517114, "g_loadGameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_optionsUiRoot), sizeof(g_optionsUiRoot), 0x00517118, "g_optionsUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_stdMessageUiRoot), sizeof(g_stdMessageUiRoot), 0x0051711c, "g_stdMessageUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_hallOfFameUiRoot), sizeof(g_hallOfFameUiRoot), 0x00517120, "g_hallOfFameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_creditsUiRoot), sizeof(g_creditsUiRoot), 0x00517124, "g_creditsUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_activePanelRoot), sizeof(g_activePanelRoot), 0x00517128, "g_activePanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_startupDescriptionText), sizeof(g_startupDescriptionText), 0x0051712c, "g_startupDescriptionText"},
+    {reinterpret_cast<uintptr_t>(&g_endgameOutcomeState), sizeof(g_endgameOutcomeState), 0x00517130, "g_endgameOutcomeState"},
+    {reinterpret_cast<uintptr_t>(&g_sharedLabelStrings), sizeof(g_sharedLabelStrings), 0x00517134, "g_sharedLabelStrings"},
+    {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x005171b4, "g_shipNamesGeneric"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005172b4), sizeof(og_fill_005172b4), 0x005172b4, "og_fill_005172b4"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -797,6 +830,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineDay), sizeof(og_alias_g_townTrialDeadlineDay), 0x006b3c0c, "og_alias_g_townTrialDeadlineDay"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0d), sizeof(og_fill_006b3c0d), 0x006b3c0d, "og_fill_006b3c0d"},
     {reinterpret_cast<uintptr_t>(&g_prizeSessionQuantities), sizeof(g_prizeSessionQuantities), 0x006b4410, "g_prizeSessionQuantities"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b447c), sizeof(og_fill_006b447c), 0x006b447c, "og_fill_006b447c"},
     {reinterpret_cast<uintptr_t>(&g_townGovernorGiftChoices), sizeof(g_townGovernorGiftChoices), 0x006c308c, "g_townGovernorGiftChoices"},
@@ -860,7 +898,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 278;
+const uint32_t kOriginalGlobalCount = 291;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1207,114 +1245,118 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
     {0x00513f90, 4, reinterpret_cast<uintptr_t>(&g_sinCosineTable), 1, 0},
     {0x00513f94, 4, reinterpret_cast<uintptr_t>(&g_terrainShadeTable), 1, 0},
-    {0x0051418c, 4, reinterpret_cast<uintptr_t>(&g_viewportNode), 1, 0},
-    {0x00514190, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
-    {0x00514194, 4, reinterpret_cast<uintptr_t>(&g_startupSpriteBundle), 1, 0},
-    {0x00514198, 4, reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), 1, 0},
-    {0x0051419c, 4, reinterpret_cast<uintptr_t>(&g_newGameUiRoot), 1, 0},
-    {0x005141a0, 4, reinterpret_cast<uintptr_t>(&g_loadGameUiRoot), 1, 0},
-    {0x005141a4, 4, reinterpret_cast<uintptr_t>(&g_optionsUiRoot), 1, 0},
-    {0x005141a8, 4, reinterpret_cast<uintptr_t>(&g_stdMessageUiRoot), 1, 0},
-    {0x005141ac, 4, reinterpret_cast<uintptr_t>(&g_hallOfFameUiRoot), 1, 0},
-    {0x005141b0, 4, reinterpret_cast<uintptr_t>(&g_creditsUiRoot), 1, 0},
-    {0x005141b4, 4, reinterpret_cast<uintptr_t>(&g_activePanelRoot), 1, 0},
-    {0x005141b8, 4, reinterpret_cast<uintptr_t>(&g_startupDescriptionText), 1, 0},
-    {0x005141c0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[0]), 1, 0},
-    {0x005141c4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[1]), 1, 0},
-    {0x005141c8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[2]), 1, 0},
-    {0x005141cc, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[3]), 1, 0},
-    {0x005141d0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[4]), 1, 0},
-    {0x005141d4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[5]), 1, 0},
-    {0x005141d8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[6]), 1, 0},
-    {0x005141dc, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[7]), 1, 0},
-    {0x005141e0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[8]), 1, 0},
-    {0x005141e4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[9]), 1, 0},
-    {0x005141e8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[10]), 1, 0},
-    {0x005141ec, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[11]), 1, 0},
-    {0x005141f0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[12]), 1, 0},
-    {0x005141f4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[13]), 1, 0},
-    {0x005141f8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[14]), 1, 0},
-    {0x005141fc, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[15]), 1, 0},
-    {0x00514200, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[16]), 1, 0},
-    {0x00514204, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[17]), 1, 0},
-    {0x00514208, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[18]), 1, 0},
-    {0x0051420c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[19]), 1, 0},
-    {0x00514210, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[20]), 1, 0},
-    {0x00514214, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[21]), 1, 0},
-    {0x00514218, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[22]), 1, 0},
-    {0x0051421c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[23]), 1, 0},
-    {0x00514220, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[24]), 1, 0},
-    {0x00514224, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[25]), 1, 0},
-    {0x00514228, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[26]), 1, 0},
-    {0x0051422c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[27]), 1, 0},
-    {0x00514230, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[28]), 1, 0},
-    {0x00514234, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[29]), 1, 0},
-    {0x00514238, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[30]), 1, 0},
-    {0x0051423c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[31]), 1, 0},
-    {0x00514240, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[0]), 1, 0},
-    {0x00514244, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[1]), 1, 0},
-    {0x00514248, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[2]), 1, 0},
-    {0x0051424c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[3]), 1, 0},
-    {0x00514250, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[4]), 1, 0},
-    {0x00514254, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[5]), 1, 0},
-    {0x00514258, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[6]), 1, 0},
-    {0x0051425c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[7]), 1, 0},
-    {0x00514260, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[8]), 1, 0},
-    {0x00514264, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[9]), 1, 0},
-    {0x00514268, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[10]), 1, 0},
-    {0x0051426c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[11]), 1, 0},
-    {0x00514270, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[12]), 1, 0},
-    {0x00514274, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[13]), 1, 0},
-    {0x00514278, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[14]), 1, 0},
-    {0x0051427c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[15]), 1, 0},
-    {0x00514280, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[16]), 1, 0},
-    {0x00514284, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[17]), 1, 0},
-    {0x00514288, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[18]), 1, 0},
-    {0x0051428c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[19]), 1, 0},
-    {0x00514290, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[20]), 1, 0},
-    {0x00514294, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[21]), 1, 0},
-    {0x00514298, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[22]), 1, 0},
-    {0x0051429c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[23]), 1, 0},
-    {0x005142a0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[24]), 1, 0},
-    {0x005142a4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[25]), 1, 0},
-    {0x005142a8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[26]), 1, 0},
-    {0x005142ac, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[27]), 1, 0},
-    {0x005142b0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[28]), 1, 0},
-    {0x005142b4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[29]), 1, 0},
-    {0x005142b8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[30]), 1, 0},
-    {0x005142bc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[31]), 1, 0},
-    {0x005142c0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[32]), 1, 0},
-    {0x005142c4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[33]), 1, 0},
-    {0x005142c8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[34]), 1, 0},
-    {0x005142cc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[35]), 1, 0},
-    {0x005142d0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[36]), 1, 0},
-    {0x005142d4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[37]), 1, 0},
-    {0x005142d8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[38]), 1, 0},
-    {0x005142dc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[39]), 1, 0},
-    {0x005142e0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[40]), 1, 0},
-    {0x005142e4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[41]), 1, 0},
-    {0x005142e8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[42]), 1, 0},
-    {0x005142ec, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[43]), 1, 0},
-    {0x005142f0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[44]), 1, 0},
-    {0x005142f4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[45]), 1, 0},
-    {0x005142f8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[46]), 1, 0},
-    {0x005142fc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[47]), 1, 0},
-    {0x00514300, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[48]), 1, 0},
-    {0x00514304, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[49]), 1, 0},
-    {0x00514308, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[50]), 1, 0},
-    {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[51]), 1, 0},
-    {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[52]), 1, 0},
-    {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[53]), 1, 0},
-    {0x00514318, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[54]), 1, 0},
-    {0x0051431c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[55]), 1, 0},
-    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[56]), 1, 0},
-    {0x00514324, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[57]), 1, 0},
-    {0x00514328, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[58]), 1, 0},
-    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[59]), 1, 0},
-    {0x00514330, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[60]), 1, 0},
-    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[61]), 1, 0},
-    {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[62]), 1, 0},
-    {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[63]), 1, 0},
+    {0x00514168, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
+    {0x0051416c, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
+    {0x00514170, 4, reinterpret_cast<uintptr_t>(&g_letterHistoryHead), 1, 0},
+    {0x00514178, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), 1, 0},
+    {0x00514bac, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
+    {0x00517104, 4, reinterpret_cast<uintptr_t>(&g_viewportNode), 1, 0},
+    {0x00517108, 4, reinterpret_cast<uintptr_t>(&g_startupSpriteBundle), 1, 0},
+    {0x0051710c, 4, reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), 1, 0},
+    {0x00517110, 4, reinterpret_cast<uintptr_t>(&g_newGameUiRoot), 1, 0},
+    {0x00517114, 4, reinterpret_cast<uintptr_t>(&g_loadGameUiRoot), 1, 0},
+    {0x00517118, 4, reinterpret_cast<uintptr_t>(&g_optionsUiRoot), 1, 0},
+    {0x0051711c, 4, reinterpret_cast<uintptr_t>(&g_stdMessageUiRoot), 1, 0},
+    {0x00517120, 4, reinterpret_cast<uintptr_t>(&g_hallOfFameUiRoot), 1, 0},
+    {0x00517124, 4, reinterpret_cast<uintptr_t>(&g_creditsUiRoot), 1, 0},
+    {0x00517128, 4, reinterpret_cast<uintptr_t>(&g_activePanelRoot), 1, 0},
+    {0x0051712c, 4, reinterpret_cast<uintptr_t>(&g_startupDescriptionText), 1, 0},
+    {0x00517134, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[0]), 1, 0},
+    {0x00517138, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[1]), 1, 0},
+    {0x0051713c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[2]), 1, 0},
+    {0x00517140, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[3]), 1, 0},
+    {0x00517144, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[4]), 1, 0},
+    {0x00517148, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[5]), 1, 0},
+    {0x0051714c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[6]), 1, 0},
+    {0x00517150, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[7]), 1, 0},
+    {0x00517154, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[8]), 1, 0},
+    {0x00517158, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[9]), 1, 0},
+    {0x0051715c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[10]), 1, 0},
+    {0x00517160, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[11]), 1, 0},
+    {0x00517164, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[12]), 1, 0},
+    {0x00517168, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[13]), 1, 0},
+    {0x0051716c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[14]), 1, 0},
+    {0x00517170, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[15]), 1, 0},
+    {0x00517174, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[16]), 1, 0},
+    {0x00517178, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[17]), 1, 0},
+    {0x0051717c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[18]), 1, 0},
+    {0x00517180, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[19]), 1, 0},
+    {0x00517184, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[20]), 1, 0},
+    {0x00517188, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[21]), 1, 0},
+    {0x0051718c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[22]), 1, 0},
+    {0x00517190, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[23]), 1, 0},
+    {0x00517194, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[24]), 1, 0},
+    {0x00517198, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[25]), 1, 0},
+    {0x0051719c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[26]), 1, 0},
+    {0x005171a0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[27]), 1, 0},
+    {0x005171a4, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[28]), 1, 0},
+    {0x005171a8, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[29]), 1, 0},
+    {0x005171ac, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[30]), 1, 0},
+    {0x005171b0, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[31]), 1, 0},
+    {0x005171b4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[0]), 1, 0},
+    {0x005171b8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[1]), 1, 0},
+    {0x005171bc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[2]), 1, 0},
+    {0x005171c0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[3]), 1, 0},
+    {0x005171c4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[4]), 1, 0},
+    {0x005171c8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[5]), 1, 0},
+    {0x005171cc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[6]), 1, 0},
+    {0x005171d0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[7]), 1, 0},
+    {0x005171d4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[8]), 1, 0},
+    {0x005171d8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[9]), 1, 0},
+    {0x005171dc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[10]), 1, 0},
+    {0x005171e0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[11]), 1, 0},
+    {0x005171e4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[12]), 1, 0},
+    {0x005171e8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[13]), 1, 0},
+    {0x005171ec, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[14]), 1, 0},
+    {0x005171f0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[15]), 1, 0},
+    {0x005171f4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[16]), 1, 0},
+    {0x005171f8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[17]), 1, 0},
+    {0x005171fc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[18]), 1, 0},
+    {0x00517200, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[19]), 1, 0},
+    {0x00517204, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[20]), 1, 0},
+    {0x00517208, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[21]), 1, 0},
+    {0x0051720c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[22]), 1, 0},
+    {0x00517210, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[23]), 1, 0},
+    {0x00517214, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[24]), 1, 0},
+    {0x00517218, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[25]), 1, 0},
+    {0x0051721c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[26]), 1, 0},
+    {0x00517220, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[27]), 1, 0},
+    {0x00517224, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[28]), 1, 0},
+    {0x00517228, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[29]), 1, 0},
+    {0x0051722c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[30]), 1, 0},
+    {0x00517230, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[31]), 1, 0},
+    {0x00517234, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[32]), 1, 0},
+    {0x00517238, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[33]), 1, 0},
+    {0x0051723c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[34]), 1, 0},
+    {0x00517240, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[35]), 1, 0},
+    {0x00517244, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[36]), 1, 0},
+    {0x00517248, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[37]), 1, 0},
+    {0x0051724c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[38]), 1, 0},
+    {0x00517250, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[39]), 1, 0},
+    {0x00517254, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[40]), 1, 0},
+    {0x00517258, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[41]), 1, 0},
+    {0x0051725c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[42]), 1, 0},
+    {0x00517260, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[43]), 1, 0},
+    {0x00517264, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[44]), 1, 0},
+    {0x00517268, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[45]), 1, 0},
+    {0x0051726c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[46]), 1, 0},
+    {0x00517270, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[47]), 1, 0},
+    {0x00517274, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[48]), 1, 0},
+    {0x00517278, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[49]), 1, 0},
+    {0x0051727c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[50]), 1, 0},
+    {0x00517280, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[51]), 1, 0},
+    {0x00517284, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[52]), 1, 0},
+    {0x00517288, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[53]), 1, 0},
+    {0x0051728c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[54]), 1, 0},
+    {0x00517290, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[55]), 1, 0},
+    {0x00517294, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[56]), 1, 0},
+    {0x00517298, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[57]), 1, 0},
+    {0x0051729c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[58]), 1, 0},
+    {0x005172a0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[59]), 1, 0},
+    {0x005172a4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[60]), 1, 0},
+    {0x005172a8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[61]), 1, 0},
+    {0x005172ac, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[62]), 1, 0},
+    {0x005172b0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[63]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1329,7 +1371,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 465;
+const uint32_t kOriginalLayoutMapCount = 469;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1397,22 +1439,37 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalCalendarDate), 0x00401370, 0, "FormatOriginalCalendarDate"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalViewDate), 0x00401380, 0, "FormatOriginalViewDate"},
-    {reinterpret_cast<uintptr_t>(&TeardownStartupMenuView), 0x00401390, 0, "TeardownStartupMenuView"},
-    {reinterpret_cast<uintptr_t>(&HandleStartupBackdropEvent), 0x004013a0, 0, "HandleStartupBackdropEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleStartupMainMenuEvent), 0x004013b0, 0, "HandleStartupMainMenuEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleStartupQuitPromptEvent), 0x004013c0, 0, "HandleStartupQuitPromptEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleStartupNewGameEvent), 0x004013d0, 0, "HandleStartupNewGameEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleStartupLoadGameEvent), 0x004013e0, 0, "HandleStartupLoadGameEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleStartupOptionsEvent), 0x004013f0, 0, "HandleStartupOptionsEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleStartupHallOfFameEvent), 0x00401400, 0, "HandleStartupHallOfFameEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleStartupCreditsEvent), 0x00401410, 0, "HandleStartupCreditsEvent"},
-    {reinterpret_cast<uintptr_t>(&ReadOriginalHallOfFame), 0x00401420, 0, "ReadOriginalHallOfFame"},
-    {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401430, 0, "ResetOriginalMovieRequests"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalLetterHistory), 0x00401390, 0, "AppendOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalLetterHistoryRecord), 0x004013a0, 0, "ReleaseOriginalLetterHistoryRecord"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalLetterHistory), 0x004013b0, 0, "ClearOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPortSiteLinkedEntities), 0x004013c0, 0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&InitializeCaribbeanMapView), 0x004013d0, 0, "InitializeCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapView), 0x004013e0, 0, "UpdateOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalCaribbeanMapView), 0x004013f0, 0, "TeardownOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalCaribbeanMapView), 0x00401400, 0, "RestoreOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSiteNameRecords), 0x00401410, 0, "LoadOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameRecords), 0x00401420, 0, "ReleaseOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameEntryChildren), 0x00401430, 0, "ReleaseOriginalSiteNameEntryChildren"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalShipScriptRecordLists), 0x00401440, 0, "ReleaseOriginalShipScriptRecordLists"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalWorldEconomyState), 0x00401450, 0, "InitializeOriginalWorldEconomyState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x00401460, 0, "UpdateOriginalLoyaltyScore"},
+    {reinterpret_cast<uintptr_t>(&TeardownStartupMenuView), 0x00401470, 0, "TeardownStartupMenuView"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupBackdropEvent), 0x00401480, 0, "HandleStartupBackdropEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupMainMenuEvent), 0x00401490, 0, "HandleStartupMainMenuEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupQuitPromptEvent), 0x004014a0, 0, "HandleStartupQuitPromptEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupNewGameEvent), 0x004014b0, 0, "HandleStartupNewGameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupLoadGameEvent), 0x004014c0, 0, "HandleStartupLoadGameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupOptionsEvent), 0x004014d0, 0, "HandleStartupOptionsEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupHallOfFameEvent), 0x004014e0, 0, "HandleStartupHallOfFameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupCreditsEvent), 0x004014f0, 0, "HandleStartupCreditsEvent"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalHallOfFame), 0x00401500, 0, "ReadOriginalHallOfFame"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401510, 0, "ResetOriginalMovieRequests"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 71;
+const uint32_t kOriginalCodeSymbolCount = 86;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1472,22 +1529,37 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
     {0x00401370, 0x00401380, "FormatOriginalCalendarDate"},
     {0x00401380, 0x00401390, "FormatOriginalViewDate"},
-    {0x00401390, 0x004013a0, "TeardownStartupMenuView"},
-    {0x004013a0, 0x004013b0, "HandleStartupBackdropEvent"},
-    {0x004013b0, 0x004013c0, "HandleStartupMainMenuEvent"},
-    {0x004013c0, 0x004013d0, "HandleStartupQuitPromptEvent"},
-    {0x004013d0, 0x004013e0, "HandleStartupNewGameEvent"},
-    {0x004013e0, 0x004013f0, "HandleStartupLoadGameEvent"},
-    {0x004013f0, 0x00401400, "HandleStartupOptionsEvent"},
-    {0x00401400, 0x00401410, "HandleStartupHallOfFameEvent"},
-    {0x00401410, 0x00401420, "HandleStartupCreditsEvent"},
-    {0x00401420, 0x00401430, "ReadOriginalHallOfFame"},
-    {0x00401430, 0x00401440, "ResetOriginalMovieRequests"},
+    {0x00401390, 0x004013a0, "AppendOriginalLetterHistory"},
+    {0x004013a0, 0x004013b0, "ReleaseOriginalLetterHistoryRecord"},
+    {0x004013b0, 0x004013c0, "ClearOriginalLetterHistory"},
+    {0x004013c0, 0x004013d0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {0x004013d0, 0x004013e0, "InitializeCaribbeanMapView"},
+    {0x004013e0, 0x004013f0, "UpdateOriginalCaribbeanMapView"},
+    {0x004013f0, 0x00401400, "TeardownOriginalCaribbeanMapView"},
+    {0x00401400, 0x00401410, "RestoreOriginalCaribbeanMapView"},
+    {0x00401410, 0x00401420, "LoadOriginalSiteNameRecords"},
+    {0x00401420, 0x00401430, "ReleaseOriginalSiteNameRecords"},
+    {0x00401430, 0x00401440, "ReleaseOriginalSiteNameEntryChildren"},
+    {0x00401440, 0x00401450, "ReleaseOriginalShipScriptRecordLists"},
+    {0x00401450, 0x00401460, "InitializeOriginalWorldEconomyState"},
+    {0x00401460, 0x00401470, "UpdateOriginalLoyaltyScore"},
+    {0x00401470, 0x00401480, "TeardownStartupMenuView"},
+    {0x00401480, 0x00401490, "HandleStartupBackdropEvent"},
+    {0x00401490, 0x004014a0, "HandleStartupMainMenuEvent"},
+    {0x004014a0, 0x004014b0, "HandleStartupQuitPromptEvent"},
+    {0x004014b0, 0x004014c0, "HandleStartupNewGameEvent"},
+    {0x004014c0, 0x004014d0, "HandleStartupLoadGameEvent"},
+    {0x004014d0, 0x004014e0, "HandleStartupOptionsEvent"},
+    {0x004014e0, 0x004014f0, "HandleStartupHallOfFameEvent"},
+    {0x004014f0, 0x00401500, "HandleStartupCreditsEvent"},
+    {0x00401500, 0x00401510, "ReadOriginalHallOfFame"},
+    {0x00401510, 0x00401520, "ResetOriginalMovieRequests"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
+    {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 71;
+const uint32_t kOriginalFunctionCount = 86;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -9,6 +9,7 @@
 #include "runtime/replay/replay.h"
 #include "runtime/arena.h"
 #include "shell/heading_tables.h"
+#include "shell/loading_screen.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "shell/startup_menu.h"
@@ -17,6 +18,7 @@
 #include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
+#include "world/script_fleets.h"
 #include "world/tuning_block.h"
 
 namespace {
@@ -52,6 +54,8 @@ void FreeTable(void** table) {
 void InitializeOriginalGameAssets() {
   OriginalSrand(timeGetTime());
   NumberTownRecords();
+  // Nothing is pending yet: the default picture.
+  DrawOriginalLoadingScreen();
   g_sinCosineTable = LoadOriginalSinCosineTable(kSinTablePath);
   g_terrainShadeTable = LoadOriginalTerrainShadeTable(kTerrainShadeTablePath);
   LoadGamePalette();
@@ -73,6 +77,7 @@ void ReleaseOriginalGameAssets() {
   // resumed so that it sees the quit flag.
   if (ReplayMode() != kReplayOff) ResumeOriginalPaletteWorker();
   ReleaseOriginalMapYearRevisionData();
+  ReleaseOriginalSiteNameRecords();
   FreeTable(reinterpret_cast<void**>(&g_terrainShadeTable));
   FreeTable(reinterpret_cast<void**>(&g_sinCosineTable));
   ReleaseOriginalInputAndUi();

@@ -7,6 +7,7 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
 #include "shell/image_vars.h"
+#include "shell/new_game.h"
 #include "shell/startup_menu.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
@@ -140,6 +141,7 @@ void Begin(OriginalUiRoot* root) {
   TakeName(root, kFlagshipName, Defaults().flagshipName, sizeof Defaults().flagshipName);
   if (Defaults().flagshipName[0] == 0)
     StoreName(Defaults().flagshipName, sizeof Defaults().flagshipName, DrawOriginalGenericShipName());
+  RequestOriginalView(InitializeOriginalNewGameTransition);
 }
 
 void Released(OriginalUiRoot* root, int32_t id) {

@@ -13,7 +13,7 @@
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "shell/image_vars.h"
-#include "shell/loading_screen_links.h"
+#include "shell/loading_screen.h"
 #include "shell/new_game_panel.h"
 #include "shell/palette_transition.h"
 #include "shell/startup_panels.h"

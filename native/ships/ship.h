@@ -4,6 +4,7 @@
 // the masts and sides, names, visuals and panels come with the full ships.
 #pragma once
 
+#include "world/town_records.h"
 #include <cstdint>
 
 #include "entity/action_tree.h"
@@ -24,7 +25,7 @@ constexpr uint32_t kCannonUnitCost = 2048;
 constexpr uint32_t kRowboatUnitCost = 4096;
 constexpr float kCargoUnitsPerTon = 2048.0f;
 constexpr uint8_t kCommodityJewels = 12;
-constexpr uint32_t kCommodityCount = 14;
+// kCommodityCount comes with the town records.
 
 // A carried rowing boat (104 bytes in memory).
 struct OriginalShipLinkedRecord {

@@ -7,6 +7,8 @@
 #include "world/map_year_data.h"
 #include "world/officer_names.h"
 #include "world/post_battle_record.h"
+#include "world/script_fleets.h"
+#include "world/world_economy.h"
 
 #include "runtime/image_declare.h"
 #include "world/image.def"

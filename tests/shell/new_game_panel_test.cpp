@@ -8,6 +8,7 @@
 
 #include "runtime/arena.h"
 #include "runtime/random.h"
+#include "shell/new_game.h"
 #include "shell/startup_menu_fixture.h"
 #include "ships/image_vars.h"
 #include "world/image_vars.h"
@@ -119,6 +120,8 @@ TEST_F(NewGamePanel, BeginTakesBothCaptionsAndNamesAnUnnamedFlagship) {
   expected[131] = og_alias_g_defaultStartingShipClass;
   for (size_t i = 0; i < sizeof expected; ++i) EXPECT_EQ(g_startupDefaults[i], expected[i]) << "byte " << i;
   EXPECT_EQ(sizeof(StartupDefaultsRecord), 132u);
+  EXPECT_EQ(g_pendingViewCallback, InitializeOriginalNewGameTransition);
+  EXPECT_NE(g_presentationFlags & kPresentationFading, 0u);
 }
 
 TEST_F(NewGamePanel, BeginKeepsNamesTheBuilderTyped) {
