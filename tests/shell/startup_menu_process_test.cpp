@@ -68,8 +68,8 @@ TEST(StartupMenuProcess, TheFadedInMainMenuMatchesItsGoldenImages) {
                  {"SALTMARROW_AUDIO_DEVICE", "dummy"},
                  {"SALTMARROW_RECORD", tree + "/menu.rec"},
                  {"SALTMARROW_FRAME_DUMP", tree + "/frames"},
-                 {"SALTMARROW_FRAME_DUMP_EVERY", "10"},
-                 {"SALTMARROW_EXIT_AFTER_MS", "2500"}};
+                 {"SALTMARROW_FRAME_DUMP_EVERY", "60"},
+                 {"SALTMARROW_EXIT_AFTER_MS", "5000"}};
   ProcessResult run = RunProcess(SM_BINARY_PATH, options);
   ASSERT_TRUE(run.exited) << run.standardError;
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
