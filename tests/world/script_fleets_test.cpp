@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fixtures/byte_writer.h"
 #include "fixtures/process_runner.h"
 #include "fixtures/script_fleets_writer.h"
+#include "runtime/arena.h"
 #include "runtime/path_map.h"
 #include "runtime/vector.h"
 #include "world/image_vars.h"
@@ -130,4 +132,37 @@ TEST_F(ScriptFleets, AtMostOneHundredRecordsAndUnreadablePaths) {
   EXPECT_EQ(Count(), 0u);
   ASSERT_EQ(Load(""), 1);
   EXPECT_EQ(Count(), 0u);
+}
+
+// A ship script record's block and step lists are freed (the sanitizer
+// build sees a double or a wrong free); a record without lists frees only
+// its block.
+TEST(ShipScriptRecord, ReleasesItsBlockAndEveryList) {
+  auto words = [](uint8_t* record, uint32_t offset, uint32_t value) { memcpy(record + offset, &value, 4); };
+  auto address = [](void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); };
+  auto* record = static_cast<uint8_t*>(OriginalOperatorNew(120));
+  ASSERT_NE(record, nullptr);
+  memset(record, 0, 120);
+  words(record, 72, address(OriginalOperatorNew(8)));
+  int16_t count = 2;
+  memcpy(record + 68, &count, 2);
+  auto* array = static_cast<uint32_t*>(OriginalOperatorNew(4 + 3 * sizeof(OriginalVector)));
+  ASSERT_NE(array, nullptr);
+  array[0] = 3;
+  auto* lists = reinterpret_cast<OriginalVector*>(array + 1);
+  memset(lists, 0, 3 * sizeof(OriginalVector));
+  for (uint32_t i : {0u, 1u})
+    for (int n = 0; n < 2; ++n) {
+      uint32_t block = address(OriginalOperatorNew(16));
+      InsertOriginalPointerVectorElement(&lists[i], lists[i].end, &block);
+    }
+  words(record, 112, address(lists));
+  ReleaseOriginalShipScriptRecordLists(record);
+  OriginalOperatorDelete(record);
+
+  auto* bare = static_cast<uint8_t*>(OriginalOperatorNew(120));
+  memset(bare, 0, 120);
+  words(bare, 72, address(OriginalOperatorNew(8)));
+  ReleaseOriginalShipScriptRecordLists(bare);
+  OriginalOperatorDelete(bare);
 }
