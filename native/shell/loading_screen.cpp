@@ -106,6 +106,20 @@ void ShowPicture(uint32_t index, const LoadingFonts& fonts) {
 
 }  // namespace
 
+uint8_t* LoadOriginalGlyphSpacingFile(const char* path, const OriginalSpriteEntry* font) {
+  uint32_t size = 0;
+  uint8_t* table = LoadWholeFile(path, &size);
+  if (table == nullptr) return nullptr;
+  uint64_t needed = uint64_t{GlyphFrameCount(font)} * static_cast<uint32_t>(GlyphLineHeight(font)) * 2;
+  // Mended: kerning reads two bytes per glyph row of the font; a shorter
+  // table would be read past its end, so it is not used.
+  if (size < needed) {
+    OriginalFree(table);
+    return nullptr;
+  }
+  return table;
+}
+
 LoadingBox OriginalLoadingBoxFor(int32_t textWidth, int32_t height) {
   int32_t width = std::max(textWidth, kLoadingBoxMinimumWidth);
   LoadingBox box;
@@ -143,12 +157,11 @@ void ComposeOriginalLoadingBox(ShimSurface* surface, uint32_t picture, const cha
 void DrawOriginalLoadingScreen() {
   LoadingFonts fonts{};
   fonts.bundle = LoadSpriteBundle(kLoadingFontsPath, 1);
-  uint32_t size = 0;
-  fonts.smallSpacing = LoadWholeFile(kLoadingSmallSpacingPath, &size);
   if (fonts.bundle == nullptr || fonts.bundle->entryCount < 2) {
     ReleaseFonts(&fonts);
     return;
   }
+  fonts.smallSpacing = LoadOriginalGlyphSpacingFile(kLoadingSmallSpacingPath, &fonts.bundle->entries[0]);
   fonts.bigSpacing = BuildGlyphRowSpacing(&fonts.bundle->entries[1]);
   if (fonts.bigSpacing != nullptr) WriteAllocatedBufferToFile(kLoadingBigSpacingPath, fonts.bigSpacing);
   uint32_t picture = ChooseOriginalLoadingPicture(OriginalLoadingViewOf(g_pendingViewCallback));

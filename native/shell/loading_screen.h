@@ -42,6 +42,10 @@ int ComposeOriginalLoadingText(uint32_t picture, char* buffer, size_t size);
 // Lines of box height: 2 for pictures 1, 2, 6, 7, 3 for 4 and 5, 4 for 3.
 int32_t OriginalLoadingBoxLines(uint32_t picture);
 
+// A glyph spacing file (per glyph frame and row of the line height, the
+// left and right blank) for the font; null when missing or too short for it.
+uint8_t* LoadOriginalGlyphSpacingFile(const char* path, const OriginalSpriteEntry* font);
+
 struct LoadingBox {
   int32_t left, top, right, bottom;
 };

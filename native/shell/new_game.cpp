@@ -14,7 +14,6 @@
 #include "save/letter_history.h"
 #include "shell/image_vars.h"
 #include "shell/loading_screen.h"
-#include "shell/palette_transition.h"
 #include "shell/startup_menu.h"
 #include "shell/starting_ship.h"
 #include "shell/wind_links.h"
@@ -33,7 +32,6 @@ constexpr uint32_t kGiftChoiceCount = 80;
 constexpr uint16_t kMapAlertModeDefault = 2;
 constexpr uint8_t kNoFilter = 255;
 constexpr int kRefusedClick = 4;
-constexpr int kMenuFadeSteps = 15;
 
 void LeaveOldView() {
   if (OriginalViewCallback* teardown = g_teardownViewCallback) {
@@ -119,14 +117,14 @@ void StartWorld(const OriginalShip* flagship) {
 }
 
 // Mended: without a flagship the map, the location line and the loyalty
-// score would all read a null ship; the career does not start.
+// score would all read a null ship; the career does not start and the game
+// goes back to the start-up menu. The switch running this initializer
+// clears the pending view when it returns, so the menu's initializer is
+// called here, as the map's would be.
 void RefuseNewGame() {
   ReferenceLog("new game: the flagship could not be created; back to the start-up menu");
   RequestOriginalSound(nullptr, kRefusedClick, g_pointerPositionX, g_pointerPositionY, 1, 0, 255, 0);
-  g_pendingViewCallback = UpdateEndGameTransition;
-  memset(g_targetPalette, 0, sizeof g_targetPalette);
-  StartOriginalPaletteTransition(kMenuFadeSteps);
-  __atomic_or_fetch(&g_presentationFlags, kPresentationFadedOut, __ATOMIC_ACQ_REL);
+  UpdateEndGameTransition(nullptr);
 }
 
 }  // namespace

@@ -12,5 +12,5 @@ constexpr uint8_t kNewGameMorale = 100;
 constexpr uint8_t kNoNationalFlag = 7;
 
 // Stored in g_pendingViewCallback by the new game panel; the argument is not
-// read. Without a flagship the start-up menu is made pending again.
+// read. Without a flagship the start-up menu is entered again.
 void InitializeOriginalNewGameTransition(void* unused);

@@ -1,8 +1,8 @@
 // The new-game transition without a display: the world reset, the clock at
 // 1 January of the start year, the player record's new-game values, the
 // flagship at the start town, the governors' cooldowns, the map state and
-// the hand-over to the map view; a flagship that cannot be made sends the
-// game back to the start-up menu. The quit flag ends the fades at once.
+// the hand-over to the map view; a flagship that cannot be made takes the
+// game back into the start-up menu. The quit flag ends the fades at once.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -129,8 +129,8 @@ TEST_F(NewGame, AFlagshipThatCannotBeMadeReturnsToTheStartupMenu) {
   g_entityBlockAllocator = NoBlocks;
   InitializeOriginalNewGameTransition(nullptr);
   EXPECT_EQ(OriginalPrimaryShip(), nullptr);
-  EXPECT_EQ(g_pendingViewCallback, UpdateEndGameTransition);
-  EXPECT_NE(g_activeViewId, kViewCaribbeanMap);
+  EXPECT_EQ(g_activeViewId, kViewStartupMenu);
+  EXPECT_NE(g_teardownViewCallback, TeardownOriginalCaribbeanMapView);
   EXPECT_EQ(__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationCampaignActive, 0u);
-  EXPECT_NE(__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationFadedOut, 0u);
+  EXPECT_NE(__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationNoSave, 0u);
 }

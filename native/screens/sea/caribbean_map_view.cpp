@@ -44,6 +44,7 @@ void OpenBackdrop() {
   OriginalUiRoot* root =
       CreateOriginalControlTreeSized(layout, size, kMapBackdropWindow, handler, g_caribbeanMapSprites, &g_currentUiRoot);
   OriginalFree(layout);
+  g_currentUiRoot = root;
   if (root != nullptr) ActivateOriginalControlRoot(root, kPlaceLayout);
 }
 
