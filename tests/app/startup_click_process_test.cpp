@@ -27,6 +27,8 @@
 #include "os/process_info.h"
 #include "os/stack_switch.h"
 #include "os/thread.h"
+#include "platform/display_chain_fixture.h"
+#include "platform/frame_dump.h"
 #include "platform/user_types.h"
 #include "platform/window_messages.h"
 #include "runtime/log.h"
@@ -39,6 +41,7 @@
 namespace {
 
 constexpr uint32_t kSettleMs = 150;
+constexpr uint32_t kMapDump = 1;
 
 uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
 
@@ -131,7 +134,9 @@ void NewGameAndBegin() {
   char date[64] = "";
   FormatOriginalCalendarDate(date, &g_currentDate);
   ReferenceLog("click-through: map on %s, captain \"%s\"", date, og_alias_g_currentPlayerName);
-  SDL_Delay(500);
+  // A few frames of the faded-in map, then its dump.
+  SDL_Delay(300);
+  PresentDumpFrame(kMapDump);
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
@@ -173,6 +178,7 @@ int RunWinMain(void* commandLine) {
 struct ChildRun {
   ProcessResult result;
   std::vector<std::string> log;
+  std::string frames;
 };
 
 ChildRun RunChild(const char* mode) {
@@ -192,9 +198,11 @@ ChildRun RunChild(const char* mode) {
                  {"SDL_VIDEODRIVER", "dummy"},
                  {"SDL_AUDIODRIVER", "dummy"},
                  {"SALTMARROW_AUDIO_DEVICE", "dummy"},
+                 {"SALTMARROW_FRAME_DUMP", tree + "/" + mode + "-frames"},
+                 {"SALTMARROW_FRAME_DUMP_FRAMES", "1"},
                  {"SALTMARROW_EXIT_AFTER_MS", "30000"}};
   options.arguments = {"--gtest_filter=StartupClickThrough.Child"};
-  ChildRun run{RunProcess("/proc/self/exe", options), {}};
+  ChildRun run{RunProcess("/proc/self/exe", options), {}, tree + "/" + mode + "-frames"};
   run.log = ReadLines(log);
   return run;
 }
@@ -240,6 +248,15 @@ TEST(StartupClickThrough, NewGameWithATypedNameBeginsOnTheMapOnItsFirstDay) {
   for (const char* line : {"transition: begin Leaving screen", "transition: Loading screen (",
                            "transition: Preparing screen ("})
     EXPECT_TRUE(HasLineStartingWith(after, line)) << line;
+  // The dump shows the map's backdrop and the glyphs of its date caption.
+  std::vector<uint8_t> map = ReadDumpBytes(run.frames + "/frame_000001.bmp");
+  ASSERT_EQ(map.size(), 54u + 2400u * 600u);
+  uint32_t sea = DumpPixelAt(map, 20, 20), border = DumpPixelAt(map, 0, 599);
+  EXPECT_NE(sea, 0u) << "the backdrop, faded in";
+  int caption = 0;
+  for (int y = 560; y < 600; ++y)
+    for (int x = 280; x < 520; ++x) caption += DumpPixelAt(map, x, y) != sea && DumpPixelAt(map, x, y) != border;
+  EXPECT_GT(caption, 40) << "the date caption's glyphs";
 }
 
 TEST(StartupClickThrough, QuitAndYesEndsTheGameWithZero) {
