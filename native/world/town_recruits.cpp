@@ -58,9 +58,9 @@ RecruitCounts CountRecruits(const OriginalTownRecord& record) {
 // Half as many marines again, and half the new marines added to the
 // sailors and to the gunners.
 void AddPirateBonus(RecruitCounts* counts) {
-  const double half = static_cast<double>(g_constHundredthFloat) * static_cast<double>(g_lowValueRatio);
-  counts->marines = U16(Trunc(counts->marines * half + counts->marines));
-  double k = counts->marines * half;
+  const double hundredth = static_cast<double>(g_constHundredthFloat), fifty = static_cast<double>(g_lowValueRatio);
+  counts->marines = U16(Trunc(counts->marines * hundredth * fifty + counts->marines));
+  double k = counts->marines * hundredth * fifty;
   counts->sailors = U16(Trunc(counts->sailors + k));
   counts->gunners = U16(Trunc(counts->gunners + k));
 }
