@@ -52,6 +52,19 @@ TEST_F(Clock, StepsOfEachStateCarryIntoHoursAndDays) {
   }
 }
 
+TEST_F(Clock, TheTrialCalendarTakesTheMapsIncrementsAndEveryCarry) {
+  Steps(30);
+  EXPECT_EQ(og_pack_g_trialMirrorDay.day, 2);
+  EXPECT_EQ(og_pack_g_trialMirrorDay.hour, 6);
+  EXPECT_EQ(og_pack_g_trialMirrorYear.weekday, 1);
+  // Kept: at sea only the carries reach it, so its minute wraps below 0.
+  g_activeSimState = kSimSailing;
+  Steps(60);
+  EXPECT_EQ(og_pack_g_gameClockDay.hour, 7);
+  EXPECT_EQ(og_pack_g_trialMirrorDay.hour, 7);
+  EXPECT_EQ(og_pack_g_trialMirrorDay.minute, 196);
+}
+
 TEST_F(Clock, StatesWithoutAClockChangeNothing) {
   for (uint32_t state : {kSimStopped, 4u, 0xffffffffu}) {
     g_activeSimState = state;
