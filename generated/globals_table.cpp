@@ -16,7 +16,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514168[203116];
+extern uint8_t og_fill_00514218[202940];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -204,6 +204,11 @@ static_assert(sizeof(og_pack_g_trialMirrorYear) == 4, "og_pack_g_trialMirrorYear
 static_assert(sizeof(og_pack_g_trialMirrorDay) == 4, "og_pack_g_trialMirrorDay: its manifest row says 4 bytes");
 static_assert(sizeof(g_monthTable) == 384, "g_monthTable: its manifest row says 384 bytes");
 static_assert(sizeof(g_victoryScreenActionCount) == 4, "g_victoryScreenActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_frontPortTradeRoot) == 8, "g_frontPortTradeRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_activePanelRoot) == 8, "g_activePanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorPrizeTable) == 160, "g_governorPrizeTable: its manifest row says 160 bytes");
+static_assert(sizeof(g_worldNodes) == 8, "g_worldNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_worldNodeCount) == 4, "g_worldNodeCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -702,7 +707,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorDay), sizeof(og_pack_g_trialMirrorDay), 0x00513fe0, "og_pack_g_trialMirrorDay"},
     {reinterpret_cast<uintptr_t>(&g_monthTable), sizeof(g_monthTable), 0x00513fe4, "g_monthTable"},
     {reinterpret_cast<uintptr_t>(&g_victoryScreenActionCount), sizeof(g_victoryScreenActionCount), 0x00514164, "g_victoryScreenActionCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514168), sizeof(og_fill_00514168), 0x00514168, "og_fill_00514168"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortTradeRoot), sizeof(g_frontPortTradeRoot), 0x00514168, "g_frontPortTradeRoot"},
+    {reinterpret_cast<uintptr_t>(&g_activePanelRoot), sizeof(g_activePanelRoot), 0x0051416c, "g_activePanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorPrizeTable), sizeof(g_governorPrizeTable), 0x00514170, "g_governorPrizeTable"},
+    {reinterpret_cast<uintptr_t>(&g_worldNodes), sizeof(g_worldNodes), 0x00514210, "g_worldNodes"},
+    {reinterpret_cast<uintptr_t>(&g_worldNodeCount), sizeof(g_worldNodeCount), 0x00514214, "g_worldNodeCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00514218), sizeof(og_fill_00514218), 0x00514218, "og_fill_00514218"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -825,7 +835,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 261;
+const uint32_t kOriginalGlobalCount = 266;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1172,6 +1182,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
     {0x00513f90, 4, reinterpret_cast<uintptr_t>(&g_sinCosineTable), 1, 0},
     {0x00513f94, 4, reinterpret_cast<uintptr_t>(&g_terrainShadeTable), 1, 0},
+    {0x00514168, 4, reinterpret_cast<uintptr_t>(&g_frontPortTradeRoot), 1, 0},
+    {0x0051416c, 4, reinterpret_cast<uintptr_t>(&g_activePanelRoot), 1, 0},
+    {0x00514210, 4, reinterpret_cast<uintptr_t>(&g_worldNodes), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1186,7 +1199,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 357;
+const uint32_t kOriginalLayoutMapCount = 360;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1254,11 +1267,19 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalCalendarDate), 0x00401370, 0, "FormatOriginalCalendarDate"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalViewDate), 0x00401380, 0, "FormatOriginalViewDate"},
+    {reinterpret_cast<uintptr_t>(&GenerateOriginalTownCommodityStock), 0x00401390, 0, "GenerateOriginalTownCommodityStock"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalTownDailyCycle), 0x004013a0, 0, "AdvanceOriginalTownDailyCycle"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTownCommodityPrices), 0x004013b0, 0, "UpdateOriginalTownCommodityPrices"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalTownCommodityRecord), 0x004013c0, 0, "RestoreOriginalTownCommodityRecord"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalTownCommodityDemandIndex), 0x004013d0, 0, "ComputeOriginalTownCommodityDemandIndex"},
+    {reinterpret_cast<uintptr_t>(&RecomputeOriginalTownDailyEconomyRecord), 0x004013e0, 0, "RecomputeOriginalTownDailyEconomyRecord"},
+    {reinterpret_cast<uintptr_t>(&ProcessOriginalTownCommodityPriceTierTransition), 0x004013f0, 0, "ProcessOriginalTownCommodityPriceTierTransition"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalEconomyRecordSlot), 0x00401400, 0, "RefreshOriginalEconomyRecordSlot"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 60;
+const uint32_t kOriginalCodeSymbolCount = 68;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1318,11 +1339,19 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
     {0x00401370, 0x00401380, "FormatOriginalCalendarDate"},
     {0x00401380, 0x00401390, "FormatOriginalViewDate"},
+    {0x00401390, 0x004013a0, "GenerateOriginalTownCommodityStock"},
+    {0x004013a0, 0x004013b0, "AdvanceOriginalTownDailyCycle"},
+    {0x004013b0, 0x004013c0, "UpdateOriginalTownCommodityPrices"},
+    {0x004013c0, 0x004013d0, "RestoreOriginalTownCommodityRecord"},
+    {0x004013d0, 0x004013e0, "ComputeOriginalTownCommodityDemandIndex"},
+    {0x004013e0, 0x004013f0, "RecomputeOriginalTownDailyEconomyRecord"},
+    {0x004013f0, 0x00401400, "ProcessOriginalTownCommodityPriceTierTransition"},
+    {0x00401400, 0x00401410, "RefreshOriginalEconomyRecordSlot"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 60;
+const uint32_t kOriginalFunctionCount = 68;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
