@@ -25,8 +25,9 @@ int StepOriginalPointerWorker() {
   if (__atomic_load_n(&g_pointerWorkerStop, __ATOMIC_ACQUIRE) != 0) return 0;
   DirectDrawContext* context = g_uiRenderContext;
   if (context == nullptr || (flags & (kPresentationInactive | kPresentationLoadingScreen)) != 0) {
-    g_pointerButtons = 0;
-    g_pointerEdges = 0;
+    // The game thread clears the buttons too, at every view switch.
+    __atomic_store_n(&g_pointerButtons, 0, __ATOMIC_RELAXED);
+    __atomic_store_n(&g_pointerEdges, 0, __ATOMIC_RELAXED);
     g_pointerWorkerState = 0;
     return 1;
   }
