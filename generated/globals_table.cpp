@@ -18,7 +18,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_005170e0[190964];
+extern uint8_t og_fill_0051718c[190792];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -208,13 +208,17 @@ static_assert(sizeof(og_pack_g_trialMirrorYear) == 4, "og_pack_g_trialMirrorYear
 static_assert(sizeof(og_pack_g_trialMirrorDay) == 4, "og_pack_g_trialMirrorDay: its manifest row says 4 bytes");
 static_assert(sizeof(g_monthTable) == 384, "g_monthTable: its manifest row says 384 bytes");
 static_assert(sizeof(g_victoryScreenActionCount) == 4, "g_victoryScreenActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_frontPortTradeRoot) == 8, "g_frontPortTradeRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_activePanelRoot) == 8, "g_activePanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorPrizeTable) == 160, "g_governorPrizeTable: its manifest row says 160 bytes");
+static_assert(sizeof(g_worldNodes) == 8, "g_worldNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_worldNodeCount) == 4, "g_worldNodeCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_letterHistoryHead) == 8, "g_letterHistoryHead: its manifest row says 8 bytes");
 static_assert(sizeof(g_letterRecordCount) == 4, "g_letterRecordCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_caribbeanMapSprites) == 8, "g_caribbeanMapSprites: its manifest row says 8 bytes");
 static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
-static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_econInitZeroedDwordsA) == 4760, "g_econInitZeroedDwordsA: its manifest row says 4760 bytes");
 static_assert(sizeof(g_econInitZeroedDwordsB) == 4760, "g_econInitZeroedDwordsB: its manifest row says 4760 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
@@ -728,16 +732,20 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorDay), sizeof(og_pack_g_trialMirrorDay), 0x00513fe0, "og_pack_g_trialMirrorDay"},
     {reinterpret_cast<uintptr_t>(&g_monthTable), sizeof(g_monthTable), 0x00513fe4, "g_monthTable"},
     {reinterpret_cast<uintptr_t>(&g_victoryScreenActionCount), sizeof(g_victoryScreenActionCount), 0x00514164, "g_victoryScreenActionCount"},
-    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x00514168, "g_selectedEntity"},
-    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051416c, "g_currentUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_letterHistoryHead), sizeof(g_letterHistoryHead), 0x00514170, "g_letterHistoryHead"},
-    {reinterpret_cast<uintptr_t>(&g_letterRecordCount), sizeof(g_letterRecordCount), 0x00514174, "g_letterRecordCount"},
-    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), sizeof(g_caribbeanMapSprites), 0x00514178, "g_caribbeanMapSprites"},
-    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051417c, "g_activeWindBank"},
-    {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00514bac, "g_targetWindBank"},
-    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsA), sizeof(g_econInitZeroedDwordsA), 0x00514bb0, "g_econInitZeroedDwordsA"},
-    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsB), sizeof(g_econInitZeroedDwordsB), 0x00515e48, "g_econInitZeroedDwordsB"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005170e0), sizeof(og_fill_005170e0), 0x005170e0, "og_fill_005170e0"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortTradeRoot), sizeof(g_frontPortTradeRoot), 0x00514168, "g_frontPortTradeRoot"},
+    {reinterpret_cast<uintptr_t>(&g_activePanelRoot), sizeof(g_activePanelRoot), 0x0051416c, "g_activePanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorPrizeTable), sizeof(g_governorPrizeTable), 0x00514170, "g_governorPrizeTable"},
+    {reinterpret_cast<uintptr_t>(&g_worldNodes), sizeof(g_worldNodes), 0x00514210, "g_worldNodes"},
+    {reinterpret_cast<uintptr_t>(&g_worldNodeCount), sizeof(g_worldNodeCount), 0x00514214, "g_worldNodeCount"},
+    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x00514218, "g_selectedEntity"},
+    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051421c, "g_currentUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_letterHistoryHead), sizeof(g_letterHistoryHead), 0x00514220, "g_letterHistoryHead"},
+    {reinterpret_cast<uintptr_t>(&g_letterRecordCount), sizeof(g_letterRecordCount), 0x00514224, "g_letterRecordCount"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), sizeof(g_caribbeanMapSprites), 0x00514228, "g_caribbeanMapSprites"},
+    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051422c, "g_activeWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsA), sizeof(g_econInitZeroedDwordsA), 0x00514c5c, "g_econInitZeroedDwordsA"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsB), sizeof(g_econInitZeroedDwordsB), 0x00515ef4, "g_econInitZeroedDwordsB"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051718c), sizeof(og_fill_0051718c), 0x0051718c, "og_fill_0051718c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -865,7 +873,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 275;
+const uint32_t kOriginalGlobalCount = 279;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1212,11 +1220,13 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
     {0x00513f90, 4, reinterpret_cast<uintptr_t>(&g_sinCosineTable), 1, 0},
     {0x00513f94, 4, reinterpret_cast<uintptr_t>(&g_terrainShadeTable), 1, 0},
-    {0x00514168, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
-    {0x0051416c, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
-    {0x00514170, 4, reinterpret_cast<uintptr_t>(&g_letterHistoryHead), 1, 0},
-    {0x00514178, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), 1, 0},
-    {0x00514bac, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
+    {0x00514168, 4, reinterpret_cast<uintptr_t>(&g_frontPortTradeRoot), 1, 0},
+    {0x0051416c, 4, reinterpret_cast<uintptr_t>(&g_activePanelRoot), 1, 0},
+    {0x00514210, 4, reinterpret_cast<uintptr_t>(&g_worldNodes), 1, 0},
+    {0x00514218, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
+    {0x0051421c, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
+    {0x00514220, 4, reinterpret_cast<uintptr_t>(&g_letterHistoryHead), 1, 0},
+    {0x00514228, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1231,7 +1241,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 362;
+const uint32_t kOriginalLayoutMapCount = 364;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1299,26 +1309,34 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalCalendarDate), 0x00401370, 0, "FormatOriginalCalendarDate"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalViewDate), 0x00401380, 0, "FormatOriginalViewDate"},
-    {reinterpret_cast<uintptr_t>(&AppendOriginalLetterHistory), 0x00401390, 0, "AppendOriginalLetterHistory"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalLetterHistoryRecord), 0x004013a0, 0, "ReleaseOriginalLetterHistoryRecord"},
-    {reinterpret_cast<uintptr_t>(&ClearOriginalLetterHistory), 0x004013b0, 0, "ClearOriginalLetterHistory"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPortSiteLinkedEntities), 0x004013c0, 0, "ReleaseOriginalPortSiteLinkedEntities"},
-    {reinterpret_cast<uintptr_t>(&InitializeCaribbeanMapView), 0x004013d0, 0, "InitializeCaribbeanMapView"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapView), 0x004013e0, 0, "UpdateOriginalCaribbeanMapView"},
-    {reinterpret_cast<uintptr_t>(&TeardownOriginalCaribbeanMapView), 0x004013f0, 0, "TeardownOriginalCaribbeanMapView"},
-    {reinterpret_cast<uintptr_t>(&RestoreOriginalCaribbeanMapView), 0x00401400, 0, "RestoreOriginalCaribbeanMapView"},
-    {reinterpret_cast<uintptr_t>(&LoadOriginalSiteNameRecords), 0x00401410, 0, "LoadOriginalSiteNameRecords"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameRecords), 0x00401420, 0, "ReleaseOriginalSiteNameRecords"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameEntryChildren), 0x00401430, 0, "ReleaseOriginalSiteNameEntryChildren"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalShipScriptRecordLists), 0x00401440, 0, "ReleaseOriginalShipScriptRecordLists"},
-    {reinterpret_cast<uintptr_t>(&InitializeOriginalWorldEconomyState), 0x00401450, 0, "InitializeOriginalWorldEconomyState"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x00401460, 0, "UpdateOriginalLoyaltyScore"},
+    {reinterpret_cast<uintptr_t>(&GenerateOriginalTownCommodityStock), 0x00401390, 0, "GenerateOriginalTownCommodityStock"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalTownDailyCycle), 0x004013a0, 0, "AdvanceOriginalTownDailyCycle"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTownCommodityPrices), 0x004013b0, 0, "UpdateOriginalTownCommodityPrices"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalTownCommodityRecord), 0x004013c0, 0, "RestoreOriginalTownCommodityRecord"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalTownCommodityDemandIndex), 0x004013d0, 0, "ComputeOriginalTownCommodityDemandIndex"},
+    {reinterpret_cast<uintptr_t>(&RecomputeOriginalTownDailyEconomyRecord), 0x004013e0, 0, "RecomputeOriginalTownDailyEconomyRecord"},
+    {reinterpret_cast<uintptr_t>(&ProcessOriginalTownCommodityPriceTierTransition), 0x004013f0, 0, "ProcessOriginalTownCommodityPriceTierTransition"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalEconomyRecordSlot), 0x00401400, 0, "RefreshOriginalEconomyRecordSlot"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalLetterHistory), 0x00401410, 0, "AppendOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalLetterHistoryRecord), 0x00401420, 0, "ReleaseOriginalLetterHistoryRecord"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalLetterHistory), 0x00401430, 0, "ClearOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPortSiteLinkedEntities), 0x00401440, 0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&InitializeCaribbeanMapView), 0x00401450, 0, "InitializeCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapView), 0x00401460, 0, "UpdateOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalCaribbeanMapView), 0x00401470, 0, "TeardownOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalCaribbeanMapView), 0x00401480, 0, "RestoreOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSiteNameRecords), 0x00401490, 0, "LoadOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameRecords), 0x004014a0, 0, "ReleaseOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameEntryChildren), 0x004014b0, 0, "ReleaseOriginalSiteNameEntryChildren"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalShipScriptRecordLists), 0x004014c0, 0, "ReleaseOriginalShipScriptRecordLists"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalWorldEconomyState), 0x004014d0, 0, "InitializeOriginalWorldEconomyState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x004014e0, 0, "UpdateOriginalLoyaltyScore"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 75;
+const uint32_t kOriginalCodeSymbolCount = 83;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1378,26 +1396,34 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
     {0x00401370, 0x00401380, "FormatOriginalCalendarDate"},
     {0x00401380, 0x00401390, "FormatOriginalViewDate"},
-    {0x00401390, 0x004013a0, "AppendOriginalLetterHistory"},
-    {0x004013a0, 0x004013b0, "ReleaseOriginalLetterHistoryRecord"},
-    {0x004013b0, 0x004013c0, "ClearOriginalLetterHistory"},
-    {0x004013c0, 0x004013d0, "ReleaseOriginalPortSiteLinkedEntities"},
-    {0x004013d0, 0x004013e0, "InitializeCaribbeanMapView"},
-    {0x004013e0, 0x004013f0, "UpdateOriginalCaribbeanMapView"},
-    {0x004013f0, 0x00401400, "TeardownOriginalCaribbeanMapView"},
-    {0x00401400, 0x00401410, "RestoreOriginalCaribbeanMapView"},
-    {0x00401410, 0x00401420, "LoadOriginalSiteNameRecords"},
-    {0x00401420, 0x00401430, "ReleaseOriginalSiteNameRecords"},
-    {0x00401430, 0x00401440, "ReleaseOriginalSiteNameEntryChildren"},
-    {0x00401440, 0x00401450, "ReleaseOriginalShipScriptRecordLists"},
-    {0x00401450, 0x00401460, "InitializeOriginalWorldEconomyState"},
-    {0x00401460, 0x00401470, "UpdateOriginalLoyaltyScore"},
+    {0x00401390, 0x004013a0, "GenerateOriginalTownCommodityStock"},
+    {0x004013a0, 0x004013b0, "AdvanceOriginalTownDailyCycle"},
+    {0x004013b0, 0x004013c0, "UpdateOriginalTownCommodityPrices"},
+    {0x004013c0, 0x004013d0, "RestoreOriginalTownCommodityRecord"},
+    {0x004013d0, 0x004013e0, "ComputeOriginalTownCommodityDemandIndex"},
+    {0x004013e0, 0x004013f0, "RecomputeOriginalTownDailyEconomyRecord"},
+    {0x004013f0, 0x00401400, "ProcessOriginalTownCommodityPriceTierTransition"},
+    {0x00401400, 0x00401410, "RefreshOriginalEconomyRecordSlot"},
+    {0x00401410, 0x00401420, "AppendOriginalLetterHistory"},
+    {0x00401420, 0x00401430, "ReleaseOriginalLetterHistoryRecord"},
+    {0x00401430, 0x00401440, "ClearOriginalLetterHistory"},
+    {0x00401440, 0x00401450, "ReleaseOriginalPortSiteLinkedEntities"},
+    {0x00401450, 0x00401460, "InitializeCaribbeanMapView"},
+    {0x00401460, 0x00401470, "UpdateOriginalCaribbeanMapView"},
+    {0x00401470, 0x00401480, "TeardownOriginalCaribbeanMapView"},
+    {0x00401480, 0x00401490, "RestoreOriginalCaribbeanMapView"},
+    {0x00401490, 0x004014a0, "LoadOriginalSiteNameRecords"},
+    {0x004014a0, 0x004014b0, "ReleaseOriginalSiteNameRecords"},
+    {0x004014b0, 0x004014c0, "ReleaseOriginalSiteNameEntryChildren"},
+    {0x004014c0, 0x004014d0, "ReleaseOriginalShipScriptRecordLists"},
+    {0x004014d0, 0x004014e0, "InitializeOriginalWorldEconomyState"},
+    {0x004014e0, 0x004014f0, "UpdateOriginalLoyaltyScore"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 75;
+const uint32_t kOriginalFunctionCount = 83;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -16,11 +16,11 @@
 #include "shell/loading_screen.h"
 #include "shell/startup_menu.h"
 #include "shell/starting_ship.h"
-#include "shell/wind_links.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
 #include "world/script_fleets.h"
 #include "world/town_records.h"
+#include "world/world_tick_links.h"
 #include "world/world_economy.h"
 
 namespace {

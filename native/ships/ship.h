@@ -4,11 +4,11 @@
 // the masts and sides, names, visuals and panels come with the full ships.
 #pragma once
 
-#include "world/town_records.h"
 #include <cstdint>
 
 #include "entity/action_tree.h"
 #include "runtime/records.h"
+#include "world/town_records.h"
 
 constexpr uint32_t kShipFleetLeader = 0x20;      // entity flag: leads its fleet
 constexpr uint32_t kShipInPort = 0x400;          // entity flag: no encounters
@@ -25,7 +25,6 @@ constexpr uint32_t kCannonUnitCost = 2048;
 constexpr uint32_t kRowboatUnitCost = 4096;
 constexpr float kCargoUnitsPerTon = 2048.0f;
 constexpr uint8_t kCommodityJewels = 12;
-// kCommodityCount comes with the town records.
 
 // A carried rowing boat (104 bytes in memory).
 struct OriginalShipLinkedRecord {

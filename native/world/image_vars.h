@@ -9,6 +9,8 @@
 #include "world/post_battle_record.h"
 #include "world/script_fleets.h"
 #include "world/world_economy.h"
+#include "world/town_cycle.h"
+#include "world/world_tick_links.h"
 
 #include "runtime/image_declare.h"
 #include "world/image.def"
