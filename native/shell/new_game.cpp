@@ -8,20 +8,20 @@
 #include "gfx/presentation_flags.h"
 #include "runtime/image_vars.h"
 #include "runtime/log.h"
+#include "save/letter_history.h"
 #include "screens/port/port_site.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
-#include "save/letter_history.h"
 #include "shell/image_vars.h"
 #include "shell/loading_screen.h"
-#include "shell/startup_menu.h"
 #include "shell/starting_ship.h"
+#include "shell/startup_menu.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
 #include "world/script_fleets.h"
 #include "world/town_records.h"
-#include "world/world_tick_links.h"
 #include "world/world_economy.h"
+#include "world/world_tick_links.h"
 
 namespace {
 
