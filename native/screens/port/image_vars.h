@@ -3,6 +3,7 @@
 
 #include "screens/port/front_port_strings.h"
 #include "screens/port/governor_movie.h"
+#include "screens/port/governor_text.h"
 
 #include "runtime/image_declare.h"
 #include "screens/port/image.def"
