@@ -3,6 +3,7 @@
 
 #include "gfx/sprite_bundle.h"
 #include "platform/cursor.h"
+#include "gfx/ui_root_types.h"
 #include "platform/ddraw_types.h"
 #include "shell/cpu_clock.h"
 #include "shell/game_assets.h"

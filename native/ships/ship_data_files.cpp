@@ -2,6 +2,7 @@
 
 #include "runtime/arena.h"
 #include "ships/image_vars.h"
+#include "world/image_vars.h"
 
 int EnsureOriginalMainNavigationNodes() { return g_worldNodes != nullptr; }
 
