@@ -122,9 +122,8 @@ void LoadingBoxOnPicture(benchmark::State& state) {
     memcpy(surface->pixels, picture.get(), kBytes);
     state.ResumeTiming();
   }
-  state.counters["of_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["of_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   g_uiRenderContext = nullptr;
   g_transparencyRemapTable = nullptr;
   OriginalFree(context.customControlsLayout);

@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fleet == nullptr) continue;
     for (int32_t m = 0; m < QueryOriginalVectorElementCount(&fleet->members); ++m) {
       uint32_t slot = GetOriginalPointerVectorElement(&fleet->members, static_cast<uint32_t>(m));
-      CheckRecord(reinterpret_cast<const OriginalSiteNameRecord*>(uintptr_t{*reinterpret_cast<uint32_t*>(uintptr_t{slot})}),
-                  true);
+      CheckRecord(
+          reinterpret_cast<const OriginalSiteNameRecord*>(uintptr_t{*reinterpret_cast<uint32_t*>(uintptr_t{slot})}),
+          true);
     }
   }
   ReleaseOriginalSiteNameRecords();

@@ -99,6 +99,7 @@ void ShowPicture(uint32_t index, const LoadingFonts& fonts) {
   picture->table->Release(picture);
   LeaveOriginalSurfaceLock();
   // The cursor's saved background goes with the screen it was saved from.
+  g_cursorSavedWidth = g_cursorSavedHeight = 0;
   SelectOriginalCursor(kCursorNone);
   StartOriginalPaletteTransition(kFadeSteps);
   WaitForOriginalPaletteTransition();

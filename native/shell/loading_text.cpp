@@ -20,9 +20,9 @@ constexpr int32_t kNearMiles = 10;
 constexpr int32_t kHeadingShift = 16;
 
 // Wind strength / 16.
-constexpr const char* kWindForces[] = {"Calm",          "Light Air",    "Light Breeze", "Gentle Breeze",
-                                       "Moderate Breeze", "Fresh Breeze", "Strong Breeze", "Near Gale",
-                                       "Gale",          "Strong Gale",  "Storm"};
+constexpr const char* kWindForces[] = {
+    "Calm",      "Light Air", "Light Breeze", "Gentle Breeze", "Moderate Breeze", "Fresh Breeze", "Strong Breeze",
+    "Near Gale", "Gale",      "Strong Gale",  "Storm"};
 constexpr uint32_t kWindForceCount = sizeof kWindForces / sizeof kWindForces[0];
 // Where the wind blows from, by eighth of the wheel.
 constexpr const char* kWindAdverbs[] = {"Northerly", "North easterly", "Easterly", "South easterly",
@@ -53,8 +53,8 @@ uint32_t BattlePicture() {
 int FormatDocked(char* buffer, uint32_t town) {
   uint8_t nation = g_townRecords[town].nation;
   if (nation <= kLastNamedNation)
-    return OriginalSnprintf(buffer, kLoadingLineSize, "%c Docked in the %s port of %s.", kLoadingBullet, g_nationNamesTable[nation],
-                           g_townNames[town]);
+    return OriginalSnprintf(buffer, kLoadingLineSize, "%c Docked in the %s port of %s.", kLoadingBullet,
+                            g_nationNamesTable[nation], g_townNames[town]);
   return OriginalSnprintf(buffer, kLoadingLineSize, "%c Docked in the port of %s.", kLoadingBullet, g_townNames[town]);
 }
 
@@ -67,14 +67,14 @@ int FormatAtSea(char* buffer, const OriginalShip* ship) {
   int32_t miles = CalculateOriginalPointDistance(x, y, record.worldX, record.worldY) / kWorldUnitsPerMile;
   if (miles < kNearMiles) {
     if (record.nation <= kLastNamedNation)
-      return OriginalSnprintf(buffer, kLoadingLineSize, "%c Near the %s port of %s.", kLoadingBullet, g_nationNamesTable[record.nation],
-                             g_townNames[town]);
+      return OriginalSnprintf(buffer, kLoadingLineSize, "%c Near the %s port of %s.", kLoadingBullet,
+                              g_nationNamesTable[record.nation], g_townNames[town]);
     return OriginalSnprintf(buffer, kLoadingLineSize, "%c Near the port of %s.", kLoadingBullet, g_townNames[town]);
   }
   uint8_t heading = CalculateOriginalByteHeading(x / kHeadingShift, y / kHeadingShift, record.worldX / kHeadingShift,
                                                  record.worldY / kHeadingShift);
   return OriginalSnprintf(buffer, kLoadingLineSize, "%c %d miles %s of %s.", kLoadingBullet, miles,
-                         kCompassNames[QuantizeOriginalHeading(heading, 8)], g_townNames[town]);
+                          kCompassNames[QuantizeOriginalHeading(heading, 8)], g_townNames[town]);
 }
 
 int FormatWind(char* buffer) {
@@ -85,13 +85,15 @@ int FormatWind(char* buffer) {
   // Mended: a strength above 175 has no force name of its own; it is a storm.
   if (force >= kWindForceCount) force = kWindForceCount - 1;
   uint8_t from = QuantizeOriginalHeading(static_cast<uint8_t>(direction + 128), 8);
-  return OriginalSnprintf(buffer, kLoadingLineSize, "%c %s %s.", kLoadingBullet, kWindAdverbs[from], kWindForces[force]);
+  return OriginalSnprintf(buffer, kLoadingLineSize, "%c %s %s.", kLoadingBullet, kWindAdverbs[from],
+                          kWindForces[force]);
 }
 
 int FormatFlag(char* buffer) {
   uint8_t nation = og_alias_g_currentNationality;
   if (nation <= kLastNamedNation)
-    return OriginalSnprintf(buffer, kLoadingLineSize, "%c You're flying the %s flag.", kLoadingBullet, g_nationNamesTable[nation]);
+    return OriginalSnprintf(buffer, kLoadingLineSize, "%c You're flying the %s flag.", kLoadingBullet,
+                            g_nationNamesTable[nation]);
   return OriginalSnprintf(buffer, kLoadingLineSize, "%c You're not flying any national flag.", kLoadingBullet);
 }
 
@@ -106,9 +108,9 @@ size_t AppendLine(char* buffer, size_t at, size_t size, int (*format)(char*)) {
 
 }  // namespace
 
-const char* const kLoadingPicturePaths[kLoadingPictureCount] = {
-    "gfx/ld/def.bmp", "gfx/ld/ms.bmp", "gfx/ld/fp.bmp", "gfx/ld/ss.bmp",
-    "gfx/ld/bs.bmp",  "gfx/ld/sb.bmp", "gfx/ld/vs.bmp", "gfx/ld/be.bmp"};
+const char* const kLoadingPicturePaths[kLoadingPictureCount] = {"gfx/ld/def.bmp", "gfx/ld/ms.bmp", "gfx/ld/fp.bmp",
+                                                                "gfx/ld/ss.bmp",  "gfx/ld/bs.bmp", "gfx/ld/sb.bmp",
+                                                                "gfx/ld/vs.bmp",  "gfx/ld/be.bmp"};
 
 // The other views' initializers join this as their screens are built.
 LoadingView OriginalLoadingViewOf(void (*initializer)(void*)) {
@@ -118,18 +120,13 @@ LoadingView OriginalLoadingViewOf(void (*initializer)(void*)) {
 
 uint32_t ChooseOriginalLoadingPicture(LoadingView view) {
   switch (view) {
-    case LoadingView::kCaribbeanMap:
-      return 1;
+    case LoadingView::kCaribbeanMap: return 1;
     case LoadingView::kFrontPort:
       return static_cast<int16_t>(og_alias_g_currentTownIndex) < static_cast<int16_t>(kTownCount) ? 2 : 7;
-    case LoadingView::kSailing:
-      return 3;
-    case LoadingView::kBattle:
-      return BattlePicture();
-    case LoadingView::kVictory:
-      return 6;
-    default:
-      return 0;
+    case LoadingView::kSailing: return 3;
+    case LoadingView::kBattle: return BattlePicture();
+    case LoadingView::kVictory: return 6;
+    default: return 0;
   }
 }
 
@@ -139,7 +136,8 @@ int FormatOriginalLoadingLocation(char* buffer) {
   if (ship == nullptr) return OriginalSnprintf(buffer, kLoadingLineSize, "%c At sea.", kLoadingBullet);
   if (!InPort(ship)) return FormatAtSea(buffer, ship);
   uint16_t town = CurrentTown();
-  if (town >= kTownCount) return OriginalSnprintf(buffer, kLoadingLineSize, "%c Anchored near a beach.", kLoadingBullet);
+  if (town >= kTownCount)
+    return OriginalSnprintf(buffer, kLoadingLineSize, "%c Anchored near a beach.", kLoadingBullet);
   return FormatDocked(buffer, town);
 }
 

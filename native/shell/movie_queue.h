@@ -9,3 +9,9 @@ int StartOriginalQueuedMovies();
 // Empties the queue, closing the playing movie when asked; with no queue
 // yet there is nothing to empty.
 void ResetOriginalMovieRequests(int closePlaying);
+
+// Under the movie lock: the default movie frame and every request reset.
+// Nothing is queued or loaded yet, so nothing changes.
+void ResetOriginalMoviePresentation();
+// Closes every movie request at the release: none is open yet.
+void CloseAllOriginalMovieRequests();

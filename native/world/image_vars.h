@@ -5,6 +5,7 @@
 #include "world/calendar.h"
 #include "world/game_clock.h"
 #include "world/map_year_data.h"
+#include "world/mission_lists.h"
 #include "world/officer_names.h"
 #include "world/post_battle_record.h"
 #include "world/script_fleets.h"

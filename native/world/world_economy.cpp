@@ -4,6 +4,7 @@
 
 #include "runtime/random.h"
 #include "world/image_vars.h"
+#include "world/town_cycle.h"
 #include "world/town_records.h"
 
 namespace {
@@ -34,11 +35,10 @@ void ResetTownKnowledge(OriginalTownRecord* town) {
   town->knownGoldTier = town->knownStatusTier = town->knownGarrisonLevel = kUnknownTier;
 }
 
-// The town's commodity record comes with the daily town cycle; the order
-// is sorted from the stocks as they stand.
 void ResetTown(uint32_t index, int16_t startYear) {
   OriginalTownRecord* town = &g_townRecords[index];
   ResetTownKnowledge(town);
+  RestoreOriginalTownCommodityRecord(index);
   SortOriginalCommodityIndexTable(index, town->commodityOrder);
   memset(town->lastVisitDate, 0, sizeof town->lastVisitDate);
   town->marineCap = town->availableMarines;

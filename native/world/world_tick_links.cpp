@@ -2,7 +2,9 @@
 // steps not built yet: each changes nothing.
 #include "world/world_tick_links.h"
 
-// No wind file is loaded yet: the grid stays as it is.
+// No wind file is loaded yet: no bank to move toward.
+uint32_t* g_targetWindBank = nullptr;
+// The grid stays as it is.
 void AdvanceOriginalWindGrid() {}
 // No bank to roll from.
 uint32_t* SelectOriginalWindBank(uint8_t) { return nullptr; }

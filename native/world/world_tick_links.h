@@ -9,8 +9,9 @@
 
 #include "runtime/records.h"
 
-// Wind: one step of the active grid toward g_targetWindBank, and a bank
-// rolled for a month 0-11.
+// Wind: the bank the active grid moves toward, one step toward it, and a
+// bank rolled for a month 0-11.
+extern uint32_t* g_targetWindBank;
 void AdvanceOriginalWindGrid();
 uint32_t* SelectOriginalWindBank(uint8_t month);
 

@@ -123,8 +123,12 @@ std::string RunChildProcess() {
   EXPECT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
   ProcessOptions options;
   options.directory = tree;
-  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_SCALER", "SALTMARROW_FRAME_DUMP_EVERY",
-                   "SALTMARROW_EXIT_AFTER_MS", "SALTMARROW_QOL"};
+  options.unset = {"DISPLAY",
+                   "WAYLAND_DISPLAY",
+                   "SALTMARROW_SCALER",
+                   "SALTMARROW_FRAME_DUMP_EVERY",
+                   "SALTMARROW_EXIT_AFTER_MS",
+                   "SALTMARROW_QOL"};
   options.set = {{"SM_NEW_GAME_CHILD", "1"},
                  {"SALTMARROW_LOG", tree + "/child.log"},
                  {"SALTMARROW_FRAME_DUMP", tree + "/frames"},
@@ -178,7 +182,8 @@ void ExpectGolden(const std::string& name, const std::vector<uint8_t>& rgb) {
   int differing = 0;
   for (size_t i = 0; i < rgb.size(); i += 3) {
     if (memcmp(bytes.data() + header.size() + i, rgb.data() + i, 3) == 0) continue;
-    if (++differing <= 24) diff << " (" << kCropLeft + i / 3 % kCropWidth << "," << kCropTop + i / 3 / kCropWidth << ")";
+    if (++differing <= 24)
+      diff << " (" << kCropLeft + i / 3 % kCropWidth << "," << kCropTop + i / 3 / kCropWidth << ")";
   }
   EXPECT_EQ(differing, 0) << name << " differs at:" << diff.str();
 }

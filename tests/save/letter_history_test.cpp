@@ -1,10 +1,11 @@
 // The letter history: the first record is the head and its own neighbour,
 // later ones join before the head, releasing the head moves it on, the
 // last release empties the list, and clearing releases everything.
+#include "save/letter_history.h"
+
 #include <gtest/gtest.h>
 
 #include "save/image_vars.h"
-#include "save/letter_history.h"
 
 TEST(LetterHistory, AppendsAtTheEndAndReleasesFromTheHead) {
   ClearOriginalLetterHistory();

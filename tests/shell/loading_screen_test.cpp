@@ -3,6 +3,8 @@
 // location, wind and flag lines, the box of at least 400 pixels, the box
 // composed onto a picture, and what a call does with the quit flag set, a
 // missing picture and a spacing file too short for its font.
+#include "shell/loading_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,7 +19,6 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/text.h"
 #include "runtime/arena.h"
-#include "shell/loading_screen.h"
 #include "shell_fixture.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
@@ -103,14 +104,10 @@ struct PictureCase {
 
 TEST_F(LoadingScreen, ThePictureFollowsTheViewBeingEntered) {
   const PictureCase cases[] = {
-      {0, LoadingView::kOther, kMile * 50, false, 3},
-      {1, LoadingView::kCaribbeanMap, kMile * 50, false, 3},
-      {2, LoadingView::kFrontPort, kMile * 50, true, 84},
-      {7, LoadingView::kFrontPort, kMile * 50, true, 85},
-      {3, LoadingView::kSailing, kMile * 50, false, 3},
-      {4, LoadingView::kBattle, 81919, false, 3},
-      {5, LoadingView::kBattle, 81920, false, 3},
-      {4, LoadingView::kBattle, kMile * 50, true, 3},
+      {0, LoadingView::kOther, kMile * 50, false, 3},     {1, LoadingView::kCaribbeanMap, kMile * 50, false, 3},
+      {2, LoadingView::kFrontPort, kMile * 50, true, 84}, {7, LoadingView::kFrontPort, kMile * 50, true, 85},
+      {3, LoadingView::kSailing, kMile * 50, false, 3},   {4, LoadingView::kBattle, 81919, false, 3},
+      {5, LoadingView::kBattle, 81920, false, 3},         {4, LoadingView::kBattle, kMile * 50, true, 3},
       {6, LoadingView::kVictory, kMile * 50, false, 3},
   };
   for (const PictureCase& c : cases) {

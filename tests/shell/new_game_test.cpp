@@ -3,6 +3,8 @@
 // flagship at the start town, the governors' cooldowns, the map state and
 // the hand-over to the map view; a flagship that cannot be made takes the
 // game back into the start-up menu. The quit flag ends the fades at once.
+#include "shell/new_game.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,13 +13,12 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/random.h"
+#include "save/image_vars.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
-#include "save/image_vars.h"
 #include "shell/image_vars.h"
-#include "shell/new_game.h"
-#include "shell/startup_menu.h"
 #include "shell/starting_ship.h"
+#include "shell/startup_menu.h"
 #include "ships/image_vars.h"
 #include "world/image_vars.h"
 #include "world/script_fleets.h"

@@ -1,7 +1,8 @@
 // The real binary's main menu on the demo tree, headless and recorded so
 // that frames are dumped: once the menu has faded in, every dumped colour
-// of the main menu panel and of the backdrop's version text is a colour of
-// the game palette, and their palette indices equal the golden images.
+// of the main menu panel (its frame from the template sprites) and of the
+// backdrop's version text is a colour of the game palette, and their
+// palette indices equal the golden images.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -22,6 +23,13 @@ struct Region {
 };
 // The main menu panel and the version text's corner of the backdrop.
 constexpr Region kRegions[] = {{"startup_main_menu", 300, 180, 499, 419}, {"startup_version", 700, 0, 799, 50}};
+// The pointer rests at the display's centre, over the panel: its picture is
+// the cursor's art, not the menu's, and is left out (index 255 in the image).
+constexpr Region kPointer = {"pointer", 384, 284, 431, 331};
+
+bool UnderPointer(int x, int y) {
+  return x >= kPointer.left && x <= kPointer.right && y >= kPointer.top && y <= kPointer.bottom;
+}
 
 // The game's palette as the start-up load makes it: the file's entries with
 // 0 black and 255 white; a colour names its lowest index.
@@ -83,6 +91,10 @@ TEST(StartupMenuProcess, TheFadedInMainMenuMatchesItsGoldenImages) {
     int foreign = 0;
     for (int y = r.top; y <= r.bottom; ++y)
       for (int x = r.left; x <= r.right; ++x) {
+        if (UnderPointer(x, y)) {
+          indices.push_back(255);
+          continue;
+        }
         auto found = palette.find(DumpPixelAt(bmp, x, y));
         if (found == palette.end() && foreign++ < 8)
           ADD_FAILURE() << r.golden << ": (" << x << "," << y << ") is no colour of the game palette";

@@ -2,6 +2,8 @@
 // members, an indented member line (empty name), long names cut to the
 // buffer, member lines that stop at the end of the file, the 100-record
 // limit, unreadable paths, and the release that empties everything.
+#include "world/script_fleets.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +19,6 @@
 #include "runtime/path_map.h"
 #include "runtime/vector.h"
 #include "world/image_vars.h"
-#include "world/script_fleets.h"
 
 namespace {
 

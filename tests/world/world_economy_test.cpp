@@ -1,6 +1,8 @@
 // The loyalty score on the stored fame (the wealth, time and morale tiers
 // of the default tables and the provisioning score, never below 0) and the
 // new game's town reset and commodity tables.
+#include "world/world_economy.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,6 @@
 #include "world/image_vars.h"
 #include "world/town_records.h"
 #include "world/tuning_block.h"
-#include "world/world_economy.h"
 
 namespace {
 

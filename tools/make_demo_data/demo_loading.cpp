@@ -113,7 +113,8 @@ bool WriteDemoLoading(const fs::path& root) {
   fs::path ms2 = root / "gfx" / "ms2";
   return WriteDemoFile(ld / "fonts.spb", WriteSpriteBundle(Fonts(kSmallFont, &kBigFont))) &&
          WriteDemoFile(ld / "small.spa", WriteGlyphRowSpacing(kSmallFont)) &&
-         WriteDemoFile(ld / "def.bmp", WriteBmp(Picture(false))) && WriteDemoFile(ld / "ms.bmp", WriteBmp(Picture(true))) &&
+         WriteDemoFile(ld / "def.bmp", WriteBmp(Picture(false))) &&
+         WriteDemoFile(ld / "ms.bmp", WriteBmp(Picture(true))) &&
          WriteDemoFile(root / "data" / "scriptfleets" / "ScriptFleets.txt", Text(Fleets())) &&
          WriteDemoFile(ms2 / "ms2.qxt", WriteQxtLayout(MapLayout())) &&
          WriteDemoFile(ms2 / "ms2.spb", WriteSpriteBundle(MapSprites())) &&

@@ -1,28 +1,45 @@
 #include "demo_startup.h"
 
-#include <string>
-
 #include "demo_file.h"
+#include "fixtures/bmp_writer.h"
 #include "fixtures/sprite_bundle_writer.h"
-#include "fixtures/startup_menu_files.h"
-#include "fixtures/start_year_text_writer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteDemoStartYearTexts(const fs::path& su) {
-  for (const StartYearText& entry : DemoStartYearTexts())
-    if (!WriteDemoFile(su / (std::to_string(entry.year) + ".txt"), WriteStartYearText(entry))) return false;
-  return true;
+constexpr int32_t kGridWidth = 1600;
+constexpr int32_t kGridHeight = 1054;
+
+// 1 bit a cell: clear sea with one block of set cells in the middle.
+BmpSpec WorldMapGrid() {
+  BmpSpec spec;
+  spec.width = kGridWidth;
+  spec.height = kGridHeight;
+  spec.bitsPerPixel = 1;
+  spec.colours = {0x000000, 0xffffff};
+  const int32_t rowBytes = kGridWidth / 8;
+  spec.pixels.assign(static_cast<size_t>(rowBytes) * kGridHeight, 0);
+  for (int32_t y = 400; y < 600; ++y)
+    for (int32_t x = 80; x < 120; ++x) spec.pixels[static_cast<size_t>(y) * rowBytes + x] = 0xff;
+  return spec;
+}
+
+// One small frame of sky blue.
+SpbBundle Sky() {
+  SpbEntry sky;
+  sky.name = "sky";
+  sky.rle = true;
+  sky.frames.push_back({0, 0, 4, 2});
+  sky.streams.push_back(EncodeRleFrame({{130, 130, 131, 131}, {131, 131, 130, 130}}));
+  SpbBundle bundle;
+  bundle.entries = {sky};
+  return bundle;
 }
 
 }  // namespace
 
-bool WriteDemoStartup(const fs::path& root) {
-  fs::path su = root / "gfx" / "su";
-  return WriteDemoFile(su / "su.qxt", WriteQxtLayout(DemoStartupLayout())) &&
-         WriteDemoFile(su / "su.spb", WriteSpriteBundle(DemoStartupSprites())) &&
-         WriteDemoFile(su / "fonts.spb", WriteSpriteBundle(DemoStartupFonts())) &&
-         WriteDemoFile(su / "fonts.fst", DemoStartupFontTable()) && WriteDemoStartYearTexts(su);
+bool WriteDemoStartupPictures(const fs::path& root) {
+  return WriteDemoFile(root / "gfx" / "ms2" / "cm.bmp", WriteBmp(WorldMapGrid())) &&
+         WriteDemoFile(root / "gfx" / "Sky.SPB", WriteSpriteBundle(Sky()));
 }

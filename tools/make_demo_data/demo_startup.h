@@ -1,7 +1,7 @@
-// The demo tree's start-up menu: "gfx/su/su.qxt" with its eight windows,
-// "gfx/su/su.spb", the menu's fonts and the start-year descriptions.
+// The demo tree's other start-up files: the world map grid bitmap and the
+// sky bundle.
 #pragma once
 
 #include <filesystem>
 
-bool WriteDemoStartup(const std::filesystem::path& root);
+bool WriteDemoStartupPictures(const std::filesystem::path& root);

@@ -41,8 +41,8 @@ void OpenBackdrop() {
   uint8_t* layout = LoadWholeFile(kMapLayoutPath, &size);
   if (layout == nullptr) return;
   auto handler = reinterpret_cast<OriginalControlHandler>(NoOpCallback);
-  OriginalUiRoot* root =
-      CreateOriginalControlTreeSized(layout, size, kMapBackdropWindow, handler, g_caribbeanMapSprites, &g_currentUiRoot);
+  OriginalUiRoot* root = CreateOriginalControlTreeSized(layout, size, kMapBackdropWindow, handler,
+                                                        g_caribbeanMapSprites, &g_currentUiRoot);
   OriginalFree(layout);
   g_currentUiRoot = root;
   if (root != nullptr) ActivateOriginalControlRoot(root, kPlaceLayout);
