@@ -5,8 +5,6 @@
 // palette indices equal the golden images.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "fixtures/process_runner.h"
 #include "gfx/golden_image.h"
 #include "platform/display_chain_fixture.h"
+#include "recorded_demo_run.h"
 
 namespace {
 
@@ -49,43 +48,17 @@ std::map<uint32_t, uint8_t> GamePalette(const std::string& tree) {
   return indices;
 }
 
-// The last dump the run wrote: the menu has long faded in by then.
-std::string LastDump(const std::string& directory) {
-  std::string last;
-  if (DIR* dir = opendir(directory.c_str())) {
-    while (dirent* entry = readdir(dir))
-      if (std::string name = entry->d_name; name.rfind("frame_", 0) == 0 && name > last) last = name;
-    closedir(dir);
-  }
-  return last.empty() ? last : directory + "/" + last;
-}
-
 }  // namespace
 
 TEST(StartupMenuProcess, TheFadedInMainMenuMatchesItsGoldenImages) {
-  std::string tree = MakeTempDirectory();
-  ProcessResult made = MakeDemoTree(SM_BINARY_PATH, tree);
-  ASSERT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
-  ProcessOptions options;
-  options.directory = tree;
-  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_WINDOW_SCALE", "SALTMARROW_HANG_AFTER_MS",
-                   "SALTMARROW_SCALER", "SALTMARROW_FRAME_DUMP_FRAMES", "SALTMARROW_REPLAY"};
-  options.set = {{"SALTMARROW_LOG", tree + "/menu.log"},
-                 {"SDL_VIDEODRIVER", "dummy"},
-                 {"SDL_AUDIODRIVER", "dummy"},
-                 {"SALTMARROW_AUDIO_DEVICE", "dummy"},
-                 {"SALTMARROW_RECORD", tree + "/menu.rec"},
-                 {"SALTMARROW_FRAME_DUMP", tree + "/frames"},
-                 {"SALTMARROW_FRAME_DUMP_EVERY", "60"},
-                 {"SALTMARROW_EXIT_AFTER_MS", "5000"}};
-  ProcessResult run = RunProcess(SM_BINARY_PATH, options);
-  ASSERT_TRUE(run.exited) << run.standardError;
-  EXPECT_EQ(run.exitCode, 0) << run.standardError;
-  std::string dump = LastDump(tree + "/frames");
+  // The last dump: the menu has long faded in by then.
+  RecordedDemoRun run = RunRecordedDemoGame("5000", "60");
+  if (HasFailure()) return;
+  std::string dump = run.lastDump;
   ASSERT_FALSE(dump.empty()) << "no frame was dumped";
   std::vector<uint8_t> bmp = ReadDumpBytes(dump);
   ASSERT_EQ(bmp.size(), 54u + 2400u * 600u) << dump;
-  std::map<uint32_t, uint8_t> palette = GamePalette(tree);
+  std::map<uint32_t, uint8_t> palette = GamePalette(run.tree);
   for (const Region& r : kRegions) {
     std::vector<uint8_t> indices;
     int foreign = 0;
