@@ -9,7 +9,9 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "save/image_vars.h"
 #include "screens/port/image_vars.h"
+#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "town/image_vars.h"
@@ -17,7 +19,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00519d5a[2];
-extern uint8_t og_fill_0051a164[178544];
+extern uint8_t og_fill_0051d0d8[166396];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -38,7 +40,9 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[2060];
+extern uint8_t og_fill_006b3c04[4];
+extern uint8_t og_fill_006b3c0b[1];
+extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
 extern uint8_t og_fill_006c31cc[276];
 extern uint8_t og_fill_006c32f8[8];
@@ -238,6 +242,14 @@ static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its ma
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
 static_assert(sizeof(g_townLoadedRouteCounts) == 170, "g_townLoadedRouteCounts: its manifest row says 170 bytes");
 static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
+static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterHistoryHead) == 8, "g_letterHistoryHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterRecordCount) == 4, "g_letterRecordCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_caribbeanMapSprites) == 8, "g_caribbeanMapSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsA) == 4760, "g_econInitZeroedDwordsA: its manifest row says 4760 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsB) == 4760, "g_econInitZeroedDwordsB: its manifest row says 4760 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -276,6 +288,9 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
@@ -313,6 +328,16 @@ static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection:
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
+static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
+static_assert(sizeof(g_mapFilterMajorImport) == 1, "g_mapFilterMajorImport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterMajorExport) == 1, "g_mapFilterMajorExport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthTier) == 1, "g_mapFilterWealthTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthButtonIndex) == 1, "g_mapFilterWealthButtonIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterAttitudeTier) == 1, "g_mapFilterAttitudeTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterPopulationTier) == 1, "g_mapFilterPopulationTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterNation) == 1, "g_mapFilterNation: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
@@ -773,7 +798,15 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townLoadedRouteCounts), sizeof(g_townLoadedRouteCounts), 0x00519cb0, "g_townLoadedRouteCounts"},
     {reinterpret_cast<uintptr_t>(&og_fill_00519d5a), sizeof(og_fill_00519d5a), 0x00519d5a, "og_fill_00519d5a"},
     {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00519d5c, "g_shipArrivalSlots"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051a164), sizeof(og_fill_0051a164), 0x0051a164, "og_fill_0051a164"},
+    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a164, "g_selectedEntity"},
+    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051a168, "g_currentUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_letterHistoryHead), sizeof(g_letterHistoryHead), 0x0051a16c, "g_letterHistoryHead"},
+    {reinterpret_cast<uintptr_t>(&g_letterRecordCount), sizeof(g_letterRecordCount), 0x0051a170, "g_letterRecordCount"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), sizeof(g_caribbeanMapSprites), 0x0051a174, "g_caribbeanMapSprites"},
+    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051a178, "g_activeWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsA), sizeof(g_econInitZeroedDwordsA), 0x0051aba8, "g_econInitZeroedDwordsA"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsB), sizeof(g_econInitZeroedDwordsB), 0x0051be40, "g_econInitZeroedDwordsB"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d0d8), sizeof(og_fill_0051d0d8), 0x0051d0d8, "og_fill_0051d0d8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -833,6 +866,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineDay), sizeof(og_alias_g_townTrialDeadlineDay), 0x006b3c0c, "og_alias_g_townTrialDeadlineDay"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0d), sizeof(og_fill_006b3c0d), 0x006b3c0d, "og_fill_006b3c0d"},
     {reinterpret_cast<uintptr_t>(&g_prizeSessionQuantities), sizeof(g_prizeSessionQuantities), 0x006b4410, "g_prizeSessionQuantities"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b447c), sizeof(og_fill_006b447c), 0x006b447c, "og_fill_006b447c"},
     {reinterpret_cast<uintptr_t>(&g_townGovernorGiftChoices), sizeof(g_townGovernorGiftChoices), 0x006c308c, "g_townGovernorGiftChoices"},
@@ -896,7 +934,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 295;
+const uint32_t kOriginalGlobalCount = 308;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3406,6 +3444,10 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051a150, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1352, 0, 0},
     {0x0051a158, 4, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1360, 1, 0},
     {0x0051a15c, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1368, 0, 0},
+    {0x0051a164, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
+    {0x0051a168, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
+    {0x0051a16c, 4, reinterpret_cast<uintptr_t>(&g_letterHistoryHead), 1, 0},
+    {0x0051a174, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3420,7 +3462,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2520;
+const uint32_t kOriginalLayoutMapCount = 2524;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3521,11 +3563,26 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionRecordList), 0x00401570, 0, "LoadOriginalMissionRecordList"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionTownList), 0x00401580, 0, "LoadOriginalMissionTownList"},
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalMissionRecordList), 0x00401590, 0, "ReleaseOriginalMissionRecordList"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalLetterHistory), 0x004015a0, 0, "AppendOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalLetterHistoryRecord), 0x004015b0, 0, "ReleaseOriginalLetterHistoryRecord"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalLetterHistory), 0x004015c0, 0, "ClearOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPortSiteLinkedEntities), 0x004015d0, 0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&InitializeCaribbeanMapView), 0x004015e0, 0, "InitializeCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapView), 0x004015f0, 0, "UpdateOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalCaribbeanMapView), 0x00401600, 0, "TeardownOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalCaribbeanMapView), 0x00401610, 0, "RestoreOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSiteNameRecords), 0x00401620, 0, "LoadOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameRecords), 0x00401630, 0, "ReleaseOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameEntryChildren), 0x00401640, 0, "ReleaseOriginalSiteNameEntryChildren"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalShipScriptRecordLists), 0x00401650, 0, "ReleaseOriginalShipScriptRecordLists"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalWorldEconomyState), 0x00401660, 0, "InitializeOriginalWorldEconomyState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x00401670, 0, "UpdateOriginalLoyaltyScore"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 93;
+const uint32_t kOriginalCodeSymbolCount = 108;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3618,11 +3675,26 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401570, 0x00401580, "LoadOriginalMissionRecordList"},
     {0x00401580, 0x00401590, "LoadOriginalMissionTownList"},
     {0x00401590, 0x004015a0, "ReleaseOriginalMissionRecordList"},
+    {0x004015a0, 0x004015b0, "AppendOriginalLetterHistory"},
+    {0x004015b0, 0x004015c0, "ReleaseOriginalLetterHistoryRecord"},
+    {0x004015c0, 0x004015d0, "ClearOriginalLetterHistory"},
+    {0x004015d0, 0x004015e0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {0x004015e0, 0x004015f0, "InitializeCaribbeanMapView"},
+    {0x004015f0, 0x00401600, "UpdateOriginalCaribbeanMapView"},
+    {0x00401600, 0x00401610, "TeardownOriginalCaribbeanMapView"},
+    {0x00401610, 0x00401620, "RestoreOriginalCaribbeanMapView"},
+    {0x00401620, 0x00401630, "LoadOriginalSiteNameRecords"},
+    {0x00401630, 0x00401640, "ReleaseOriginalSiteNameRecords"},
+    {0x00401640, 0x00401650, "ReleaseOriginalSiteNameEntryChildren"},
+    {0x00401650, 0x00401660, "ReleaseOriginalShipScriptRecordLists"},
+    {0x00401660, 0x00401670, "InitializeOriginalWorldEconomyState"},
+    {0x00401670, 0x00401680, "UpdateOriginalLoyaltyScore"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
+    {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 93;
+const uint32_t kOriginalFunctionCount = 108;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
