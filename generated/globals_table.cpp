@@ -19,7 +19,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00519d5a[2];
-extern uint8_t og_fill_0051d0d8[166396];
+extern uint8_t og_fill_0051d288[165964];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -250,6 +250,20 @@ static_assert(sizeof(g_caribbeanMapSprites) == 8, "g_caribbeanMapSprites: its ma
 static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
 static_assert(sizeof(g_econInitZeroedDwordsA) == 4760, "g_econInitZeroedDwordsA: its manifest row says 4760 bytes");
 static_assert(sizeof(g_econInitZeroedDwordsB) == 4760, "g_econInitZeroedDwordsB: its manifest row says 4760 bytes");
+static_assert(sizeof(g_tooltipFontStyle) == 4, "g_tooltipFontStyle: its manifest row says 4 bytes");
+static_assert(sizeof(g_viewportNode) == 8, "g_viewportNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_startupSpriteBundle) == 8, "g_startupSpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_mainMenuUiRoot) == 8, "g_mainMenuUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_newGameUiRoot) == 8, "g_newGameUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_loadGameUiRoot) == 8, "g_loadGameUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_optionsUiRoot) == 8, "g_optionsUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_stdMessageUiRoot) == 8, "g_stdMessageUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_hallOfFameUiRoot) == 8, "g_hallOfFameUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_creditsUiRoot) == 8, "g_creditsUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_startupDescriptionText) == 8, "g_startupDescriptionText: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameOutcomeState) == 4, "g_endgameOutcomeState: its manifest row says 4 bytes");
+static_assert(sizeof(g_sharedLabelStrings) == 256, "g_sharedLabelStrings: its manifest row says 256 bytes");
+static_assert(sizeof(g_shipNamesGeneric) == 512, "g_shipNamesGeneric: its manifest row says 512 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -341,6 +355,7 @@ static_assert(sizeof(g_mapFilterNation) == 1, "g_mapFilterNation: its manifest r
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_startupDefaults) == 132, "og_alias_g_startupDefaults: its manifest row says 132 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodDailyRate) == 4, "g_foodDailyRate: its manifest row says 4 bytes");
@@ -806,7 +821,21 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051a178, "g_activeWindBank"},
     {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsA), sizeof(g_econInitZeroedDwordsA), 0x0051aba8, "g_econInitZeroedDwordsA"},
     {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsB), sizeof(g_econInitZeroedDwordsB), 0x0051be40, "g_econInitZeroedDwordsB"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d0d8), sizeof(og_fill_0051d0d8), 0x0051d0d8, "og_fill_0051d0d8"},
+    {reinterpret_cast<uintptr_t>(&g_tooltipFontStyle), sizeof(g_tooltipFontStyle), 0x0051d0d8, "g_tooltipFontStyle"},
+    {reinterpret_cast<uintptr_t>(&g_viewportNode), sizeof(g_viewportNode), 0x0051d0dc, "g_viewportNode"},
+    {reinterpret_cast<uintptr_t>(&g_startupSpriteBundle), sizeof(g_startupSpriteBundle), 0x0051d0e0, "g_startupSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), sizeof(g_mainMenuUiRoot), 0x0051d0e4, "g_mainMenuUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_newGameUiRoot), sizeof(g_newGameUiRoot), 0x0051d0e8, "g_newGameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_loadGameUiRoot), sizeof(g_loadGameUiRoot), 0x0051d0ec, "g_loadGameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_optionsUiRoot), sizeof(g_optionsUiRoot), 0x0051d0f0, "g_optionsUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_stdMessageUiRoot), sizeof(g_stdMessageUiRoot), 0x0051d0f4, "g_stdMessageUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_hallOfFameUiRoot), sizeof(g_hallOfFameUiRoot), 0x0051d0f8, "g_hallOfFameUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_creditsUiRoot), sizeof(g_creditsUiRoot), 0x0051d0fc, "g_creditsUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_startupDescriptionText), sizeof(g_startupDescriptionText), 0x0051d100, "g_startupDescriptionText"},
+    {reinterpret_cast<uintptr_t>(&g_endgameOutcomeState), sizeof(g_endgameOutcomeState), 0x0051d104, "g_endgameOutcomeState"},
+    {reinterpret_cast<uintptr_t>(&g_sharedLabelStrings), sizeof(g_sharedLabelStrings), 0x0051d108, "g_sharedLabelStrings"},
+    {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x0051d188, "g_shipNamesGeneric"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d288), sizeof(og_fill_0051d288), 0x0051d288, "og_fill_0051d288"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -934,7 +963,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 308;
+const uint32_t kOriginalGlobalCount = 322;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3448,6 +3477,112 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051a168, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
     {0x0051a16c, 4, reinterpret_cast<uintptr_t>(&g_letterHistoryHead), 1, 0},
     {0x0051a174, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), 1, 0},
+    {0x0051d0dc, 4, reinterpret_cast<uintptr_t>(&g_viewportNode), 1, 0},
+    {0x0051d0e0, 4, reinterpret_cast<uintptr_t>(&g_startupSpriteBundle), 1, 0},
+    {0x0051d0e4, 4, reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), 1, 0},
+    {0x0051d0e8, 4, reinterpret_cast<uintptr_t>(&g_newGameUiRoot), 1, 0},
+    {0x0051d0ec, 4, reinterpret_cast<uintptr_t>(&g_loadGameUiRoot), 1, 0},
+    {0x0051d0f0, 4, reinterpret_cast<uintptr_t>(&g_optionsUiRoot), 1, 0},
+    {0x0051d0f4, 4, reinterpret_cast<uintptr_t>(&g_stdMessageUiRoot), 1, 0},
+    {0x0051d0f8, 4, reinterpret_cast<uintptr_t>(&g_hallOfFameUiRoot), 1, 0},
+    {0x0051d0fc, 4, reinterpret_cast<uintptr_t>(&g_creditsUiRoot), 1, 0},
+    {0x0051d100, 4, reinterpret_cast<uintptr_t>(&g_startupDescriptionText), 1, 0},
+    {0x0051d108, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[0]), 1, 0},
+    {0x0051d10c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[1]), 1, 0},
+    {0x0051d110, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[2]), 1, 0},
+    {0x0051d114, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[3]), 1, 0},
+    {0x0051d118, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[4]), 1, 0},
+    {0x0051d11c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[5]), 1, 0},
+    {0x0051d120, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[6]), 1, 0},
+    {0x0051d124, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[7]), 1, 0},
+    {0x0051d128, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[8]), 1, 0},
+    {0x0051d12c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[9]), 1, 0},
+    {0x0051d130, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[10]), 1, 0},
+    {0x0051d134, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[11]), 1, 0},
+    {0x0051d138, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[12]), 1, 0},
+    {0x0051d13c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[13]), 1, 0},
+    {0x0051d140, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[14]), 1, 0},
+    {0x0051d144, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[15]), 1, 0},
+    {0x0051d148, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[16]), 1, 0},
+    {0x0051d14c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[17]), 1, 0},
+    {0x0051d150, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[18]), 1, 0},
+    {0x0051d154, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[19]), 1, 0},
+    {0x0051d158, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[20]), 1, 0},
+    {0x0051d15c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[21]), 1, 0},
+    {0x0051d160, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[22]), 1, 0},
+    {0x0051d164, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[23]), 1, 0},
+    {0x0051d168, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[24]), 1, 0},
+    {0x0051d16c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[25]), 1, 0},
+    {0x0051d170, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[26]), 1, 0},
+    {0x0051d174, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[27]), 1, 0},
+    {0x0051d178, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[28]), 1, 0},
+    {0x0051d17c, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[29]), 1, 0},
+    {0x0051d180, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[30]), 1, 0},
+    {0x0051d184, 4, reinterpret_cast<uintptr_t>(&g_sharedLabelStrings[31]), 1, 0},
+    {0x0051d188, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[0]), 1, 0},
+    {0x0051d18c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[1]), 1, 0},
+    {0x0051d190, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[2]), 1, 0},
+    {0x0051d194, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[3]), 1, 0},
+    {0x0051d198, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[4]), 1, 0},
+    {0x0051d19c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[5]), 1, 0},
+    {0x0051d1a0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[6]), 1, 0},
+    {0x0051d1a4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[7]), 1, 0},
+    {0x0051d1a8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[8]), 1, 0},
+    {0x0051d1ac, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[9]), 1, 0},
+    {0x0051d1b0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[10]), 1, 0},
+    {0x0051d1b4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[11]), 1, 0},
+    {0x0051d1b8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[12]), 1, 0},
+    {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[13]), 1, 0},
+    {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[14]), 1, 0},
+    {0x0051d1c4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[15]), 1, 0},
+    {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[16]), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[17]), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[18]), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[19]), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[20]), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[21]), 1, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[22]), 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[23]), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[24]), 1, 0},
+    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[25]), 1, 0},
+    {0x0051d1f0, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[26]), 1, 0},
+    {0x0051d1f4, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[27]), 1, 0},
+    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[28]), 1, 0},
+    {0x0051d1fc, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[29]), 1, 0},
+    {0x0051d200, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[30]), 1, 0},
+    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[31]), 1, 0},
+    {0x0051d208, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[32]), 1, 0},
+    {0x0051d20c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[33]), 1, 0},
+    {0x0051d210, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[34]), 1, 0},
+    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[35]), 1, 0},
+    {0x0051d218, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[36]), 1, 0},
+    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[37]), 1, 0},
+    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[38]), 1, 0},
+    {0x0051d224, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[39]), 1, 0},
+    {0x0051d228, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[40]), 1, 0},
+    {0x0051d22c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[41]), 1, 0},
+    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[42]), 1, 0},
+    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[43]), 1, 0},
+    {0x0051d238, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[44]), 1, 0},
+    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[45]), 1, 0},
+    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[46]), 1, 0},
+    {0x0051d244, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[47]), 1, 0},
+    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[48]), 1, 0},
+    {0x0051d24c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[49]), 1, 0},
+    {0x0051d250, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[50]), 1, 0},
+    {0x0051d254, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[51]), 1, 0},
+    {0x0051d258, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[52]), 1, 0},
+    {0x0051d25c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[53]), 1, 0},
+    {0x0051d260, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[54]), 1, 0},
+    {0x0051d264, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[55]), 1, 0},
+    {0x0051d268, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[56]), 1, 0},
+    {0x0051d26c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[57]), 1, 0},
+    {0x0051d270, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[58]), 1, 0},
+    {0x0051d274, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[59]), 1, 0},
+    {0x0051d278, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[60]), 1, 0},
+    {0x0051d27c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[61]), 1, 0},
+    {0x0051d280, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[62]), 1, 0},
+    {0x0051d284, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[63]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3462,7 +3597,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2524;
+const uint32_t kOriginalLayoutMapCount = 2630;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3577,12 +3712,23 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalShipScriptRecordLists), 0x00401650, 0, "ReleaseOriginalShipScriptRecordLists"},
     {reinterpret_cast<uintptr_t>(&InitializeOriginalWorldEconomyState), 0x00401660, 0, "InitializeOriginalWorldEconomyState"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x00401670, 0, "UpdateOriginalLoyaltyScore"},
+    {reinterpret_cast<uintptr_t>(&TeardownStartupMenuView), 0x00401680, 0, "TeardownStartupMenuView"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupBackdropEvent), 0x00401690, 0, "HandleStartupBackdropEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupMainMenuEvent), 0x004016a0, 0, "HandleStartupMainMenuEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupQuitPromptEvent), 0x004016b0, 0, "HandleStartupQuitPromptEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupNewGameEvent), 0x004016c0, 0, "HandleStartupNewGameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupLoadGameEvent), 0x004016d0, 0, "HandleStartupLoadGameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupOptionsEvent), 0x004016e0, 0, "HandleStartupOptionsEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupHallOfFameEvent), 0x004016f0, 0, "HandleStartupHallOfFameEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleStartupCreditsEvent), 0x00401700, 0, "HandleStartupCreditsEvent"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalHallOfFame), 0x00401710, 0, "ReadOriginalHallOfFame"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401720, 0, "ResetOriginalMovieRequests"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 108;
+const uint32_t kOriginalCodeSymbolCount = 119;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3689,12 +3835,23 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401650, 0x00401660, "ReleaseOriginalShipScriptRecordLists"},
     {0x00401660, 0x00401670, "InitializeOriginalWorldEconomyState"},
     {0x00401670, 0x00401680, "UpdateOriginalLoyaltyScore"},
+    {0x00401680, 0x00401690, "TeardownStartupMenuView"},
+    {0x00401690, 0x004016a0, "HandleStartupBackdropEvent"},
+    {0x004016a0, 0x004016b0, "HandleStartupMainMenuEvent"},
+    {0x004016b0, 0x004016c0, "HandleStartupQuitPromptEvent"},
+    {0x004016c0, 0x004016d0, "HandleStartupNewGameEvent"},
+    {0x004016d0, 0x004016e0, "HandleStartupLoadGameEvent"},
+    {0x004016e0, 0x004016f0, "HandleStartupOptionsEvent"},
+    {0x004016f0, 0x00401700, "HandleStartupHallOfFameEvent"},
+    {0x00401700, 0x00401710, "HandleStartupCreditsEvent"},
+    {0x00401710, 0x00401720, "ReadOriginalHallOfFame"},
+    {0x00401720, 0x00401730, "ResetOriginalMovieRequests"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 108;
+const uint32_t kOriginalFunctionCount = 119;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
