@@ -8,9 +8,11 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
+#include "terrain/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
@@ -127,7 +129,20 @@ OriginalClockTime og_pack_g_gameClockDay;
 OriginalCalendarDate og_pack_g_trialMirrorYear;
 OriginalClockTime og_pack_g_trialMirrorDay;
 int32_t g_victoryScreenActionCount;
-uint8_t og_fill_00514168[203116];
+OriginalEntity* g_selectedEntity;
+OriginalEntity* g_hoveredEntity;
+int32_t g_pointerTerrainWorldX;
+int32_t g_pointerTerrainWorldY;
+uint32_t g_rectangleSelectionLogCount;
+uint8_t* g_worldMapGridBitmap;
+OriginalControlNode* g_viewportNode;
+OriginalUiRoot* g_currentUiRoot;
+uint8_t* g_softwareFrameBuffer;
+OriginalTerrainRecord* g_terrainStripNode;
+uint8_t g_terrainStripWork[896];
+int32_t g_terrainStripX;
+int32_t g_terrainStripYFixed8;
+uint8_t og_fill_00514518[202172];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

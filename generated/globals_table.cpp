@@ -9,14 +9,16 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
+#include "terrain/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514168[203116];
+extern uint8_t og_fill_00514518[202172];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -204,6 +206,19 @@ static_assert(sizeof(og_pack_g_trialMirrorYear) == 4, "og_pack_g_trialMirrorYear
 static_assert(sizeof(og_pack_g_trialMirrorDay) == 4, "og_pack_g_trialMirrorDay: its manifest row says 4 bytes");
 static_assert(sizeof(g_monthTable) == 384, "g_monthTable: its manifest row says 384 bytes");
 static_assert(sizeof(g_victoryScreenActionCount) == 4, "g_victoryScreenActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
+static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
+static_assert(sizeof(g_rectangleSelectionLogCount) == 4, "g_rectangleSelectionLogCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_worldMapGridBitmap) == 8, "g_worldMapGridBitmap: its manifest row says 8 bytes");
+static_assert(sizeof(g_viewportNode) == 8, "g_viewportNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_softwareFrameBuffer) == 8, "g_softwareFrameBuffer: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripWork) == 896, "g_terrainStripWork: its manifest row says 896 bytes");
+static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -702,7 +717,20 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorDay), sizeof(og_pack_g_trialMirrorDay), 0x00513fe0, "og_pack_g_trialMirrorDay"},
     {reinterpret_cast<uintptr_t>(&g_monthTable), sizeof(g_monthTable), 0x00513fe4, "g_monthTable"},
     {reinterpret_cast<uintptr_t>(&g_victoryScreenActionCount), sizeof(g_victoryScreenActionCount), 0x00514164, "g_victoryScreenActionCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514168), sizeof(og_fill_00514168), 0x00514168, "og_fill_00514168"},
+    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x00514168, "g_selectedEntity"},
+    {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051416c, "g_hoveredEntity"},
+    {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x00514170, "g_pointerTerrainWorldX"},
+    {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x00514174, "g_pointerTerrainWorldY"},
+    {reinterpret_cast<uintptr_t>(&g_rectangleSelectionLogCount), sizeof(g_rectangleSelectionLogCount), 0x00514178, "g_rectangleSelectionLogCount"},
+    {reinterpret_cast<uintptr_t>(&g_worldMapGridBitmap), sizeof(g_worldMapGridBitmap), 0x0051417c, "g_worldMapGridBitmap"},
+    {reinterpret_cast<uintptr_t>(&g_viewportNode), sizeof(g_viewportNode), 0x00514180, "g_viewportNode"},
+    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x00514184, "g_currentUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), sizeof(g_softwareFrameBuffer), 0x00514188, "g_softwareFrameBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripNode), sizeof(g_terrainStripNode), 0x0051418c, "g_terrainStripNode"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x00514190, "g_terrainStripWork"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x00514510, "g_terrainStripX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x00514514, "g_terrainStripYFixed8"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00514518), sizeof(og_fill_00514518), 0x00514518, "og_fill_00514518"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -825,7 +853,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 261;
+const uint32_t kOriginalGlobalCount = 274;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1172,6 +1200,13 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
     {0x00513f90, 4, reinterpret_cast<uintptr_t>(&g_sinCosineTable), 1, 0},
     {0x00513f94, 4, reinterpret_cast<uintptr_t>(&g_terrainShadeTable), 1, 0},
+    {0x00514168, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
+    {0x0051416c, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
+    {0x0051417c, 4, reinterpret_cast<uintptr_t>(&g_worldMapGridBitmap), 1, 0},
+    {0x00514180, 4, reinterpret_cast<uintptr_t>(&g_viewportNode), 1, 0},
+    {0x00514184, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
+    {0x00514188, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
+    {0x0051418c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1186,7 +1221,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 357;
+const uint32_t kOriginalLayoutMapCount = 364;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1254,11 +1289,59 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalCalendarDate), 0x00401370, 0, "FormatOriginalCalendarDate"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalViewDate), 0x00401380, 0, "FormatOriginalViewDate"},
+    {reinterpret_cast<uintptr_t>(&WorldToScreen), 0x00401390, 0, "WorldToScreen"},
+    {reinterpret_cast<uintptr_t>(&ScreenToWorld), 0x004013a0, 0, "ScreenToWorld"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalCameraOnPoint), 0x004013b0, 0, "CenterOriginalCameraOnPoint"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalCameraOnEntity), 0x004013c0, 0, "CenterOriginalCameraOnEntity"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalBattleCameraTracking), 0x004013d0, 0, "UpdateOriginalBattleCameraTracking"},
+    {reinterpret_cast<uintptr_t>(&OffsetOriginalPositionByHeading), 0x004013e0, 0, "OffsetOriginalPositionByHeading"},
+    {reinterpret_cast<uintptr_t>(&OriginalRandomThreshold), 0x004013f0, 0, "OriginalRandomThreshold"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalEntityViewAnimations), 0x00401400, 0, "ResetOriginalEntityViewAnimations"},
+    {reinterpret_cast<uintptr_t>(&ResetAllOriginalEntityViewAnimations), 0x00401410, 0, "ResetAllOriginalEntityViewAnimations"},
+    {reinterpret_cast<uintptr_t>(&SegmentsIntersect), 0x00401420, 0, "SegmentsIntersect"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalEntityByOverlap), 0x00401430, 0, "InsertOriginalEntityByOverlap"},
+    {reinterpret_cast<uintptr_t>(&CompareEntityDrawOrder), 0x00401440, 0, "CompareEntityDrawOrder"},
+    {reinterpret_cast<uintptr_t>(&CompareQueuedEntityRecords), 0x00401450, 0, "CompareQueuedEntityRecords"},
+    {reinterpret_cast<uintptr_t>(&SortQueuedEntitiesForDraw), 0x00401460, 0, "SortQueuedEntitiesForDraw"},
+    {reinterpret_cast<uintptr_t>(&CompareFootprintSegments), 0x00401470, 0, "CompareFootprintSegments"},
+    {reinterpret_cast<uintptr_t>(&ComparePointAgainstFootprint), 0x00401480, 0, "ComparePointAgainstFootprint"},
+    {reinterpret_cast<uintptr_t>(&CompareTypeAgainstBoundary), 0x00401490, 0, "CompareTypeAgainstBoundary"},
+    {reinterpret_cast<uintptr_t>(&UpdateActiveEntitiesAndAnimations), 0x004014a0, 0, "UpdateActiveEntitiesAndAnimations"},
+    {reinterpret_cast<uintptr_t>(&InsertEntityIntoBattleDrawQueue), 0x004014b0, 0, "InsertEntityIntoBattleDrawQueue"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalEntityToDrawQueue), 0x004014c0, 0, "AppendOriginalEntityToDrawQueue"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalEntityDepthKey), 0x004014d0, 0, "UpdateOriginalEntityDepthKey"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalBattleTerrainOffset), 0x004014e0, 0, "GetOriginalBattleTerrainOffset"},
+    {reinterpret_cast<uintptr_t>(&RenderQueuedEntitiesToBackbuffer), 0x004014f0, 0, "RenderQueuedEntitiesToBackbuffer"},
+    {reinterpret_cast<uintptr_t>(&RenderBattleViewport), 0x00401500, 0, "RenderBattleViewport"},
+    {reinterpret_cast<uintptr_t>(&FindNearestOriginalEntity), 0x00401510, 0, "FindNearestOriginalEntity"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalEntity), 0x00401520, 0, "SelectOriginalEntity"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalEntitySelection), 0x00401530, 0, "ClearOriginalEntitySelection"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalEntitiesInRectangle), 0x00401540, 0, "SelectOriginalEntitiesInRectangle"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalEntityFramePayload), 0x00401550, 0, "DrawOriginalEntityFramePayload"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLockedLine), 0x00401560, 0, "DrawOriginalLockedLine"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLockedEllipse), 0x00401570, 0, "DrawOriginalLockedEllipse"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalMapCellBitAtWorld), 0x00401580, 0, "QueryOriginalMapCellBitAtWorld"},
+    {reinterpret_cast<uintptr_t>(&TestOriginalWorldMapGridBit), 0x00401590, 0, "TestOriginalWorldMapGridBit"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalWorldMapGridBit), 0x004015a0, 0, "SetOriginalWorldMapGridBit"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalEntitiesNearPoint), 0x004015b0, 0, "QueryOriginalEntitiesNearPoint"},
+    {reinterpret_cast<uintptr_t>(&CollectOriginalNearbyClassEntities), 0x004015c0, 0, "CollectOriginalNearbyClassEntities"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalShipFlag1Unit), 0x004015d0, 0, "FindOriginalShipFlag1Unit"},
+    {reinterpret_cast<uintptr_t>(&EvaluateOriginalShipContactLinkChance), 0x004015e0, 0, "EvaluateOriginalShipContactLinkChance"},
+    {reinterpret_cast<uintptr_t>(&RegisterOriginalShipCallbackAndReleaseUi), 0x004015f0, 0, "RegisterOriginalShipCallbackAndReleaseUi"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalLockedPixel), 0x00401600, 0, "ReadOriginalLockedPixel"},
+    {reinterpret_cast<uintptr_t>(&ConstrainOriginalBattleCamera), 0x00401610, 0, "ConstrainOriginalBattleCamera"},
+    {reinterpret_cast<uintptr_t>(&MoveOriginalBattleCamera), 0x00401620, 0, "MoveOriginalBattleCamera"},
+    {reinterpret_cast<uintptr_t>(&OriginalTerrainRecordAt_00479590), 0x00401630, 0, "OriginalTerrainRecordAt_00479590"},
+    {reinterpret_cast<uintptr_t>(&OriginalTerrainOffsetAt_00476b70), 0x00401640, 0, "OriginalTerrainOffsetAt_00476b70"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalTerrainClassAtWorld), 0x00401650, 0, "ReadOriginalTerrainClassAtWorld"},
+    {reinterpret_cast<uintptr_t>(&UpdateWorldViewCaches), 0x00401660, 0, "UpdateWorldViewCaches"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5a30), 0x00401670, 0, "RunOriginalShipAction004c5a30"},
+    {reinterpret_cast<uintptr_t>(&LinkOriginalShipPartnersForRelease004ceab0), 0x00401680, 0, "LinkOriginalShipPartnersForRelease004ceab0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 60;
+const uint32_t kOriginalCodeSymbolCount = 108;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1318,11 +1401,59 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
     {0x00401370, 0x00401380, "FormatOriginalCalendarDate"},
     {0x00401380, 0x00401390, "FormatOriginalViewDate"},
+    {0x00401390, 0x004013a0, "WorldToScreen"},
+    {0x004013a0, 0x004013b0, "ScreenToWorld"},
+    {0x004013b0, 0x004013c0, "CenterOriginalCameraOnPoint"},
+    {0x004013c0, 0x004013d0, "CenterOriginalCameraOnEntity"},
+    {0x004013d0, 0x004013e0, "UpdateOriginalBattleCameraTracking"},
+    {0x004013e0, 0x004013f0, "OffsetOriginalPositionByHeading"},
+    {0x004013f0, 0x00401400, "OriginalRandomThreshold"},
+    {0x00401400, 0x00401410, "ResetOriginalEntityViewAnimations"},
+    {0x00401410, 0x00401420, "ResetAllOriginalEntityViewAnimations"},
+    {0x00401420, 0x00401430, "SegmentsIntersect"},
+    {0x00401430, 0x00401440, "InsertOriginalEntityByOverlap"},
+    {0x00401440, 0x00401450, "CompareEntityDrawOrder"},
+    {0x00401450, 0x00401460, "CompareQueuedEntityRecords"},
+    {0x00401460, 0x00401470, "SortQueuedEntitiesForDraw"},
+    {0x00401470, 0x00401480, "CompareFootprintSegments"},
+    {0x00401480, 0x00401490, "ComparePointAgainstFootprint"},
+    {0x00401490, 0x004014a0, "CompareTypeAgainstBoundary"},
+    {0x004014a0, 0x004014b0, "UpdateActiveEntitiesAndAnimations"},
+    {0x004014b0, 0x004014c0, "InsertEntityIntoBattleDrawQueue"},
+    {0x004014c0, 0x004014d0, "AppendOriginalEntityToDrawQueue"},
+    {0x004014d0, 0x004014e0, "UpdateOriginalEntityDepthKey"},
+    {0x004014e0, 0x004014f0, "GetOriginalBattleTerrainOffset"},
+    {0x004014f0, 0x00401500, "RenderQueuedEntitiesToBackbuffer"},
+    {0x00401500, 0x00401510, "RenderBattleViewport"},
+    {0x00401510, 0x00401520, "FindNearestOriginalEntity"},
+    {0x00401520, 0x00401530, "SelectOriginalEntity"},
+    {0x00401530, 0x00401540, "ClearOriginalEntitySelection"},
+    {0x00401540, 0x00401550, "SelectOriginalEntitiesInRectangle"},
+    {0x00401550, 0x00401560, "DrawOriginalEntityFramePayload"},
+    {0x00401560, 0x00401570, "DrawOriginalLockedLine"},
+    {0x00401570, 0x00401580, "DrawOriginalLockedEllipse"},
+    {0x00401580, 0x00401590, "QueryOriginalMapCellBitAtWorld"},
+    {0x00401590, 0x004015a0, "TestOriginalWorldMapGridBit"},
+    {0x004015a0, 0x004015b0, "SetOriginalWorldMapGridBit"},
+    {0x004015b0, 0x004015c0, "QueryOriginalEntitiesNearPoint"},
+    {0x004015c0, 0x004015d0, "CollectOriginalNearbyClassEntities"},
+    {0x004015d0, 0x004015e0, "FindOriginalShipFlag1Unit"},
+    {0x004015e0, 0x004015f0, "EvaluateOriginalShipContactLinkChance"},
+    {0x004015f0, 0x00401600, "RegisterOriginalShipCallbackAndReleaseUi"},
+    {0x00401600, 0x00401610, "ReadOriginalLockedPixel"},
+    {0x00401610, 0x00401620, "ConstrainOriginalBattleCamera"},
+    {0x00401620, 0x00401630, "MoveOriginalBattleCamera"},
+    {0x00401630, 0x00401640, "OriginalTerrainRecordAt_00479590"},
+    {0x00401640, 0x00401650, "OriginalTerrainOffsetAt_00476b70"},
+    {0x00401650, 0x00401660, "ReadOriginalTerrainClassAtWorld"},
+    {0x00401660, 0x00401670, "UpdateWorldViewCaches"},
+    {0x00401670, 0x00401680, "RunOriginalShipAction004c5a30"},
+    {0x00401680, 0x00401690, "LinkOriginalShipPartnersForRelease004ceab0"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 60;
+const uint32_t kOriginalFunctionCount = 108;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
