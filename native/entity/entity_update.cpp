@@ -14,7 +14,7 @@ namespace {
 
 // The factor is the battle view's world units per pixel vertically: the key
 // is a world y at the picture's foot.
-constexpr int32_t kDepthScale = 32;
+constexpr uint32_t kDepthScale = 32;
 
 bool RunsThisStep(const OriginalEntity* e) {
   if ((e->flags & (kEntityDormant | kEntityNew)) != kEntityDormant) return true;
@@ -90,13 +90,14 @@ void UpdateOriginalEntityDepthKey(OriginalEntity* entity) {
   const AnimationInstance& a = entity->animation;
   if ((a.flags & kAnimationSingleFrame) != 0) {
     uint32_t half = static_cast<const OriginalSpriteFrame*>(a.stepNode)->height >> 1;
-    entity->depthKey = half * kDepthScale + static_cast<uint32_t>(entity->y);
+    entity->depthKey = half * kDepthScale + entity->y;
     return;
   }
   auto* step = static_cast<const OriginalAnimationNode*>(a.stepNode);
   int32_t lowest = 0x7fffffff;
   AccumulateAnimationCelMinimumOffsets(step, nullptr, &lowest);
-  entity->depthKey = static_cast<uint32_t>((lowest + static_cast<int32_t>(step->y)) * kDepthScale + entity->y);
+  // Kept: a step without cels keeps the start value, and the sum wraps.
+  entity->depthKey = (static_cast<uint32_t>(lowest) + step->y) * kDepthScale + entity->y;
 }
 
 void UpdateActiveEntitiesAndAnimations() {
