@@ -5,12 +5,16 @@
 namespace {
 
 void DrawNoTerrainStrip(OriginalTerrainRecord*, uint8_t*) {}
+OriginalTerrainRecord* NoTerrainRecord(int32_t, int32_t) { return nullptr; }
 
 }  // namespace
 
 OriginalTerrainStripRenderer g_terrainStripRenderer = DrawNoTerrainStrip;
+OriginalTerrainRecordLookup g_terrainRecordLookup = NoTerrainRecord;
 
-OriginalTerrainRecord* OriginalTerrainRecordAt_00479590(int32_t, int32_t) { return nullptr; }
+OriginalTerrainRecord* OriginalTerrainRecordAt_00479590(int32_t x, int32_t y) {
+  return g_terrainRecordLookup != nullptr ? g_terrainRecordLookup(x, y) : nullptr;
+}
 
 // Without triangles the record's upper-left corner stands for the cell.
 int32_t OriginalTerrainOffsetAt_00476b70(const OriginalTerrainRecord* record, int32_t, int32_t) {

@@ -27,8 +27,14 @@ uint8_t ReadOriginalTerrainClassAtWorld(int32_t x, int32_t y, int32_t unused);
 // Rebuilds the sailing or battle caches around the camera origin.
 void UpdateWorldViewCaches(int force);
 
+// The mesh lookup behind OriginalTerrainRecordAt_00479590; tests may stand
+// in a mesh of their own.
+using OriginalTerrainRecordLookup = OriginalTerrainRecord* (*)(int32_t x, int32_t y);
+extern OriginalTerrainRecordLookup g_terrainRecordLookup;
+
 // Renders one strip row of the battle terrain into g_drawSurfaceDesc at
-// g_terrainStripX, g_terrainStripYFixed8, with its 32-byte work step.
+// g_terrainStripX, g_terrainStripYFixed8, with its 32-byte work step;
+// tests may stand in a renderer of their own.
 using OriginalTerrainStripRenderer = void (*)(OriginalTerrainRecord* row, uint8_t* work);
 extern OriginalTerrainStripRenderer g_terrainStripRenderer;
 void RenderOriginalTerrainStrip(OriginalTerrainRecord* row, uint8_t* work);

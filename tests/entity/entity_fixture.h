@@ -15,10 +15,7 @@
 #include "shell/image_vars.h"
 
 class EntityWorld : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-
+ public:
   static void Reset() {
     g_entityBlockAllocator = OriginalMalloc;
     ReleaseAllOriginalEntities();
@@ -27,6 +24,10 @@ class EntityWorld : public ::testing::Test {
     g_staleFlagMask = 1;
     for (uint32_t c = 0; c <= kEntityClassCount; ++c) g_entityClassSlots[c].highWater = 0;
   }
+
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
 
   static OriginalEntity* Make(uint32_t entityClass) {
     OriginalEntity* entity = AllocateOriginalEntityByClass(entityClass);
