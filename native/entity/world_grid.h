@@ -43,6 +43,10 @@ uint32_t CollectOriginalNearbyClassEntities(const OriginalEntity* entity, uint32
 OriginalEntity* FindOriginalShipFlag1Unit(OriginalEntity* ship);
 // The roll that links two nearby ships with captains as contact partners.
 void EvaluateOriginalShipContactLinkChance(OriginalEntity* a, OriginalEntity* b);
+// Its percent: (base, halved for one allegiance, less both captains'
+// skills) / 2 as a signed byte.
+int8_t OriginalShipContactChance(const OriginalEntity* a, const OriginalEntity* captainA, const OriginalEntity* b,
+                                 const OriginalEntity* captainB);
 // Sends the ship toward the target: the new action node or null.
 OriginalEntityActionNode* RegisterOriginalShipCallbackAndReleaseUi(OriginalEntity* ship, OriginalEntity* target,
                                                                    uint32_t parameter3, uint32_t flags,

@@ -57,6 +57,13 @@ OriginalEntity* FindOriginalShipFlag1Unit(OriginalEntity* ship) {
   return unit != nullptr ? &unit->header : nullptr;
 }
 
+int8_t OriginalShipContactChance(const OriginalEntity* a, const OriginalEntity* captainA, const OriginalEntity* b,
+                                 const OriginalEntity* captainB) {
+  int32_t base = og_alias_g_shipContactLinkBaseChance;
+  if (a->allegiance == b->allegiance) base = (base >> 1) & 0x7f;
+  return static_cast<int8_t>((base - CaptainSkill(captainB) - CaptainSkill(captainA)) / 2);
+}
+
 void EvaluateOriginalShipContactLinkChance(OriginalEntity* a, OriginalEntity* b) {
   if (a == nullptr || b == nullptr) return;
   uint32_t distance = ApproximatePointDistance(EntityX(a), EntityY(a), EntityX(b), EntityY(b));
@@ -64,9 +71,7 @@ void EvaluateOriginalShipContactLinkChance(OriginalEntity* a, OriginalEntity* b)
   OriginalEntity* captainA = FindOriginalShipFlag1Unit(a);
   OriginalEntity* captainB = FindOriginalShipFlag1Unit(b);
   if (captainA == nullptr || captainB == nullptr) return;
-  int32_t base = og_alias_g_shipContactLinkBaseChance;
-  if (a->allegiance == b->allegiance) base = (base >> 1) & 0x7f;
-  auto chance = static_cast<int8_t>((base - CaptainSkill(captainB) - CaptainSkill(captainA)) / 2);
+  int8_t chance = OriginalShipContactChance(a, captainA, b, captainB);
   if (chance > 0 && OriginalRandomThreshold(static_cast<uint8_t>(chance)))
     LinkOriginalShipPartnersForRelease004ceab0(reinterpret_cast<OriginalShip*>(a), reinterpret_cast<OriginalShip*>(b),
                                                -1, distance, 0);
