@@ -52,7 +52,7 @@ TEST_F(Selection, OnlyThePlayersShipsAndFieldUnitsJoinOnce) {
   OriginalEntity* soldier = Own(4, 0, 0, 18);
   OriginalEntity* porter = Own(4, 0, 0, 12);
   OriginalEntity* away = Own(1, 0, 0);
-  away->flags |= kEntityInactive;
+  MoveOriginalEntityToInactiveList(away);
   g_presentationFlags = kPresentationSingleSelection;
   SelectOriginalEntity(enemy);
   EXPECT_EQ(g_selectedEntity, nullptr);
