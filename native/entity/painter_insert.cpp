@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint32_t kShipClass = 1, kEffectClass = 2, kUnitClass = 4, kBuildingClass = 6;
 constexpr int64_t kBuildingZone = 320;
+constexpr uint32_t kPrefetchAhead = 8;
 
 enum Decision { kKeep, kAnchor, kStop };
 
@@ -35,8 +36,10 @@ Zone ZoneOf(const OriginalBuilding* b, int32_t x) {
 // E a ship, effect or unit; S a building.
 Decision MobileAgainstBuilding(const OriginalEntity* s, const OriginalEntity* e) {
   const OriginalBuilding* b = Building(s);
+  Zone zone = ZoneOf(b, EntityX(e));
+  if (zone == kAway) return Default(s, e);
   bool exempt = IsExemptAgainstBuilding(e, s);
-  switch (ZoneOf(b, EntityX(e))) {
+  switch (zone) {
     case kLeftZone:
       return b->footprintY0 >= EntityY(e) && !exempt ? kStop : kAnchor;
     case kOverFootprint:
@@ -53,8 +56,10 @@ Decision MobileAgainstBuilding(const OriginalEntity* s, const OriginalEntity* e)
 // E a building; S a ship, effect or unit.
 Decision BuildingAgainstMobile(const OriginalEntity* s, const OriginalEntity* e) {
   const OriginalBuilding* b = Building(e);
+  Zone zone = ZoneOf(b, EntityX(s));
+  if (zone == kAway) return Default(s, e);
   bool exempt = IsExemptAgainstBuilding(s, e);
-  switch (ZoneOf(b, EntityX(s))) {
+  switch (zone) {
     case kLeftZone:
       return exempt || EntityY(s) >= b->footprintY0 ? kStop : kAnchor;
     case kOverFootprint:
@@ -95,6 +100,8 @@ Decision Decide(const OriginalEntity* s, const OriginalEntity* e) {
 void InsertOriginalEntityByOverlap(OriginalEntityDrawQueue* queue, OriginalEntity* entity, int32_t x, int32_t y) {
   uint32_t place = 0;  // right after the anchor, or the front without one
   for (uint32_t i = 0; i < queue->count; ++i) {
+    // The scan touches every queued record: fetch a few ahead.
+    if (i + kPrefetchAhead < queue->count) __builtin_prefetch(queue->entries[i + kPrefetchAhead].entity);
     Decision d = Decide(queue->entries[i].entity, entity);
     if (d == kStop) break;
     if (d == kAnchor) place = i + 1;
