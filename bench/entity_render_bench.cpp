@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "bench_buffer.h"
+#include "bench_surface.h"
 #include "entity/draw_queue.h"
 #include "entity/entity.h"
 #include "entity/entity_render.h"
 #include "entity/painter_order.h"
 #include "gfx/display_context.h"
 #include "gfx/presentation_flags.h"
-#include "platform/object_pool.h"
-#include "platform/shim_create.h"
 #include "runtime/qsort.h"
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/image_vars.h"
@@ -90,30 +89,12 @@ void BM_BaselineSortByY2048(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineSortByY2048)->Unit(benchmark::kMillisecond);
 
-ShimSurface* BackBuffer() {
-  PlatformPoolReset();
-  InitializeOriginalSurfaceLock();
-  void* out = nullptr;
-  if (ShimDirectDrawCreate(nullptr, &out, nullptr) != 0) return nullptr;
-  auto* draw1 = static_cast<DrawFace*>(out);
-  if (draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out) != 0) return nullptr;
-  auto* draw = static_cast<DrawFace*>(out);
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-  desc.dwWidth = 800;
-  desc.dwHeight = 600;
-  ShimSurface* s = nullptr;
-  draw->table->CreateSurface(draw, &desc, &s, nullptr);
-  return s;
-}
 
 constexpr size_t kViewportBytes = size_t{kBattleViewportWidth} * kBattleViewportHeight;
 
 // Empty queues and no terrain: what remains is the copy.
 void BM_BattleViewportCopy(benchmark::State& state) {
-  static ShimSurface* back = BackBuffer();
+  static ShimSurface* back = BenchScreenSurface(800, 600);
   BenchBuffer<uint8_t> frame = PageBuffer<uint8_t>(kSoftwareFrameBufferWidth * kSoftwareFrameBufferHeight, 7);
   g_backBufferSurface = back;
   g_softwareFrameBuffer = frame.get();

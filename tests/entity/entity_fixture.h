@@ -9,6 +9,7 @@
 
 #include "entity/entity.h"
 #include "entity/image_vars.h"
+#include "gfx/ui_root_types.h"
 #include "runtime/arena.h"
 #include "runtime/image_vars.h"
 #include "world/image_vars.h"
@@ -28,6 +29,13 @@ class EntityWorld : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
+
+  // A top-level viewport control at the given screen rectangle.
+  static OriginalControlNode Viewport(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    OriginalControlNode node{};
+    node.left = left, node.top = top, node.right = right, node.bottom = bottom;
+    return node;
+  }
 
   static OriginalEntity* Make(uint32_t entityClass) {
     OriginalEntity* entity = AllocateOriginalEntityByClass(entityClass);

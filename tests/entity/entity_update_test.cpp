@@ -23,8 +23,7 @@ class UpdateStep : public EntityWorld {
  protected:
   void SetUp() override {
     EntityWorld::SetUp();
-    viewport_ = OriginalControlNode{};
-    viewport_.left = 100, viewport_.top = 50, viewport_.right = 707, viewport_.bottom = 625;
+    viewport_ = Viewport(100, 50, 707, 625);
     g_viewportNode = &viewport_;
     g_activeViewId = kViewSailing;
     g_presentationFlags = 0;

@@ -18,8 +18,7 @@ class Geometry : public EntityWorld {
  protected:
   void SetUp() override {
     EntityWorld::SetUp();
-    viewport_ = OriginalControlNode{};
-    viewport_.left = 10, viewport_.top = 20, viewport_.right = 617, viewport_.bottom = 595;
+    viewport_ = Viewport(10, 20, 617, 595);
     g_viewportNode = &viewport_;
     g_presentationFlags = 0;
     g_cameraOriginX = g_cameraOriginY = g_cameraTargetX = g_cameraTargetY = 0;
