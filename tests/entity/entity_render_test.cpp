@@ -12,6 +12,8 @@
 #include "entity/entity_render.h"
 #include "entity/world_geometry.h"
 #include "entity_fixture.h"
+#include "fixtures/rle_writer.h"
+#include "gfx/animation_bundle.h"
 #include "gfx/draw_state.h"
 #include "gfx/gfx_fixture.h"
 #include "gfx/presentation_flags.h"
@@ -191,6 +193,40 @@ TEST_F(Render, SailingFallsBackToTheNearestShipOutOfPort) {
     ship->flags |= c.flags;
     RenderQueuedEntitiesToBackbuffer();
     EXPECT_EQ(g_hoveredEntity, c.hovered ? ship : nullptr) << c.offset;
+  }
+}
+
+TEST_F(Render, SailingSceneryMarkedSoLetsThePointerThroughItsOpaquePixels) {
+  g_activeViewId = kViewSailing;
+  viewport_.right = 799, viewport_.bottom = 599;
+  // A 4 x 1 picture: opaque, transparent, opaque, opaque; drawn at (398, 300).
+  std::vector<uint8_t> stream = WriteRleStream({{5, -1, 5, 5}});
+  OriginalSpriteFrame frame{};
+  frame.stream = stream.data();
+  frame.width = 4, frame.height = 1;
+  OriginalAnimationNode cel{}, step{};
+  cel.flags = kAnimationKindCel;
+  cel.child = &frame;
+  step.flags = kAnimationKindStep;
+  step.child = &cel;
+  step.childCount = 1;
+  struct Case {
+    int32_t pointerX;
+    uint8_t placement;
+    bool hovered;
+  } cases[] = {{400, 0x10, false}, {399, 0x10, true}, {400, 0, true}};
+  for (const Case& c : cases) {
+    Empty();
+    EntityWorld::Reset();
+    g_pointerPositionX = c.pointerX;
+    OriginalEntity* rock = Queue(&og_ext_g_interactiveDrawQueue, 8, 398, 300, {0, 0, 3, 0, 9}, DrawIntoBackBuffer);
+    rock->x = 398 * kSailingScale, rock->y = 300 * kSailingScale;
+    rock->flags |= kShipInPort;  // never the fallback's choice
+    rock->animation.stepNode = &step;
+    reinterpret_cast<OriginalSceneryEntity*>(rock)->placementFlags = c.placement;
+    memset(g_target->pixels, 0, static_cast<size_t>(g_target->pitch) * 600);
+    RenderQueuedEntitiesToBackbuffer();
+    EXPECT_EQ(g_hoveredEntity, c.hovered ? rock : nullptr) << c.pointerX << " " << int{c.placement};
   }
 }
 
