@@ -1,0 +1,47 @@
+// First versions of the services the clock and the town cycle call in world
+// steps not built yet: each changes nothing.
+#include "world/world_tick_links.h"
+
+// No wind file is loaded yet: no bank to move toward.
+uint32_t* g_targetWindBank = nullptr;
+// The grid stays as it is.
+void AdvanceOriginalWindGrid() {}
+// No bank to roll from.
+uint32_t* SelectOriginalWindBank(uint8_t) { return nullptr; }
+
+// No rations are drawn yet.
+int UpdateOriginalFleetFoodSupplyTick() { return 1; }
+int UpdateOriginalFleetFreshWaterSupplyTick() { return 1; }
+int UpdateOriginalFleetProvisionReserves() { return 1; }
+int UpdateOriginalFleetRumSupply() { return 1; }
+// No want, so no consequences.
+void ApplyOriginalFleetStarvationConsequences() {}
+
+// No harbour charges yet.
+void UpdateOriginalFleetMarkerGroupAllotment() {}
+// No arrest roll yet.
+void StartOriginalTownTrialSequence() {}
+// No reinforcements yet.
+void InvokeOriginalBoundedIndexHandler(uint32_t) {}
+// No damage files to repair yet.
+void SyncOriginalTownTempRecordFile() {}
+// The relations stay as they are.
+int InitializeOriginalEconomyRelationTable(const char*, int32_t) { return 1; }
+
+// No NPC ship tables yet: every roll answers none.
+uint32_t RollOriginalExtendedUnitStatOutcome(uint8_t, uint8_t) { return 0; }
+uint32_t RollOriginalUnitAttributeTierPrimary(OriginalShip*) { return 0; }
+uint32_t RollOriginalUnitStatCategoryOutcome(uint8_t, uint8_t) { return 0; }
+uint32_t RollOriginalUnitAttributeTierSecondary(OriginalShip*) { return 0; }
+// No shot is loaded yet.
+void UpdateOriginalUnitCargoCapacityRates(OriginalShip*) {}
+
+// Empty until the ship generation table loads: no row fires.
+OriginalShipGenerationRow g_shipGenerationSchedule[kShipGenerationRows] = {};
+// No town fleets yet.
+OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t, uint8_t) { return nullptr; }
+
+// No standing moves yet.
+void UpdateOriginalShipPortRelationStatus(OriginalShip*) {}
+// No gold is paid yet.
+void DepositOriginalPlunderToFlagship(float) {}
