@@ -13,8 +13,8 @@ int BytesPerPixel(const DDSURFACEDESC2* s) {
   return bits == 8 || bits == 16 || bits == 32 ? static_cast<int>(bits / 8) : 0;
 }
 
-// The clip cut to the surface as well, as the shared stepper does: a clip
-// larger than the surface must not write beside it.
+// Mended: the clip is cut to the surface as well, as the shared stepper
+// does: a clip larger than the surface must not write beside it.
 struct Span {
   int64_t first, last;
 };
