@@ -1,12 +1,14 @@
-// An off-screen 8-bit surface of a fresh DirectDraw device, for the
-// benchmarks that draw or copy into a surface as the game does.
+// An 800 x 600 off-screen surface of a fresh DirectDraw device, the surface
+// lock ready, for benchmarks that draw through the surface front ends.
 #pragma once
 
 #include "gfx/display_context.h"
 #include "platform/object_pool.h"
 #include "platform/shim_create.h"
 
-inline ShimSurface* BenchScreenSurface(DWORD width, DWORD height) {
+// Null when the device or the surface cannot be made; the device is also
+// bound as the sprite loaders' device.
+inline ShimSurface* BenchScreenSurface() {
   PlatformPoolReset();
   InitializeOriginalSurfaceLock();
   void* out = nullptr;
@@ -14,12 +16,13 @@ inline ShimSurface* BenchScreenSurface(DWORD width, DWORD height) {
   auto* draw1 = static_cast<DrawFace*>(out);
   if (draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out) != 0) return nullptr;
   auto* draw = static_cast<DrawFace*>(out);
+  BindOriginalSpriteDevice(draw);
   DDSURFACEDESC2 desc{};
   desc.dwSize = sizeof desc;
   desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
   desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-  desc.dwWidth = width;
-  desc.dwHeight = height;
+  desc.dwWidth = kDisplayWidth;
+  desc.dwHeight = kDisplayHeight;
   ShimSurface* s = nullptr;
   draw->table->CreateSurface(draw, &desc, &s, nullptr);
   return s;

@@ -14,6 +14,8 @@
 #include "gfx/display_context.h"
 #include "gfx/fill.h"
 #include "gfx/rle_blit.h"
+#include "platform/object_pool.h"
+#include "platform/shim_create.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ void Copy(benchmark::State& state) {
 }
 
 void Fill(benchmark::State& state) {
-  static ShimSurface* s = BenchScreenSurface(kWidth, kHeight);
+  static ShimSurface* s = BenchScreenSurface();
   if (s == nullptr) {
     state.SkipWithError("no surface");
     return;

@@ -94,7 +94,7 @@ constexpr size_t kViewportBytes = size_t{kBattleViewportWidth} * kBattleViewport
 
 // Empty queues and no terrain: what remains is the copy.
 void BM_BattleViewportCopy(benchmark::State& state) {
-  static ShimSurface* back = BenchScreenSurface(800, 600);
+  static ShimSurface* back = BenchScreenSurface();
   BenchBuffer<uint8_t> frame = PageBuffer<uint8_t>(kSoftwareFrameBufferWidth * kSoftwareFrameBufferHeight, 7);
   g_backBufferSurface = back;
   g_softwareFrameBuffer = frame.get();

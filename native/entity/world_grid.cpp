@@ -8,6 +8,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/line.h"
 #include "runtime/arena.h"
+#include "shell/image_vars.h"
 
 uint32_t g_worldMapGridRows = 0;
 

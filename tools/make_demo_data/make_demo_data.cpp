@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "demo_cursor.h"
 #include "demo_graphics.h"
 #include "demo_layout.h"
+#include "demo_loading.h"
 #include "demo_movie.h"
+#include "demo_startup.h"
 #include "demo_tuning.h"
 #include "demo_world.h"
-#include "demo_world_grid.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLayout(root);
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
-  ok = ok && WriteDemoWorldGrid(root);
+  ok = ok && WriteDemoLoading(root);
+  ok = ok && WriteDemoCursor(root);
+  ok = ok && WriteDemoStartupPictures(root);
   return ok ? 0 : 1;
 }
