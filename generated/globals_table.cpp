@@ -10,16 +10,18 @@
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "save/image_vars.h"
+#include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
+#include "terrain/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00519d5a[2];
-extern uint8_t og_fill_0051d288[165964];
+extern uint8_t og_fill_0051d628[165036];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -264,6 +266,15 @@ static_assert(sizeof(g_startupDescriptionText) == 8, "g_startupDescriptionText: 
 static_assert(sizeof(g_endgameOutcomeState) == 4, "g_endgameOutcomeState: its manifest row says 4 bytes");
 static_assert(sizeof(g_sharedLabelStrings) == 256, "g_sharedLabelStrings: its manifest row says 256 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 512, "g_shipNamesGeneric: its manifest row says 512 bytes");
+static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
+static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
+static_assert(sizeof(g_rectangleSelectionLogCount) == 4, "g_rectangleSelectionLogCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_softwareFrameBuffer) == 8, "g_softwareFrameBuffer: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripWork) == 896, "g_terrainStripWork: its manifest row says 896 bytes");
+static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -835,7 +846,16 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_endgameOutcomeState), sizeof(g_endgameOutcomeState), 0x0051d104, "g_endgameOutcomeState"},
     {reinterpret_cast<uintptr_t>(&g_sharedLabelStrings), sizeof(g_sharedLabelStrings), 0x0051d108, "g_sharedLabelStrings"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x0051d188, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d288), sizeof(og_fill_0051d288), 0x0051d288, "og_fill_0051d288"},
+    {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
+    {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
+    {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
+    {reinterpret_cast<uintptr_t>(&g_rectangleSelectionLogCount), sizeof(g_rectangleSelectionLogCount), 0x0051d294, "g_rectangleSelectionLogCount"},
+    {reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), sizeof(g_softwareFrameBuffer), 0x0051d298, "g_softwareFrameBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripNode), sizeof(g_terrainStripNode), 0x0051d29c, "g_terrainStripNode"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x0051d2a0, "g_terrainStripWork"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d628), sizeof(og_fill_0051d628), 0x0051d628, "og_fill_0051d628"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -963,7 +983,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 322;
+const uint32_t kOriginalGlobalCount = 331;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3583,6 +3603,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d27c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[61]), 1, 0},
     {0x0051d280, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[62]), 1, 0},
     {0x0051d284, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[63]), 1, 0},
+    {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
+    {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
+    {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3597,7 +3620,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2630;
+const uint32_t kOriginalLayoutMapCount = 2633;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3723,12 +3746,60 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleStartupCreditsEvent), 0x00401700, 0, "HandleStartupCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&ReadOriginalHallOfFame), 0x00401710, 0, "ReadOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401720, 0, "ResetOriginalMovieRequests"},
+    {reinterpret_cast<uintptr_t>(&WorldToScreen), 0x00401730, 0, "WorldToScreen"},
+    {reinterpret_cast<uintptr_t>(&ScreenToWorld), 0x00401740, 0, "ScreenToWorld"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalCameraOnPoint), 0x00401750, 0, "CenterOriginalCameraOnPoint"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalCameraOnEntity), 0x00401760, 0, "CenterOriginalCameraOnEntity"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalBattleCameraTracking), 0x00401770, 0, "UpdateOriginalBattleCameraTracking"},
+    {reinterpret_cast<uintptr_t>(&OffsetOriginalPositionByHeading), 0x00401780, 0, "OffsetOriginalPositionByHeading"},
+    {reinterpret_cast<uintptr_t>(&OriginalRandomThreshold), 0x00401790, 0, "OriginalRandomThreshold"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalEntityViewAnimations), 0x004017a0, 0, "ResetOriginalEntityViewAnimations"},
+    {reinterpret_cast<uintptr_t>(&ResetAllOriginalEntityViewAnimations), 0x004017b0, 0, "ResetAllOriginalEntityViewAnimations"},
+    {reinterpret_cast<uintptr_t>(&SegmentsIntersect), 0x004017c0, 0, "SegmentsIntersect"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalEntityByOverlap), 0x004017d0, 0, "InsertOriginalEntityByOverlap"},
+    {reinterpret_cast<uintptr_t>(&CompareEntityDrawOrder), 0x004017e0, 0, "CompareEntityDrawOrder"},
+    {reinterpret_cast<uintptr_t>(&CompareQueuedEntityRecords), 0x004017f0, 0, "CompareQueuedEntityRecords"},
+    {reinterpret_cast<uintptr_t>(&SortQueuedEntitiesForDraw), 0x00401800, 0, "SortQueuedEntitiesForDraw"},
+    {reinterpret_cast<uintptr_t>(&CompareFootprintSegments), 0x00401810, 0, "CompareFootprintSegments"},
+    {reinterpret_cast<uintptr_t>(&ComparePointAgainstFootprint), 0x00401820, 0, "ComparePointAgainstFootprint"},
+    {reinterpret_cast<uintptr_t>(&CompareTypeAgainstBoundary), 0x00401830, 0, "CompareTypeAgainstBoundary"},
+    {reinterpret_cast<uintptr_t>(&UpdateActiveEntitiesAndAnimations), 0x00401840, 0, "UpdateActiveEntitiesAndAnimations"},
+    {reinterpret_cast<uintptr_t>(&InsertEntityIntoBattleDrawQueue), 0x00401850, 0, "InsertEntityIntoBattleDrawQueue"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalEntityToDrawQueue), 0x00401860, 0, "AppendOriginalEntityToDrawQueue"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalEntityDepthKey), 0x00401870, 0, "UpdateOriginalEntityDepthKey"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalBattleTerrainOffset), 0x00401880, 0, "GetOriginalBattleTerrainOffset"},
+    {reinterpret_cast<uintptr_t>(&RenderQueuedEntitiesToBackbuffer), 0x00401890, 0, "RenderQueuedEntitiesToBackbuffer"},
+    {reinterpret_cast<uintptr_t>(&RenderBattleViewport), 0x004018a0, 0, "RenderBattleViewport"},
+    {reinterpret_cast<uintptr_t>(&FindNearestOriginalEntity), 0x004018b0, 0, "FindNearestOriginalEntity"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalEntity), 0x004018c0, 0, "SelectOriginalEntity"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalEntitySelection), 0x004018d0, 0, "ClearOriginalEntitySelection"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalEntitiesInRectangle), 0x004018e0, 0, "SelectOriginalEntitiesInRectangle"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalEntityFramePayload), 0x004018f0, 0, "DrawOriginalEntityFramePayload"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLockedLine), 0x00401900, 0, "DrawOriginalLockedLine"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLockedEllipse), 0x00401910, 0, "DrawOriginalLockedEllipse"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalMapCellBitAtWorld), 0x00401920, 0, "QueryOriginalMapCellBitAtWorld"},
+    {reinterpret_cast<uintptr_t>(&TestOriginalWorldMapGridBit), 0x00401930, 0, "TestOriginalWorldMapGridBit"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalWorldMapGridBit), 0x00401940, 0, "SetOriginalWorldMapGridBit"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalEntitiesNearPoint), 0x00401950, 0, "QueryOriginalEntitiesNearPoint"},
+    {reinterpret_cast<uintptr_t>(&CollectOriginalNearbyClassEntities), 0x00401960, 0, "CollectOriginalNearbyClassEntities"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalShipFlag1Unit), 0x00401970, 0, "FindOriginalShipFlag1Unit"},
+    {reinterpret_cast<uintptr_t>(&EvaluateOriginalShipContactLinkChance), 0x00401980, 0, "EvaluateOriginalShipContactLinkChance"},
+    {reinterpret_cast<uintptr_t>(&RegisterOriginalShipCallbackAndReleaseUi), 0x00401990, 0, "RegisterOriginalShipCallbackAndReleaseUi"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalLockedPixel), 0x004019a0, 0, "ReadOriginalLockedPixel"},
+    {reinterpret_cast<uintptr_t>(&ConstrainOriginalBattleCamera), 0x004019b0, 0, "ConstrainOriginalBattleCamera"},
+    {reinterpret_cast<uintptr_t>(&MoveOriginalBattleCamera), 0x004019c0, 0, "MoveOriginalBattleCamera"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5a30), 0x004019d0, 0, "RunOriginalShipAction004c5a30"},
+    {reinterpret_cast<uintptr_t>(&LinkOriginalShipPartnersForRelease004ceab0), 0x004019e0, 0, "LinkOriginalShipPartnersForRelease004ceab0"},
+    {reinterpret_cast<uintptr_t>(&OriginalTerrainRecordAt_00479590), 0x004019f0, 0, "OriginalTerrainRecordAt_00479590"},
+    {reinterpret_cast<uintptr_t>(&OriginalTerrainOffsetAt_00476b70), 0x00401a00, 0, "OriginalTerrainOffsetAt_00476b70"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalTerrainClassAtWorld), 0x00401a10, 0, "ReadOriginalTerrainClassAtWorld"},
+    {reinterpret_cast<uintptr_t>(&UpdateWorldViewCaches), 0x00401a20, 0, "UpdateWorldViewCaches"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 119;
+const uint32_t kOriginalCodeSymbolCount = 167;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3846,12 +3917,60 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401700, 0x00401710, "HandleStartupCreditsEvent"},
     {0x00401710, 0x00401720, "ReadOriginalHallOfFame"},
     {0x00401720, 0x00401730, "ResetOriginalMovieRequests"},
+    {0x00401730, 0x00401740, "WorldToScreen"},
+    {0x00401740, 0x00401750, "ScreenToWorld"},
+    {0x00401750, 0x00401760, "CenterOriginalCameraOnPoint"},
+    {0x00401760, 0x00401770, "CenterOriginalCameraOnEntity"},
+    {0x00401770, 0x00401780, "UpdateOriginalBattleCameraTracking"},
+    {0x00401780, 0x00401790, "OffsetOriginalPositionByHeading"},
+    {0x00401790, 0x004017a0, "OriginalRandomThreshold"},
+    {0x004017a0, 0x004017b0, "ResetOriginalEntityViewAnimations"},
+    {0x004017b0, 0x004017c0, "ResetAllOriginalEntityViewAnimations"},
+    {0x004017c0, 0x004017d0, "SegmentsIntersect"},
+    {0x004017d0, 0x004017e0, "InsertOriginalEntityByOverlap"},
+    {0x004017e0, 0x004017f0, "CompareEntityDrawOrder"},
+    {0x004017f0, 0x00401800, "CompareQueuedEntityRecords"},
+    {0x00401800, 0x00401810, "SortQueuedEntitiesForDraw"},
+    {0x00401810, 0x00401820, "CompareFootprintSegments"},
+    {0x00401820, 0x00401830, "ComparePointAgainstFootprint"},
+    {0x00401830, 0x00401840, "CompareTypeAgainstBoundary"},
+    {0x00401840, 0x00401850, "UpdateActiveEntitiesAndAnimations"},
+    {0x00401850, 0x00401860, "InsertEntityIntoBattleDrawQueue"},
+    {0x00401860, 0x00401870, "AppendOriginalEntityToDrawQueue"},
+    {0x00401870, 0x00401880, "UpdateOriginalEntityDepthKey"},
+    {0x00401880, 0x00401890, "GetOriginalBattleTerrainOffset"},
+    {0x00401890, 0x004018a0, "RenderQueuedEntitiesToBackbuffer"},
+    {0x004018a0, 0x004018b0, "RenderBattleViewport"},
+    {0x004018b0, 0x004018c0, "FindNearestOriginalEntity"},
+    {0x004018c0, 0x004018d0, "SelectOriginalEntity"},
+    {0x004018d0, 0x004018e0, "ClearOriginalEntitySelection"},
+    {0x004018e0, 0x004018f0, "SelectOriginalEntitiesInRectangle"},
+    {0x004018f0, 0x00401900, "DrawOriginalEntityFramePayload"},
+    {0x00401900, 0x00401910, "DrawOriginalLockedLine"},
+    {0x00401910, 0x00401920, "DrawOriginalLockedEllipse"},
+    {0x00401920, 0x00401930, "QueryOriginalMapCellBitAtWorld"},
+    {0x00401930, 0x00401940, "TestOriginalWorldMapGridBit"},
+    {0x00401940, 0x00401950, "SetOriginalWorldMapGridBit"},
+    {0x00401950, 0x00401960, "QueryOriginalEntitiesNearPoint"},
+    {0x00401960, 0x00401970, "CollectOriginalNearbyClassEntities"},
+    {0x00401970, 0x00401980, "FindOriginalShipFlag1Unit"},
+    {0x00401980, 0x00401990, "EvaluateOriginalShipContactLinkChance"},
+    {0x00401990, 0x004019a0, "RegisterOriginalShipCallbackAndReleaseUi"},
+    {0x004019a0, 0x004019b0, "ReadOriginalLockedPixel"},
+    {0x004019b0, 0x004019c0, "ConstrainOriginalBattleCamera"},
+    {0x004019c0, 0x004019d0, "MoveOriginalBattleCamera"},
+    {0x004019d0, 0x004019e0, "RunOriginalShipAction004c5a30"},
+    {0x004019e0, 0x004019f0, "LinkOriginalShipPartnersForRelease004ceab0"},
+    {0x004019f0, 0x00401a00, "OriginalTerrainRecordAt_00479590"},
+    {0x00401a00, 0x00401a10, "OriginalTerrainOffsetAt_00476b70"},
+    {0x00401a10, 0x00401a20, "ReadOriginalTerrainClassAtWorld"},
+    {0x00401a20, 0x00401a30, "UpdateWorldViewCaches"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 119;
+const uint32_t kOriginalFunctionCount = 167;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
