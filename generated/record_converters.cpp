@@ -278,7 +278,8 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1088, bytes + 1088, 8);
   std::memcpy(&native->boatCount, bytes + 1096, 4);
   std::memcpy(&native->nextBoatNumber, bytes + 1100, 4);
-  std::memcpy(&native->f1104, bytes + 1104, 8);
+  std::memcpy(&native->f1104, bytes + 1104, 4);
+  std::memcpy(&native->daysSinceCareening, bytes + 1108, 4);
   std::memcpy(&native->f1112, bytes + 1112, 4);
   std::memcpy(&native->f1116, bytes + 1116, 8);
   std::memcpy(&native->shotUnits, bytes + 1124, 4);
@@ -302,23 +303,29 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1220, bytes + 1220, 20);
   std::memcpy(&native->personCount, bytes + 1240, 4);
   std::memcpy(&native->cannonCount, bytes + 1244, 4);
-  std::memcpy(&native->f1248, bytes + 1248, 20);
+  std::memcpy(&native->f1248, bytes + 1248, 16);
+  std::memcpy(&native->layoverDaysWaited, bytes + 1264, 4);
   std::memcpy(&native->f1268, bytes + 1268, 4);
   std::memcpy(&native->f1272, bytes + 1272, 60);
   std::memcpy(&native->f1332, bytes + 1332, 8);
   std::memcpy(&native->gold, bytes + 1340, 4);
-  std::memcpy(&native->f1344, bytes + 1344, 28);
+  std::memcpy(&native->shipCargoCapacity, bytes + 1344, 4);
+  std::memcpy(&native->f1348, bytes + 1348, 24);
   std::memcpy(&native->f1372, bytes + 1372, 16);
   std::memcpy(&native->f1388, bytes + 1388, 4);
   std::memcpy(&native->name, bytes + 1392, 64);
   std::memcpy(&native->f1456, bytes + 1456, 10);
-  std::memcpy(&native->f1466, bytes + 1466, 2);
-  std::memcpy(&native->f1468, bytes + 1468, 3);
+  std::memcpy(&native->slotIndex, bytes + 1466, 2);
+  std::memcpy(&native->portStayDaysLeft, bytes + 1468, 2);
+  std::memcpy(&native->f1470, bytes + 1470, 1);
   std::memcpy(&native->f1471, bytes + 1471, 1);
-  std::memcpy(&native->f1472, bytes + 1472, 3);
+  std::memcpy(&native->byte5c0, bytes + 1472, 1);
+  std::memcpy(&native->byte5c1, bytes + 1473, 1);
+  std::memcpy(&native->f1474, bytes + 1474, 1);
   std::memcpy(&native->f1475, bytes + 1475, 1);
   std::memcpy(&native->shipType, bytes + 1476, 1);
-  std::memcpy(&native->f1477, bytes + 1477, 2);
+  std::memcpy(&native->f1477, bytes + 1477, 1);
+  std::memcpy(&native->shipRollClass, bytes + 1478, 1);
   std::memcpy(&native->f1479, bytes + 1479, 2);
   std::memcpy(&native->f1481, bytes + 1481, 5);
   std::memcpy(&native->referenceCount, bytes + 1486, 1);
@@ -326,7 +333,11 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1490, bytes + 1490, 1);
   std::memcpy(&native->f1491, bytes + 1491, 3);
   std::memcpy(&native->f1494, bytes + 1494, 3);
-  std::memcpy(&native->f1497, bytes + 1497, 5);
+  std::memcpy(&native->f1497, bytes + 1497, 1);
+  std::memcpy(&native->statusTier, bytes + 1498, 1);
+  std::memcpy(&native->startStatusTier, bytes + 1499, 1);
+  std::memcpy(&native->townRelation, bytes + 1500, 1);
+  std::memcpy(&native->f1501, bytes + 1501, 1);
   std::memcpy(&native->fleetRole, bytes + 1502, 1);
   std::memcpy(&native->f1503, bytes + 1503, 2);
   std::memcpy(&native->homeTown, bytes + 1505, 1);
@@ -370,7 +381,8 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1088, &native->f1088, 8);
   std::memcpy(bytes + 1096, &native->boatCount, 4);
   std::memcpy(bytes + 1100, &native->nextBoatNumber, 4);
-  std::memcpy(bytes + 1104, &native->f1104, 8);
+  std::memcpy(bytes + 1104, &native->f1104, 4);
+  std::memcpy(bytes + 1108, &native->daysSinceCareening, 4);
   std::memcpy(bytes + 1112, &native->f1112, 4);
   std::memcpy(bytes + 1116, &native->f1116, 8);
   std::memcpy(bytes + 1124, &native->shotUnits, 4);
@@ -394,23 +406,29 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1220, &native->f1220, 20);
   std::memcpy(bytes + 1240, &native->personCount, 4);
   std::memcpy(bytes + 1244, &native->cannonCount, 4);
-  std::memcpy(bytes + 1248, &native->f1248, 20);
+  std::memcpy(bytes + 1248, &native->f1248, 16);
+  std::memcpy(bytes + 1264, &native->layoverDaysWaited, 4);
   std::memcpy(bytes + 1268, &native->f1268, 4);
   std::memcpy(bytes + 1272, &native->f1272, 60);
   std::memcpy(bytes + 1332, &native->f1332, 8);
   std::memcpy(bytes + 1340, &native->gold, 4);
-  std::memcpy(bytes + 1344, &native->f1344, 28);
+  std::memcpy(bytes + 1344, &native->shipCargoCapacity, 4);
+  std::memcpy(bytes + 1348, &native->f1348, 24);
   std::memcpy(bytes + 1372, &native->f1372, 16);
   std::memcpy(bytes + 1388, &native->f1388, 4);
   std::memcpy(bytes + 1392, &native->name, 64);
   std::memcpy(bytes + 1456, &native->f1456, 10);
-  std::memcpy(bytes + 1466, &native->f1466, 2);
-  std::memcpy(bytes + 1468, &native->f1468, 3);
+  std::memcpy(bytes + 1466, &native->slotIndex, 2);
+  std::memcpy(bytes + 1468, &native->portStayDaysLeft, 2);
+  std::memcpy(bytes + 1470, &native->f1470, 1);
   std::memcpy(bytes + 1471, &native->f1471, 1);
-  std::memcpy(bytes + 1472, &native->f1472, 3);
+  std::memcpy(bytes + 1472, &native->byte5c0, 1);
+  std::memcpy(bytes + 1473, &native->byte5c1, 1);
+  std::memcpy(bytes + 1474, &native->f1474, 1);
   std::memcpy(bytes + 1475, &native->f1475, 1);
   std::memcpy(bytes + 1476, &native->shipType, 1);
-  std::memcpy(bytes + 1477, &native->f1477, 2);
+  std::memcpy(bytes + 1477, &native->f1477, 1);
+  std::memcpy(bytes + 1478, &native->shipRollClass, 1);
   std::memcpy(bytes + 1479, &native->f1479, 2);
   std::memcpy(bytes + 1481, &native->f1481, 5);
   std::memcpy(bytes + 1486, &native->referenceCount, 1);
@@ -418,7 +436,11 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1490, &native->f1490, 1);
   std::memcpy(bytes + 1491, &native->f1491, 3);
   std::memcpy(bytes + 1494, &native->f1494, 3);
-  std::memcpy(bytes + 1497, &native->f1497, 5);
+  std::memcpy(bytes + 1497, &native->f1497, 1);
+  std::memcpy(bytes + 1498, &native->statusTier, 1);
+  std::memcpy(bytes + 1499, &native->startStatusTier, 1);
+  std::memcpy(bytes + 1500, &native->townRelation, 1);
+  std::memcpy(bytes + 1501, &native->f1501, 1);
   std::memcpy(bytes + 1502, &native->fleetRole, 1);
   std::memcpy(bytes + 1503, &native->f1503, 2);
   std::memcpy(bytes + 1505, &native->homeTown, 1);
@@ -1769,9 +1791,7 @@ const OriginalRecordField kFields_OriginalShip[] = {
     {1088, 28, 1672, 0},
     {1116, 20, 1704, 0},
     {1136, 12, 1728, 0},
-    {1148, 329, 1744, 0},
-    {1477, 63, 2074, 0},
-    {1540, 12, 2144, 0},
+    {1148, 404, 1744, 0},
 };
 const OriginalRecordField kFields_OriginalUnit[] = {
     {0, 4, 0, 0},
@@ -2252,7 +2272,7 @@ const OriginalRecordType kOriginalRecordTypes[] = {
     {"OriginalShipSideGroup", kFileSize_OriginalShipSideGroup, sizeof(OriginalShipSideGroup), kPointerCount_OriginalShipSideGroup, kFields_OriginalShipSideGroup, 4,
      [](void* native, const void* file) { Unpack_OriginalShipSideGroup(static_cast<OriginalShipSideGroup*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalShipSideGroup(file, static_cast<const OriginalShipSideGroup*>(native)); }},
-    {"OriginalShip", kFileSize_OriginalShip, sizeof(OriginalShip), kPointerCount_OriginalShip, kFields_OriginalShip, 161,
+    {"OriginalShip", kFileSize_OriginalShip, sizeof(OriginalShip), kPointerCount_OriginalShip, kFields_OriginalShip, 159,
      [](void* native, const void* file) { Unpack_OriginalShip(static_cast<OriginalShip*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalShip(file, static_cast<const OriginalShip*>(native)); }},
     {"OriginalUnit", kFileSize_OriginalUnit, sizeof(OriginalUnit), kPointerCount_OriginalUnit, kFields_OriginalUnit, 50,

@@ -14,7 +14,9 @@
 #include "shell/startup_menu.h"
 #include "shell/options_file.h"
 #include "shell/translucency_table.h"
+#include "shell/world_map_icons.h"
 #include "ships/ship_type_tables.h"
+#include "world/economy_tables.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 #include "world/tuning_block.h"
@@ -61,6 +63,8 @@ void InitializeOriginalGameAssets() {
   // The options come after the tuning block, whose speeds they replace.
   LoadOriginalAudioConfigSettings();
   LoadOriginalOfficerNameTables();
+  if (InitializeOriginalWorldMapIconData()) MarkOriginalWorldMapGridWater();
+  LoadOriginalBeachCoordinateData();
   CountOfficerPortraits();
   InitializeOriginalShipTypeTables();
   // No fade is started: the screen is black at this point.
@@ -73,6 +77,8 @@ void ReleaseOriginalGameAssets() {
   // resumed so that it sees the quit flag.
   if (ReplayMode() != kReplayOff) ResumeOriginalPaletteWorker();
   ReleaseOriginalMapYearRevisionData();
+  ReleaseOriginalMapViewResourceSlots();
+  ReleaseOriginalBeachSites();
   FreeTable(reinterpret_cast<void**>(&g_terrainShadeTable));
   FreeTable(reinterpret_cast<void**>(&g_sinCosineTable));
   ReleaseOriginalInputAndUi();

@@ -1,0 +1,47 @@
+// The NPC ships: the rolls that dress a ship from the NPC ship tables by its
+// kind (shipRollClass: 0 cargo ship, 1 merchant, 2 warship, 4 guard ship,
+// 5 arriving ship; 3 and above 5 have no tables) and type, and the four
+// assemblies of a ship for a town. Every roll draws from the game's random
+// generator in a fixed order.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/records.h"
+
+inline constexpr uint8_t kRollCargo = 0;
+inline constexpr uint8_t kRollMerchant = 1;
+inline constexpr uint8_t kRollWarship = 2;
+inline constexpr uint8_t kRollGuard = 4;
+inline constexpr uint8_t kRollArriving = 5;
+inline constexpr uint8_t kNoShipType = 255;
+
+// A ship type 0-5 from the kind's type mix, or 255.
+uint8_t RollOriginalWeightedShipClass(uint32_t kind);
+// Cannons of a ship of the kind and type.
+uint8_t RollOriginalExtendedUnitStatOutcome(uint32_t kind, uint32_t type);
+// Gunners per cannon.
+uint8_t RollOriginalUnitStatCategoryOutcome(uint32_t kind, uint32_t type);
+// Sailors, marines and officers of the ship (0, 0 and 1 for no ship).
+uint8_t RollOriginalUnitAttributeTierPrimary(const OriginalShip* ship);
+uint8_t RollOriginalUnitAttributeTierSecondary(const OriginalShip* ship);
+uint8_t RollOriginalShipOutcomeTier(const OriginalShip* ship);
+// One officer skill value.
+uint8_t SelectOriginalRandomCrewMarkerVariant(const OriginalShip* ship);
+// Cargo capacity in load units.
+int32_t QueryOriginalShipClassTierCapacity(uint32_t kind, uint32_t type);
+// Loads shot for the ship's cannons, as much as fits.
+void UpdateOriginalUnitCargoCapacityRates(OriginalShip* ship);
+
+// The ship for the town (0-84), or null: a cargo ship, a merchant, a
+// warship, or a guard ship at the town's navigation node.
+OriginalShip* AssembleOriginalBudgetedShip(uint32_t town);
+OriginalShip* SpawnOriginalCappedTownShip(uint32_t town);
+OriginalShip* SpawnOriginalBudgetedTownShip(uint32_t town);
+OriginalShip* SpawnOriginalShipAtTownNode(uint32_t town);
+
+// The count that fits the ship's load capacity at the unit cost (the full
+// count, fewer, or 0).
+uint32_t FitOriginalShipLoadCount(const OriginalShip* ship, uint32_t count, uint32_t unitCost);
+// Builds one officer of the nation and puts it aboard; 0 when no unit was made.
+int32_t AddOriginalNpcShipOfficer(OriginalShip* ship, uint8_t nation);
