@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "demo_economy.h"
 #include "demo_graphics.h"
 #include "demo_layout.h"
 #include "demo_movie.h"
@@ -48,5 +49,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLayout(root);
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
+  ok = ok && WriteDemoEconomy(root);
   return ok ? 0 : 1;
 }
