@@ -39,7 +39,7 @@ const uint16_t* SailorRow(uint8_t kind) {
 
 }  // namespace
 
-uint8_t RollOriginalUnitAttributeTierPrimary(const OriginalShip* ship) {
+uint8_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship) {
   uint32_t r = static_cast<uint32_t>(OriginalRand()) % 100;
   if (ship == nullptr || ship->shipType >= kNpcShipTypes) return 0;
   const uint16_t* table = SailorRow(ship->shipRollClass);
@@ -57,7 +57,7 @@ uint8_t RollOriginalUnitAttributeTierPrimary(const OriginalShip* ship) {
   return static_cast<uint8_t>(result);
 }
 
-uint8_t RollOriginalUnitAttributeTierSecondary(const OriginalShip* ship) {
+uint8_t RollOriginalUnitAttributeTierSecondary(OriginalShip* ship) {
   uint32_t r = static_cast<uint32_t>(OriginalRand()) % 100;
   if (ship == nullptr || ship->shipType >= kNpcShipTypes) return 0;
   uint32_t t = ship->shipType;

@@ -96,7 +96,7 @@ uint8_t RollOriginalUnitStatCategoryOutcome(uint32_t kind, uint32_t type) {
   return RollRanked(table, type, 3);
 }
 
-uint8_t RollOriginalShipOutcomeTier(const OriginalShip* ship) {
+uint8_t RollOriginalShipOutcomeTier(OriginalShip* ship) {
   uint32_t r = Draw() % 100;
   if (ship == nullptr || ship->shipType >= kNpcShipTypes) return 1;
   const uint16_t *outcomes, *weights;
@@ -113,7 +113,7 @@ uint8_t RollOriginalShipOutcomeTier(const OriginalShip* ship) {
   return static_cast<uint8_t>(r < row[0] ? outcomes[0] : r < row[1] ? outcomes[1] : outcomes[2]);
 }
 
-uint8_t SelectOriginalRandomCrewMarkerVariant(const OriginalShip* ship) {
+uint8_t SelectOriginalRandomCrewMarkerVariant(OriginalShip* ship) {
   if (ship == nullptr) return 0;
   switch (ship->shipRollClass) {
     case kRollCargo: return static_cast<uint8_t>(g_cargoOfficerSkillHeader[Draw() % 5]);

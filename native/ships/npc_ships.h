@@ -23,11 +23,11 @@ uint8_t RollOriginalExtendedUnitStatOutcome(uint32_t kind, uint32_t type);
 // Gunners per cannon.
 uint8_t RollOriginalUnitStatCategoryOutcome(uint32_t kind, uint32_t type);
 // Sailors, marines and officers of the ship (0, 0 and 1 for no ship).
-uint8_t RollOriginalUnitAttributeTierPrimary(const OriginalShip* ship);
-uint8_t RollOriginalUnitAttributeTierSecondary(const OriginalShip* ship);
-uint8_t RollOriginalShipOutcomeTier(const OriginalShip* ship);
+uint8_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship);
+uint8_t RollOriginalUnitAttributeTierSecondary(OriginalShip* ship);
+uint8_t RollOriginalShipOutcomeTier(OriginalShip* ship);
 // One officer skill value.
-uint8_t SelectOriginalRandomCrewMarkerVariant(const OriginalShip* ship);
+uint8_t SelectOriginalRandomCrewMarkerVariant(OriginalShip* ship);
 // Cargo capacity in load units.
 int32_t QueryOriginalShipClassTierCapacity(uint32_t kind, uint32_t type);
 // Loads shot for the ship's cannons, as much as fits.
