@@ -49,6 +49,7 @@ void ReadBeachSites(const char* path) {
     ByteReaderSkip(&reader, kBeachRecordBytes - 12);
   }
   OriginalFree(data);
+  // Mended: a reload frees the sites it replaces.
   ReleaseOriginalBeachSites();
   g_beachSiteTable = sites;
   g_beachSiteCount = static_cast<uint32_t>(count);
@@ -58,6 +59,7 @@ void ReadSailingPositions(const char* path) {
   File32Shell* file = OriginalFopen(path, "r");
   if (file == nullptr) return;
   int number = 0, x = 0, y = 0;
+  // Mended: a line that is not three numbers ends the file instead of looping on it.
   while (OriginalFscanf(file, "%d %d %d", &number, &x, &y) == 3)
     for (uint32_t i = 0; i < g_beachSiteCount; ++i)
       if (g_beachSiteTable[i].number == number) g_beachSiteTable[i].sailingX = x, g_beachSiteTable[i].sailingY = y;
