@@ -16,8 +16,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051701a[2];
-extern uint8_t og_fill_00517308[190412];
+extern uint8_t og_fill_005173a0[190260];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -205,6 +204,15 @@ static_assert(sizeof(og_pack_g_trialMirrorYear) == 4, "og_pack_g_trialMirrorYear
 static_assert(sizeof(og_pack_g_trialMirrorDay) == 4, "og_pack_g_trialMirrorDay: its manifest row says 4 bytes");
 static_assert(sizeof(g_monthTable) == 384, "g_monthTable: its manifest row says 384 bytes");
 static_assert(sizeof(g_victoryScreenActionCount) == 4, "g_victoryScreenActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_frontPortTradeRoot) == 8, "g_frontPortTradeRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_activePanelRoot) == 8, "g_activePanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorPrizeTable) == 160, "g_governorPrizeTable: its manifest row says 160 bytes");
+static_assert(sizeof(g_worldNodes) == 8, "g_worldNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_worldNodeCount) == 4, "g_worldNodeCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_marineRollSpreadByClass) == 6, "g_marineRollSpreadByClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_cargoCapacityTiers) == 12, "g_cargoCapacityTiers: its manifest row says 12 bytes");
+static_assert(sizeof(g_merchantCapacityTiers) == 12, "g_merchantCapacityTiers: its manifest row says 12 bytes");
 static_assert(sizeof(g_diplomacyRelations) == 64, "g_diplomacyRelations: its manifest row says 64 bytes");
 static_assert(sizeof(g_diplomacyPriorLevels) == 64, "g_diplomacyPriorLevels: its manifest row says 64 bytes");
 static_assert(sizeof(g_worldMapIconTable) == 8500, "g_worldMapIconTable: its manifest row says 8500 bytes");
@@ -253,7 +261,7 @@ static_assert(sizeof(g_shipTypePriceMaxByPort) == 6, "g_shipTypePriceMaxByPort: 
 static_assert(sizeof(g_shipKindDivisorTable) == 6, "g_shipKindDivisorTable: its manifest row says 6 bytes");
 static_assert(sizeof(g_shipTypeSpawnBudgets) == 30, "g_shipTypeSpawnBudgets: its manifest row says 30 bytes");
 static_assert(sizeof(g_guardShipSpawnBudgets) == 8, "g_guardShipSpawnBudgets: its manifest row says 8 bytes");
-static_assert(sizeof(g_shipGenerationSchedule) == 140, "g_shipGenerationSchedule: its manifest row says 140 bytes");
+static_assert(sizeof(g_shipGenerationSchedule) == 126, "g_shipGenerationSchedule: its manifest row says 126 bytes");
 static_assert(sizeof(g_townReinforcementSchedule) == 112, "g_townReinforcementSchedule: its manifest row says 112 bytes");
 static_assert(sizeof(g_shipCannonRankIndexAttr0) == 48, "g_shipCannonRankIndexAttr0: its manifest row says 48 bytes");
 static_assert(sizeof(g_merchantCannonRankOrder) == 36, "g_merchantCannonRankOrder: its manifest row says 36 bytes");
@@ -276,12 +284,6 @@ static_assert(sizeof(g_shipKindRankTable3) == 6, "g_shipKindRankTable3: its mani
 static_assert(sizeof(g_shipKindRankTable4) == 6, "g_shipKindRankTable4: its manifest row says 6 bytes");
 static_assert(sizeof(g_shipKindRankTable5) == 6, "g_shipKindRankTable5: its manifest row says 6 bytes");
 static_assert(sizeof(g_rankTableRowCursor) == 4, "g_rankTableRowCursor: its manifest row says 4 bytes");
-static_assert(sizeof(g_worldNodes) == 8, "g_worldNodes: its manifest row says 8 bytes");
-static_assert(sizeof(g_worldNodeCount) == 4, "g_worldNodeCount: its manifest row says 4 bytes");
-static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
-static_assert(sizeof(g_marineRollSpreadByClass) == 6, "g_marineRollSpreadByClass: its manifest row says 6 bytes");
-static_assert(sizeof(g_cargoCapacityTiers) == 12, "g_cargoCapacityTiers: its manifest row says 12 bytes");
-static_assert(sizeof(g_merchantCapacityTiers) == 12, "g_merchantCapacityTiers: its manifest row says 12 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -780,85 +782,87 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorDay), sizeof(og_pack_g_trialMirrorDay), 0x00513fe0, "og_pack_g_trialMirrorDay"},
     {reinterpret_cast<uintptr_t>(&g_monthTable), sizeof(g_monthTable), 0x00513fe4, "g_monthTable"},
     {reinterpret_cast<uintptr_t>(&g_victoryScreenActionCount), sizeof(g_victoryScreenActionCount), 0x00514164, "g_victoryScreenActionCount"},
-    {reinterpret_cast<uintptr_t>(&g_diplomacyRelations), sizeof(g_diplomacyRelations), 0x00514168, "g_diplomacyRelations"},
-    {reinterpret_cast<uintptr_t>(&g_diplomacyPriorLevels), sizeof(g_diplomacyPriorLevels), 0x005141a8, "g_diplomacyPriorLevels"},
-    {reinterpret_cast<uintptr_t>(&g_worldMapIconTable), sizeof(g_worldMapIconTable), 0x005141e8, "g_worldMapIconTable"},
-    {reinterpret_cast<uintptr_t>(&g_townIconPositionsX), sizeof(g_townIconPositionsX), 0x0051631c, "g_townIconPositionsX"},
-    {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00516718, "g_shipArrivalSlots"},
-    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x00516b20, "g_beachSiteTable"},
-    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x00516b24, "g_beachSiteCount"},
-    {reinterpret_cast<uintptr_t>(&g_cargoCannonOutcomes), sizeof(g_cargoCannonOutcomes), 0x00516b28, "g_cargoCannonOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_cargoCannonThresholds), sizeof(g_cargoCannonThresholds), 0x00516b30, "g_cargoCannonThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_merchantCannonOutcomes), sizeof(g_merchantCannonOutcomes), 0x00516b60, "g_merchantCannonOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_merchantCannonThresholds), sizeof(g_merchantCannonThresholds), 0x00516b66, "g_merchantCannonThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_warshipCannonOutcomes), sizeof(g_warshipCannonOutcomes), 0x00516b8a, "g_warshipCannonOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_warshipCannonThresholds), sizeof(g_warshipCannonThresholds), 0x00516b9a, "g_warshipCannonThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_guardCannonOutcomes), sizeof(g_guardCannonOutcomes), 0x00516bfa, "g_guardCannonOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_guardCannonThresholds), sizeof(g_guardCannonThresholds), 0x00516c0a, "g_guardCannonThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_cargoGunnerOutcomes), sizeof(g_cargoGunnerOutcomes), 0x00516c6a, "g_cargoGunnerOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_cargoGunnerThresholds), sizeof(g_cargoGunnerThresholds), 0x00516c74, "g_cargoGunnerThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_merchantGunnerOutcomes), sizeof(g_merchantGunnerOutcomes), 0x00516cb0, "g_merchantGunnerOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_merchantGunnerThresholds), sizeof(g_merchantGunnerThresholds), 0x00516cba, "g_merchantGunnerThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_warshipGunnerOutcomes), sizeof(g_warshipGunnerOutcomes), 0x00516cf6, "g_warshipGunnerOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_warshipGunnerThresholds), sizeof(g_warshipGunnerThresholds), 0x00516d00, "g_warshipGunnerThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_guardGunnerOutcomes), sizeof(g_guardGunnerOutcomes), 0x00516d3c, "g_guardGunnerOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_guardGunnerThresholds), sizeof(g_guardGunnerThresholds), 0x00516d46, "g_guardGunnerThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_cargoSailorRollCutoffs), sizeof(g_cargoSailorRollCutoffs), 0x00516d82, "g_cargoSailorRollCutoffs"},
-    {reinterpret_cast<uintptr_t>(&g_merchantSailorRollCutoffs), sizeof(g_merchantSailorRollCutoffs), 0x00516d9a, "g_merchantSailorRollCutoffs"},
-    {reinterpret_cast<uintptr_t>(&g_warshipSailorTable), sizeof(g_warshipSailorTable), 0x00516db2, "g_warshipSailorTable"},
-    {reinterpret_cast<uintptr_t>(&g_guardSailorCounts), sizeof(g_guardSailorCounts), 0x00516dca, "g_guardSailorCounts"},
-    {reinterpret_cast<uintptr_t>(&g_cargoMarineCounts), sizeof(g_cargoMarineCounts), 0x00516de2, "g_cargoMarineCounts"},
-    {reinterpret_cast<uintptr_t>(&g_merchantMarineCounts), sizeof(g_merchantMarineCounts), 0x00516e06, "g_merchantMarineCounts"},
-    {reinterpret_cast<uintptr_t>(&g_warshipMarineTable), sizeof(g_warshipMarineTable), 0x00516e1e, "g_warshipMarineTable"},
-    {reinterpret_cast<uintptr_t>(&g_guardMarineCounts), sizeof(g_guardMarineCounts), 0x00516e36, "g_guardMarineCounts"},
-    {reinterpret_cast<uintptr_t>(&g_cargoOfficerOutcomes), sizeof(g_cargoOfficerOutcomes), 0x00516e4e, "g_cargoOfficerOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_rankTable7a08), sizeof(g_rankTable7a08), 0x00516e54, "g_rankTable7a08"},
-    {reinterpret_cast<uintptr_t>(&g_merchantOfficerOutcomes), sizeof(g_merchantOfficerOutcomes), 0x00516e78, "g_merchantOfficerOutcomes"},
-    {reinterpret_cast<uintptr_t>(&g_merchantOfficerThresholds), sizeof(g_merchantOfficerThresholds), 0x00516e7e, "g_merchantOfficerThresholds"},
-    {reinterpret_cast<uintptr_t>(&g_warshipOfficerHeader), sizeof(g_warshipOfficerHeader), 0x00516ea2, "g_warshipOfficerHeader"},
-    {reinterpret_cast<uintptr_t>(&g_warshipOfficerTable), sizeof(g_warshipOfficerTable), 0x00516ea8, "g_warshipOfficerTable"},
-    {reinterpret_cast<uintptr_t>(&g_guardOfficerCountHeader), sizeof(g_guardOfficerCountHeader), 0x00516ecc, "g_guardOfficerCountHeader"},
-    {reinterpret_cast<uintptr_t>(&g_guardOfficerCounts), sizeof(g_guardOfficerCounts), 0x00516ed2, "g_guardOfficerCounts"},
-    {reinterpret_cast<uintptr_t>(&g_cargoOfficerSkillHeader), sizeof(g_cargoOfficerSkillHeader), 0x00516ef6, "g_cargoOfficerSkillHeader"},
-    {reinterpret_cast<uintptr_t>(&g_merchantOfficerSkillHeader), sizeof(g_merchantOfficerSkillHeader), 0x00516f00, "g_merchantOfficerSkillHeader"},
-    {reinterpret_cast<uintptr_t>(&g_warshipOfficerSkillHeader), sizeof(g_warshipOfficerSkillHeader), 0x00516f0a, "g_warshipOfficerSkillHeader"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypeTradePriceGrid), sizeof(g_shipTypeTradePriceGrid), 0x00516f14, "g_shipTypeTradePriceGrid"},
-    {reinterpret_cast<uintptr_t>(&g_shipKindWeightTable45), sizeof(g_shipKindWeightTable45), 0x00516f38, "g_shipKindWeightTable45"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypePriceMaxByPort), sizeof(g_shipTypePriceMaxByPort), 0x00516f5c, "g_shipTypePriceMaxByPort"},
-    {reinterpret_cast<uintptr_t>(&g_shipKindDivisorTable), sizeof(g_shipKindDivisorTable), 0x00516f62, "g_shipKindDivisorTable"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypeSpawnBudgets), sizeof(g_shipTypeSpawnBudgets), 0x00516f68, "g_shipTypeSpawnBudgets"},
-    {reinterpret_cast<uintptr_t>(&g_guardShipSpawnBudgets), sizeof(g_guardShipSpawnBudgets), 0x00516f86, "g_guardShipSpawnBudgets"},
-    {reinterpret_cast<uintptr_t>(&g_shipGenerationSchedule), sizeof(g_shipGenerationSchedule), 0x00516f8e, "g_shipGenerationSchedule"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051701a), sizeof(og_fill_0051701a), 0x0051701a, "og_fill_0051701a"},
-    {reinterpret_cast<uintptr_t>(&g_townReinforcementSchedule), sizeof(g_townReinforcementSchedule), 0x0051701c, "g_townReinforcementSchedule"},
-    {reinterpret_cast<uintptr_t>(&g_shipCannonRankIndexAttr0), sizeof(g_shipCannonRankIndexAttr0), 0x0051708c, "g_shipCannonRankIndexAttr0"},
-    {reinterpret_cast<uintptr_t>(&g_merchantCannonRankOrder), sizeof(g_merchantCannonRankOrder), 0x005170bc, "g_merchantCannonRankOrder"},
-    {reinterpret_cast<uintptr_t>(&g_warshipCannonRankOrder), sizeof(g_warshipCannonRankOrder), 0x005170e0, "g_warshipCannonRankOrder"},
-    {reinterpret_cast<uintptr_t>(&g_guardCannonRankOrder), sizeof(g_guardCannonRankOrder), 0x00517140, "g_guardCannonRankOrder"},
-    {reinterpret_cast<uintptr_t>(&g_cargoGunnerRankOrder), sizeof(g_cargoGunnerRankOrder), 0x005171a0, "g_cargoGunnerRankOrder"},
-    {reinterpret_cast<uintptr_t>(&g_merchantGunnerRankIndex), sizeof(g_merchantGunnerRankIndex), 0x005171dc, "g_merchantGunnerRankIndex"},
-    {reinterpret_cast<uintptr_t>(&g_warshipGunnerRankIndex), sizeof(g_warshipGunnerRankIndex), 0x00517218, "g_warshipGunnerRankIndex"},
-    {reinterpret_cast<uintptr_t>(&g_guardGunnerRankOrder), sizeof(g_guardGunnerRankOrder), 0x00517254, "g_guardGunnerRankOrder"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable0), sizeof(g_shipTypeRankTable0), 0x00517290, "g_shipTypeRankTable0"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable1), sizeof(g_shipTypeRankTable1), 0x00517296, "g_shipTypeRankTable1"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable2), sizeof(g_shipTypeRankTable2), 0x0051729c, "g_shipTypeRankTable2"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable3), sizeof(g_shipTypeRankTable3), 0x005172a2, "g_shipTypeRankTable3"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable4), sizeof(g_shipTypeRankTable4), 0x005172a8, "g_shipTypeRankTable4"},
-    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable5), sizeof(g_shipTypeRankTable5), 0x005172ae, "g_shipTypeRankTable5"},
-    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable0), sizeof(g_shipKindRankTable0), 0x005172b4, "g_shipKindRankTable0"},
-    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable1), sizeof(g_shipKindRankTable1), 0x005172ba, "g_shipKindRankTable1"},
-    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable2), sizeof(g_shipKindRankTable2), 0x005172c0, "g_shipKindRankTable2"},
-    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable3), sizeof(g_shipKindRankTable3), 0x005172c6, "g_shipKindRankTable3"},
-    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable4), sizeof(g_shipKindRankTable4), 0x005172cc, "g_shipKindRankTable4"},
-    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable5), sizeof(g_shipKindRankTable5), 0x005172d2, "g_shipKindRankTable5"},
-    {reinterpret_cast<uintptr_t>(&g_rankTableRowCursor), sizeof(g_rankTableRowCursor), 0x005172d8, "g_rankTableRowCursor"},
-    {reinterpret_cast<uintptr_t>(&g_worldNodes), sizeof(g_worldNodes), 0x005172dc, "g_worldNodes"},
-    {reinterpret_cast<uintptr_t>(&g_worldNodeCount), sizeof(g_worldNodeCount), 0x005172e0, "g_worldNodeCount"},
-    {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x005172e4, "g_sailorRollSpreadByClass"},
-    {reinterpret_cast<uintptr_t>(&g_marineRollSpreadByClass), sizeof(g_marineRollSpreadByClass), 0x005172ea, "g_marineRollSpreadByClass"},
-    {reinterpret_cast<uintptr_t>(&g_cargoCapacityTiers), sizeof(g_cargoCapacityTiers), 0x005172f0, "g_cargoCapacityTiers"},
-    {reinterpret_cast<uintptr_t>(&g_merchantCapacityTiers), sizeof(g_merchantCapacityTiers), 0x005172fc, "g_merchantCapacityTiers"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00517308), sizeof(og_fill_00517308), 0x00517308, "og_fill_00517308"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortTradeRoot), sizeof(g_frontPortTradeRoot), 0x00514168, "g_frontPortTradeRoot"},
+    {reinterpret_cast<uintptr_t>(&g_activePanelRoot), sizeof(g_activePanelRoot), 0x0051416c, "g_activePanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorPrizeTable), sizeof(g_governorPrizeTable), 0x00514170, "g_governorPrizeTable"},
+    {reinterpret_cast<uintptr_t>(&g_worldNodes), sizeof(g_worldNodes), 0x00514210, "g_worldNodes"},
+    {reinterpret_cast<uintptr_t>(&g_worldNodeCount), sizeof(g_worldNodeCount), 0x00514214, "g_worldNodeCount"},
+    {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x00514218, "g_sailorRollSpreadByClass"},
+    {reinterpret_cast<uintptr_t>(&g_marineRollSpreadByClass), sizeof(g_marineRollSpreadByClass), 0x0051421e, "g_marineRollSpreadByClass"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCapacityTiers), sizeof(g_cargoCapacityTiers), 0x00514224, "g_cargoCapacityTiers"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCapacityTiers), sizeof(g_merchantCapacityTiers), 0x00514230, "g_merchantCapacityTiers"},
+    {reinterpret_cast<uintptr_t>(&g_diplomacyRelations), sizeof(g_diplomacyRelations), 0x0051423c, "g_diplomacyRelations"},
+    {reinterpret_cast<uintptr_t>(&g_diplomacyPriorLevels), sizeof(g_diplomacyPriorLevels), 0x0051427c, "g_diplomacyPriorLevels"},
+    {reinterpret_cast<uintptr_t>(&g_worldMapIconTable), sizeof(g_worldMapIconTable), 0x005142bc, "g_worldMapIconTable"},
+    {reinterpret_cast<uintptr_t>(&g_townIconPositionsX), sizeof(g_townIconPositionsX), 0x005163f0, "g_townIconPositionsX"},
+    {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x005167ec, "g_shipArrivalSlots"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x00516bf4, "g_beachSiteTable"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x00516bf8, "g_beachSiteCount"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCannonOutcomes), sizeof(g_cargoCannonOutcomes), 0x00516bfc, "g_cargoCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCannonThresholds), sizeof(g_cargoCannonThresholds), 0x00516c04, "g_cargoCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonOutcomes), sizeof(g_merchantCannonOutcomes), 0x00516c34, "g_merchantCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonThresholds), sizeof(g_merchantCannonThresholds), 0x00516c3a, "g_merchantCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonOutcomes), sizeof(g_warshipCannonOutcomes), 0x00516c5e, "g_warshipCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonThresholds), sizeof(g_warshipCannonThresholds), 0x00516c6e, "g_warshipCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonOutcomes), sizeof(g_guardCannonOutcomes), 0x00516cce, "g_guardCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonThresholds), sizeof(g_guardCannonThresholds), 0x00516cde, "g_guardCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerOutcomes), sizeof(g_cargoGunnerOutcomes), 0x00516d3e, "g_cargoGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerThresholds), sizeof(g_cargoGunnerThresholds), 0x00516d48, "g_cargoGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerOutcomes), sizeof(g_merchantGunnerOutcomes), 0x00516d84, "g_merchantGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerThresholds), sizeof(g_merchantGunnerThresholds), 0x00516d8e, "g_merchantGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerOutcomes), sizeof(g_warshipGunnerOutcomes), 0x00516dca, "g_warshipGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerThresholds), sizeof(g_warshipGunnerThresholds), 0x00516dd4, "g_warshipGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerOutcomes), sizeof(g_guardGunnerOutcomes), 0x00516e10, "g_guardGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerThresholds), sizeof(g_guardGunnerThresholds), 0x00516e1a, "g_guardGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_cargoSailorRollCutoffs), sizeof(g_cargoSailorRollCutoffs), 0x00516e56, "g_cargoSailorRollCutoffs"},
+    {reinterpret_cast<uintptr_t>(&g_merchantSailorRollCutoffs), sizeof(g_merchantSailorRollCutoffs), 0x00516e6e, "g_merchantSailorRollCutoffs"},
+    {reinterpret_cast<uintptr_t>(&g_warshipSailorTable), sizeof(g_warshipSailorTable), 0x00516e86, "g_warshipSailorTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardSailorCounts), sizeof(g_guardSailorCounts), 0x00516e9e, "g_guardSailorCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoMarineCounts), sizeof(g_cargoMarineCounts), 0x00516eb6, "g_cargoMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_merchantMarineCounts), sizeof(g_merchantMarineCounts), 0x00516eda, "g_merchantMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_warshipMarineTable), sizeof(g_warshipMarineTable), 0x00516ef2, "g_warshipMarineTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardMarineCounts), sizeof(g_guardMarineCounts), 0x00516f0a, "g_guardMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfficerOutcomes), sizeof(g_cargoOfficerOutcomes), 0x00516f22, "g_cargoOfficerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_rankTable7a08), sizeof(g_rankTable7a08), 0x00516f28, "g_rankTable7a08"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerOutcomes), sizeof(g_merchantOfficerOutcomes), 0x00516f4c, "g_merchantOfficerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerThresholds), sizeof(g_merchantOfficerThresholds), 0x00516f52, "g_merchantOfficerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerHeader), sizeof(g_warshipOfficerHeader), 0x00516f76, "g_warshipOfficerHeader"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerTable), sizeof(g_warshipOfficerTable), 0x00516f7c, "g_warshipOfficerTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardOfficerCountHeader), sizeof(g_guardOfficerCountHeader), 0x00516fa0, "g_guardOfficerCountHeader"},
+    {reinterpret_cast<uintptr_t>(&g_guardOfficerCounts), sizeof(g_guardOfficerCounts), 0x00516fa6, "g_guardOfficerCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfficerSkillHeader), sizeof(g_cargoOfficerSkillHeader), 0x00516fca, "g_cargoOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerSkillHeader), sizeof(g_merchantOfficerSkillHeader), 0x00516fd4, "g_merchantOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerSkillHeader), sizeof(g_warshipOfficerSkillHeader), 0x00516fde, "g_warshipOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeTradePriceGrid), sizeof(g_shipTypeTradePriceGrid), 0x00516fe8, "g_shipTypeTradePriceGrid"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindWeightTable45), sizeof(g_shipKindWeightTable45), 0x0051700c, "g_shipKindWeightTable45"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypePriceMaxByPort), sizeof(g_shipTypePriceMaxByPort), 0x00517030, "g_shipTypePriceMaxByPort"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindDivisorTable), sizeof(g_shipKindDivisorTable), 0x00517036, "g_shipKindDivisorTable"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeSpawnBudgets), sizeof(g_shipTypeSpawnBudgets), 0x0051703c, "g_shipTypeSpawnBudgets"},
+    {reinterpret_cast<uintptr_t>(&g_guardShipSpawnBudgets), sizeof(g_guardShipSpawnBudgets), 0x0051705a, "g_guardShipSpawnBudgets"},
+    {reinterpret_cast<uintptr_t>(&g_shipGenerationSchedule), sizeof(g_shipGenerationSchedule), 0x00517062, "g_shipGenerationSchedule"},
+    {reinterpret_cast<uintptr_t>(&g_townReinforcementSchedule), sizeof(g_townReinforcementSchedule), 0x005170e0, "g_townReinforcementSchedule"},
+    {reinterpret_cast<uintptr_t>(&g_shipCannonRankIndexAttr0), sizeof(g_shipCannonRankIndexAttr0), 0x00517150, "g_shipCannonRankIndexAttr0"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonRankOrder), sizeof(g_merchantCannonRankOrder), 0x00517180, "g_merchantCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonRankOrder), sizeof(g_warshipCannonRankOrder), 0x005171a4, "g_warshipCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonRankOrder), sizeof(g_guardCannonRankOrder), 0x00517204, "g_guardCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerRankOrder), sizeof(g_cargoGunnerRankOrder), 0x00517264, "g_cargoGunnerRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerRankIndex), sizeof(g_merchantGunnerRankIndex), 0x005172a0, "g_merchantGunnerRankIndex"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerRankIndex), sizeof(g_warshipGunnerRankIndex), 0x005172dc, "g_warshipGunnerRankIndex"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerRankOrder), sizeof(g_guardGunnerRankOrder), 0x00517318, "g_guardGunnerRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable0), sizeof(g_shipTypeRankTable0), 0x00517354, "g_shipTypeRankTable0"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable1), sizeof(g_shipTypeRankTable1), 0x0051735a, "g_shipTypeRankTable1"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable2), sizeof(g_shipTypeRankTable2), 0x00517360, "g_shipTypeRankTable2"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable3), sizeof(g_shipTypeRankTable3), 0x00517366, "g_shipTypeRankTable3"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable4), sizeof(g_shipTypeRankTable4), 0x0051736c, "g_shipTypeRankTable4"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable5), sizeof(g_shipTypeRankTable5), 0x00517372, "g_shipTypeRankTable5"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable0), sizeof(g_shipKindRankTable0), 0x00517378, "g_shipKindRankTable0"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable1), sizeof(g_shipKindRankTable1), 0x0051737e, "g_shipKindRankTable1"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable2), sizeof(g_shipKindRankTable2), 0x00517384, "g_shipKindRankTable2"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable3), sizeof(g_shipKindRankTable3), 0x0051738a, "g_shipKindRankTable3"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable4), sizeof(g_shipKindRankTable4), 0x00517390, "g_shipKindRankTable4"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable5), sizeof(g_shipKindRankTable5), 0x00517396, "g_shipKindRankTable5"},
+    {reinterpret_cast<uintptr_t>(&g_rankTableRowCursor), sizeof(g_rankTableRowCursor), 0x0051739c, "g_rankTableRowCursor"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005173a0), sizeof(og_fill_005173a0), 0x005173a0, "og_fill_005173a0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -981,7 +985,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 339;
+const uint32_t kOriginalGlobalCount = 341;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1328,8 +1332,10 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
     {0x00513f90, 4, reinterpret_cast<uintptr_t>(&g_sinCosineTable), 1, 0},
     {0x00513f94, 4, reinterpret_cast<uintptr_t>(&g_terrainShadeTable), 1, 0},
-    {0x00516b20, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
-    {0x005172dc, 4, reinterpret_cast<uintptr_t>(&g_worldNodes), 1, 0},
+    {0x00514168, 4, reinterpret_cast<uintptr_t>(&g_frontPortTradeRoot), 1, 0},
+    {0x0051416c, 4, reinterpret_cast<uintptr_t>(&g_activePanelRoot), 1, 0},
+    {0x00514210, 4, reinterpret_cast<uintptr_t>(&g_worldNodes), 1, 0},
+    {0x00516bf4, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1344,7 +1350,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 359;
+const uint32_t kOriginalLayoutMapCount = 361;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1412,12 +1418,20 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalCalendarDate), 0x00401370, 0, "FormatOriginalCalendarDate"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalViewDate), 0x00401380, 0, "FormatOriginalViewDate"},
-    {reinterpret_cast<uintptr_t>(&ReserveOriginalShipTownSlot), 0x00401390, 0, "ReserveOriginalShipTownSlot"},
+    {reinterpret_cast<uintptr_t>(&GenerateOriginalTownCommodityStock), 0x00401390, 0, "GenerateOriginalTownCommodityStock"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalTownDailyCycle), 0x004013a0, 0, "AdvanceOriginalTownDailyCycle"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTownCommodityPrices), 0x004013b0, 0, "UpdateOriginalTownCommodityPrices"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalTownCommodityRecord), 0x004013c0, 0, "RestoreOriginalTownCommodityRecord"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalTownCommodityDemandIndex), 0x004013d0, 0, "ComputeOriginalTownCommodityDemandIndex"},
+    {reinterpret_cast<uintptr_t>(&RecomputeOriginalTownDailyEconomyRecord), 0x004013e0, 0, "RecomputeOriginalTownDailyEconomyRecord"},
+    {reinterpret_cast<uintptr_t>(&ProcessOriginalTownCommodityPriceTierTransition), 0x004013f0, 0, "ProcessOriginalTownCommodityPriceTierTransition"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalEconomyRecordSlot), 0x00401400, 0, "RefreshOriginalEconomyRecordSlot"},
+    {reinterpret_cast<uintptr_t>(&ReserveOriginalShipTownSlot), 0x00401410, 0, "ReserveOriginalShipTownSlot"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 61;
+const uint32_t kOriginalCodeSymbolCount = 69;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1477,12 +1491,20 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
     {0x00401370, 0x00401380, "FormatOriginalCalendarDate"},
     {0x00401380, 0x00401390, "FormatOriginalViewDate"},
-    {0x00401390, 0x004013a0, "ReserveOriginalShipTownSlot"},
+    {0x00401390, 0x004013a0, "GenerateOriginalTownCommodityStock"},
+    {0x004013a0, 0x004013b0, "AdvanceOriginalTownDailyCycle"},
+    {0x004013b0, 0x004013c0, "UpdateOriginalTownCommodityPrices"},
+    {0x004013c0, 0x004013d0, "RestoreOriginalTownCommodityRecord"},
+    {0x004013d0, 0x004013e0, "ComputeOriginalTownCommodityDemandIndex"},
+    {0x004013e0, 0x004013f0, "RecomputeOriginalTownDailyEconomyRecord"},
+    {0x004013f0, 0x00401400, "ProcessOriginalTownCommodityPriceTierTransition"},
+    {0x00401400, 0x00401410, "RefreshOriginalEconomyRecordSlot"},
+    {0x00401410, 0x00401420, "ReserveOriginalShipTownSlot"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 61;
+const uint32_t kOriginalFunctionCount = 69;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -310,9 +310,11 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1332, bytes + 1332, 8);
   std::memcpy(&native->gold, bytes + 1340, 4);
   std::memcpy(&native->shipCargoCapacity, bytes + 1344, 4);
-  std::memcpy(&native->f1348, bytes + 1348, 24);
+  std::memcpy(&native->f1348, bytes + 1348, 8);
+  std::memcpy(&native->timedHoldHours, bytes + 1356, 4);
+  std::memcpy(&native->f1360, bytes + 1360, 12);
   std::memcpy(&native->f1372, bytes + 1372, 16);
-  std::memcpy(&native->f1388, bytes + 1388, 4);
+  std::memcpy(&native->layoverDaysLeft, bytes + 1388, 4);
   std::memcpy(&native->name, bytes + 1392, 64);
   std::memcpy(&native->f1456, bytes + 1456, 10);
   std::memcpy(&native->slotIndex, bytes + 1466, 2);
@@ -413,9 +415,11 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1332, &native->f1332, 8);
   std::memcpy(bytes + 1340, &native->gold, 4);
   std::memcpy(bytes + 1344, &native->shipCargoCapacity, 4);
-  std::memcpy(bytes + 1348, &native->f1348, 24);
+  std::memcpy(bytes + 1348, &native->f1348, 8);
+  std::memcpy(bytes + 1356, &native->timedHoldHours, 4);
+  std::memcpy(bytes + 1360, &native->f1360, 12);
   std::memcpy(bytes + 1372, &native->f1372, 16);
-  std::memcpy(bytes + 1388, &native->f1388, 4);
+  std::memcpy(bytes + 1388, &native->layoverDaysLeft, 4);
   std::memcpy(bytes + 1392, &native->name, 64);
   std::memcpy(bytes + 1456, &native->f1456, 10);
   std::memcpy(bytes + 1466, &native->slotIndex, 2);
@@ -1021,18 +1025,18 @@ void Unpack_OriginalClass11Entity(OriginalClass11Entity* native, const void* fil
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  std::memcpy(&native->f160, bytes + 160, 1);
+  std::memcpy(&native->daysLeft, bytes + 160, 1);
   std::memcpy(&native->f161, bytes + 161, 3);
-  std::memcpy(&native->f164, bytes + 164, 4);
+  std::memcpy(&native->worldNode, bytes + 164, 4);
 }
 
 void Pack_OriginalClass11Entity(void* file, const OriginalClass11Entity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  std::memcpy(bytes + 160, &native->f160, 1);
+  std::memcpy(bytes + 160, &native->daysLeft, 1);
   std::memcpy(bytes + 161, &native->f161, 3);
-  std::memcpy(bytes + 164, &native->f164, 4);
+  std::memcpy(bytes + 164, &native->worldNode, 4);
 }
 
 int Unpack_OriginalClass11EntityArray(OriginalClass11Entity* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1338,7 +1342,7 @@ void Unpack_OriginalNavigationNode(OriginalNavigationNode* native, const void* f
   std::memcpy(&native->y, bytes + 8, 4);
   for (uint32_t i = 0; i < 16; ++i) native->neighbours[i] = WidenDiskPointer(bytes + 12 + 4 * i);
   native->route = WidenDiskPointer(bytes + 76);
-  std::memcpy(&native->f80, bytes + 80, 2);
+  std::memcpy(&native->sightingCount, bytes + 80, 2);
   std::memcpy(&native->flags, bytes + 82, 2);
 }
 
@@ -1349,7 +1353,7 @@ void Pack_OriginalNavigationNode(void* file, const OriginalNavigationNode* nativ
   std::memcpy(bytes + 8, &native->y, 4);
   for (uint32_t i = 0; i < 16; ++i) NarrowDiskPointer(bytes + 12 + 4 * i, native->neighbours[i]);
   NarrowDiskPointer(bytes + 76, native->route);
-  std::memcpy(bytes + 80, &native->f80, 2);
+  std::memcpy(bytes + 80, &native->sightingCount, 2);
   std::memcpy(bytes + 82, &native->flags, 2);
 }
 

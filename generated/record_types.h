@@ -1178,22 +1178,20 @@ static_assert(sizeof(OriginalGuardShipSpawnBudget) == 2, "OriginalGuardShipSpawn
 static_assert(offsetof(OriginalGuardShipSpawnBudget, base) == 0);
 static_assert(offsetof(OriginalGuardShipSpawnBudget, extra) == 1);
 
-// OriginalShipGenerationRecord: 10 bytes in file form, 0 pointer fields (32-bit layout).
-struct OriginalShipGenerationRecord {
+// OriginalShipGenerationRecord: 9 bytes in file form, 0 pointer fields (32-bit layout).
+struct __attribute__((packed)) OriginalShipGenerationRecord {
   uint16_t lowestPopulation;
   uint16_t highestPopulation;
   uint8_t fleetCounts[5];
-  uint8_t f9[1];
 };
-inline constexpr uint32_t kFileSize_OriginalShipGenerationRecord = 2 + 2 + 5 * 1 + 1;
+inline constexpr uint32_t kFileSize_OriginalShipGenerationRecord = 2 + 2 + 5 * 1;
 inline constexpr uint32_t kPointerCount_OriginalShipGenerationRecord = 0;
-static_assert(kFileSize_OriginalShipGenerationRecord == 10, "OriginalShipGenerationRecord: file-form size");
+static_assert(kFileSize_OriginalShipGenerationRecord == 9, "OriginalShipGenerationRecord: file-form size");
 static_assert(kPointerCount_OriginalShipGenerationRecord == 0, "OriginalShipGenerationRecord: pointer fields");
-static_assert(sizeof(OriginalShipGenerationRecord) == 10, "OriginalShipGenerationRecord: native size");
+static_assert(sizeof(OriginalShipGenerationRecord) == 9, "OriginalShipGenerationRecord: native size");
 static_assert(offsetof(OriginalShipGenerationRecord, lowestPopulation) == 0);
 static_assert(offsetof(OriginalShipGenerationRecord, highestPopulation) == 2);
 static_assert(offsetof(OriginalShipGenerationRecord, fleetCounts) == 4);
-static_assert(offsetof(OriginalShipGenerationRecord, f9) == 9);
 
 // OriginalTownReinforcementRecord: 8 bytes in file form, 0 pointer fields (32-bit layout).
 struct OriginalTownReinforcementRecord {
@@ -1464,15 +1462,17 @@ struct OriginalShip {
   uint32_t personCount;
   uint32_t cannonCount;
   uint8_t f1248[16];
-  uint32_t layoverDaysWaited;
+  int32_t layoverDaysWaited;
   uint32_t f1268;
   uint8_t f1272[60];
   uint32_t f1332[2];
   uint32_t gold;
   float shipCargoCapacity;
-  uint32_t f1348[6];
+  uint32_t f1348[2];
+  int32_t timedHoldHours;
+  uint32_t f1360[3];
   uint8_t f1372[16];
-  uint32_t f1388;
+  int32_t layoverDaysLeft;
   char name[64];
   uint8_t f1456[10];
   int16_t slotIndex;
@@ -1513,7 +1513,7 @@ struct OriginalShip {
   uint8_t f1548;
   uint8_t f1549[3];
 };
-inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 4 + 6 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
+inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 4 + 2 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
 inline constexpr uint32_t kPointerCount_OriginalShip = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 3 * kPointerCount_OriginalShipMarkerGroup + 6 * kPointerCount_OriginalShipSideGroup + 4 * kPointerCount_AnimationInstance + 64 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;
 static_assert(kFileSize_OriginalShip == 1552, "OriginalShip: file-form size");
 static_assert(kPointerCount_OriginalShip == 129, "OriginalShip: pointer fields");
@@ -1576,8 +1576,10 @@ static_assert(offsetof(OriginalShip, f1332) == 1928);
 static_assert(offsetof(OriginalShip, gold) == 1936);
 static_assert(offsetof(OriginalShip, shipCargoCapacity) == 1940);
 static_assert(offsetof(OriginalShip, f1348) == 1944);
+static_assert(offsetof(OriginalShip, timedHoldHours) == 1952);
+static_assert(offsetof(OriginalShip, f1360) == 1956);
 static_assert(offsetof(OriginalShip, f1372) == 1968);
-static_assert(offsetof(OriginalShip, f1388) == 1984);
+static_assert(offsetof(OriginalShip, layoverDaysLeft) == 1984);
 static_assert(offsetof(OriginalShip, name) == 1988);
 static_assert(offsetof(OriginalShip, f1456) == 2052);
 static_assert(offsetof(OriginalShip, slotIndex) == 2062);
@@ -2100,9 +2102,9 @@ int Pack_OriginalTownDecorationArray(void* file, const OriginalTownDecoration* n
 struct OriginalClass11Entity {
   OriginalEntity header;
   OriginalEntityExtension extension;
-  uint8_t f160;
+  uint8_t daysLeft;
   uint8_t f161[3];
-  uint32_t f164;
+  int32_t worldNode;
 };
 inline constexpr uint32_t kFileSize_OriginalClass11Entity = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 1 + 3 + 4;
 inline constexpr uint32_t kPointerCount_OriginalClass11Entity = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension;
@@ -2111,9 +2113,9 @@ static_assert(kPointerCount_OriginalClass11Entity == 13, "OriginalClass11Entity:
 static_assert(sizeof(OriginalClass11Entity) == 248, "OriginalClass11Entity: native size");
 static_assert(offsetof(OriginalClass11Entity, header) == 0);
 static_assert(offsetof(OriginalClass11Entity, extension) == 224);
-static_assert(offsetof(OriginalClass11Entity, f160) == 240);
+static_assert(offsetof(OriginalClass11Entity, daysLeft) == 240);
 static_assert(offsetof(OriginalClass11Entity, f161) == 241);
-static_assert(offsetof(OriginalClass11Entity, f164) == 244);
+static_assert(offsetof(OriginalClass11Entity, worldNode) == 244);
 void Unpack_OriginalClass11Entity(OriginalClass11Entity* native, const void* file);
 void Pack_OriginalClass11Entity(void* file, const OriginalClass11Entity* native);
 int Unpack_OriginalClass11EntityArray(OriginalClass11Entity* native, const void* file, uint64_t count, uint64_t fileBytes);
@@ -2336,7 +2338,7 @@ struct OriginalNavigationNode {
   uint32_t y;
   void* neighbours[16];
   void* route;
-  uint16_t f80;
+  uint16_t sightingCount;
   uint16_t flags;
 };
 inline constexpr uint32_t kFileSize_OriginalNavigationNode = 4 + 4 + 4 + 16 * 4 + 4 + 2 + 2;
@@ -2349,7 +2351,7 @@ static_assert(offsetof(OriginalNavigationNode, x) == 4);
 static_assert(offsetof(OriginalNavigationNode, y) == 8);
 static_assert(offsetof(OriginalNavigationNode, neighbours) == 16);
 static_assert(offsetof(OriginalNavigationNode, route) == 144);
-static_assert(offsetof(OriginalNavigationNode, f80) == 152);
+static_assert(offsetof(OriginalNavigationNode, sightingCount) == 152);
 static_assert(offsetof(OriginalNavigationNode, flags) == 154);
 void Unpack_OriginalNavigationNode(OriginalNavigationNode* native, const void* file);
 void Pack_OriginalNavigationNode(void* file, const OriginalNavigationNode* native);

@@ -1,6 +1,7 @@
 // The shell's game-image rows, declared from its manifest.
 #pragma once
 
+#include "gfx/ui_root_types.h"
 #include "platform/ddraw_types.h"
 #include "shell/game_assets.h"
 #include "shell/heading_tables.h"

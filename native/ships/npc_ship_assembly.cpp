@@ -8,6 +8,7 @@
 #include "ships/npc_ships.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
+#include "world/game_clock.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 

@@ -27,13 +27,6 @@ double LoadCapacity(const OriginalShip* ship) {
 
 }  // namespace
 
-uint32_t FitOriginalShipLoadCount(const OriginalShip* ship, uint32_t count, uint32_t unitCost) {
-  double capacity = LoadCapacity(ship);
-  uint32_t trial = ship->loadTotal + count * unitCost;
-  while (static_cast<double>(trial) > capacity && count != 0) --count, trial -= unitCost;
-  return static_cast<double>(trial) > capacity ? 0 : count;
-}
-
 void UpdateOriginalUnitCargoCapacityRates(OriginalShip* ship) {
   if (ship == nullptr) return;
   double capacity = LoadCapacity(ship);

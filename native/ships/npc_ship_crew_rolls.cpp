@@ -6,9 +6,6 @@
 #include "world/image_vars.h"
 #include "world/npc_ship_tables.h"
 
-uint8_t g_sailorRollSpreadByClass[6] = {14, 9, 4, 5, 3, 3};
-uint8_t g_marineRollSpreadByClass[6] = {14, 9, 4, 5, 3, 3};
-
 namespace {
 
 // Mended: a bound of 0 taken as a divisor gives a term of 0.
@@ -39,7 +36,7 @@ const uint16_t* SailorRow(uint8_t kind) {
 
 }  // namespace
 
-uint8_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship) {
+uint32_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship) {
   uint32_t r = static_cast<uint32_t>(OriginalRand()) % 100;
   if (ship == nullptr || ship->shipType >= kNpcShipTypes) return 0;
   const uint16_t* table = SailorRow(ship->shipRollClass);
@@ -57,7 +54,7 @@ uint8_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship) {
   return static_cast<uint8_t>(result);
 }
 
-uint8_t RollOriginalUnitAttributeTierSecondary(OriginalShip* ship) {
+uint32_t RollOriginalUnitAttributeTierSecondary(OriginalShip* ship) {
   uint32_t r = static_cast<uint32_t>(OriginalRand()) % 100;
   if (ship == nullptr || ship->shipType >= kNpcShipTypes) return 0;
   uint32_t t = ship->shipType;

@@ -5,9 +5,6 @@
 #include "world/image_vars.h"
 #include "world/npc_ship_tables.h"
 
-uint16_t g_cargoCapacityTiers[6] = {170, 100, 70, 55, 25, 13};
-uint16_t g_merchantCapacityTiers[6] = {120, 70, 35, 35, 0, 0};
-
 namespace {
 
 constexpr uint32_t kCargoUnit = 2048;
@@ -84,13 +81,13 @@ uint8_t RollOriginalWeightedShipClass(uint32_t kind) {
 }
 
 // Mended (both ranked rolls): a type without a table row (the rowing boat) gives 0.
-uint8_t RollOriginalExtendedUnitStatOutcome(uint32_t kind, uint32_t type) {
+uint32_t RollOriginalExtendedUnitStatOutcome(uint8_t kind, uint8_t type) {
   RankedTable table;
   if (!CannonTable(kind, &table) || type >= kNpcShipTypes) return 0;
   return RollRanked(table, type, table.count);
 }
 
-uint8_t RollOriginalUnitStatCategoryOutcome(uint32_t kind, uint32_t type) {
+uint32_t RollOriginalUnitStatCategoryOutcome(uint8_t kind, uint8_t type) {
   RankedTable table;
   if (!GunnerTable(kind, &table) || type >= kNpcShipTypes) return 0;
   return RollRanked(table, type, 3);

@@ -19,12 +19,12 @@ inline constexpr uint8_t kNoShipType = 255;
 // A ship type 0-5 from the kind's type mix, or 255.
 uint8_t RollOriginalWeightedShipClass(uint32_t kind);
 // Cannons of a ship of the kind and type.
-uint8_t RollOriginalExtendedUnitStatOutcome(uint32_t kind, uint32_t type);
+uint32_t RollOriginalExtendedUnitStatOutcome(uint8_t kind, uint8_t type);
 // Gunners per cannon.
-uint8_t RollOriginalUnitStatCategoryOutcome(uint32_t kind, uint32_t type);
+uint32_t RollOriginalUnitStatCategoryOutcome(uint8_t kind, uint8_t type);
 // Sailors, marines and officers of the ship (0, 0 and 1 for no ship).
-uint8_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship);
-uint8_t RollOriginalUnitAttributeTierSecondary(OriginalShip* ship);
+uint32_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship);
+uint32_t RollOriginalUnitAttributeTierSecondary(OriginalShip* ship);
 uint8_t RollOriginalShipOutcomeTier(OriginalShip* ship);
 // One officer skill value.
 uint8_t SelectOriginalRandomCrewMarkerVariant(OriginalShip* ship);
@@ -40,8 +40,5 @@ OriginalShip* SpawnOriginalCappedTownShip(uint32_t town);
 OriginalShip* SpawnOriginalBudgetedTownShip(uint32_t town);
 OriginalShip* SpawnOriginalShipAtTownNode(uint32_t town);
 
-// The count that fits the ship's load capacity at the unit cost (the full
-// count, fewer, or 0).
-uint32_t FitOriginalShipLoadCount(const OriginalShip* ship, uint32_t count, uint32_t unitCost);
 // Builds one officer of the nation and puts it aboard; 0 when no unit was made.
 int32_t AddOriginalNpcShipOfficer(OriginalShip* ship, uint8_t nation);

@@ -1,11 +1,9 @@
 #include "ships/ship_setup.h"
 
-#include "ships/image_vars.h"
+#include "world/image_vars.h"
 
 // The visual steps have nothing to set until ships have visuals.
 void SelectOriginalShipVisualState(OriginalShip*) {}
-void ResetOriginalShipSideVisualConditions(OriginalShip*) {}
-void ResetOriginalShipMarkerVisualConditions(OriginalShip*) {}
 // No flagship distance rule yet: the flags stay as they are.
 void UpdateOriginalEntityActionCountFlags(OriginalShip*) {}
 

@@ -7,12 +7,11 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/ship_tick_links.h"
 
 constexpr uint32_t kShipUnderWay = 0x1;
 
 void SelectOriginalShipVisualState(OriginalShip* ship);
-void ResetOriginalShipSideVisualConditions(OriginalShip* ship);
-void ResetOriginalShipMarkerVisualConditions(OriginalShip* ship);
 void UpdateOriginalEntityActionCountFlags(OriginalShip* ship);
 // The update callback of NPC and mission ships: drawn and animated.
 int UpdateOriginalShipVisualState(OriginalEntity* ship);

@@ -24,13 +24,6 @@ void SetDefaults(int32_t year) {
 
 }  // namespace
 
-int32_t SkipOriginalTextLine(File32Shell* file) {
-  char c = 0;
-  while (OriginalFscanf(file, "%c", &c) == 1)
-    if (c == '\n') return 1;
-  return 0;
-}
-
 int32_t InitializeOriginalEconomyRelationTable(const char* path, int32_t year) {
   SetDefaults(year);
   File32Shell* file = OriginalFopen(path, "r");

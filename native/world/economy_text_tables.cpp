@@ -11,6 +11,13 @@ constexpr int kEnd = -1;
 
 }  // namespace
 
+int32_t SkipOriginalTextLine(File32Shell* file) {
+  char c = 0;
+  while (OriginalFscanf(file, "%c", &c) == 1)
+    if (c == '\n') return 1;
+  return 0;
+}
+
 int32_t LoadOriginalConfigByteBlock(const char* path) {
   File32Shell* file = OriginalFopen(path, "r");
   if (file == nullptr) return 0;

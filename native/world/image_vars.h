@@ -7,6 +7,8 @@
 #include "world/map_year_data.h"
 #include "world/officer_names.h"
 #include "world/post_battle_record.h"
+#include "world/town_cycle.h"
+#include "world/world_tick_links.h"
 
 #include "runtime/image_declare.h"
 #include "world/image.def"

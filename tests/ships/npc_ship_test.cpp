@@ -18,6 +18,7 @@
 #include "ships/ship_setup.h"
 #include "ships/ship_spawn.h"
 #include "world/economy_tables.h"
+#include "world/game_clock.h"
 #include "world/npc_tables_fixture.h"
 #include "world/tuning_block.h"
 
