@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Load(which, year);
   for (uint32_t town = 0; town < 85; ++town) {
     uint32_t count = 0;
-    OriginalShipArrivalSlot* slots = OriginalTownArrivalSlots(town, &count);
+    OriginalShipArrivalSlot* slots = FindOriginalTownArrivalSlots(town, &count);
     for (uint32_t i = 0; i < count; ++i)
       if (slots[i].town != town || slots[i].occupied != 0) __builtin_trap();
   }

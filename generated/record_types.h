@@ -93,6 +93,25 @@ static_assert(offsetof(OriginalMonthRecord, name) == 0);
 static_assert(offsetof(OriginalMonthRecord, dayCount) == 23);
 static_assert(offsetof(OriginalMonthRecord, shortName) == 24);
 
+// OriginalSiteNameRecord: 24 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalSiteNameRecord {
+  uint32_t name;
+  uint8_t firstValue;
+  uint8_t secondValue;
+  uint8_t f6[2];
+  OriginalVector members;
+};
+inline constexpr uint32_t kFileSize_OriginalSiteNameRecord = 4 + 1 + 1 + 2 + kFileSize_OriginalVector;
+inline constexpr uint32_t kPointerCount_OriginalSiteNameRecord = kPointerCount_OriginalVector;
+static_assert(kFileSize_OriginalSiteNameRecord == 24, "OriginalSiteNameRecord: file-form size");
+static_assert(kPointerCount_OriginalSiteNameRecord == 0, "OriginalSiteNameRecord: pointer fields");
+static_assert(sizeof(OriginalSiteNameRecord) == 24, "OriginalSiteNameRecord: native size");
+static_assert(offsetof(OriginalSiteNameRecord, name) == 0);
+static_assert(offsetof(OriginalSiteNameRecord, firstValue) == 4);
+static_assert(offsetof(OriginalSiteNameRecord, secondValue) == 5);
+static_assert(offsetof(OriginalSiteNameRecord, f6) == 6);
+static_assert(offsetof(OriginalSiteNameRecord, members) == 8);
+
 // OriginalMapYearRevisionRecord: 16 bytes in file form, 0 pointer fields (32-bit layout).
 struct OriginalMapYearRevisionRecord {
   int16_t chunk;
@@ -1095,21 +1114,6 @@ static_assert(offsetof(OriginalShipArrivalSlot, occupied) == 12);
 static_assert(offsetof(OriginalShipArrivalSlot, direction) == 16);
 static_assert(offsetof(OriginalShipArrivalSlot, f17) == 17);
 
-// OriginalShipArrivalSlotEntry: 12 bytes in file form, 0 pointer fields (32-bit layout).
-struct OriginalShipArrivalSlotEntry {
-  uint32_t slots;
-  uint32_t count;
-  uint32_t refusals;
-};
-inline constexpr uint32_t kFileSize_OriginalShipArrivalSlotEntry = 4 + 4 + 4;
-inline constexpr uint32_t kPointerCount_OriginalShipArrivalSlotEntry = 0;
-static_assert(kFileSize_OriginalShipArrivalSlotEntry == 12, "OriginalShipArrivalSlotEntry: file-form size");
-static_assert(kPointerCount_OriginalShipArrivalSlotEntry == 0, "OriginalShipArrivalSlotEntry: pointer fields");
-static_assert(sizeof(OriginalShipArrivalSlotEntry) == 12, "OriginalShipArrivalSlotEntry: native size");
-static_assert(offsetof(OriginalShipArrivalSlotEntry, slots) == 0);
-static_assert(offsetof(OriginalShipArrivalSlotEntry, count) == 4);
-static_assert(offsetof(OriginalShipArrivalSlotEntry, refusals) == 8);
-
 // OriginalBeachSite: 20 bytes in file form, 0 pointer fields (32-bit layout).
 struct OriginalBeachSite {
   int32_t x;
@@ -1207,6 +1211,25 @@ static_assert(sizeof(OriginalTownReinforcementRecord) == 8, "OriginalTownReinfor
 static_assert(offsetof(OriginalTownReinforcementRecord, lowestPopulation) == 0);
 static_assert(offsetof(OriginalTownReinforcementRecord, highestPopulation) == 2);
 static_assert(offsetof(OriginalTownReinforcementRecord, fleetCounts) == 4);
+
+// StartupDefaultsRecord: 132 bytes in file form, 0 pointer fields (32-bit layout).
+struct StartupDefaultsRecord {
+  uint16_t startYear;
+  uint8_t startTown;
+  char captainName[64];
+  char flagshipName[64];
+  uint8_t flagshipClass;
+};
+inline constexpr uint32_t kFileSize_StartupDefaultsRecord = 2 + 1 + 64 * 1 + 64 * 1 + 1;
+inline constexpr uint32_t kPointerCount_StartupDefaultsRecord = 0;
+static_assert(kFileSize_StartupDefaultsRecord == 132, "StartupDefaultsRecord: file-form size");
+static_assert(kPointerCount_StartupDefaultsRecord == 0, "StartupDefaultsRecord: pointer fields");
+static_assert(sizeof(StartupDefaultsRecord) == 132, "StartupDefaultsRecord: native size");
+static_assert(offsetof(StartupDefaultsRecord, startYear) == 0);
+static_assert(offsetof(StartupDefaultsRecord, startTown) == 2);
+static_assert(offsetof(StartupDefaultsRecord, captainName) == 3);
+static_assert(offsetof(StartupDefaultsRecord, flagshipName) == 67);
+static_assert(offsetof(StartupDefaultsRecord, flagshipClass) == 131);
 
 // AnimationInstance: 20 bytes in file form, 2 pointer fields (part of other records).
 struct AnimationInstance {
@@ -1486,7 +1509,8 @@ struct OriginalShip {
   uint8_t shipType;
   uint8_t f1477;
   uint8_t shipRollClass;
-  uint8_t f1479[2];
+  uint8_t windDirection;
+  uint8_t windStrength;
   uint8_t f1481[5];
   uint8_t referenceCount;
   uint8_t f1487[3];
@@ -1513,7 +1537,7 @@ struct OriginalShip {
   uint8_t f1548;
   uint8_t f1549[3];
 };
-inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 4 + 2 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
+inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 4 + 2 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
 inline constexpr uint32_t kPointerCount_OriginalShip = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 3 * kPointerCount_OriginalShipMarkerGroup + 6 * kPointerCount_OriginalShipSideGroup + 4 * kPointerCount_AnimationInstance + 64 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;
 static_assert(kFileSize_OriginalShip == 1552, "OriginalShip: file-form size");
 static_assert(kPointerCount_OriginalShip == 129, "OriginalShip: pointer fields");
@@ -1593,7 +1617,8 @@ static_assert(offsetof(OriginalShip, f1475) == 2071);
 static_assert(offsetof(OriginalShip, shipType) == 2072);
 static_assert(offsetof(OriginalShip, f1477) == 2073);
 static_assert(offsetof(OriginalShip, shipRollClass) == 2074);
-static_assert(offsetof(OriginalShip, f1479) == 2075);
+static_assert(offsetof(OriginalShip, windDirection) == 2075);
+static_assert(offsetof(OriginalShip, windStrength) == 2076);
 static_assert(offsetof(OriginalShip, f1481) == 2077);
 static_assert(offsetof(OriginalShip, referenceCount) == 2082);
 static_assert(offsetof(OriginalShip, f1487) == 2083);
@@ -2519,4 +2544,46 @@ void Unpack_MapBitsPolygon(MapBitsPolygon* native, const void* file);
 void Pack_MapBitsPolygon(void* file, const MapBitsPolygon* native);
 int Unpack_MapBitsPolygonArray(MapBitsPolygon* native, const void* file, uint64_t count, uint64_t fileBytes);
 int Pack_MapBitsPolygonArray(void* file, const MapBitsPolygon* native, uint64_t count, uint64_t fileBytes);
+
+// OriginalTownArrivalSlots: 12 bytes in file form, 1 pointer fields (record).
+struct OriginalTownArrivalSlots {
+  void* slots;
+  uint32_t slotCount;
+  uint32_t refusals;
+};
+inline constexpr uint32_t kFileSize_OriginalTownArrivalSlots = 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalTownArrivalSlots = 1;
+static_assert(kFileSize_OriginalTownArrivalSlots == 12, "OriginalTownArrivalSlots: file-form size");
+static_assert(kPointerCount_OriginalTownArrivalSlots == 1, "OriginalTownArrivalSlots: pointer fields");
+static_assert(sizeof(OriginalTownArrivalSlots) == 16, "OriginalTownArrivalSlots: native size");
+static_assert(offsetof(OriginalTownArrivalSlots, slots) == 0);
+static_assert(offsetof(OriginalTownArrivalSlots, slotCount) == 8);
+static_assert(offsetof(OriginalTownArrivalSlots, refusals) == 12);
+void Unpack_OriginalTownArrivalSlots(OriginalTownArrivalSlots* native, const void* file);
+void Pack_OriginalTownArrivalSlots(void* file, const OriginalTownArrivalSlots* native);
+int Unpack_OriginalTownArrivalSlotsArray(OriginalTownArrivalSlots* native, const void* file, uint64_t count, uint64_t fileBytes);
+int Pack_OriginalTownArrivalSlotsArray(void* file, const OriginalTownArrivalSlots* native, uint64_t count, uint64_t fileBytes);
+
+// OriginalTownRoute: 12 bytes in file form, 1 pointer fields (record).
+struct OriginalTownRoute {
+  void* points;
+  int32_t pointCount;
+  uint8_t routeNumber;
+  uint8_t f9;
+  uint16_t f10;
+};
+inline constexpr uint32_t kFileSize_OriginalTownRoute = 4 + 4 + 1 + 1 + 2;
+inline constexpr uint32_t kPointerCount_OriginalTownRoute = 1;
+static_assert(kFileSize_OriginalTownRoute == 12, "OriginalTownRoute: file-form size");
+static_assert(kPointerCount_OriginalTownRoute == 1, "OriginalTownRoute: pointer fields");
+static_assert(sizeof(OriginalTownRoute) == 16, "OriginalTownRoute: native size");
+static_assert(offsetof(OriginalTownRoute, points) == 0);
+static_assert(offsetof(OriginalTownRoute, pointCount) == 8);
+static_assert(offsetof(OriginalTownRoute, routeNumber) == 12);
+static_assert(offsetof(OriginalTownRoute, f9) == 13);
+static_assert(offsetof(OriginalTownRoute, f10) == 14);
+void Unpack_OriginalTownRoute(OriginalTownRoute* native, const void* file);
+void Pack_OriginalTownRoute(void* file, const OriginalTownRoute* native);
+int Unpack_OriginalTownRouteArray(OriginalTownRoute* native, const void* file, uint64_t count, uint64_t fileBytes);
+int Pack_OriginalTownRouteArray(void* file, const OriginalTownRoute* native, uint64_t count, uint64_t fileBytes);
 

@@ -3,3 +3,8 @@
 int UpdateOriginalQueuedMovie() { return 0; }
 
 int StartOriginalQueuedMovies() { return 0; }
+
+void ResetOriginalMovieRequests(int) {}
+void ResetOriginalMoviePresentation() {}
+
+void CloseAllOriginalMovieRequests() {}

@@ -15,10 +15,6 @@ int RunOriginalShipAction004c4c70(OriginalEntity* ship) {
   return -1;
 }
 
-// Nothing loads the navigation graph yet: loaded only once someone has put
-// nodes in place.
-int32_t EnsureOriginalMainNavigationNodes() { return g_worldNodes != nullptr && g_worldNodeCount != 0; }
-
 OriginalNavigationNode* OriginalWorldNode(uint32_t node) {
   if (g_worldNodes == nullptr || node >= g_worldNodeCount) return nullptr;
   return &g_worldNodes[node];

@@ -1,5 +1,5 @@
 // The ship set-up steps an assembly calls, the update callback NPC ships
-// get, the stop action and the world navigation nodes. So far first
+// get, the stop action and the world navigation node lookup. So far first
 // versions: without visuals, masts, sides, a flagship distance rule or the
 // navigation graph they keep nothing.
 #pragma once
@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/ship_data_files.h"
 #include "ships/ship_tick_links.h"
 
 constexpr uint32_t kShipUnderWay = 0x1;
@@ -17,7 +18,5 @@ void UpdateOriginalEntityActionCountFlags(OriginalShip* ship);
 int UpdateOriginalShipVisualState(OriginalEntity* ship);
 // The stop order: clears the speed and the under-way flag; done.
 int RunOriginalShipAction004c4c70(OriginalEntity* ship);
-// 1 when the world navigation nodes are loaded.
-int32_t EnsureOriginalMainNavigationNodes();
 // The world navigation node, or null when no such node is loaded.
 OriginalNavigationNode* OriginalWorldNode(uint32_t node);

@@ -13,7 +13,7 @@ OriginalShipArrivalSlot* ReserveOriginalShipTownSlot(OriginalShip* ship, uint32_
   if (ship == nullptr) return nullptr;
   uint32_t count = 0;
   OriginalShipArrivalSlot* slots =
-      (ship->header.flags & kShipFleetLeader) != 0 && town <= kLastSlotTown ? OriginalTownArrivalSlots(town, &count)
+      (ship->header.flags & kShipFleetLeader) != 0 && town <= kLastSlotTown ? FindOriginalTownArrivalSlots(town, &count)
                                                                             : nullptr;
   if (slots != nullptr) {
     for (uint32_t i = 0; i < count; ++i)

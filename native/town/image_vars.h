@@ -1,6 +1,7 @@
 // The town scene's game-image rows, declared from its manifest.
 #pragma once
 
+#include "town/town_detail_vectors.h"
 #include "town/town_preload.h"
 #include "town/unit.h"
 

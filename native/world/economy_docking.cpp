@@ -58,10 +58,10 @@ void FillSlots(File32Shell* file, uint32_t town, const TownSlots& entry) {
 }
 
 void FreeSlots(uint32_t entry) {
-  OriginalShipArrivalSlotEntry& slots = g_shipArrivalSlots[entry];
-  if (slots.slots != 0) OriginalFree(reinterpret_cast<void*>(static_cast<uintptr_t>(slots.slots)));
-  slots.slots = 0;
-  slots.count = 0;
+  OriginalTownArrivalSlots& slots = g_shipArrivalSlots[entry];
+  if (slots.slots != nullptr) OriginalFree(slots.slots);
+  slots.slots = nullptr;
+  slots.slotCount = 0;
 }
 
 int32_t AllocateAll(const uint32_t* counts, TownSlots* towns) {
@@ -97,23 +97,23 @@ int32_t LoadOriginalTownDockingNodeTable(const char* path) {
     FillSlots(file, town, towns[town]);
     // Mended: a reload frees the slots it replaces.
     FreeSlots(town);
-    g_shipArrivalSlots[town].slots = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(towns[town].slots));
-    g_shipArrivalSlots[town].count = towns[town].count;
+    g_shipArrivalSlots[town].slots = towns[town].slots;
+    g_shipArrivalSlots[town].slotCount = towns[town].count;
   }
   OriginalCloseFile(file);
   return 1;
 }
 
-OriginalShipArrivalSlot* OriginalTownArrivalSlots(uint32_t town, uint32_t* count) {
-  if (town >= kArrivalSlotEntries || g_shipArrivalSlots[town].slots == 0) {
+OriginalShipArrivalSlot* FindOriginalTownArrivalSlots(uint32_t town, uint32_t* count) {
+  if (town >= kArrivalSlotEntries || g_shipArrivalSlots[town].slots == nullptr) {
     if (count != nullptr) *count = 0;
     return nullptr;
   }
-  if (count != nullptr) *count = g_shipArrivalSlots[town].count;
-  return reinterpret_cast<OriginalShipArrivalSlot*>(static_cast<uintptr_t>(g_shipArrivalSlots[town].slots));
+  if (count != nullptr) *count = g_shipArrivalSlots[town].slotCount;
+  return static_cast<OriginalShipArrivalSlot*>(g_shipArrivalSlots[town].slots);
 }
 
-int32_t ReleaseOriginalMapViewResourceSlots() {
+uint32_t ReleaseOriginalMapViewResourceSlots() {
   for (uint32_t entry = 0; entry < kArrivalSlotEntries; ++entry) FreeSlots(entry);
-  return static_cast<int32_t>(kArrivalSlotEntries);
+  return kArrivalSlotEntries;
 }

@@ -64,9 +64,10 @@ int32_t ProcessOriginalTownPortInfoQueue();
 // stay as they were).
 int32_t LoadOriginalTownDockingNodeTable(const char* path);
 // The arrival slots of the town, or null.
-OriginalShipArrivalSlot* OriginalTownArrivalSlots(uint32_t town, uint32_t* count);
-// Frees every town's arrival slots; 86.
-int32_t ReleaseOriginalMapViewResourceSlots();
+OriginalShipArrivalSlot* FindOriginalTownArrivalSlots(uint32_t town, uint32_t* count);
+// Frees the buffer of each of the 86 ship arrival slots and clears it and
+// its count; returns 86.
+uint32_t ReleaseOriginalMapViewResourceSlots();
 // "Data/Beaches.dat", then the sailing positions of
 // "Data/Econ/SailingBeachCoords.txt"; 1.
 int32_t LoadOriginalBeachCoordinateData();

@@ -5,8 +5,11 @@
 #include "world/calendar.h"
 #include "world/game_clock.h"
 #include "world/map_year_data.h"
+#include "world/mission_lists.h"
 #include "world/officer_names.h"
 #include "world/post_battle_record.h"
+#include "world/script_fleets.h"
+#include "world/world_economy.h"
 #include "world/town_cycle.h"
 #include "world/world_tick_links.h"
 

@@ -107,7 +107,7 @@ TEST_F(EconomyTables, DockingSlotsTakeNodeHeadingTimes32AndDirection) {
   PutText(kDockingNodeFilePath, Docking("0 2 120 3 1 130 0 0"));
   ASSERT_EQ(LoadOriginalTownDockingNodeTable(kDockingNodeFilePath), 1);
   uint32_t count = 0;
-  OriginalShipArrivalSlot* slots = OriginalTownArrivalSlots(0, &count);
+  OriginalShipArrivalSlot* slots = FindOriginalTownArrivalSlots(0, &count);
   ASSERT_EQ(count, 2u);
   ASSERT_NE(slots, nullptr);
   EXPECT_EQ(slots[0].node, 120);
@@ -118,11 +118,11 @@ TEST_F(EconomyTables, DockingSlotsTakeNodeHeadingTimes32AndDirection) {
   EXPECT_EQ(slots[1].direction, 0);
   EXPECT_EQ(slots[1].town, 0);
   EXPECT_EQ(slots[1].occupied, 0u);
-  OriginalTownArrivalSlots(84, &count);
+  FindOriginalTownArrivalSlots(84, &count);
   EXPECT_EQ(count, 0u);
   PutText(kDockingNodeFilePath, Docking("0 1 7 9 2"));
   ASSERT_EQ(LoadOriginalTownDockingNodeTable(kDockingNodeFilePath), 1);
-  EXPECT_EQ(OriginalTownArrivalSlots(0, &count)->heading, static_cast<uint8_t>(9 * 32));
+  EXPECT_EQ(FindOriginalTownArrivalSlots(0, &count)->heading, static_cast<uint8_t>(9 * 32));
 }
 
 TEST_F(EconomyTables, DockingCountsTheFileDoesNotHoldKeepTheSlots) {
@@ -134,7 +134,7 @@ TEST_F(EconomyTables, DockingCountsTheFileDoesNotHoldKeepTheSlots) {
     PutText(kDockingNodeFilePath, Docking(town0));
     EXPECT_EQ(LoadOriginalTownDockingNodeTable(kDockingNodeFilePath), 0);
     uint32_t count = 0;
-    OriginalShipArrivalSlot* slots = OriginalTownArrivalSlots(0, &count);
+    OriginalShipArrivalSlot* slots = FindOriginalTownArrivalSlots(0, &count);
     ASSERT_EQ(count, 1u);
     EXPECT_EQ(slots[0].node, 50);
   }

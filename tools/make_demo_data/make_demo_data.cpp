@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "demo_cursor.h"
 #include "demo_economy.h"
 #include "demo_graphics.h"
 #include "demo_layout.h"
+#include "demo_loading.h"
 #include "demo_movie.h"
+#include "demo_startup.h"
+#include "demo_startup_menu.h"
 #include "demo_tuning.h"
 #include "demo_world.h"
 
@@ -50,5 +54,9 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
   ok = ok && WriteDemoEconomy(root);
+  ok = ok && WriteDemoLoading(root);
+  ok = ok && WriteDemoCursor(root);
+  ok = ok && WriteDemoStartupPictures(root);
+  ok = ok && WriteDemoStartupMenu(root);
   return ok ? 0 : 1;
 }
