@@ -9,6 +9,7 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "screens/aftermath/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
@@ -16,7 +17,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514168[203116];
+extern uint8_t og_fill_005157db[1];
+extern uint8_t og_fill_005157ea[2];
+extern uint8_t og_fill_005157f0[197348];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -204,6 +207,21 @@ static_assert(sizeof(og_pack_g_trialMirrorYear) == 4, "og_pack_g_trialMirrorYear
 static_assert(sizeof(og_pack_g_trialMirrorDay) == 4, "og_pack_g_trialMirrorDay: its manifest row says 4 bytes");
 static_assert(sizeof(g_monthTable) == 384, "g_monthTable: its manifest row says 384 bytes");
 static_assert(sizeof(g_victoryScreenActionCount) == 4, "g_victoryScreenActionCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialArrivalReason) == 4, "g_trialArrivalReason: its manifest row says 4 bytes");
+static_assert(sizeof(g_endgameOutcomeCode) == 1, "g_endgameOutcomeCode: its manifest row says 1 bytes");
+static_assert(sizeof(g_buildingKindRepairFlags) == 3072, "g_buildingKindRepairFlags: its manifest row says 3072 bytes");
+static_assert(sizeof(g_townTrialPending) == 1, "g_townTrialPending: its manifest row says 1 bytes");
+static_assert(sizeof(og_pack_g_fleetSupplyCrisisFlags) == 2, "og_pack_g_fleetSupplyCrisisFlags: its manifest row says 2 bytes");
+static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
+static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
+static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetFoodOutCrewMark) == 4, "g_fleetFoodOutCrewMark: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipClassMarkerWeights) == 7, "g_shipClassMarkerWeights: its manifest row says 7 bytes");
+static_assert(sizeof(g_townTrialChanceTable) == 36, "g_townTrialChanceTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_townTrialChanceScale) == 8, "g_townTrialChanceScale: its manifest row says 8 bytes");
+static_assert(sizeof(og_pack_g_townTrialDeadline) == 6, "og_pack_g_townTrialDeadline: its manifest row says 6 bytes");
+static_assert(sizeof(g_eventListCursor) == 8, "g_eventListCursor: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -561,6 +579,14 @@ static_assert(sizeof(og_alias_g_gameClockMinute) == 1, "og_alias_g_gameClockMinu
 static_assert(sizeof(og_alias_g_gameClockSecond) == 1, "og_alias_g_gameClockSecond: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_TEXT_JANUARY) == 23, "og_alias_TEXT_JANUARY: its manifest row says 23 bytes");
 static_assert(sizeof(og_alias_g_daysInMonthTable) == 1, "og_alias_g_daysInMonthTable: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_activeWindCells) == 2604, "og_alias_g_activeWindCells: its manifest row says 2604 bytes");
+static_assert(sizeof(og_alias_g_freshWaterRationPerHead) == 1, "og_alias_g_freshWaterRationPerHead: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetLivestockRationRate) == 1, "og_alias_g_fleetLivestockRationRate: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetRumRationRate) == 1, "og_alias_g_fleetRumRationRate: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetSupplyCrisisFlags) == 2, "og_alias_g_fleetSupplyCrisisFlags: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -702,7 +728,24 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_pack_g_trialMirrorDay), sizeof(og_pack_g_trialMirrorDay), 0x00513fe0, "og_pack_g_trialMirrorDay"},
     {reinterpret_cast<uintptr_t>(&g_monthTable), sizeof(g_monthTable), 0x00513fe4, "g_monthTable"},
     {reinterpret_cast<uintptr_t>(&g_victoryScreenActionCount), sizeof(g_victoryScreenActionCount), 0x00514164, "g_victoryScreenActionCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514168), sizeof(og_fill_00514168), 0x00514168, "og_fill_00514168"},
+    {reinterpret_cast<uintptr_t>(&g_trialArrivalReason), sizeof(g_trialArrivalReason), 0x00514168, "g_trialArrivalReason"},
+    {reinterpret_cast<uintptr_t>(&g_endgameOutcomeCode), sizeof(g_endgameOutcomeCode), 0x0051416c, "g_endgameOutcomeCode"},
+    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairFlags), sizeof(g_buildingKindRepairFlags), 0x0051416d, "g_buildingKindRepairFlags"},
+    {reinterpret_cast<uintptr_t>(&g_townTrialPending), sizeof(g_townTrialPending), 0x00514d6d, "g_townTrialPending"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_fleetSupplyCrisisFlags), sizeof(og_pack_g_fleetSupplyCrisisFlags), 0x00514d6e, "og_pack_g_fleetSupplyCrisisFlags"},
+    {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00514d70, "g_loadedWindBanks"},
+    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x00514d74, "g_activeWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x005157a4, "g_targetWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x005157a8, "g_fleetFoodRationRate"},
+    {reinterpret_cast<uintptr_t>(&g_fleetFoodOutCrewMark), sizeof(g_fleetFoodOutCrewMark), 0x005157ac, "g_fleetFoodOutCrewMark"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassMarkerWeights), sizeof(g_shipClassMarkerWeights), 0x005157b0, "g_shipClassMarkerWeights"},
+    {reinterpret_cast<uintptr_t>(&g_townTrialChanceTable), sizeof(g_townTrialChanceTable), 0x005157b7, "g_townTrialChanceTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005157db), sizeof(og_fill_005157db), 0x005157db, "og_fill_005157db"},
+    {reinterpret_cast<uintptr_t>(&g_townTrialChanceScale), sizeof(g_townTrialChanceScale), 0x005157dc, "g_townTrialChanceScale"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_townTrialDeadline), sizeof(og_pack_g_townTrialDeadline), 0x005157e4, "og_pack_g_townTrialDeadline"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005157ea), sizeof(og_fill_005157ea), 0x005157ea, "og_fill_005157ea"},
+    {reinterpret_cast<uintptr_t>(&g_eventListCursor), sizeof(g_eventListCursor), 0x005157ec, "g_eventListCursor"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005157f0), sizeof(og_fill_005157f0), 0x005157f0, "og_fill_005157f0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -825,7 +868,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 261;
+const uint32_t kOriginalGlobalCount = 278;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1172,6 +1215,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00507ba8, 4, reinterpret_cast<uintptr_t>(&g_entityActionCallbacks[111]), 1, 0},
     {0x00513f90, 4, reinterpret_cast<uintptr_t>(&g_sinCosineTable), 1, 0},
     {0x00513f94, 4, reinterpret_cast<uintptr_t>(&g_terrainShadeTable), 1, 0},
+    {0x00514d70, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
+    {0x005157a4, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
+    {0x005157ec, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1186,7 +1232,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 357;
+const uint32_t kOriginalLayoutMapCount = 360;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1254,11 +1300,43 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SetOriginalShipSpawnPosition), 0x00401360, 0, "SetOriginalShipSpawnPosition"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalCalendarDate), 0x00401370, 0, "FormatOriginalCalendarDate"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalViewDate), 0x00401380, 0, "FormatOriginalViewDate"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalTrialView), 0x00401390, 0, "InitializeOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTrialView), 0x004013a0, 0, "UpdateOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalTrialView), 0x004013b0, 0, "TeardownOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalEndgameView), 0x004013c0, 0, "InitializeOriginalEndgameView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalEndgameView), 0x004013d0, 0, "TeardownOriginalEndgameView"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLoadingScreen), 0x004013e0, 0, "DrawOriginalLoadingScreen"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x004013f0, 0, "UpdateOriginalLoyaltyScore"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalViewWithFade), 0x00401400, 0, "RequestOriginalViewWithFade"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalByteHeading), 0x00401410, 0, "CalculateOriginalByteHeading"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointDistance), 0x00401420, 0, "CalculateOriginalPointDistance"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalWindBanks), 0x00401430, 0, "LoadOriginalWindBanks"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalWindBank), 0x00401440, 0, "SelectOriginalWindBank"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalWindGrid), 0x00401450, 0, "AdvanceOriginalWindGrid"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalWindAtWorld), 0x00401460, 0, "SampleOriginalWindAtWorld"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalWindBanks), 0x00401470, 0, "ReleaseOriginalWindBanks"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalProvisionRateTable), 0x00401480, 0, "LoadOriginalProvisionRateTable"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetFoodSupplyTick), 0x00401490, 0, "UpdateOriginalFleetFoodSupplyTick"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetFreshWaterSupplyTick), 0x004014a0, 0, "UpdateOriginalFleetFreshWaterSupplyTick"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetProvisionReserves), 0x004014b0, 0, "UpdateOriginalFleetProvisionReserves"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetRumSupply), 0x004014c0, 0, "UpdateOriginalFleetRumSupply"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalFleetStarvationConsequences), 0x004014d0, 0, "ApplyOriginalFleetStarvationConsequences"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetMoraleFromSupplies), 0x004014e0, 0, "UpdateOriginalFleetMoraleFromSupplies"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x004014f0, 0, "RequestOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetMarkerGroupAllotment), 0x00401500, 0, "UpdateOriginalFleetMarkerGroupAllotment"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalTownTrialSequence), 0x00401510, 0, "StartOriginalTownTrialSequence"},
+    {reinterpret_cast<uintptr_t>(&InvokeOriginalBoundedIndexHandler), 0x00401520, 0, "InvokeOriginalBoundedIndexHandler"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalTownScheduledReinforcements), 0x00401530, 0, "RunOriginalTownScheduledReinforcements"},
+    {reinterpret_cast<uintptr_t>(&OriginalRandomThreshold), 0x00401540, 0, "OriginalRandomThreshold"},
+    {reinterpret_cast<uintptr_t>(&SaveOriginalTownUnitManifest), 0x00401550, 0, "SaveOriginalTownUnitManifest"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownObjectStoredValue), 0x00401560, 0, "QueryOriginalTownObjectStoredValue"},
+    {reinterpret_cast<uintptr_t>(&SyncOriginalTownTempRecordFile), 0x00401570, 0, "SyncOriginalTownTempRecordFile"},
+    {reinterpret_cast<uintptr_t>(&DeleteOriginalEndGameTempFiles), 0x00401580, 0, "DeleteOriginalEndGameTempFiles"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 60;
+const uint32_t kOriginalCodeSymbolCount = 92;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1318,11 +1396,43 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401360, 0x00401370, "SetOriginalShipSpawnPosition"},
     {0x00401370, 0x00401380, "FormatOriginalCalendarDate"},
     {0x00401380, 0x00401390, "FormatOriginalViewDate"},
+    {0x00401390, 0x004013a0, "InitializeOriginalTrialView"},
+    {0x004013a0, 0x004013b0, "UpdateOriginalTrialView"},
+    {0x004013b0, 0x004013c0, "TeardownOriginalTrialView"},
+    {0x004013c0, 0x004013d0, "InitializeOriginalEndgameView"},
+    {0x004013d0, 0x004013e0, "TeardownOriginalEndgameView"},
+    {0x004013e0, 0x004013f0, "DrawOriginalLoadingScreen"},
+    {0x004013f0, 0x00401400, "UpdateOriginalLoyaltyScore"},
+    {0x00401400, 0x00401410, "RequestOriginalViewWithFade"},
+    {0x00401410, 0x00401420, "CalculateOriginalByteHeading"},
+    {0x00401420, 0x00401430, "CalculateOriginalPointDistance"},
+    {0x00401430, 0x00401440, "LoadOriginalWindBanks"},
+    {0x00401440, 0x00401450, "SelectOriginalWindBank"},
+    {0x00401450, 0x00401460, "AdvanceOriginalWindGrid"},
+    {0x00401460, 0x00401470, "SampleOriginalWindAtWorld"},
+    {0x00401470, 0x00401480, "ReleaseOriginalWindBanks"},
+    {0x00401480, 0x00401490, "LoadOriginalProvisionRateTable"},
+    {0x00401490, 0x004014a0, "UpdateOriginalFleetFoodSupplyTick"},
+    {0x004014a0, 0x004014b0, "UpdateOriginalFleetFreshWaterSupplyTick"},
+    {0x004014b0, 0x004014c0, "UpdateOriginalFleetProvisionReserves"},
+    {0x004014c0, 0x004014d0, "UpdateOriginalFleetRumSupply"},
+    {0x004014d0, 0x004014e0, "ApplyOriginalFleetStarvationConsequences"},
+    {0x004014e0, 0x004014f0, "UpdateOriginalFleetMoraleFromSupplies"},
+    {0x004014f0, 0x00401500, "RequestOriginalQueuedMovie"},
+    {0x00401500, 0x00401510, "UpdateOriginalFleetMarkerGroupAllotment"},
+    {0x00401510, 0x00401520, "StartOriginalTownTrialSequence"},
+    {0x00401520, 0x00401530, "InvokeOriginalBoundedIndexHandler"},
+    {0x00401530, 0x00401540, "RunOriginalTownScheduledReinforcements"},
+    {0x00401540, 0x00401550, "OriginalRandomThreshold"},
+    {0x00401550, 0x00401560, "SaveOriginalTownUnitManifest"},
+    {0x00401560, 0x00401570, "QueryOriginalTownObjectStoredValue"},
+    {0x00401570, 0x00401580, "SyncOriginalTownTempRecordFile"},
+    {0x00401580, 0x00401590, "DeleteOriginalEndGameTempFiles"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 60;
+const uint32_t kOriginalFunctionCount = 92;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -1070,6 +1070,46 @@ static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedDate) == 5248);
 static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedMonth) == 5250);
 static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedWeekday) == 5251);
 
+// OriginalTrialDeadline: 6 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalTrialDeadline {
+  uint16_t year;
+  uint8_t month;
+  uint8_t f3;
+  uint8_t day;
+  uint8_t f5;
+};
+inline constexpr uint32_t kFileSize_OriginalTrialDeadline = 2 + 1 + 1 + 1 + 1;
+inline constexpr uint32_t kPointerCount_OriginalTrialDeadline = 0;
+static_assert(kFileSize_OriginalTrialDeadline == 6, "OriginalTrialDeadline: file-form size");
+static_assert(kPointerCount_OriginalTrialDeadline == 0, "OriginalTrialDeadline: pointer fields");
+static_assert(sizeof(OriginalTrialDeadline) == 6, "OriginalTrialDeadline: native size");
+static_assert(offsetof(OriginalTrialDeadline, year) == 0);
+static_assert(offsetof(OriginalTrialDeadline, month) == 2);
+static_assert(offsetof(OriginalTrialDeadline, f3) == 3);
+static_assert(offsetof(OriginalTrialDeadline, day) == 4);
+static_assert(offsetof(OriginalTrialDeadline, f5) == 5);
+
+// OriginalTownDamageRecord: 20 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalTownDamageRecord {
+  int32_t x;
+  int32_t y;
+  int32_t kind;
+  int16_t damage;
+  char tag[4];
+  uint16_t halfDamaged;
+};
+inline constexpr uint32_t kFileSize_OriginalTownDamageRecord = 4 + 4 + 4 + 2 + 4 * 1 + 2;
+inline constexpr uint32_t kPointerCount_OriginalTownDamageRecord = 0;
+static_assert(kFileSize_OriginalTownDamageRecord == 20, "OriginalTownDamageRecord: file-form size");
+static_assert(kPointerCount_OriginalTownDamageRecord == 0, "OriginalTownDamageRecord: pointer fields");
+static_assert(sizeof(OriginalTownDamageRecord) == 20, "OriginalTownDamageRecord: native size");
+static_assert(offsetof(OriginalTownDamageRecord, x) == 0);
+static_assert(offsetof(OriginalTownDamageRecord, y) == 4);
+static_assert(offsetof(OriginalTownDamageRecord, kind) == 8);
+static_assert(offsetof(OriginalTownDamageRecord, damage) == 12);
+static_assert(offsetof(OriginalTownDamageRecord, tag) == 14);
+static_assert(offsetof(OriginalTownDamageRecord, halfDamaged) == 18);
+
 // AnimationInstance: 20 bytes in file form, 2 pointer fields (part of other records).
 struct AnimationInstance {
   void* node;
@@ -1331,7 +1371,11 @@ struct OriginalShip {
   uint8_t f1372[16];
   uint32_t f1388;
   char name[64];
-  uint8_t f1456[10];
+  int16_t foodStarvingDays;
+  int16_t fruitShortDays;
+  int16_t livestockShortDays;
+  int16_t rumShortDays;
+  int16_t hungerDays;
   uint16_t f1466;
   uint8_t f1468[3];
   uint8_t f1471;
@@ -1362,7 +1406,7 @@ struct OriginalShip {
   uint8_t f1548;
   uint8_t f1549[3];
 };
-inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 20 + 4 + 60 + 2 * 4 + 4 + 7 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 3 + 1 + 3 + 1 + 1 + 2 + 2 * 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 5 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
+inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 20 + 4 + 60 + 2 * 4 + 4 + 7 * 4 + 16 + 4 + 64 * 1 + 2 + 2 + 2 + 2 + 2 + 2 + 3 + 1 + 3 + 1 + 1 + 2 + 2 * 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 5 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
 inline constexpr uint32_t kPointerCount_OriginalShip = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 3 * kPointerCount_OriginalShipMarkerGroup + 6 * kPointerCount_OriginalShipSideGroup + 4 * kPointerCount_AnimationInstance + 64 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;
 static_assert(kFileSize_OriginalShip == 1552, "OriginalShip: file-form size");
 static_assert(kPointerCount_OriginalShip == 129, "OriginalShip: pointer fields");
@@ -1425,7 +1469,11 @@ static_assert(offsetof(OriginalShip, f1344) == 1940);
 static_assert(offsetof(OriginalShip, f1372) == 1968);
 static_assert(offsetof(OriginalShip, f1388) == 1984);
 static_assert(offsetof(OriginalShip, name) == 1988);
-static_assert(offsetof(OriginalShip, f1456) == 2052);
+static_assert(offsetof(OriginalShip, foodStarvingDays) == 2052);
+static_assert(offsetof(OriginalShip, fruitShortDays) == 2054);
+static_assert(offsetof(OriginalShip, livestockShortDays) == 2056);
+static_assert(offsetof(OriginalShip, rumShortDays) == 2058);
+static_assert(offsetof(OriginalShip, hungerDays) == 2060);
 static_assert(offsetof(OriginalShip, f1466) == 2062);
 static_assert(offsetof(OriginalShip, f1468) == 2064);
 static_assert(offsetof(OriginalShip, f1471) == 2067);
@@ -1744,7 +1792,8 @@ struct OriginalBuilding {
   uint8_t f212;
   uint8_t f213[3];
   uint64_t f216;
-  uint32_t f224[4];
+  int32_t kind;
+  uint32_t f228[3];
   uint8_t f240;
   uint8_t f241[3];
   uint32_t f244;
@@ -1765,10 +1814,10 @@ struct OriginalBuilding {
   uint8_t f348[4];
   void* celAnimations[8];
   uint32_t f384[3];
-  uint16_t f396;
+  uint16_t damage;
   uint8_t f398[2];
   uint32_t f400;
-  uint16_t f404;
+  int16_t damageLimit;
   uint8_t f406[2];
   AnimationInstance f408;
   uint8_t f428[4];
@@ -1782,7 +1831,7 @@ struct OriginalBuilding {
   uint8_t f466[4];
   uint8_t f470[10];
 };
-inline constexpr uint32_t kFileSize_OriginalBuilding = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 13 * 4 + 1 + 3 + 8 + 4 * 4 + 1 + 3 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 12 + 2 * 4 + 20 + 4 + kFileSize_AnimationInstance + 2 * 1 + 2 + 2 * 4 + 4 * 1 + 8 * 4 + 3 * 4 + 2 + 2 * 1 + 4 + 2 + 2 * 1 + kFileSize_AnimationInstance + 4 * 1 + 2 * 2 + 2 * 4 + 2 * 1 + 12 + 2 + 4 + 2 + 4 * 1 + 10;
+inline constexpr uint32_t kFileSize_OriginalBuilding = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 13 * 4 + 1 + 3 + 8 + 4 + 3 * 4 + 1 + 3 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 12 + 2 * 4 + 20 + 4 + kFileSize_AnimationInstance + 2 * 1 + 2 + 2 * 4 + 4 * 1 + 8 * 4 + 3 * 4 + 2 + 2 * 1 + 4 + 2 + 2 * 1 + kFileSize_AnimationInstance + 4 * 1 + 2 * 2 + 2 * 4 + 2 * 1 + 12 + 2 + 4 + 2 + 4 * 1 + 10;
 inline constexpr uint32_t kPointerCount_OriginalBuilding = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 1 + 1 + 1 + 1 + 1 + kPointerCount_AnimationInstance + 8 + kPointerCount_AnimationInstance + 2 + 1;
 static_assert(kFileSize_OriginalBuilding == 480, "OriginalBuilding: file-form size");
 static_assert(kPointerCount_OriginalBuilding == 33, "OriginalBuilding: pointer fields");
@@ -1793,7 +1842,8 @@ static_assert(offsetof(OriginalBuilding, f160) == 240);
 static_assert(offsetof(OriginalBuilding, f212) == 292);
 static_assert(offsetof(OriginalBuilding, f213) == 293);
 static_assert(offsetof(OriginalBuilding, f216) == 296);
-static_assert(offsetof(OriginalBuilding, f224) == 304);
+static_assert(offsetof(OriginalBuilding, kind) == 304);
+static_assert(offsetof(OriginalBuilding, f228) == 308);
 static_assert(offsetof(OriginalBuilding, f240) == 320);
 static_assert(offsetof(OriginalBuilding, f241) == 321);
 static_assert(offsetof(OriginalBuilding, f244) == 324);
@@ -1814,10 +1864,10 @@ static_assert(offsetof(OriginalBuilding, f340) == 460);
 static_assert(offsetof(OriginalBuilding, f348) == 468);
 static_assert(offsetof(OriginalBuilding, celAnimations) == 472);
 static_assert(offsetof(OriginalBuilding, f384) == 536);
-static_assert(offsetof(OriginalBuilding, f396) == 548);
+static_assert(offsetof(OriginalBuilding, damage) == 548);
 static_assert(offsetof(OriginalBuilding, f398) == 550);
 static_assert(offsetof(OriginalBuilding, f400) == 552);
-static_assert(offsetof(OriginalBuilding, f404) == 556);
+static_assert(offsetof(OriginalBuilding, damageLimit) == 556);
 static_assert(offsetof(OriginalBuilding, f406) == 558);
 static_assert(offsetof(OriginalBuilding, f408) == 560);
 static_assert(offsetof(OriginalBuilding, f428) == 592);

@@ -18,6 +18,7 @@
 #include "world/image_vars.h"
 #include "world/town_records.h"
 #include "world/tuning_block.h"
+#include "world/wind.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void InitializeOriginalGameAssets() {
   LoadOrBuildTransparencyLookupTable(kTranslucencyTablePath, OriginalPaletteEntries(g_gamePaletteEntries));
   LoadOriginalGameStartupDataFile(kTuningFilePath);
   LoadOriginalMapYearRevisionData();
+  LoadOriginalWindBanks();
   // The options come after the tuning block, whose speeds they replace.
   LoadOriginalAudioConfigSettings();
   LoadOriginalOfficerNameTables();
@@ -73,6 +75,7 @@ void ReleaseOriginalGameAssets() {
   // resumed so that it sees the quit flag.
   if (ReplayMode() != kReplayOff) ResumeOriginalPaletteWorker();
   ReleaseOriginalMapYearRevisionData();
+  ReleaseOriginalWindBanks();
   FreeTable(reinterpret_cast<void**>(&g_terrainShadeTable));
   FreeTable(reinterpret_cast<void**>(&g_sinCosineTable));
   ReleaseOriginalInputAndUi();

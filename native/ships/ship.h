@@ -8,6 +8,7 @@
 
 #include "entity/action_tree.h"
 #include "runtime/records.h"
+#include "world/town_records.h"
 
 constexpr uint32_t kShipFleetLeader = 0x20;      // entity flag: leads its fleet
 constexpr uint32_t kShipInPort = 0x400;          // entity flag: no encounters
@@ -24,7 +25,6 @@ constexpr uint32_t kCannonUnitCost = 2048;
 constexpr uint32_t kRowboatUnitCost = 4096;
 constexpr float kCargoUnitsPerTon = 2048.0f;
 constexpr uint8_t kCommodityJewels = 12;
-constexpr uint32_t kCommodityCount = 14;
 
 // A carried rowing boat (104 bytes in memory).
 struct OriginalShipLinkedRecord {

@@ -3,10 +3,17 @@
 
 #include "runtime/records.h"
 #include "world/calendar.h"
+#include "world/fleet_supplies.h"
 #include "world/game_clock.h"
 #include "world/map_year_data.h"
 #include "world/officer_names.h"
+#include "world/port_links.h"
+#include "world/port_wait.h"
 #include "world/post_battle_record.h"
+#include "world/supply_links.h"
+#include "world/town_damage.h"
+#include "world/wind.h"
+#include "world/wind_links.h"
 
 #include "runtime/image_declare.h"
 #include "world/image.def"

@@ -1,0 +1,45 @@
+#include "screens/aftermath/endgame_view.h"
+
+#include "entity/entity.h"
+#include "gfx/control_destroy.h"
+#include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "screens/aftermath/aftermath_links.h"
+#include "shell/image_vars.h"
+
+namespace {
+
+constexpr uint32_t kEndgameFrameRate = 60;
+constexpr uint32_t kClass13Mask = 1u << 13;
+
+// Career over, the one way on without the outcome windows: the start-up
+// menu, which scores the career by the outcome code. Requested from the
+// view's first update, since the switch clears a request made while the
+// initializer runs.
+void GoOnAsCareerOver(void*) {
+  if (g_pendingViewCallback != nullptr) return;
+  __atomic_and_fetch(&g_presentationFlags, ~kPresentationCampaignActive, __ATOMIC_ACQ_REL);
+  RequestOriginalViewWithFade(UpdateEndGameTransition);
+}
+
+}  // namespace
+
+void InitializeOriginalEndgameView(void*) {
+  __atomic_or_fetch(&g_presentationFlags, kPresentationNoAdviserMovies, __ATOMIC_ACQ_REL);
+  g_targetFrameRate = kEndgameFrameRate;
+  __atomic_or_fetch(&g_presentationFlags, kPresentationNoSave, __ATOMIC_ACQ_REL);
+  g_updateViewCallback = GoOnAsCareerOver;
+  g_restoreViewCallback = ReturnTrueViewRestoreStub;
+  g_teardownViewCallback = TeardownOriginalEndgameView;
+  g_activeViewId = kViewEndgame;
+  g_activeSimState = kSimStopped;
+  OriginalPrepareViewPresentation();
+}
+
+void TeardownOriginalEndgameView(void*) {
+  DrawOriginalLoadingScreen();
+  ReleaseOriginalEntitiesByClassMask(kClass13Mask);
+  DestroyAllOriginalControlRoots();
+  if (g_pendingViewCallback != UpdateEndGameTransition) UpdateOriginalLoyaltyScore();
+  __atomic_and_fetch(&g_presentationFlags, ~kPresentationNoAdviserMovies, __ATOMIC_ACQ_REL);
+}
