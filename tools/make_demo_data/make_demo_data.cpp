@@ -8,6 +8,7 @@
 #include "demo_layout.h"
 #include "demo_movie.h"
 #include "demo_tuning.h"
+#include "demo_wind.h"
 #include "demo_world.h"
 
 namespace fs = std::filesystem;
@@ -48,5 +49,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLayout(root);
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
+  ok = ok && WriteDemoWindAndRations(root);
   return ok ? 0 : 1;
 }
