@@ -1332,11 +1332,12 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&QueryOriginalTownObjectStoredValue), 0x00401560, 0, "QueryOriginalTownObjectStoredValue"},
     {reinterpret_cast<uintptr_t>(&SyncOriginalTownTempRecordFile), 0x00401570, 0, "SyncOriginalTownTempRecordFile"},
     {reinterpret_cast<uintptr_t>(&DeleteOriginalEndGameTempFiles), 0x00401580, 0, "DeleteOriginalEndGameTempFiles"},
+    {reinterpret_cast<uintptr_t>(&EnterOriginalStaticView), 0x00401590, 0, "EnterOriginalStaticView"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 92;
+const uint32_t kOriginalCodeSymbolCount = 93;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1428,11 +1429,12 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401560, 0x00401570, "QueryOriginalTownObjectStoredValue"},
     {0x00401570, 0x00401580, "SyncOriginalTownTempRecordFile"},
     {0x00401580, 0x00401590, "DeleteOriginalEndGameTempFiles"},
+    {0x00401590, 0x004015a0, "EnterOriginalStaticView"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 92;
+const uint32_t kOriginalFunctionCount = 93;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -3,16 +3,12 @@
 // of the career, the provisioning score, the morale change and the rations
 // file.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "entity/entity_fixture.h"
 #include "fixtures/byte_writer.h"
-#include "fixtures/process_runner.h"
+#include "fixtures/scratch_tree.h"
 #include "fixtures/wind_supply_writer.h"
-#include "runtime/path_map.h"
 #include "runtime/random.h"
 #include "screens/aftermath/image_vars.h"
 #include "ships/ship.h"
@@ -234,11 +230,7 @@ TEST_F(Supplies, MoraleMovesByTheCrewShareAndIsClamped) {
 }
 
 TEST_F(Supplies, TheRationsFileIsReadToItsEnd) {
-  std::string root = MakeTempDirectory();
-  char saved[4096];
-  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
-  ASSERT_EQ(chdir(root.c_str()), 0);
-  PathMapReset();
+  ScratchTree tree;
   auto put = [](const std::string& text) {
     ByteWriter writer;
     writer.Bytes(text.data(), text.size());
@@ -263,5 +255,4 @@ TEST_F(Supplies, TheRationsFileIsReadToItsEnd) {
   LoadOriginalProvisionRateTable("missing.txt");
   LoadOriginalProvisionRateTable(nullptr);
   EXPECT_EQ(g_fleetFoodRationRate[0], 6);
-  EXPECT_EQ(chdir(saved), 0);
 }

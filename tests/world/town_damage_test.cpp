@@ -2,7 +2,6 @@
 // value read back, the monthly repair with its spawn lock, the deletion,
 // and the indices that have no file.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -10,9 +9,8 @@
 
 #include "entity/entity_fixture.h"
 #include "fixtures/byte_writer.h"
-#include "fixtures/process_runner.h"
+#include "fixtures/scratch_tree.h"
 #include "fixtures/wind_supply_writer.h"
-#include "runtime/path_map.h"
 #include "runtime/random.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
@@ -26,21 +24,11 @@ class Damage : public EntityWorld {
  protected:
   void SetUp() override {
     EntityWorld::SetUp();
-    root_ = MakeTempDirectory();
-    ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
-    ASSERT_EQ(chdir(root_.c_str()), 0);
-    PathMapReset();
-    mkdir("Data", 0755);
-    mkdir("Data/Temp", 0755);
     memset(g_buildingKindRepairFlags, 0, sizeof g_buildingKindRepairFlags);
     for (int32_t kind : {kRepairable, kBuildingKindSpawnLocking})
       g_buildingKindRepairFlags[kind * kBuildingKindRowBytes] = 1;
     og_alias_g_currentTownIndex = kTown;
     OriginalSrand(5);
-  }
-  void TearDown() override {
-    EXPECT_EQ(chdir(saved_), 0);
-    EntityWorld::TearDown();
   }
   static std::string Path(int32_t town) { return "Data/Temp/" + std::to_string(town) + ".nrh"; }
   static void Put(int32_t town, const std::vector<uint8_t>& bytes) {
@@ -58,8 +46,7 @@ class Damage : public EntityWorld {
     building->damageLimit = limit;
     return building;
   }
-  std::string root_;
-  char saved_[4096];
+  ScratchTree tree_{"Data", "Data/Temp"};
 };
 
 }  // namespace

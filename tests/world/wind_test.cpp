@@ -1,17 +1,12 @@
 // The wind: the bank rolls, the grid's hourly step and the sampling at a
 // world point, on banks the wind writer builds.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
-#include <string>
 
 #include "fixtures/byte_writer.h"
-#include "fixtures/process_runner.h"
+#include "fixtures/scratch_tree.h"
 #include "fixtures/wind_supply_writer.h"
 #include "runtime/arena.h"
-#include "runtime/path_map.h"
 #include "runtime/random.h"
 #include "shell/image_vars.h"
 #include "world/image_vars.h"
@@ -23,19 +18,11 @@ constexpr int32_t kCell = 1 << kWindCellShift;
 class Wind : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = MakeTempDirectory();
-    ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
-    ASSERT_EQ(chdir(root_.c_str()), 0);
-    PathMapReset();
-    mkdir("data", 0755);
     if (g_sinCosineTable == nullptr) g_sinCosineTable = LoadOriginalSinCosineTable("none");
     memset(g_activeWindBank, 0, sizeof g_activeWindBank);
     OriginalSrand(7);
   }
-  void TearDown() override {
-    ReleaseOriginalWindBanks();
-    EXPECT_EQ(chdir(saved_), 0);
-  }
+  void TearDown() override { ReleaseOriginalWindBanks(); }
   static void Load(const std::vector<uint8_t>& bytes) {
     ByteWriter writer;
     writer.Bytes(bytes.data(), bytes.size());
@@ -52,8 +39,7 @@ class Wind : public ::testing::Test {
   static int BankIndex(const uint32_t* bank) {
     return static_cast<int>((reinterpret_cast<const uint8_t*>(bank) - g_loadedWindBanks) / kWindBankBytes);
   }
-  std::string root_;
-  char saved_[4096];
+  ScratchTree tree_{"data"};
 };
 
 int HeadingDistance(int a, int b) {

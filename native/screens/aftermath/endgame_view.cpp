@@ -5,11 +5,11 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "screens/aftermath/aftermath_links.h"
+#include "screens/aftermath/aftermath_view.h"
 #include "shell/image_vars.h"
 
 namespace {
 
-constexpr uint32_t kEndgameFrameRate = 60;
 constexpr uint32_t kClass13Mask = 1u << 13;
 
 // Career over, the one way on without the outcome windows: the start-up
@@ -25,15 +25,7 @@ void GoOnAsCareerOver(void*) {
 }  // namespace
 
 void InitializeOriginalEndgameView(void*) {
-  __atomic_or_fetch(&g_presentationFlags, kPresentationNoAdviserMovies, __ATOMIC_ACQ_REL);
-  g_targetFrameRate = kEndgameFrameRate;
-  __atomic_or_fetch(&g_presentationFlags, kPresentationNoSave, __ATOMIC_ACQ_REL);
-  g_updateViewCallback = GoOnAsCareerOver;
-  g_restoreViewCallback = ReturnTrueViewRestoreStub;
-  g_teardownViewCallback = TeardownOriginalEndgameView;
-  g_activeViewId = kViewEndgame;
-  g_activeSimState = kSimStopped;
-  OriginalPrepareViewPresentation();
+  EnterOriginalStaticView(kViewEndgame, GoOnAsCareerOver, TeardownOriginalEndgameView);
 }
 
 void TeardownOriginalEndgameView(void*) {

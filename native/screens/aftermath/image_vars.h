@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/aftermath/aftermath_links.h"
+#include "screens/aftermath/aftermath_view.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/trial_view.h"
 
