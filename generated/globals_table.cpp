@@ -18,7 +18,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005157db[1];
-extern uint8_t og_fill_005157ea[2];
+extern uint8_t og_fill_005157e4[8];
 extern uint8_t og_fill_005157f0[197348];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
@@ -40,7 +40,8 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[2060];
+extern uint8_t og_fill_006b3c04[4];
+extern uint8_t og_fill_006b3c0e[2050];
 extern uint8_t og_fill_006b447c[60432];
 extern uint8_t og_fill_006c31cc[276];
 extern uint8_t og_fill_006c32f8[8];
@@ -220,7 +221,6 @@ static_assert(sizeof(g_fleetFoodOutCrewMark) == 4, "g_fleetFoodOutCrewMark: its 
 static_assert(sizeof(g_shipClassMarkerWeights) == 7, "g_shipClassMarkerWeights: its manifest row says 7 bytes");
 static_assert(sizeof(g_townTrialChanceTable) == 36, "g_townTrialChanceTable: its manifest row says 36 bytes");
 static_assert(sizeof(g_townTrialChanceScale) == 8, "g_townTrialChanceScale: its manifest row says 8 bytes");
-static_assert(sizeof(og_pack_g_townTrialDeadline) == 6, "og_pack_g_townTrialDeadline: its manifest row says 6 bytes");
 static_assert(sizeof(g_eventListCursor) == 8, "g_eventListCursor: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
@@ -260,6 +260,7 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_pack_g_townTrialDeadline) == 6, "og_pack_g_townTrialDeadline: its manifest row says 6 bytes");
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
@@ -295,6 +296,7 @@ static_assert(sizeof(og_vector_g_mapYearRevisionRecordsTag) == 16, "og_vector_g_
 static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
+static_assert(sizeof(og_alias_g_dockGoldAmount) == 4, "og_alias_g_dockGoldAmount: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
@@ -742,8 +744,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townTrialChanceTable), sizeof(g_townTrialChanceTable), 0x005157b7, "g_townTrialChanceTable"},
     {reinterpret_cast<uintptr_t>(&og_fill_005157db), sizeof(og_fill_005157db), 0x005157db, "og_fill_005157db"},
     {reinterpret_cast<uintptr_t>(&g_townTrialChanceScale), sizeof(g_townTrialChanceScale), 0x005157dc, "g_townTrialChanceScale"},
-    {reinterpret_cast<uintptr_t>(&og_pack_g_townTrialDeadline), sizeof(og_pack_g_townTrialDeadline), 0x005157e4, "og_pack_g_townTrialDeadline"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005157ea), sizeof(og_fill_005157ea), 0x005157ea, "og_fill_005157ea"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005157e4), sizeof(og_fill_005157e4), 0x005157e4, "og_fill_005157e4"},
     {reinterpret_cast<uintptr_t>(&g_eventListCursor), sizeof(g_eventListCursor), 0x005157ec, "g_eventListCursor"},
     {reinterpret_cast<uintptr_t>(&og_fill_005157f0), sizeof(og_fill_005157f0), 0x005157f0, "og_fill_005157f0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
@@ -805,6 +806,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_townTrialDeadline), sizeof(og_pack_g_townTrialDeadline), 0x006b3c08, "og_pack_g_townTrialDeadline"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0e), sizeof(og_fill_006b3c0e), 0x006b3c0e, "og_fill_006b3c0e"},
     {reinterpret_cast<uintptr_t>(&g_prizeSessionQuantities), sizeof(g_prizeSessionQuantities), 0x006b4410, "g_prizeSessionQuantities"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b447c), sizeof(og_fill_006b447c), 0x006b447c, "og_fill_006b447c"},
     {reinterpret_cast<uintptr_t>(&g_townGovernorGiftChoices), sizeof(g_townGovernorGiftChoices), 0x006c308c, "g_townGovernorGiftChoices"},
@@ -868,7 +871,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 278;
+const uint32_t kOriginalGlobalCount = 279;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},

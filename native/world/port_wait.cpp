@@ -52,11 +52,10 @@ uint32_t HarbourFee() {
 
 // Pesos are paid one by one while both the purse and the fee last.
 int32_t PayFromDock(int32_t fee) {
-  uint32_t& gold = og_pack_g_dockBattleRecord.record.gold;
-  auto dock = static_cast<int32_t>(gold);
+  int32_t& dock = og_alias_g_dockGoldAmount;
   if (dock <= 0 || fee <= 0) return fee;
   int32_t taken = dock < fee ? dock : fee;
-  gold = static_cast<uint32_t>(dock - taken);
+  dock -= taken;
   return fee - taken;
 }
 

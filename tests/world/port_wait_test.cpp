@@ -21,7 +21,7 @@ class Port : public EntityWorld {
   void SetUp() override {
     EntityWorld::SetUp();
     memset(g_governorRecords, 0, sizeof g_governorRecords);
-    og_pack_g_dockBattleRecord.record.gold = 0;
+    og_alias_g_dockGoldAmount = 0;
     g_currentDate = {kYear, 4, 1};
     og_alias_g_gameClockDay = 10;
     og_pack_g_townTrialDeadline = {};
@@ -62,9 +62,9 @@ TEST_F(Port, TheFeeIsTheShipTypeWeightsOverSeven) {
   for (const Case& c : cases) {
     Reset();
     Fleet(c.types);
-    og_pack_g_dockBattleRecord.record.gold = 1000;
+    og_alias_g_dockGoldAmount = 1000;
     UpdateOriginalFleetMarkerGroupAllotment();
-    EXPECT_EQ(og_pack_g_dockBattleRecord.record.gold, 1000 - c.fee) << c.types.size();
+    EXPECT_EQ(og_alias_g_dockGoldAmount, 1000 - static_cast<int32_t>(c.fee)) << c.types.size();
   }
 }
 
@@ -72,9 +72,9 @@ TEST_F(Port, TheDockPaysFirstThenTheShipsFromTheFlagship) {
   auto ships = Fleet({0, 5});
   ships[0]->gold = 100;
   ships[1]->gold = 100;
-  og_pack_g_dockBattleRecord.record.gold = 20;
+  og_alias_g_dockGoldAmount = 20;
   UpdateOriginalFleetMarkerGroupAllotment();
-  EXPECT_EQ(og_pack_g_dockBattleRecord.record.gold, 0u);
+  EXPECT_EQ(og_alias_g_dockGoldAmount, 0);
   EXPECT_EQ(ships[0]->gold, 100u - (40 - 20));
   EXPECT_EQ(ships[1]->gold, 100u);
 }
@@ -99,14 +99,14 @@ TEST_F(Port, ALetterOfTheGovernorsNationExemptsTheFleet) {
   letters[1] = {&letters[0], &letters[0], {3, 0, 0, 0}};
   og_alias_g_letterHistoryListHead = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(letters));
   og_alias_g_letterHistoryCount = 2;
-  og_pack_g_dockBattleRecord.record.gold = 1000;
+  og_alias_g_dockGoldAmount = 1000;
   UpdateOriginalFleetMarkerGroupAllotment();
-  EXPECT_EQ(og_pack_g_dockBattleRecord.record.gold, 1000u);
+  EXPECT_EQ(og_alias_g_dockGoldAmount, 1000);
   EXPECT_EQ(g_eventListCursor, &letters[1]);
 
   letters[1].values[0] = 4;
   UpdateOriginalFleetMarkerGroupAllotment();
-  EXPECT_EQ(og_pack_g_dockBattleRecord.record.gold, 1000u - 35);
+  EXPECT_EQ(og_alias_g_dockGoldAmount, 1000 - 35);
   OriginalFree(letters);
 }
 
@@ -114,9 +114,9 @@ TEST_F(Port, TownsAbove80AndNoTownChargeNothing) {
   Fleet({0});
   for (int16_t town : {80, 81, 84, 85, -1}) {
     og_alias_g_currentTownIndex = town;
-    og_pack_g_dockBattleRecord.record.gold = 1000;
+    og_alias_g_dockGoldAmount = 1000;
     UpdateOriginalFleetMarkerGroupAllotment();
-    EXPECT_EQ(og_pack_g_dockBattleRecord.record.gold, town == 80 ? 965u : 1000u) << town;
+    EXPECT_EQ(og_alias_g_dockGoldAmount, town == 80 ? 965 : 1000) << town;
   }
 }
 
