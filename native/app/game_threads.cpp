@@ -112,9 +112,9 @@ void OriginalJoinGameWorkers() {
   if (ReplayMode() != kReplayOff) return;
   JoinWorker(&g_livePointerThread);
   JoinWorker(&g_livePaletteThread);
-  if (g_livePointerThread == nullptr && g_livePaletteThread == nullptr && g_mainThreadHandle != nullptr &&
-      g_mainThreadHandle != kNoHandle) {
-    CloseHandle(g_mainThreadHandle);
-    g_mainThreadHandle = kNoHandle;
-  }
+  if (g_livePointerThread != nullptr || g_livePaletteThread != nullptr) return;
+  HANDLE handle = __atomic_load_n(&g_mainThreadHandle, __ATOMIC_ACQUIRE);
+  if (handle != nullptr && handle != kNoHandle &&
+      __atomic_compare_exchange_n(&g_mainThreadHandle, &handle, kNoHandle, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))
+    CloseHandle(handle);
 }
