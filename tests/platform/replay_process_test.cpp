@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -165,14 +166,18 @@ TEST(ReplayProcess, SignalsAndTheExitTimerEndAReplay) {
     SCOPED_TRACE(c.what);
     ProcessOptions options;
     options.timeoutSeconds = 30;
+    std::string log = tree + "/../stopped.log";
+    std::remove(log.c_str());
+    // Signalled once the replay presents its frames (its handlers are then
+    // in place on any machine load), half a second into the frame loop.
     if (c.signal != 0)
-      options.whileRunning = [&c](int pid, const std::string&) {
-        usleep(1500000);
+      options.whileRunning = [&c, &log](int pid, const std::string&) {
+        WaitForText(log, "window: presenting", 30);
+        usleep(500000);
         kill(pid, c.signal);
       };
     std::vector<std::pair<std::string, std::string>> extra = {{"SALTMARROW_REPLAY", stream}};
     if (c.exitAfterMs != nullptr) extra.push_back({"SALTMARROW_EXIT_AFTER_MS", c.exitAfterMs});
-    std::string log = tree + "/../stopped.log";
     ProcessResult result = RunGame(tree, log, extra, options);
     ASSERT_TRUE(result.exited) << result.standardError;
     EXPECT_EQ(result.exitCode, 0);

@@ -15,16 +15,6 @@
 
 namespace {
 
-// Waits until the file holds the text; false after the timeout.
-bool WaitForText(const std::string& path, const std::string& text, int seconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (ReadTextFile(path).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
-
 struct SignalledRun {
   ProcessResult result;
   std::string log;
