@@ -23,6 +23,9 @@ function(sm_room room)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/native)
     target_link_libraries(${name} PUBLIC ${deps})
+    # The game rooms call one another in longer cycles than two passes of
+    # the link line resolve.
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
     set_property(GLOBAL APPEND PROPERTY SM_ARCHIVE_ROOMS ${name})
   else()
     add_library(${name} INTERFACE)

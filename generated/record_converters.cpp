@@ -278,7 +278,8 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1088, bytes + 1088, 8);
   std::memcpy(&native->boatCount, bytes + 1096, 4);
   std::memcpy(&native->nextBoatNumber, bytes + 1100, 4);
-  std::memcpy(&native->f1104, bytes + 1104, 8);
+  std::memcpy(&native->f1104, bytes + 1104, 4);
+  std::memcpy(&native->daysSinceCareening, bytes + 1108, 4);
   std::memcpy(&native->f1112, bytes + 1112, 4);
   std::memcpy(&native->f1116, bytes + 1116, 8);
   std::memcpy(&native->shotUnits, bytes + 1124, 4);
@@ -302,14 +303,17 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1220, bytes + 1220, 20);
   std::memcpy(&native->personCount, bytes + 1240, 4);
   std::memcpy(&native->cannonCount, bytes + 1244, 4);
-  std::memcpy(&native->f1248, bytes + 1248, 20);
+  std::memcpy(&native->f1248, bytes + 1248, 16);
+  std::memcpy(&native->layoverDaysWaited, bytes + 1264, 4);
   std::memcpy(&native->f1268, bytes + 1268, 4);
   std::memcpy(&native->f1272, bytes + 1272, 60);
   std::memcpy(&native->f1332, bytes + 1332, 8);
   std::memcpy(&native->gold, bytes + 1340, 4);
-  std::memcpy(&native->f1344, bytes + 1344, 28);
+  std::memcpy(&native->f1344, bytes + 1344, 12);
+  std::memcpy(&native->timedHoldHours, bytes + 1356, 4);
+  std::memcpy(&native->f1360, bytes + 1360, 12);
   std::memcpy(&native->f1372, bytes + 1372, 16);
-  std::memcpy(&native->f1388, bytes + 1388, 4);
+  std::memcpy(&native->layoverDaysLeft, bytes + 1388, 4);
   std::memcpy(&native->name, bytes + 1392, 64);
   std::memcpy(&native->foodStarvingDays, bytes + 1456, 2);
   std::memcpy(&native->fruitShortDays, bytes + 1458, 2);
@@ -317,12 +321,14 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->rumShortDays, bytes + 1462, 2);
   std::memcpy(&native->hungerDays, bytes + 1464, 2);
   std::memcpy(&native->f1466, bytes + 1466, 2);
-  std::memcpy(&native->f1468, bytes + 1468, 3);
+  std::memcpy(&native->portStayDaysLeft, bytes + 1468, 2);
+  std::memcpy(&native->f1470, bytes + 1470, 1);
   std::memcpy(&native->f1471, bytes + 1471, 1);
   std::memcpy(&native->f1472, bytes + 1472, 3);
   std::memcpy(&native->f1475, bytes + 1475, 1);
   std::memcpy(&native->shipType, bytes + 1476, 1);
-  std::memcpy(&native->f1477, bytes + 1477, 2);
+  std::memcpy(&native->f1477, bytes + 1477, 1);
+  std::memcpy(&native->shipRollClass, bytes + 1478, 1);
   std::memcpy(&native->f1479, bytes + 1479, 2);
   std::memcpy(&native->f1481, bytes + 1481, 5);
   std::memcpy(&native->referenceCount, bytes + 1486, 1);
@@ -374,7 +380,8 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1088, &native->f1088, 8);
   std::memcpy(bytes + 1096, &native->boatCount, 4);
   std::memcpy(bytes + 1100, &native->nextBoatNumber, 4);
-  std::memcpy(bytes + 1104, &native->f1104, 8);
+  std::memcpy(bytes + 1104, &native->f1104, 4);
+  std::memcpy(bytes + 1108, &native->daysSinceCareening, 4);
   std::memcpy(bytes + 1112, &native->f1112, 4);
   std::memcpy(bytes + 1116, &native->f1116, 8);
   std::memcpy(bytes + 1124, &native->shotUnits, 4);
@@ -398,14 +405,17 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1220, &native->f1220, 20);
   std::memcpy(bytes + 1240, &native->personCount, 4);
   std::memcpy(bytes + 1244, &native->cannonCount, 4);
-  std::memcpy(bytes + 1248, &native->f1248, 20);
+  std::memcpy(bytes + 1248, &native->f1248, 16);
+  std::memcpy(bytes + 1264, &native->layoverDaysWaited, 4);
   std::memcpy(bytes + 1268, &native->f1268, 4);
   std::memcpy(bytes + 1272, &native->f1272, 60);
   std::memcpy(bytes + 1332, &native->f1332, 8);
   std::memcpy(bytes + 1340, &native->gold, 4);
-  std::memcpy(bytes + 1344, &native->f1344, 28);
+  std::memcpy(bytes + 1344, &native->f1344, 12);
+  std::memcpy(bytes + 1356, &native->timedHoldHours, 4);
+  std::memcpy(bytes + 1360, &native->f1360, 12);
   std::memcpy(bytes + 1372, &native->f1372, 16);
-  std::memcpy(bytes + 1388, &native->f1388, 4);
+  std::memcpy(bytes + 1388, &native->layoverDaysLeft, 4);
   std::memcpy(bytes + 1392, &native->name, 64);
   std::memcpy(bytes + 1456, &native->foodStarvingDays, 2);
   std::memcpy(bytes + 1458, &native->fruitShortDays, 2);
@@ -413,12 +423,14 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1462, &native->rumShortDays, 2);
   std::memcpy(bytes + 1464, &native->hungerDays, 2);
   std::memcpy(bytes + 1466, &native->f1466, 2);
-  std::memcpy(bytes + 1468, &native->f1468, 3);
+  std::memcpy(bytes + 1468, &native->portStayDaysLeft, 2);
+  std::memcpy(bytes + 1470, &native->f1470, 1);
   std::memcpy(bytes + 1471, &native->f1471, 1);
   std::memcpy(bytes + 1472, &native->f1472, 3);
   std::memcpy(bytes + 1475, &native->f1475, 1);
   std::memcpy(bytes + 1476, &native->shipType, 1);
-  std::memcpy(bytes + 1477, &native->f1477, 2);
+  std::memcpy(bytes + 1477, &native->f1477, 1);
+  std::memcpy(bytes + 1478, &native->shipRollClass, 1);
   std::memcpy(bytes + 1479, &native->f1479, 2);
   std::memcpy(bytes + 1481, &native->f1481, 5);
   std::memcpy(bytes + 1486, &native->referenceCount, 1);
@@ -1009,18 +1021,18 @@ void Unpack_OriginalClass11Entity(OriginalClass11Entity* native, const void* fil
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  std::memcpy(&native->f160, bytes + 160, 1);
+  std::memcpy(&native->daysLeft, bytes + 160, 1);
   std::memcpy(&native->f161, bytes + 161, 3);
-  std::memcpy(&native->f164, bytes + 164, 4);
+  std::memcpy(&native->worldNode, bytes + 164, 4);
 }
 
 void Pack_OriginalClass11Entity(void* file, const OriginalClass11Entity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  std::memcpy(bytes + 160, &native->f160, 1);
+  std::memcpy(bytes + 160, &native->daysLeft, 1);
   std::memcpy(bytes + 161, &native->f161, 3);
-  std::memcpy(bytes + 164, &native->f164, 4);
+  std::memcpy(bytes + 164, &native->worldNode, 4);
 }
 
 int Unpack_OriginalClass11EntityArray(OriginalClass11Entity* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1326,7 +1338,7 @@ void Unpack_OriginalNavigationNode(OriginalNavigationNode* native, const void* f
   std::memcpy(&native->y, bytes + 8, 4);
   for (uint32_t i = 0; i < 16; ++i) native->neighbours[i] = WidenDiskPointer(bytes + 12 + 4 * i);
   native->route = WidenDiskPointer(bytes + 76);
-  std::memcpy(&native->f80, bytes + 80, 2);
+  std::memcpy(&native->sightingCount, bytes + 80, 2);
   std::memcpy(&native->flags, bytes + 82, 2);
 }
 
@@ -1337,7 +1349,7 @@ void Pack_OriginalNavigationNode(void* file, const OriginalNavigationNode* nativ
   std::memcpy(bytes + 8, &native->y, 4);
   for (uint32_t i = 0; i < 16; ++i) NarrowDiskPointer(bytes + 12 + 4 * i, native->neighbours[i]);
   NarrowDiskPointer(bytes + 76, native->route);
-  std::memcpy(bytes + 80, &native->f80, 2);
+  std::memcpy(bytes + 80, &native->sightingCount, 2);
   std::memcpy(bytes + 82, &native->flags, 2);
 }
 
@@ -1571,6 +1583,66 @@ int Pack_MapBitsPolygonArray(void* file, const MapBitsPolygon* native, uint64_t 
   return 1;
 }
 
+void Unpack_OriginalTownArrivalSlots(OriginalTownArrivalSlots* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  native->slots = WidenDiskPointer(bytes + 0);
+  std::memcpy(&native->slotCount, bytes + 4, 4);
+  std::memcpy(&native->refusals, bytes + 8, 4);
+}
+
+void Pack_OriginalTownArrivalSlots(void* file, const OriginalTownArrivalSlots* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  NarrowDiskPointer(bytes + 0, native->slots);
+  std::memcpy(bytes + 4, &native->slotCount, 4);
+  std::memcpy(bytes + 8, &native->refusals, 4);
+}
+
+int Unpack_OriginalTownArrivalSlotsArray(OriginalTownArrivalSlots* native, const void* file, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Unpack_OriginalTownArrivalSlotsArray", count, kFileSize_OriginalTownArrivalSlots, fileBytes)) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Unpack_OriginalTownArrivalSlots(native + i, bytes + i * kFileSize_OriginalTownArrivalSlots);
+  return 1;
+}
+
+int Pack_OriginalTownArrivalSlotsArray(void* file, const OriginalTownArrivalSlots* native, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Pack_OriginalTownArrivalSlotsArray", count, kFileSize_OriginalTownArrivalSlots, fileBytes)) return 0;
+  auto* bytes = static_cast<uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Pack_OriginalTownArrivalSlots(bytes + i * kFileSize_OriginalTownArrivalSlots, native + i);
+  return 1;
+}
+
+void Unpack_OriginalTownRoute(OriginalTownRoute* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  native->points = WidenDiskPointer(bytes + 0);
+  std::memcpy(&native->pointCount, bytes + 4, 4);
+  std::memcpy(&native->routeNumber, bytes + 8, 1);
+  std::memcpy(&native->f9, bytes + 9, 1);
+  std::memcpy(&native->f10, bytes + 10, 2);
+}
+
+void Pack_OriginalTownRoute(void* file, const OriginalTownRoute* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  NarrowDiskPointer(bytes + 0, native->points);
+  std::memcpy(bytes + 4, &native->pointCount, 4);
+  std::memcpy(bytes + 8, &native->routeNumber, 1);
+  std::memcpy(bytes + 9, &native->f9, 1);
+  std::memcpy(bytes + 10, &native->f10, 2);
+}
+
+int Unpack_OriginalTownRouteArray(OriginalTownRoute* native, const void* file, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Unpack_OriginalTownRouteArray", count, kFileSize_OriginalTownRoute, fileBytes)) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Unpack_OriginalTownRoute(native + i, bytes + i * kFileSize_OriginalTownRoute);
+  return 1;
+}
+
+int Pack_OriginalTownRouteArray(void* file, const OriginalTownRoute* native, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Pack_OriginalTownRouteArray", count, kFileSize_OriginalTownRoute, fileBytes)) return 0;
+  auto* bytes = static_cast<uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Pack_OriginalTownRoute(bytes + i * kFileSize_OriginalTownRoute, native + i);
+  return 1;
+}
+
 namespace {
 
 const OriginalRecordField kFields_OriginalEntity[] = {
@@ -1779,9 +1851,7 @@ const OriginalRecordField kFields_OriginalShip[] = {
     {1088, 28, 1672, 0},
     {1116, 20, 1704, 0},
     {1136, 12, 1728, 0},
-    {1148, 329, 1744, 0},
-    {1477, 63, 2074, 0},
-    {1540, 12, 2144, 0},
+    {1148, 404, 1744, 0},
 };
 const OriginalRecordField kFields_OriginalUnit[] = {
     {0, 4, 0, 0},
@@ -2246,6 +2316,14 @@ const OriginalRecordField kFields_MapBitsPolygon[] = {
     {4, 4, 8, 1},
     {8, 32, 16, 0},
 };
+const OriginalRecordField kFields_OriginalTownArrivalSlots[] = {
+    {0, 4, 0, 1},
+    {4, 8, 8, 0},
+};
+const OriginalRecordField kFields_OriginalTownRoute[] = {
+    {0, 4, 0, 1},
+    {4, 8, 8, 0},
+};
 
 }  // namespace
 
@@ -2262,7 +2340,7 @@ const OriginalRecordType kOriginalRecordTypes[] = {
     {"OriginalShipSideGroup", kFileSize_OriginalShipSideGroup, sizeof(OriginalShipSideGroup), kPointerCount_OriginalShipSideGroup, kFields_OriginalShipSideGroup, 4,
      [](void* native, const void* file) { Unpack_OriginalShipSideGroup(static_cast<OriginalShipSideGroup*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalShipSideGroup(file, static_cast<const OriginalShipSideGroup*>(native)); }},
-    {"OriginalShip", kFileSize_OriginalShip, sizeof(OriginalShip), kPointerCount_OriginalShip, kFields_OriginalShip, 161,
+    {"OriginalShip", kFileSize_OriginalShip, sizeof(OriginalShip), kPointerCount_OriginalShip, kFields_OriginalShip, 159,
      [](void* native, const void* file) { Unpack_OriginalShip(static_cast<OriginalShip*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalShip(file, static_cast<const OriginalShip*>(native)); }},
     {"OriginalUnit", kFileSize_OriginalUnit, sizeof(OriginalUnit), kPointerCount_OriginalUnit, kFields_OriginalUnit, 50,
@@ -2337,5 +2415,11 @@ const OriginalRecordType kOriginalRecordTypes[] = {
     {"MapBitsPolygon", kFileSize_MapBitsPolygon, sizeof(MapBitsPolygon), kPointerCount_MapBitsPolygon, kFields_MapBitsPolygon, 3,
      [](void* native, const void* file) { Unpack_MapBitsPolygon(static_cast<MapBitsPolygon*>(native), file); },
      [](void* file, const void* native) { Pack_MapBitsPolygon(file, static_cast<const MapBitsPolygon*>(native)); }},
+    {"OriginalTownArrivalSlots", kFileSize_OriginalTownArrivalSlots, sizeof(OriginalTownArrivalSlots), kPointerCount_OriginalTownArrivalSlots, kFields_OriginalTownArrivalSlots, 2,
+     [](void* native, const void* file) { Unpack_OriginalTownArrivalSlots(static_cast<OriginalTownArrivalSlots*>(native), file); },
+     [](void* file, const void* native) { Pack_OriginalTownArrivalSlots(file, static_cast<const OriginalTownArrivalSlots*>(native)); }},
+    {"OriginalTownRoute", kFileSize_OriginalTownRoute, sizeof(OriginalTownRoute), kPointerCount_OriginalTownRoute, kFields_OriginalTownRoute, 2,
+     [](void* native, const void* file) { Unpack_OriginalTownRoute(static_cast<OriginalTownRoute*>(native), file); },
+     [](void* file, const void* native) { Pack_OriginalTownRoute(file, static_cast<const OriginalTownRoute*>(native)); }},
 };
-const uint32_t kOriginalRecordTypeCount = 29;
+const uint32_t kOriginalRecordTypeCount = 31;

@@ -3,6 +3,7 @@
 
 #include "town/building_kinds.h"
 #include "town/headings.h"
+#include "town/town_detail_vectors.h"
 #include "town/town_preload.h"
 #include "town/unit.h"
 

@@ -6,6 +6,7 @@
 #include "world/fleet_supplies.h"
 #include "world/game_clock.h"
 #include "world/map_year_data.h"
+#include "world/mission_lists.h"
 #include "world/officer_names.h"
 #include "world/port_links.h"
 #include "world/port_wait.h"
@@ -14,6 +15,8 @@
 #include "world/town_damage.h"
 #include "world/wind.h"
 #include "world/wind_links.h"
+#include "world/town_cycle.h"
+#include "world/world_tick_links.h"
 
 #include "runtime/image_declare.h"
 #include "world/image.def"

@@ -13,8 +13,6 @@ const char* const kOfficerNameLanguages[kOfficerNameColumns] = {"ENGLISH", "FREN
 
 namespace {
 
-constexpr uint8_t kLocalNation = 7;
-
 // Reads up to rows words into the column; stops at the end of the file.
 void ReadNameColumn(const char* format, uint32_t column, uint32_t rows, char* (*cell)(uint32_t, uint32_t)) {
   char path[260];

@@ -15,6 +15,9 @@ inline constexpr uint32_t kCommodityCount = 14;
 inline constexpr uint32_t kTownYearSlots = 101;
 inline constexpr int32_t kFirstTownYear = 1625;
 inline constexpr int32_t kFirstOrientationYear = 1624;
+// Nation codes with a rule of their own.
+inline constexpr uint8_t kPirateNation = 6;
+inline constexpr uint8_t kLocalNation = 7;
 // The answer of the searches when no town qualifies.
 inline constexpr uint32_t kNoTown = 255;
 // The tier of a town without population (and of no town).

@@ -3,6 +3,9 @@
 
 #include "screens/port/front_port_strings.h"
 #include "screens/port/governor_movie.h"
+#include "screens/port/governor_text.h"
+#include "screens/port/town_stock.h"
+#include "gfx/ui_root_types.h"
 
 #include "runtime/image_declare.h"
 #include "screens/port/image.def"
