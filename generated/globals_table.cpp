@@ -9,17 +9,19 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "save/image_vars.h"
 #include "screens/aftermath/image_vars.h"
 #include "screens/port/image_vars.h"
+#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051b7a6[2];
-extern uint8_t og_fill_0051b7d7[1];
-extern uint8_t og_fill_0051b7e4[172784];
+extern uint8_t og_fill_0051dcea[2];
+extern uint8_t og_fill_0051dd1b[1];
+extern uint8_t og_fill_0051dd28[163244];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -41,7 +43,8 @@ extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
 extern uint8_t og_fill_006b3c04[4];
-extern uint8_t og_fill_006b3c0e[2050];
+extern uint8_t og_fill_006b3c0b[1];
+extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
 extern uint8_t og_fill_006c31cc[276];
 extern uint8_t og_fill_006c32f8[8];
@@ -243,10 +246,17 @@ static_assert(sizeof(g_townLoadedRouteCounts) == 170, "g_townLoadedRouteCounts: 
 static_assert(sizeof(g_endgameOutcomeCode) == 1, "g_endgameOutcomeCode: its manifest row says 1 bytes");
 static_assert(sizeof(g_townTrialPending) == 1, "g_townTrialPending: its manifest row says 1 bytes");
 static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
+static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterHistoryHead) == 8, "g_letterHistoryHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterRecordCount) == 4, "g_letterRecordCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_caribbeanMapSprites) == 8, "g_caribbeanMapSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsA) == 4760, "g_econInitZeroedDwordsA: its manifest row says 4760 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsB) == 4760, "g_econInitZeroedDwordsB: its manifest row says 4760 bytes");
 static_assert(sizeof(g_trialArrivalReason) == 4, "g_trialArrivalReason: its manifest row says 4 bytes");
 static_assert(sizeof(g_buildingKindRepairFlags) == 3072, "g_buildingKindRepairFlags: its manifest row says 3072 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
-static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
 static_assert(sizeof(og_pack_g_fleetSupplyCrisisFlags) == 2, "og_pack_g_fleetSupplyCrisisFlags: its manifest row says 2 bytes");
@@ -293,7 +303,9 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
-static_assert(sizeof(og_pack_g_townTrialDeadline) == 6, "og_pack_g_townTrialDeadline: its manifest row says 6 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
@@ -332,6 +344,16 @@ static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its mani
 static_assert(sizeof(og_alias_g_dockGoldAmount) == 4, "og_alias_g_dockGoldAmount: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
+static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
+static_assert(sizeof(g_mapFilterMajorImport) == 1, "g_mapFilterMajorImport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterMajorExport) == 1, "g_mapFilterMajorExport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthTier) == 1, "g_mapFilterWealthTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthButtonIndex) == 1, "g_mapFilterWealthButtonIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterAttitudeTier) == 1, "g_mapFilterAttitudeTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterPopulationTier) == 1, "g_mapFilterPopulationTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterNation) == 1, "g_mapFilterNation: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
@@ -622,9 +644,6 @@ static_assert(sizeof(og_alias_g_freshWaterRationPerHead) == 1, "og_alias_g_fresh
 static_assert(sizeof(og_alias_g_fleetLivestockRationRate) == 1, "og_alias_g_fleetLivestockRationRate: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_fleetRumRationRate) == 1, "og_alias_g_fleetRumRationRate: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_fleetSupplyCrisisFlags) == 2, "og_alias_g_fleetSupplyCrisisFlags: its manifest row says 2 bytes");
-static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
-static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
-static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -801,21 +820,28 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_endgameOutcomeCode), sizeof(g_endgameOutcomeCode), 0x00519d5a, "g_endgameOutcomeCode"},
     {reinterpret_cast<uintptr_t>(&g_townTrialPending), sizeof(g_townTrialPending), 0x00519d5b, "g_townTrialPending"},
     {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00519d5c, "g_shipArrivalSlots"},
-    {reinterpret_cast<uintptr_t>(&g_trialArrivalReason), sizeof(g_trialArrivalReason), 0x0051a164, "g_trialArrivalReason"},
-    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairFlags), sizeof(g_buildingKindRepairFlags), 0x0051a168, "g_buildingKindRepairFlags"},
-    {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x0051ad68, "g_loadedWindBanks"},
-    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051ad6c, "g_activeWindBank"},
-    {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x0051b79c, "g_targetWindBank"},
-    {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x0051b7a0, "g_fleetFoodRationRate"},
-    {reinterpret_cast<uintptr_t>(&og_pack_g_fleetSupplyCrisisFlags), sizeof(og_pack_g_fleetSupplyCrisisFlags), 0x0051b7a4, "og_pack_g_fleetSupplyCrisisFlags"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051b7a6), sizeof(og_fill_0051b7a6), 0x0051b7a6, "og_fill_0051b7a6"},
-    {reinterpret_cast<uintptr_t>(&g_fleetFoodOutCrewMark), sizeof(g_fleetFoodOutCrewMark), 0x0051b7a8, "g_fleetFoodOutCrewMark"},
-    {reinterpret_cast<uintptr_t>(&g_shipClassMarkerWeights), sizeof(g_shipClassMarkerWeights), 0x0051b7ac, "g_shipClassMarkerWeights"},
-    {reinterpret_cast<uintptr_t>(&g_townTrialChanceTable), sizeof(g_townTrialChanceTable), 0x0051b7b3, "g_townTrialChanceTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051b7d7), sizeof(og_fill_0051b7d7), 0x0051b7d7, "og_fill_0051b7d7"},
-    {reinterpret_cast<uintptr_t>(&g_townTrialChanceScale), sizeof(g_townTrialChanceScale), 0x0051b7d8, "g_townTrialChanceScale"},
-    {reinterpret_cast<uintptr_t>(&g_eventListCursor), sizeof(g_eventListCursor), 0x0051b7e0, "g_eventListCursor"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051b7e4), sizeof(og_fill_0051b7e4), 0x0051b7e4, "og_fill_0051b7e4"},
+    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a164, "g_selectedEntity"},
+    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051a168, "g_currentUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_letterHistoryHead), sizeof(g_letterHistoryHead), 0x0051a16c, "g_letterHistoryHead"},
+    {reinterpret_cast<uintptr_t>(&g_letterRecordCount), sizeof(g_letterRecordCount), 0x0051a170, "g_letterRecordCount"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), sizeof(g_caribbeanMapSprites), 0x0051a174, "g_caribbeanMapSprites"},
+    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051a178, "g_activeWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsA), sizeof(g_econInitZeroedDwordsA), 0x0051aba8, "g_econInitZeroedDwordsA"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsB), sizeof(g_econInitZeroedDwordsB), 0x0051be40, "g_econInitZeroedDwordsB"},
+    {reinterpret_cast<uintptr_t>(&g_trialArrivalReason), sizeof(g_trialArrivalReason), 0x0051d0d8, "g_trialArrivalReason"},
+    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairFlags), sizeof(g_buildingKindRepairFlags), 0x0051d0dc, "g_buildingKindRepairFlags"},
+    {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x0051dcdc, "g_loadedWindBanks"},
+    {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x0051dce0, "g_targetWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x0051dce4, "g_fleetFoodRationRate"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_fleetSupplyCrisisFlags), sizeof(og_pack_g_fleetSupplyCrisisFlags), 0x0051dce8, "og_pack_g_fleetSupplyCrisisFlags"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051dcea), sizeof(og_fill_0051dcea), 0x0051dcea, "og_fill_0051dcea"},
+    {reinterpret_cast<uintptr_t>(&g_fleetFoodOutCrewMark), sizeof(g_fleetFoodOutCrewMark), 0x0051dcec, "g_fleetFoodOutCrewMark"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassMarkerWeights), sizeof(g_shipClassMarkerWeights), 0x0051dcf0, "g_shipClassMarkerWeights"},
+    {reinterpret_cast<uintptr_t>(&g_townTrialChanceTable), sizeof(g_townTrialChanceTable), 0x0051dcf7, "g_townTrialChanceTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051dd1b), sizeof(og_fill_0051dd1b), 0x0051dd1b, "og_fill_0051dd1b"},
+    {reinterpret_cast<uintptr_t>(&g_townTrialChanceScale), sizeof(g_townTrialChanceScale), 0x0051dd1c, "g_townTrialChanceScale"},
+    {reinterpret_cast<uintptr_t>(&g_eventListCursor), sizeof(g_eventListCursor), 0x0051dd24, "g_eventListCursor"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051dd28), sizeof(og_fill_0051dd28), 0x0051dd28, "og_fill_0051dd28"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -875,8 +901,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
-    {reinterpret_cast<uintptr_t>(&og_pack_g_townTrialDeadline), sizeof(og_pack_g_townTrialDeadline), 0x006b3c08, "og_pack_g_townTrialDeadline"},
-    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0e), sizeof(og_fill_006b3c0e), 0x006b3c0e, "og_fill_006b3c0e"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineDay), sizeof(og_alias_g_townTrialDeadlineDay), 0x006b3c0c, "og_alias_g_townTrialDeadlineDay"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0d), sizeof(og_fill_006b3c0d), 0x006b3c0d, "og_fill_006b3c0d"},
     {reinterpret_cast<uintptr_t>(&g_prizeSessionQuantities), sizeof(g_prizeSessionQuantities), 0x006b4410, "g_prizeSessionQuantities"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b447c), sizeof(og_fill_006b447c), 0x006b447c, "og_fill_006b447c"},
     {reinterpret_cast<uintptr_t>(&g_townGovernorGiftChoices), sizeof(g_townGovernorGiftChoices), 0x006c308c, "g_townGovernorGiftChoices"},
@@ -940,7 +969,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 312;
+const uint32_t kOriginalGlobalCount = 322;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3450,9 +3479,13 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051a150, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1352, 0, 0},
     {0x0051a158, 4, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1360, 1, 0},
     {0x0051a15c, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1368, 0, 0},
-    {0x0051ad68, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
-    {0x0051b79c, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
-    {0x0051b7e0, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
+    {0x0051a164, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
+    {0x0051a168, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
+    {0x0051a16c, 4, reinterpret_cast<uintptr_t>(&g_letterHistoryHead), 1, 0},
+    {0x0051a174, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), 1, 0},
+    {0x0051dcdc, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
+    {0x0051dce0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
+    {0x0051dd24, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3467,7 +3500,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2523;
+const uint32_t kOriginalLayoutMapCount = 2527;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3568,43 +3601,57 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionRecordList), 0x00401570, 0, "LoadOriginalMissionRecordList"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionTownList), 0x00401580, 0, "LoadOriginalMissionTownList"},
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalMissionRecordList), 0x00401590, 0, "ReleaseOriginalMissionRecordList"},
-    {reinterpret_cast<uintptr_t>(&InitializeOriginalTrialView), 0x004015a0, 0, "InitializeOriginalTrialView"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalTrialView), 0x004015b0, 0, "UpdateOriginalTrialView"},
-    {reinterpret_cast<uintptr_t>(&TeardownOriginalTrialView), 0x004015c0, 0, "TeardownOriginalTrialView"},
-    {reinterpret_cast<uintptr_t>(&InitializeOriginalEndgameView), 0x004015d0, 0, "InitializeOriginalEndgameView"},
-    {reinterpret_cast<uintptr_t>(&TeardownOriginalEndgameView), 0x004015e0, 0, "TeardownOriginalEndgameView"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x004015f0, 0, "UpdateOriginalLoyaltyScore"},
-    {reinterpret_cast<uintptr_t>(&EnterOriginalStaticView), 0x00401600, 0, "EnterOriginalStaticView"},
-    {reinterpret_cast<uintptr_t>(&RequestOriginalViewWithFade), 0x00401610, 0, "RequestOriginalViewWithFade"},
-    {reinterpret_cast<uintptr_t>(&CalculateOriginalByteHeading), 0x00401620, 0, "CalculateOriginalByteHeading"},
-    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointDistance), 0x00401630, 0, "CalculateOriginalPointDistance"},
-    {reinterpret_cast<uintptr_t>(&LoadOriginalWindBanks), 0x00401640, 0, "LoadOriginalWindBanks"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalWindBank), 0x00401650, 0, "SelectOriginalWindBank"},
-    {reinterpret_cast<uintptr_t>(&AdvanceOriginalWindGrid), 0x00401660, 0, "AdvanceOriginalWindGrid"},
-    {reinterpret_cast<uintptr_t>(&SampleOriginalWindAtWorld), 0x00401670, 0, "SampleOriginalWindAtWorld"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalWindBanks), 0x00401680, 0, "ReleaseOriginalWindBanks"},
-    {reinterpret_cast<uintptr_t>(&LoadOriginalProvisionRateTable), 0x00401690, 0, "LoadOriginalProvisionRateTable"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetFoodSupplyTick), 0x004016a0, 0, "UpdateOriginalFleetFoodSupplyTick"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetFreshWaterSupplyTick), 0x004016b0, 0, "UpdateOriginalFleetFreshWaterSupplyTick"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetProvisionReserves), 0x004016c0, 0, "UpdateOriginalFleetProvisionReserves"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetRumSupply), 0x004016d0, 0, "UpdateOriginalFleetRumSupply"},
-    {reinterpret_cast<uintptr_t>(&ApplyOriginalFleetStarvationConsequences), 0x004016e0, 0, "ApplyOriginalFleetStarvationConsequences"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetMoraleFromSupplies), 0x004016f0, 0, "UpdateOriginalFleetMoraleFromSupplies"},
-    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x00401700, 0, "RequestOriginalQueuedMovie"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetMarkerGroupAllotment), 0x00401710, 0, "UpdateOriginalFleetMarkerGroupAllotment"},
-    {reinterpret_cast<uintptr_t>(&StartOriginalTownTrialSequence), 0x00401720, 0, "StartOriginalTownTrialSequence"},
-    {reinterpret_cast<uintptr_t>(&InvokeOriginalBoundedIndexHandler), 0x00401730, 0, "InvokeOriginalBoundedIndexHandler"},
-    {reinterpret_cast<uintptr_t>(&RunOriginalTownScheduledReinforcements), 0x00401740, 0, "RunOriginalTownScheduledReinforcements"},
-    {reinterpret_cast<uintptr_t>(&OriginalRandomThreshold), 0x00401750, 0, "OriginalRandomThreshold"},
-    {reinterpret_cast<uintptr_t>(&SaveOriginalTownUnitManifest), 0x00401760, 0, "SaveOriginalTownUnitManifest"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalTownObjectStoredValue), 0x00401770, 0, "QueryOriginalTownObjectStoredValue"},
-    {reinterpret_cast<uintptr_t>(&SyncOriginalTownTempRecordFile), 0x00401780, 0, "SyncOriginalTownTempRecordFile"},
-    {reinterpret_cast<uintptr_t>(&DeleteOriginalEndGameTempFiles), 0x00401790, 0, "DeleteOriginalEndGameTempFiles"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalLetterHistory), 0x004015a0, 0, "AppendOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalLetterHistoryRecord), 0x004015b0, 0, "ReleaseOriginalLetterHistoryRecord"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalLetterHistory), 0x004015c0, 0, "ClearOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPortSiteLinkedEntities), 0x004015d0, 0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&InitializeCaribbeanMapView), 0x004015e0, 0, "InitializeCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapView), 0x004015f0, 0, "UpdateOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalCaribbeanMapView), 0x00401600, 0, "TeardownOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalCaribbeanMapView), 0x00401610, 0, "RestoreOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSiteNameRecords), 0x00401620, 0, "LoadOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameRecords), 0x00401630, 0, "ReleaseOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameEntryChildren), 0x00401640, 0, "ReleaseOriginalSiteNameEntryChildren"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalShipScriptRecordLists), 0x00401650, 0, "ReleaseOriginalShipScriptRecordLists"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalWorldEconomyState), 0x00401660, 0, "InitializeOriginalWorldEconomyState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x00401670, 0, "UpdateOriginalLoyaltyScore"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalTrialView), 0x00401680, 0, "InitializeOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTrialView), 0x00401690, 0, "UpdateOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalTrialView), 0x004016a0, 0, "TeardownOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalEndgameView), 0x004016b0, 0, "InitializeOriginalEndgameView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalEndgameView), 0x004016c0, 0, "TeardownOriginalEndgameView"},
+    {reinterpret_cast<uintptr_t>(&EnterOriginalStaticView), 0x004016d0, 0, "EnterOriginalStaticView"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalViewWithFade), 0x004016e0, 0, "RequestOriginalViewWithFade"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalByteHeading), 0x004016f0, 0, "CalculateOriginalByteHeading"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointDistance), 0x00401700, 0, "CalculateOriginalPointDistance"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalWindBanks), 0x00401710, 0, "LoadOriginalWindBanks"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalWindBank), 0x00401720, 0, "SelectOriginalWindBank"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalWindGrid), 0x00401730, 0, "AdvanceOriginalWindGrid"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalWindAtWorld), 0x00401740, 0, "SampleOriginalWindAtWorld"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalWindBanks), 0x00401750, 0, "ReleaseOriginalWindBanks"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalProvisionRateTable), 0x00401760, 0, "LoadOriginalProvisionRateTable"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetFoodSupplyTick), 0x00401770, 0, "UpdateOriginalFleetFoodSupplyTick"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetFreshWaterSupplyTick), 0x00401780, 0, "UpdateOriginalFleetFreshWaterSupplyTick"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetProvisionReserves), 0x00401790, 0, "UpdateOriginalFleetProvisionReserves"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetRumSupply), 0x004017a0, 0, "UpdateOriginalFleetRumSupply"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalFleetStarvationConsequences), 0x004017b0, 0, "ApplyOriginalFleetStarvationConsequences"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetMoraleFromSupplies), 0x004017c0, 0, "UpdateOriginalFleetMoraleFromSupplies"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x004017d0, 0, "RequestOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetMarkerGroupAllotment), 0x004017e0, 0, "UpdateOriginalFleetMarkerGroupAllotment"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalTownTrialSequence), 0x004017f0, 0, "StartOriginalTownTrialSequence"},
+    {reinterpret_cast<uintptr_t>(&InvokeOriginalBoundedIndexHandler), 0x00401800, 0, "InvokeOriginalBoundedIndexHandler"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalTownScheduledReinforcements), 0x00401810, 0, "RunOriginalTownScheduledReinforcements"},
+    {reinterpret_cast<uintptr_t>(&OriginalRandomThreshold), 0x00401820, 0, "OriginalRandomThreshold"},
+    {reinterpret_cast<uintptr_t>(&SaveOriginalTownUnitManifest), 0x00401830, 0, "SaveOriginalTownUnitManifest"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownObjectStoredValue), 0x00401840, 0, "QueryOriginalTownObjectStoredValue"},
+    {reinterpret_cast<uintptr_t>(&SyncOriginalTownTempRecordFile), 0x00401850, 0, "SyncOriginalTownTempRecordFile"},
+    {reinterpret_cast<uintptr_t>(&DeleteOriginalEndGameTempFiles), 0x00401860, 0, "DeleteOriginalEndGameTempFiles"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 125;
+const uint32_t kOriginalCodeSymbolCount = 139;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3697,43 +3744,57 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401570, 0x00401580, "LoadOriginalMissionRecordList"},
     {0x00401580, 0x00401590, "LoadOriginalMissionTownList"},
     {0x00401590, 0x004015a0, "ReleaseOriginalMissionRecordList"},
-    {0x004015a0, 0x004015b0, "InitializeOriginalTrialView"},
-    {0x004015b0, 0x004015c0, "UpdateOriginalTrialView"},
-    {0x004015c0, 0x004015d0, "TeardownOriginalTrialView"},
-    {0x004015d0, 0x004015e0, "InitializeOriginalEndgameView"},
-    {0x004015e0, 0x004015f0, "TeardownOriginalEndgameView"},
-    {0x004015f0, 0x00401600, "UpdateOriginalLoyaltyScore"},
-    {0x00401600, 0x00401610, "EnterOriginalStaticView"},
-    {0x00401610, 0x00401620, "RequestOriginalViewWithFade"},
-    {0x00401620, 0x00401630, "CalculateOriginalByteHeading"},
-    {0x00401630, 0x00401640, "CalculateOriginalPointDistance"},
-    {0x00401640, 0x00401650, "LoadOriginalWindBanks"},
-    {0x00401650, 0x00401660, "SelectOriginalWindBank"},
-    {0x00401660, 0x00401670, "AdvanceOriginalWindGrid"},
-    {0x00401670, 0x00401680, "SampleOriginalWindAtWorld"},
-    {0x00401680, 0x00401690, "ReleaseOriginalWindBanks"},
-    {0x00401690, 0x004016a0, "LoadOriginalProvisionRateTable"},
-    {0x004016a0, 0x004016b0, "UpdateOriginalFleetFoodSupplyTick"},
-    {0x004016b0, 0x004016c0, "UpdateOriginalFleetFreshWaterSupplyTick"},
-    {0x004016c0, 0x004016d0, "UpdateOriginalFleetProvisionReserves"},
-    {0x004016d0, 0x004016e0, "UpdateOriginalFleetRumSupply"},
-    {0x004016e0, 0x004016f0, "ApplyOriginalFleetStarvationConsequences"},
-    {0x004016f0, 0x00401700, "UpdateOriginalFleetMoraleFromSupplies"},
-    {0x00401700, 0x00401710, "RequestOriginalQueuedMovie"},
-    {0x00401710, 0x00401720, "UpdateOriginalFleetMarkerGroupAllotment"},
-    {0x00401720, 0x00401730, "StartOriginalTownTrialSequence"},
-    {0x00401730, 0x00401740, "InvokeOriginalBoundedIndexHandler"},
-    {0x00401740, 0x00401750, "RunOriginalTownScheduledReinforcements"},
-    {0x00401750, 0x00401760, "OriginalRandomThreshold"},
-    {0x00401760, 0x00401770, "SaveOriginalTownUnitManifest"},
-    {0x00401770, 0x00401780, "QueryOriginalTownObjectStoredValue"},
-    {0x00401780, 0x00401790, "SyncOriginalTownTempRecordFile"},
-    {0x00401790, 0x004017a0, "DeleteOriginalEndGameTempFiles"},
+    {0x004015a0, 0x004015b0, "AppendOriginalLetterHistory"},
+    {0x004015b0, 0x004015c0, "ReleaseOriginalLetterHistoryRecord"},
+    {0x004015c0, 0x004015d0, "ClearOriginalLetterHistory"},
+    {0x004015d0, 0x004015e0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {0x004015e0, 0x004015f0, "InitializeCaribbeanMapView"},
+    {0x004015f0, 0x00401600, "UpdateOriginalCaribbeanMapView"},
+    {0x00401600, 0x00401610, "TeardownOriginalCaribbeanMapView"},
+    {0x00401610, 0x00401620, "RestoreOriginalCaribbeanMapView"},
+    {0x00401620, 0x00401630, "LoadOriginalSiteNameRecords"},
+    {0x00401630, 0x00401640, "ReleaseOriginalSiteNameRecords"},
+    {0x00401640, 0x00401650, "ReleaseOriginalSiteNameEntryChildren"},
+    {0x00401650, 0x00401660, "ReleaseOriginalShipScriptRecordLists"},
+    {0x00401660, 0x00401670, "InitializeOriginalWorldEconomyState"},
+    {0x00401670, 0x00401680, "UpdateOriginalLoyaltyScore"},
+    {0x00401680, 0x00401690, "InitializeOriginalTrialView"},
+    {0x00401690, 0x004016a0, "UpdateOriginalTrialView"},
+    {0x004016a0, 0x004016b0, "TeardownOriginalTrialView"},
+    {0x004016b0, 0x004016c0, "InitializeOriginalEndgameView"},
+    {0x004016c0, 0x004016d0, "TeardownOriginalEndgameView"},
+    {0x004016d0, 0x004016e0, "EnterOriginalStaticView"},
+    {0x004016e0, 0x004016f0, "RequestOriginalViewWithFade"},
+    {0x004016f0, 0x00401700, "CalculateOriginalByteHeading"},
+    {0x00401700, 0x00401710, "CalculateOriginalPointDistance"},
+    {0x00401710, 0x00401720, "LoadOriginalWindBanks"},
+    {0x00401720, 0x00401730, "SelectOriginalWindBank"},
+    {0x00401730, 0x00401740, "AdvanceOriginalWindGrid"},
+    {0x00401740, 0x00401750, "SampleOriginalWindAtWorld"},
+    {0x00401750, 0x00401760, "ReleaseOriginalWindBanks"},
+    {0x00401760, 0x00401770, "LoadOriginalProvisionRateTable"},
+    {0x00401770, 0x00401780, "UpdateOriginalFleetFoodSupplyTick"},
+    {0x00401780, 0x00401790, "UpdateOriginalFleetFreshWaterSupplyTick"},
+    {0x00401790, 0x004017a0, "UpdateOriginalFleetProvisionReserves"},
+    {0x004017a0, 0x004017b0, "UpdateOriginalFleetRumSupply"},
+    {0x004017b0, 0x004017c0, "ApplyOriginalFleetStarvationConsequences"},
+    {0x004017c0, 0x004017d0, "UpdateOriginalFleetMoraleFromSupplies"},
+    {0x004017d0, 0x004017e0, "RequestOriginalQueuedMovie"},
+    {0x004017e0, 0x004017f0, "UpdateOriginalFleetMarkerGroupAllotment"},
+    {0x004017f0, 0x00401800, "StartOriginalTownTrialSequence"},
+    {0x00401800, 0x00401810, "InvokeOriginalBoundedIndexHandler"},
+    {0x00401810, 0x00401820, "RunOriginalTownScheduledReinforcements"},
+    {0x00401820, 0x00401830, "OriginalRandomThreshold"},
+    {0x00401830, 0x00401840, "SaveOriginalTownUnitManifest"},
+    {0x00401840, 0x00401850, "QueryOriginalTownObjectStoredValue"},
+    {0x00401850, 0x00401860, "SyncOriginalTownTempRecordFile"},
+    {0x00401860, 0x00401870, "DeleteOriginalEndGameTempFiles"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
+    {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 125;
+const uint32_t kOriginalFunctionCount = 139;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

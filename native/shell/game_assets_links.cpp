@@ -2,11 +2,6 @@
 
 #include "runtime/arena.h"
 
-// No loading screen is drawn yet: the screen stays as it is.
-void DrawOriginalLoadingScreen() {}
-
-// No script fleet is loaded, so there is nothing to free.
-void ReleaseOriginalSiteNameRecords() {}
 
 // The world map's files are not read yet: the load fails and no grid bit is set.
 int InitializeOriginalWorldMapIconData() { return 0; }

@@ -7,10 +7,6 @@
 
 #include "runtime/records.h"
 
-// The loading screen for the pending view.
-void DrawOriginalLoadingScreen();
-// Frees every script fleet's site-name record.
-void ReleaseOriginalSiteNameRecords();
 // The navigation nodes and the three world map icon files; true when all load.
 int InitializeOriginalWorldMapIconData();
 // "Data/Beaches.dat" and the sailing beach coordinates.

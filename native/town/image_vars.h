@@ -2,7 +2,7 @@
 #pragma once
 
 #include "town/building_kinds.h"
-#include "town/headings.h"
+#include "town/point_geometry.h"
 #include "town/town_detail_vectors.h"
 #include "town/town_preload.h"
 #include "town/unit.h"

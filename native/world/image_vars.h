@@ -15,6 +15,8 @@
 #include "world/town_damage.h"
 #include "world/wind.h"
 #include "world/wind_links.h"
+#include "world/script_fleets.h"
+#include "world/world_economy.h"
 #include "world/town_cycle.h"
 #include "world/world_tick_links.h"
 

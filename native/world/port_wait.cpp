@@ -67,13 +67,12 @@ int32_t PayFromShip(OriginalShip* ship, int32_t fee) {
 }
 
 bool BeforeOrOnDeadline() {
-  OriginalTrialDeadline& d = og_pack_g_townTrialDeadline;
   int32_t year = g_currentDate.year;
   int32_t month = g_currentDate.month;
   int32_t day = og_alias_g_gameClockDay;
-  if (year != d.year) return year < d.year;
-  if (month != d.month) return month < d.month;
-  return day <= d.day;
+  if (year != og_alias_g_townTrialDeadlineYear) return year < og_alias_g_townTrialDeadlineYear;
+  if (month != og_alias_g_townTrialDeadlineMonth) return month < og_alias_g_townTrialDeadlineMonth;
+  return day <= og_alias_g_townTrialDeadlineDay;
 }
 
 }  // namespace

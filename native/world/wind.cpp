@@ -7,7 +7,7 @@
 #include "runtime/arena.h"
 #include "runtime/log.h"
 #include "shell/image_vars.h"
-#include "town/headings.h"
+#include "town/point_geometry.h"
 #include "world/image_vars.h"
 #include "world/wind_links.h"
 

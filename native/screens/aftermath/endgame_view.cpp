@@ -4,8 +4,9 @@
 #include "gfx/control_destroy.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
-#include "screens/aftermath/aftermath_links.h"
 #include "screens/aftermath/aftermath_view.h"
+#include "shell/loading_screen.h"
+#include "world/world_economy.h"
 #include "shell/image_vars.h"
 
 namespace {

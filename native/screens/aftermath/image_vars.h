@@ -1,7 +1,6 @@
 // The aftermath screens' game-image rows, declared from their manifest.
 #pragma once
 
-#include "screens/aftermath/aftermath_links.h"
 #include "screens/aftermath/aftermath_view.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/trial_view.h"

@@ -24,7 +24,7 @@ class Port : public EntityWorld {
     og_alias_g_dockGoldAmount = 0;
     g_currentDate = {kYear, 4, 1};
     og_alias_g_gameClockDay = 10;
-    og_pack_g_townTrialDeadline = {};
+    Deadline(0, 0, 0);
     g_townTrialPending = 0;
     g_trialArrivalReason = 0;
     g_pendingViewCallback = nullptr;
@@ -48,6 +48,11 @@ class Port : public EntityWorld {
     g_townRecords[town].population = 10000;
     g_townRecords[town].nation = 2;
     og_alias_g_visitScore = 25000;
+  }
+  static void Deadline(uint16_t year, uint8_t month, uint8_t day) {
+    og_alias_g_townTrialDeadlineYear = year;
+    og_alias_g_townTrialDeadlineMonth = month;
+    og_alias_g_townTrialDeadlineDay = day;
   }
   static bool Arrested() { return g_townTrialPending == 1 && g_pendingViewCallback == InitializeOriginalTrialView; }
 };
@@ -148,8 +153,8 @@ TEST_F(Port, NoArrestWhereTheRollCannotSucceed) {
          og_alias_g_currentTownIndex = 80;
          Certain(80);
        }},
-      {"the deadline day", [] { og_pack_g_townTrialDeadline = {kYear, 4, 0, 10, 0}; }},
-      {"before the deadline", [] { og_pack_g_townTrialDeadline = {kYear + 1, 0, 0, 1, 0}; }},
+      {"the deadline day", [] { Deadline(kYear, 4, 10); }},
+      {"before the deadline", [] { Deadline(kYear + 1, 0, 1); }},
   };
   for (const Case& c : cases) {
     Reset();
@@ -164,7 +169,7 @@ TEST_F(Port, NoArrestWhereTheRollCannotSucceed) {
 
 TEST_F(Port, TheDayAfterTheDeadlineMayArrest) {
   Certain(kTown);
-  og_pack_g_townTrialDeadline = {kYear, 4, 0, 9, 0};
+  Deadline(kYear, 4, 9);
   StartOriginalTownTrialSequence();
   EXPECT_TRUE(Arrested());
 }
