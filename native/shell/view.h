@@ -28,6 +28,6 @@ void PresentOriginalFrame();
 void RecreatePrimaryBackbufferAndPalette();
 // Copies the display objects of the context into the shell's globals.
 void CopyOriginalDisplayObjects();
-// The request of a view switch behind a fade: the initializer pending, the
-// target palette black, the fade started and kPresentationFadedOut set.
-void RequestOriginalViewWithFade(OriginalViewCallback* initializer);
+// Requests a view: the initializer becomes pending and the old view fades
+// to black while it keeps running; the frame switches once the fade ends.
+void RequestOriginalView(OriginalViewCallback* initializer);

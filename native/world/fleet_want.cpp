@@ -141,7 +141,7 @@ void ApplyOriginalFleetStarvationConsequences() {
   // Nobody alive: the career ends and nothing else happens that day.
   if (sums.persons == 0) {
     g_endgameOutcomeCode = kEndgameNoCrew;
-    RequestOriginalViewWithFade(InitializeOriginalEndgameView);
+    RequestOriginalView(InitializeOriginalEndgameView);
     return;
   }
   ChargeWant(sums, OriginalFleetMemberCount(flagship));

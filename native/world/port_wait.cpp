@@ -104,7 +104,7 @@ void StartOriginalTownTrialSequence() {
   if (p <= OriginalRand() % 100) return;
   g_townTrialPending = 1;
   g_trialArrivalReason = kTrialArrestedInPort;
-  RequestOriginalViewWithFade(InitializeOriginalTrialView);
+  RequestOriginalView(InitializeOriginalTrialView);
 }
 
 void InvokeOriginalBoundedIndexHandler(uint32_t town) {

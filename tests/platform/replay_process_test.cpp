@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -167,12 +166,12 @@ TEST(ReplayProcess, SignalsAndTheExitTimerEndAReplay) {
     ProcessOptions options;
     options.timeoutSeconds = 30;
     std::string log = tree + "/../stopped.log";
-    std::remove(log.c_str());
-    // Signalled once the replay presents its frames (its handlers are then
-    // in place on any machine load), half a second into the frame loop.
+    unlink(log.c_str());  // the last case's log must not count as this one's
+    // Signalled once the replay presents frames: before the window exists a
+    // signal simply ends the process, however loaded the machine.
     if (c.signal != 0)
-      options.whileRunning = [&c, &log](int pid, const std::string&) {
-        WaitForText(log, "window: presenting", 30);
+      options.whileRunning = [&c, log](int pid, const std::string&) {
+        WaitForFileText(log, "window: presenting", 30);
         usleep(500000);
         kill(pid, c.signal);
       };

@@ -20,7 +20,7 @@ constexpr uint32_t kClass13Mask = 1u << 13;
 void GoOnAsCareerOver(void*) {
   if (g_pendingViewCallback != nullptr) return;
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationCampaignActive, __ATOMIC_ACQ_REL);
-  RequestOriginalViewWithFade(UpdateEndGameTransition);
+  RequestOriginalView(UpdateEndGameTransition);
 }
 
 }  // namespace
