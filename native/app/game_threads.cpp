@@ -110,9 +110,14 @@ DWORD RunLiveGameWorker(void* record) {
 
 void OriginalJoinGameWorkers() {
   if (ReplayMode() != kReplayOff) return;
+  // Mended: only a live pointer worker joined here has surely written the
+  // duplicate handle. A worker the lock-step started (a replay that went
+  // live) may still be on its way to writing it, so it is left alone.
+  bool pointerJoined = g_livePointerThread != nullptr;
   JoinWorker(&g_livePointerThread);
   JoinWorker(&g_livePaletteThread);
-  if (g_livePointerThread != nullptr || g_livePaletteThread != nullptr) return;
+  if (!pointerJoined || g_livePointerThread != nullptr || g_livePaletteThread != nullptr) return;
+  // The worker publishes the handle atomically; taking it by exchange closes it once.
   HANDLE handle = __atomic_load_n(&g_mainThreadHandle, __ATOMIC_ACQUIRE);
   if (handle != nullptr && handle != kNoHandle &&
       __atomic_compare_exchange_n(&g_mainThreadHandle, &handle, kNoHandle, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))

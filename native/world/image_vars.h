@@ -14,7 +14,6 @@
 #include "world/supply_links.h"
 #include "world/town_damage.h"
 #include "world/wind.h"
-#include "world/wind_links.h"
 #include "world/script_fleets.h"
 #include "world/world_economy.h"
 #include "world/town_cycle.h"

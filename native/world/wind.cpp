@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "entity/world_geometry.h"
 #include "gfx/line.h"
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
@@ -9,7 +10,6 @@
 #include "shell/image_vars.h"
 #include "town/point_geometry.h"
 #include "world/image_vars.h"
-#include "world/wind_links.h"
 
 namespace {
 
