@@ -9,6 +9,7 @@
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "save/image_vars.h"
+#include "screens/aftermath/image_vars.h"
 #include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "screens/sea/image_vars.h"
@@ -162,7 +163,8 @@ uint8_t* g_shipAttackPathData;
 MapBitsChunk g_townDetailVectors[940];
 OriginalTownRoute* g_townRouteTables[85];
 uint16_t g_townLoadedRouteCounts[85];
-uint8_t og_fill_00519d5a[2];
+uint8_t g_endgameOutcomeCode;
+uint8_t g_townTrialPending;
 OriginalTownArrivalSlots g_shipArrivalSlots[86];
 OriginalEntity* g_selectedEntity;
 OriginalUiRoot* g_currentUiRoot;
@@ -225,7 +227,17 @@ uint16_t g_shipKindRankTable3[3];
 uint16_t g_shipKindRankTable4[3];
 uint16_t g_shipKindRankTable5[3];
 uint32_t g_rankTableRowCursor;
-uint8_t og_fill_005203a8[153388];
+int32_t g_trialArrivalReason;
+uint8_t g_buildingKindRepairFlags[3072];
+uint8_t* g_loadedWindBanks;
+uint32_t* g_targetWindBank;
+uint8_t g_fleetFoodRationRate[4];
+uint16_t og_pack_g_fleetSupplyCrisisFlags;
+uint8_t og_fill_00520fba[2];
+int32_t g_fleetFoodOutCrewMark;
+uint8_t og_fill_00520feb[1];
+OriginalGovernorLetterRecord* g_eventListCursor;
+uint8_t og_fill_00520ff8[150236];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

@@ -10,6 +10,7 @@
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "save/image_vars.h"
+#include "screens/aftermath/image_vars.h"
 #include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "screens/sea/image_vars.h"
@@ -20,8 +21,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00519d5a[2];
-extern uint8_t og_fill_005203a8[153388];
+extern uint8_t og_fill_00520fba[2];
+extern uint8_t og_fill_00520feb[1];
+extern uint8_t og_fill_00520ff8[150236];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -243,6 +245,8 @@ static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its mani
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
 static_assert(sizeof(g_townLoadedRouteCounts) == 170, "g_townLoadedRouteCounts: its manifest row says 170 bytes");
+static_assert(sizeof(g_endgameOutcomeCode) == 1, "g_endgameOutcomeCode: its manifest row says 1 bytes");
+static_assert(sizeof(g_townTrialPending) == 1, "g_townTrialPending: its manifest row says 1 bytes");
 static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
 static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
@@ -349,6 +353,17 @@ static_assert(sizeof(g_shipKindRankTable3) == 6, "g_shipKindRankTable3: its mani
 static_assert(sizeof(g_shipKindRankTable4) == 6, "g_shipKindRankTable4: its manifest row says 6 bytes");
 static_assert(sizeof(g_shipKindRankTable5) == 6, "g_shipKindRankTable5: its manifest row says 6 bytes");
 static_assert(sizeof(g_rankTableRowCursor) == 4, "g_rankTableRowCursor: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialArrivalReason) == 4, "g_trialArrivalReason: its manifest row says 4 bytes");
+static_assert(sizeof(g_buildingKindRepairFlags) == 3072, "g_buildingKindRepairFlags: its manifest row says 3072 bytes");
+static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
+static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
+static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
+static_assert(sizeof(og_pack_g_fleetSupplyCrisisFlags) == 2, "og_pack_g_fleetSupplyCrisisFlags: its manifest row says 2 bytes");
+static_assert(sizeof(g_fleetFoodOutCrewMark) == 4, "g_fleetFoodOutCrewMark: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipClassMarkerWeights) == 7, "g_shipClassMarkerWeights: its manifest row says 7 bytes");
+static_assert(sizeof(g_townTrialChanceTable) == 36, "g_townTrialChanceTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_townTrialChanceScale) == 8, "g_townTrialChanceScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_eventListCursor) == 8, "g_eventListCursor: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -425,6 +440,7 @@ static_assert(sizeof(og_vector_g_mapYearRevisionRecordsTag) == 16, "og_vector_g_
 static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
+static_assert(sizeof(og_alias_g_dockGoldAmount) == 4, "og_alias_g_dockGoldAmount: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
 static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
@@ -723,6 +739,11 @@ static_assert(sizeof(og_alias_g_gameClockMinute) == 1, "og_alias_g_gameClockMinu
 static_assert(sizeof(og_alias_g_gameClockSecond) == 1, "og_alias_g_gameClockSecond: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_TEXT_JANUARY) == 23, "og_alias_TEXT_JANUARY: its manifest row says 23 bytes");
 static_assert(sizeof(og_alias_g_daysInMonthTable) == 1, "og_alias_g_daysInMonthTable: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_activeWindCells) == 2604, "og_alias_g_activeWindCells: its manifest row says 2604 bytes");
+static_assert(sizeof(og_alias_g_freshWaterRationPerHead) == 1, "og_alias_g_freshWaterRationPerHead: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetLivestockRationRate) == 1, "og_alias_g_fleetLivestockRationRate: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetRumRationRate) == 1, "og_alias_g_fleetRumRationRate: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_fleetSupplyCrisisFlags) == 2, "og_alias_g_fleetSupplyCrisisFlags: its manifest row says 2 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -896,7 +917,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
     {reinterpret_cast<uintptr_t>(&g_townLoadedRouteCounts), sizeof(g_townLoadedRouteCounts), 0x00519cb0, "g_townLoadedRouteCounts"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00519d5a), sizeof(og_fill_00519d5a), 0x00519d5a, "og_fill_00519d5a"},
+    {reinterpret_cast<uintptr_t>(&g_endgameOutcomeCode), sizeof(g_endgameOutcomeCode), 0x00519d5a, "g_endgameOutcomeCode"},
+    {reinterpret_cast<uintptr_t>(&g_townTrialPending), sizeof(g_townTrialPending), 0x00519d5b, "g_townTrialPending"},
     {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00519d5c, "g_shipArrivalSlots"},
     {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a164, "g_selectedEntity"},
     {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051a168, "g_currentUiRoot"},
@@ -1003,7 +1025,20 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipKindRankTable4), sizeof(g_shipKindRankTable4), 0x00520398, "g_shipKindRankTable4"},
     {reinterpret_cast<uintptr_t>(&g_shipKindRankTable5), sizeof(g_shipKindRankTable5), 0x0052039e, "g_shipKindRankTable5"},
     {reinterpret_cast<uintptr_t>(&g_rankTableRowCursor), sizeof(g_rankTableRowCursor), 0x005203a4, "g_rankTableRowCursor"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005203a8), sizeof(og_fill_005203a8), 0x005203a8, "og_fill_005203a8"},
+    {reinterpret_cast<uintptr_t>(&g_trialArrivalReason), sizeof(g_trialArrivalReason), 0x005203a8, "g_trialArrivalReason"},
+    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairFlags), sizeof(g_buildingKindRepairFlags), 0x005203ac, "g_buildingKindRepairFlags"},
+    {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
+    {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
+    {reinterpret_cast<uintptr_t>(&og_pack_g_fleetSupplyCrisisFlags), sizeof(og_pack_g_fleetSupplyCrisisFlags), 0x00520fb8, "og_pack_g_fleetSupplyCrisisFlags"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520fba), sizeof(og_fill_00520fba), 0x00520fba, "og_fill_00520fba"},
+    {reinterpret_cast<uintptr_t>(&g_fleetFoodOutCrewMark), sizeof(g_fleetFoodOutCrewMark), 0x00520fbc, "g_fleetFoodOutCrewMark"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassMarkerWeights), sizeof(g_shipClassMarkerWeights), 0x00520fc0, "g_shipClassMarkerWeights"},
+    {reinterpret_cast<uintptr_t>(&g_townTrialChanceTable), sizeof(g_townTrialChanceTable), 0x00520fc7, "g_townTrialChanceTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520feb), sizeof(og_fill_00520feb), 0x00520feb, "og_fill_00520feb"},
+    {reinterpret_cast<uintptr_t>(&g_townTrialChanceScale), sizeof(g_townTrialChanceScale), 0x00520fec, "g_townTrialChanceScale"},
+    {reinterpret_cast<uintptr_t>(&g_eventListCursor), sizeof(g_eventListCursor), 0x00520ff4, "g_eventListCursor"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520ff8), sizeof(og_fill_00520ff8), 0x00520ff8, "og_fill_00520ff8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1131,7 +1166,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 405;
+const uint32_t kOriginalGlobalCount = 419;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3755,6 +3790,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
+    {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
+    {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
+    {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3769,7 +3807,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2634;
+const uint32_t kOriginalLayoutMapCount = 2637;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3944,12 +3982,41 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ReadOriginalTerrainClassAtWorld), 0x00401a10, 0, "ReadOriginalTerrainClassAtWorld"},
     {reinterpret_cast<uintptr_t>(&UpdateWorldViewCaches), 0x00401a20, 0, "UpdateWorldViewCaches"},
     {reinterpret_cast<uintptr_t>(&ReserveOriginalShipTownSlot), 0x00401a30, 0, "ReserveOriginalShipTownSlot"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalTrialView), 0x00401a40, 0, "InitializeOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTrialView), 0x00401a50, 0, "UpdateOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalTrialView), 0x00401a60, 0, "TeardownOriginalTrialView"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalEndgameView), 0x00401a70, 0, "InitializeOriginalEndgameView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalEndgameView), 0x00401a80, 0, "TeardownOriginalEndgameView"},
+    {reinterpret_cast<uintptr_t>(&EnterOriginalStaticView), 0x00401a90, 0, "EnterOriginalStaticView"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalByteHeading), 0x00401aa0, 0, "CalculateOriginalByteHeading"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointDistance), 0x00401ab0, 0, "CalculateOriginalPointDistance"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalWindBanks), 0x00401ac0, 0, "LoadOriginalWindBanks"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalWindBank), 0x00401ad0, 0, "SelectOriginalWindBank"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalWindGrid), 0x00401ae0, 0, "AdvanceOriginalWindGrid"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalWindAtWorld), 0x00401af0, 0, "SampleOriginalWindAtWorld"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalWindBanks), 0x00401b00, 0, "ReleaseOriginalWindBanks"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalProvisionRateTable), 0x00401b10, 0, "LoadOriginalProvisionRateTable"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetFoodSupplyTick), 0x00401b20, 0, "UpdateOriginalFleetFoodSupplyTick"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetFreshWaterSupplyTick), 0x00401b30, 0, "UpdateOriginalFleetFreshWaterSupplyTick"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetProvisionReserves), 0x00401b40, 0, "UpdateOriginalFleetProvisionReserves"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetRumSupply), 0x00401b50, 0, "UpdateOriginalFleetRumSupply"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalFleetStarvationConsequences), 0x00401b60, 0, "ApplyOriginalFleetStarvationConsequences"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetMoraleFromSupplies), 0x00401b70, 0, "UpdateOriginalFleetMoraleFromSupplies"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x00401b80, 0, "RequestOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalFleetMarkerGroupAllotment), 0x00401b90, 0, "UpdateOriginalFleetMarkerGroupAllotment"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalTownTrialSequence), 0x00401ba0, 0, "StartOriginalTownTrialSequence"},
+    {reinterpret_cast<uintptr_t>(&InvokeOriginalBoundedIndexHandler), 0x00401bb0, 0, "InvokeOriginalBoundedIndexHandler"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalTownScheduledReinforcements), 0x00401bc0, 0, "RunOriginalTownScheduledReinforcements"},
+    {reinterpret_cast<uintptr_t>(&SaveOriginalTownUnitManifest), 0x00401bd0, 0, "SaveOriginalTownUnitManifest"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownObjectStoredValue), 0x00401be0, 0, "QueryOriginalTownObjectStoredValue"},
+    {reinterpret_cast<uintptr_t>(&SyncOriginalTownTempRecordFile), 0x00401bf0, 0, "SyncOriginalTownTempRecordFile"},
+    {reinterpret_cast<uintptr_t>(&DeleteOriginalEndGameTempFiles), 0x00401c00, 0, "DeleteOriginalEndGameTempFiles"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 168;
+const uint32_t kOriginalCodeSymbolCount = 197;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4116,12 +4183,41 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401a10, 0x00401a20, "ReadOriginalTerrainClassAtWorld"},
     {0x00401a20, 0x00401a30, "UpdateWorldViewCaches"},
     {0x00401a30, 0x00401a40, "ReserveOriginalShipTownSlot"},
+    {0x00401a40, 0x00401a50, "InitializeOriginalTrialView"},
+    {0x00401a50, 0x00401a60, "UpdateOriginalTrialView"},
+    {0x00401a60, 0x00401a70, "TeardownOriginalTrialView"},
+    {0x00401a70, 0x00401a80, "InitializeOriginalEndgameView"},
+    {0x00401a80, 0x00401a90, "TeardownOriginalEndgameView"},
+    {0x00401a90, 0x00401aa0, "EnterOriginalStaticView"},
+    {0x00401aa0, 0x00401ab0, "CalculateOriginalByteHeading"},
+    {0x00401ab0, 0x00401ac0, "CalculateOriginalPointDistance"},
+    {0x00401ac0, 0x00401ad0, "LoadOriginalWindBanks"},
+    {0x00401ad0, 0x00401ae0, "SelectOriginalWindBank"},
+    {0x00401ae0, 0x00401af0, "AdvanceOriginalWindGrid"},
+    {0x00401af0, 0x00401b00, "SampleOriginalWindAtWorld"},
+    {0x00401b00, 0x00401b10, "ReleaseOriginalWindBanks"},
+    {0x00401b10, 0x00401b20, "LoadOriginalProvisionRateTable"},
+    {0x00401b20, 0x00401b30, "UpdateOriginalFleetFoodSupplyTick"},
+    {0x00401b30, 0x00401b40, "UpdateOriginalFleetFreshWaterSupplyTick"},
+    {0x00401b40, 0x00401b50, "UpdateOriginalFleetProvisionReserves"},
+    {0x00401b50, 0x00401b60, "UpdateOriginalFleetRumSupply"},
+    {0x00401b60, 0x00401b70, "ApplyOriginalFleetStarvationConsequences"},
+    {0x00401b70, 0x00401b80, "UpdateOriginalFleetMoraleFromSupplies"},
+    {0x00401b80, 0x00401b90, "RequestOriginalQueuedMovie"},
+    {0x00401b90, 0x00401ba0, "UpdateOriginalFleetMarkerGroupAllotment"},
+    {0x00401ba0, 0x00401bb0, "StartOriginalTownTrialSequence"},
+    {0x00401bb0, 0x00401bc0, "InvokeOriginalBoundedIndexHandler"},
+    {0x00401bc0, 0x00401bd0, "RunOriginalTownScheduledReinforcements"},
+    {0x00401bd0, 0x00401be0, "SaveOriginalTownUnitManifest"},
+    {0x00401be0, 0x00401bf0, "QueryOriginalTownObjectStoredValue"},
+    {0x00401bf0, 0x00401c00, "SyncOriginalTownTempRecordFile"},
+    {0x00401c00, 0x00401c10, "DeleteOriginalEndGameTempFiles"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 168;
+const uint32_t kOriginalFunctionCount = 197;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

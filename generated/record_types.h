@@ -1212,6 +1212,27 @@ static_assert(offsetof(OriginalTownReinforcementRecord, lowestPopulation) == 0);
 static_assert(offsetof(OriginalTownReinforcementRecord, highestPopulation) == 2);
 static_assert(offsetof(OriginalTownReinforcementRecord, fleetCounts) == 4);
 
+// OriginalTownDamageRecord: 20 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalTownDamageRecord {
+  int32_t x;
+  int32_t y;
+  int32_t kind;
+  int16_t damage;
+  char tag[4];
+  uint16_t halfDamaged;
+};
+inline constexpr uint32_t kFileSize_OriginalTownDamageRecord = 4 + 4 + 4 + 2 + 4 * 1 + 2;
+inline constexpr uint32_t kPointerCount_OriginalTownDamageRecord = 0;
+static_assert(kFileSize_OriginalTownDamageRecord == 20, "OriginalTownDamageRecord: file-form size");
+static_assert(kPointerCount_OriginalTownDamageRecord == 0, "OriginalTownDamageRecord: pointer fields");
+static_assert(sizeof(OriginalTownDamageRecord) == 20, "OriginalTownDamageRecord: native size");
+static_assert(offsetof(OriginalTownDamageRecord, x) == 0);
+static_assert(offsetof(OriginalTownDamageRecord, y) == 4);
+static_assert(offsetof(OriginalTownDamageRecord, kind) == 8);
+static_assert(offsetof(OriginalTownDamageRecord, damage) == 12);
+static_assert(offsetof(OriginalTownDamageRecord, tag) == 14);
+static_assert(offsetof(OriginalTownDamageRecord, halfDamaged) == 18);
+
 // StartupDefaultsRecord: 132 bytes in file form, 0 pointer fields (32-bit layout).
 struct StartupDefaultsRecord {
   uint16_t startYear;
@@ -1512,7 +1533,11 @@ struct OriginalShip {
   uint8_t f1372[16];
   int32_t layoverDaysLeft;
   char name[64];
-  uint8_t f1456[10];
+  int16_t foodStarvingDays;
+  int16_t fruitShortDays;
+  int16_t livestockShortDays;
+  int16_t rumShortDays;
+  int16_t hungerDays;
   int16_t slotIndex;
   int16_t portStayDaysLeft;
   uint8_t f1470;
@@ -1552,7 +1577,7 @@ struct OriginalShip {
   uint8_t f1548;
   uint8_t f1549[3];
 };
-inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 5 * kFileSize_OriginalFootprintPoint + 96 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 4 + 2 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
+inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 5 * kFileSize_OriginalFootprintPoint + 96 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 4 + 2 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 2 + 2 + 2 + 2 + 2 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
 inline constexpr uint32_t kPointerCount_OriginalShip = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 3 * kPointerCount_OriginalShipMarkerGroup + 6 * kPointerCount_OriginalShipSideGroup + 4 * kPointerCount_AnimationInstance + 5 * kPointerCount_OriginalFootprintPoint + 64 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;
 static_assert(kFileSize_OriginalShip == 1552, "OriginalShip: file-form size");
 static_assert(kPointerCount_OriginalShip == 129, "OriginalShip: pointer fields");
@@ -1620,7 +1645,11 @@ static_assert(offsetof(OriginalShip, f1360) == 1956);
 static_assert(offsetof(OriginalShip, f1372) == 1968);
 static_assert(offsetof(OriginalShip, layoverDaysLeft) == 1984);
 static_assert(offsetof(OriginalShip, name) == 1988);
-static_assert(offsetof(OriginalShip, f1456) == 2052);
+static_assert(offsetof(OriginalShip, foodStarvingDays) == 2052);
+static_assert(offsetof(OriginalShip, fruitShortDays) == 2054);
+static_assert(offsetof(OriginalShip, livestockShortDays) == 2056);
+static_assert(offsetof(OriginalShip, rumShortDays) == 2058);
+static_assert(offsetof(OriginalShip, hungerDays) == 2060);
 static_assert(offsetof(OriginalShip, slotIndex) == 2062);
 static_assert(offsetof(OriginalShip, portStayDaysLeft) == 2064);
 static_assert(offsetof(OriginalShip, f1470) == 2066);
@@ -1979,10 +2008,10 @@ struct OriginalBuilding {
   uint8_t f348[4];
   void* celAnimations[8];
   uint32_t f384[3];
-  uint16_t f396;
+  uint16_t damage;
   uint8_t f398[2];
   uint32_t f400;
-  uint16_t f404;
+  int16_t damageLimit;
   uint8_t f406[2];
   AnimationInstance thirdAnimation;
   uint8_t f428[4];
@@ -2038,10 +2067,10 @@ static_assert(offsetof(OriginalBuilding, f340) == 460);
 static_assert(offsetof(OriginalBuilding, f348) == 468);
 static_assert(offsetof(OriginalBuilding, celAnimations) == 472);
 static_assert(offsetof(OriginalBuilding, f384) == 536);
-static_assert(offsetof(OriginalBuilding, f396) == 548);
+static_assert(offsetof(OriginalBuilding, damage) == 548);
 static_assert(offsetof(OriginalBuilding, f398) == 550);
 static_assert(offsetof(OriginalBuilding, f400) == 552);
-static_assert(offsetof(OriginalBuilding, f404) == 556);
+static_assert(offsetof(OriginalBuilding, damageLimit) == 556);
 static_assert(offsetof(OriginalBuilding, f406) == 558);
 static_assert(offsetof(OriginalBuilding, thirdAnimation) == 560);
 static_assert(offsetof(OriginalBuilding, f428) == 592);

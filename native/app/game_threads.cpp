@@ -116,9 +116,10 @@ void OriginalJoinGameWorkers() {
   bool pointerJoined = g_livePointerThread != nullptr;
   JoinWorker(&g_livePointerThread);
   JoinWorker(&g_livePaletteThread);
-  if (pointerJoined && g_livePointerThread == nullptr && g_livePaletteThread == nullptr &&
-      g_mainThreadHandle != nullptr && g_mainThreadHandle != kNoHandle) {
-    CloseHandle(g_mainThreadHandle);
-    g_mainThreadHandle = kNoHandle;
-  }
+  if (!pointerJoined || g_livePointerThread != nullptr || g_livePaletteThread != nullptr) return;
+  // The worker publishes the handle atomically; taking it by exchange closes it once.
+  HANDLE handle = __atomic_load_n(&g_mainThreadHandle, __ATOMIC_ACQUIRE);
+  if (handle != nullptr && handle != kNoHandle &&
+      __atomic_compare_exchange_n(&g_mainThreadHandle, &handle, kNoHandle, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))
+    CloseHandle(handle);
 }

@@ -40,7 +40,10 @@ int StepOriginalPointerWorker() {
 }
 
 void RunOriginalPointerWorker(void*) {
-  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &g_mainThreadHandle, 0, 0,
-                  DUPLICATE_SAME_ACCESS);
+  // Mended: published atomically; a shutdown that comes before the worker's
+  // first slice reads the handle on another thread.
+  HANDLE self = nullptr;
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &self, 0, 0, DUPLICATE_SAME_ACCESS);
+  __atomic_store_n(&g_mainThreadHandle, self, __ATOMIC_RELEASE);
   while (StepOriginalPointerWorker()) Sleep(0);
 }

@@ -35,14 +35,36 @@ int ContainsNoCase(const char* text, const char* part) {
   return length == 0;
 }
 
-// The saved games, and the options file, whose loss would clear the
-// player's frame lock and detail at the next start.
+int EqualsNoCase(const char* text, size_t length, const char* word) {
+  if (length != strlen(word)) return 0;
+  for (size_t i = 0; i < length; ++i)
+    if (LowerAscii(text[i]) != LowerAscii(word[i])) return 0;
+  return 1;
+}
+
+// A town's damage file: "<name>.nrh" in a folder "Temp" of a folder "Data",
+// either separator, any case.
+int IsTownDamagePath(const char* path, const char* name) {
+  size_t nameLength = strlen(name);
+  size_t folders = static_cast<size_t>(name - path);
+  const size_t kFolders = strlen("data/temp/");
+  if (nameLength <= 4 || !EqualsNoCase(name + nameLength - 4, 4, ".nrh") || folders < kFolders) return 0;
+  const char* at = name - kFolders;
+  if (at != path && at[-1] != '/' && at[-1] != '\\') return 0;
+  auto separator = [](char c) { return c == '/' || c == '\\'; };
+  return EqualsNoCase(at, 4, "data") && separator(at[4]) && EqualsNoCase(at + 5, 4, "temp") && separator(at[9]);
+}
+
+// The saved games; the options file, whose loss would clear the player's
+// frame lock and detail at the next start; the towns' damage files, which a
+// half write would leave without their last record.
 int IsGuardedPath(const char* path) {
   const char* name = path;
   for (const char* c = path; *c != 0; ++c)
     if (*c == '/' || *c == '\\') name = c + 1;
   size_t length = strlen(name);
-  return ContainsNoCase(path, "SavedGames") || (length == strlen("Saltmarrow.cfg") && ContainsNoCase(name, "Saltmarrow.cfg"));
+  return ContainsNoCase(path, "SavedGames") || EqualsNoCase(name, length, "Saltmarrow.cfg") ||
+         IsTownDamagePath(path, name);
 }
 
 SaveGuardSlot* Find(int descriptor) {

@@ -26,6 +26,7 @@
 #include "world/town_records.h"
 #include "world/script_fleets.h"
 #include "world/tuning_block.h"
+#include "world/wind.h"
 
 namespace {
 
@@ -239,6 +240,7 @@ void FreeTables() {
   FreeGlobal(&g_terrainShadeTable);
   FreeGlobal(&g_sinCosineTable);
   ReleaseOriginalWorldMapGridBitmap();
+  ReleaseOriginalWindBanks();
 }
 
 void ReleaseDisplay() {

@@ -2,8 +2,6 @@
 
 #include "runtime/arena.h"
 
-// Without the wind file no bank is loaded.
-void LoadOriginalWindBanks() {}
 
 // Frees what the chunk holds: each polygon's point arrays and the polygons.
 void ReleaseMapBitsChunk(MapBitsChunk* chunk) {

@@ -7,7 +7,5 @@
 
 #include "runtime/records.h"
 
-// Loads "data/winds.wmp" and the current month's bank.
-void LoadOriginalWindBanks();
 // Frees a map-bits chunk's points and polygons; count 0.
 void ReleaseMapBitsChunk(MapBitsChunk* chunk);

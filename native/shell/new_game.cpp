@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint32_t kStartupYearOffset = 0;
 constexpr uint32_t kStartupCaptainNameOffset = 3;
-constexpr uint32_t kWindBankWords = 652;
 constexpr uint32_t kGiftChoiceCount = 80;
 constexpr uint16_t kMapAlertModeDefault = 2;
 constexpr uint8_t kNoFilter = 255;

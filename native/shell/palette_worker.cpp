@@ -27,7 +27,7 @@ void ClearFlags(uint32_t bits) { __atomic_and_fetch(&g_presentationFlags, ~bits,
 
 // The pointer worker yields to the fade while one runs.
 void SetPointerWorkerPriority(int priority) {
-  HANDLE pointer = g_mainThreadHandle;
+  HANDLE pointer = __atomic_load_n(&g_mainThreadHandle, __ATOMIC_ACQUIRE);
   if (pointer != nullptr) SetThreadPriority(pointer, priority);
 }
 

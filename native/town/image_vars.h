@@ -1,6 +1,8 @@
 // The town scene's game-image rows, declared from its manifest.
 #pragma once
 
+#include "town/building_kinds.h"
+#include "town/point_geometry.h"
 #include "town/town_detail_vectors.h"
 #include "town/town_preload.h"
 #include "town/unit.h"

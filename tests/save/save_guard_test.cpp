@@ -120,7 +120,7 @@ TEST_F(SaveTree, AFailedSaveKeepsThePreviousFile) {
   EXPECT_TRUE(Exists("SavedGames/00.sav/inside"));
 }
 
-TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesAndTheOptionsFileAreGuarded) {
+TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesTheOptionsAndDamageFilesAreGuarded) {
   struct Case {
     const char* path;
     int flags;
@@ -136,6 +136,14 @@ TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesAndTheOptionsFileAreGuarded
       {"SALTMARROW.CFG", kSaveFlags, true},
       {"Old_Saltmarrow.cfg", kSaveFlags, false},
       {"Saltmarrow.cfg", kOpenBinary, false},
+      {"Data/Temp/7.nrh", kSaveFlags, true},
+      {"data\\temp\\79.NRH", kSaveFlags, true},
+      {"game/DATA/Temp/0.nrh", kSaveFlags, true},
+      {"Data/Temp/7.nrh", kOpenBinary, false},
+      {"Data/Temp/7.dat", kSaveFlags, false},
+      {"Temp/7.nrh", kSaveFlags, false},
+      {"MyData/Temp/7.nrh", kSaveFlags, false},
+      {"Data/Temp/.nrh", kSaveFlags, false},
   };
   for (const Case& c : cases) {
     int descriptor = -2;

@@ -13,6 +13,7 @@
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
 #include "demo_tuning.h"
+#include "demo_wind.h"
 #include "demo_world.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
   ok = ok && WriteDemoEconomy(root);
+  ok = ok && WriteDemoWindAndRations(root);
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);

@@ -19,7 +19,6 @@ namespace {
 void Note(const char* name) { Spies().calls.emplace_back(name); }
 }  // namespace
 
-uint32_t* g_targetWindBank = nullptr;
 void AdvanceOriginalWindGrid() { Note("wind"); }
 uint32_t* SelectOriginalWindBank(uint8_t month) {
   Note("windBank");

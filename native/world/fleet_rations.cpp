@@ -1,0 +1,53 @@
+#include "runtime/file_streams.h"
+#include "world/fleet_supplies.h"
+#include "world/fleet_walk.h"
+#include "world/image_vars.h"
+
+namespace {
+
+constexpr uint32_t kRationCount = 4;
+constexpr uint8_t kMoraleTop = 100;
+
+// Up to and including the first newline, or to the end of the file.
+void SkipHeaderLine(File32Shell* file) {
+  char c = 0;
+  while (OriginalFread(&c, 1, 1, file) == 1)
+    if (c == '\n') return;
+}
+
+}  // namespace
+
+void LoadOriginalProvisionRateTable(const char* path) {
+  if (path == nullptr) return;
+  File32Shell* file = OriginalFopen(path, "r");
+  if (file == nullptr) return;
+  SkipHeaderLine(file);
+  for (uint32_t i = 0; i < kRationCount; ++i) {
+    // Mended: the name is cut to its buffer (the rest of the word skipped)
+    // and the reading stops at the end of the file.
+    char name[64];
+    int value = 0;
+    if (OriginalFscanf(file, "%63s%*[^ \t\r\n\v\f]", name) != 1 || OriginalFscanf(file, "%d", &value) != 1) break;
+    g_fleetFoodRationRate[i] = static_cast<uint8_t>(value);
+  }
+  OriginalFclose(file);
+}
+
+void UpdateOriginalFleetMoraleFromSupplies(uint32_t count, int32_t lower) {
+  uint64_t crew = 0;
+  ForEachPlayerFleetShip([&](OriginalShip* ship) {
+    crew += uint64_t{ship->marineCount} + ship->gunnerCount + ship->sailorCount;
+  });
+  if (crew == 0) return;
+  auto change = static_cast<uint8_t>(static_cast<int64_t>(count * 100.0 / static_cast<double>(crew)));
+  uint8_t& level = og_alias_g_fleetMoraleLevel;
+  if (lower != 0) {
+    // Kept: a fall below 0 wraps above 100 and reads 0.
+    auto after = static_cast<uint8_t>(level - change);
+    level = after > kMoraleTop ? 0 : after;
+  } else {
+    // Kept: the sum wraps at 256 before the cap.
+    auto after = static_cast<uint8_t>(level + change);
+    level = after > kMoraleTop ? kMoraleTop : after;
+  }
+}
