@@ -9,15 +9,17 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
+#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00519d5a[2];
-extern uint8_t og_fill_0051a164[178544];
+extern uint8_t og_fill_0051a19a[2];
+extern uint8_t og_fill_0051aaa8[176172];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -237,7 +239,35 @@ static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its mani
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
 static_assert(sizeof(g_townLoadedRouteCounts) == 170, "g_townLoadedRouteCounts: its manifest row says 170 bytes");
+static_assert(sizeof(g_movieRequestPoolIndex) == 1, "g_movieRequestPoolIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotAVolume1005) == 1, "g_mixerSnapshotAVolume1005: its manifest row says 1 bytes");
 static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
+static_assert(sizeof(g_movieQueueHead) == 8, "g_movieQueueHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentMovie) == 8, "g_currentMovie: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastMoviePath) == 31, "g_lastMoviePath: its manifest row says 31 bytes");
+static_assert(sizeof(g_mixerSnapshotAVolume1008) == 1, "g_mixerSnapshotAVolume1008: its manifest row says 1 bytes");
+static_assert(sizeof(g_movieWatchdogTimestamp) == 4, "g_movieWatchdogTimestamp: its manifest row says 4 bytes");
+static_assert(sizeof(g_movieBlockShellWord) == 4, "g_movieBlockShellWord: its manifest row says 4 bytes");
+static_assert(sizeof(g_mixerSnapshotAMute1005) == 1, "g_mixerSnapshotAMute1005: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotAMute1008And1004) == 1, "g_mixerSnapshotAMute1008And1004: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotBVolume1005) == 1, "g_mixerSnapshotBVolume1005: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotBVolume1008) == 1, "g_mixerSnapshotBVolume1008: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotBMute1005) == 1, "g_mixerSnapshotBMute1005: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotBMute1008And1004) == 1, "g_mixerSnapshotBMute1008And1004: its manifest row says 1 bytes");
+static_assert(sizeof(g_audioEngineOwner) == 8, "g_audioEngineOwner: its manifest row says 8 bytes");
+static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_tooltipFontStyle) == 4, "g_tooltipFontStyle: its manifest row says 4 bytes");
+static_assert(sizeof(g_landingGroupKinds) == 12, "g_landingGroupKinds: its manifest row says 12 bytes");
+static_assert(sizeof(g_overviewScale) == 4, "g_overviewScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainOverviewDirty) == 4, "g_terrainOverviewDirty: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleHoverPopupRoot) == 8, "g_battleHoverPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(og_alias_g_navigationHeadingNode) == 8, "og_alias_g_navigationHeadingNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_heldShortcutKeys) == 4, "g_heldShortcutKeys: its manifest row says 4 bytes");
+static_assert(sizeof(g_heldShortcutKeysHigh) == 4, "g_heldShortcutKeysHigh: its manifest row says 4 bytes");
+static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityClass: its manifest row says 4 bytes");
+static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_mainMenuUiRoot) == 8, "g_mainMenuUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -771,9 +801,37 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
     {reinterpret_cast<uintptr_t>(&g_townLoadedRouteCounts), sizeof(g_townLoadedRouteCounts), 0x00519cb0, "g_townLoadedRouteCounts"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00519d5a), sizeof(og_fill_00519d5a), 0x00519d5a, "og_fill_00519d5a"},
+    {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x00519d5a, "g_movieRequestPoolIndex"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAVolume1005), sizeof(g_mixerSnapshotAVolume1005), 0x00519d5b, "g_mixerSnapshotAVolume1005"},
     {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00519d5c, "g_shipArrivalSlots"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051a164), sizeof(og_fill_0051a164), 0x0051a164, "og_fill_0051a164"},
+    {reinterpret_cast<uintptr_t>(&g_movieQueueHead), sizeof(g_movieQueueHead), 0x0051a164, "g_movieQueueHead"},
+    {reinterpret_cast<uintptr_t>(&g_currentMovie), sizeof(g_currentMovie), 0x0051a168, "g_currentMovie"},
+    {reinterpret_cast<uintptr_t>(&g_lastMoviePath), sizeof(g_lastMoviePath), 0x0051a16c, "g_lastMoviePath"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAVolume1008), sizeof(g_mixerSnapshotAVolume1008), 0x0051a18b, "g_mixerSnapshotAVolume1008"},
+    {reinterpret_cast<uintptr_t>(&g_movieWatchdogTimestamp), sizeof(g_movieWatchdogTimestamp), 0x0051a18c, "g_movieWatchdogTimestamp"},
+    {reinterpret_cast<uintptr_t>(&g_movieBlockShellWord), sizeof(g_movieBlockShellWord), 0x0051a190, "g_movieBlockShellWord"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1005), sizeof(g_mixerSnapshotAMute1005), 0x0051a194, "g_mixerSnapshotAMute1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1008And1004), sizeof(g_mixerSnapshotAMute1008And1004), 0x0051a195, "g_mixerSnapshotAMute1008And1004"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1005), sizeof(g_mixerSnapshotBVolume1005), 0x0051a196, "g_mixerSnapshotBVolume1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1008), sizeof(g_mixerSnapshotBVolume1008), 0x0051a197, "g_mixerSnapshotBVolume1008"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1005), sizeof(g_mixerSnapshotBMute1005), 0x0051a198, "g_mixerSnapshotBMute1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x0051a199, "g_mixerSnapshotBMute1008And1004"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051a19a), sizeof(og_fill_0051a19a), 0x0051a19a, "og_fill_0051a19a"},
+    {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x0051a19c, "g_audioEngineOwner"},
+    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a1a0, "g_selectedEntity"},
+    {reinterpret_cast<uintptr_t>(&g_tooltipFontStyle), sizeof(g_tooltipFontStyle), 0x0051a1a4, "g_tooltipFontStyle"},
+    {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x0051a1a8, "g_landingGroupKinds"},
+    {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x0051a1b4, "g_overviewScale"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOverviewDirty), sizeof(g_terrainOverviewDirty), 0x0051a1b8, "g_terrainOverviewDirty"},
+    {reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), sizeof(g_battleHoverPopupRoot), 0x0051a1bc, "g_battleHoverPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), sizeof(og_alias_g_navigationHeadingNode), 0x0051a1c0, "og_alias_g_navigationHeadingNode"},
+    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeys), sizeof(g_heldShortcutKeys), 0x0051a1c4, "g_heldShortcutKeys"},
+    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeysHigh), sizeof(g_heldShortcutKeysHigh), 0x0051a1c8, "g_heldShortcutKeysHigh"},
+    {reinterpret_cast<uintptr_t>(&g_savedProcessPriorityClass), sizeof(g_savedProcessPriorityClass), 0x0051a1cc, "g_savedProcessPriorityClass"},
+    {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0051a1d0, "g_pausedMessageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), sizeof(g_mainMenuUiRoot), 0x0051a1d4, "g_mainMenuUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x0051a1d8, "g_buildingKindRepairGate"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051aaa8), sizeof(og_fill_0051aaa8), 0x0051aaa8, "og_fill_0051aaa8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -896,7 +954,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 295;
+const uint32_t kOriginalGlobalCount = 323;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3406,6 +3464,14 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051a150, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1352, 0, 0},
     {0x0051a158, 4, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1360, 1, 0},
     {0x0051a15c, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1368, 0, 0},
+    {0x0051a164, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
+    {0x0051a168, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
+    {0x0051a19c, 4, reinterpret_cast<uintptr_t>(&g_audioEngineOwner), 1, 0},
+    {0x0051a1a0, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
+    {0x0051a1bc, 4, reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), 1, 0},
+    {0x0051a1c0, 4, reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), 1, 0},
+    {0x0051a1d0, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
+    {0x0051a1d4, 4, reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3420,7 +3486,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2520;
+const uint32_t kOriginalLayoutMapCount = 2528;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3521,11 +3587,47 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionRecordList), 0x00401570, 0, "LoadOriginalMissionRecordList"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionTownList), 0x00401580, 0, "LoadOriginalMissionTownList"},
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalMissionRecordList), 0x00401590, 0, "ReleaseOriginalMissionRecordList"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x004015a0, 0, "RequestOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&AllocateOriginalMovieRequest), 0x004015b0, 0, "AllocateOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalMovieRequest), 0x004015c0, 0, "AppendOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&PrependOriginalMovieRequest), 0x004015d0, 0, "PrependOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&UnlinkOriginalMovieRequest), 0x004015e0, 0, "UnlinkOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&CancelOriginalMovieRequestsForEntity), 0x004015f0, 0, "CancelOriginalMovieRequestsForEntity"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401600, 0, "ResetOriginalMovieRequests"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalDefaultMovieFrame), 0x00401610, 0, "LoadOriginalDefaultMovieFrame"},
+    {reinterpret_cast<uintptr_t>(&CloseOriginalQueuedMovie), 0x00401620, 0, "CloseOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalMovieTrackVolume), 0x00401630, 0, "ApplyOriginalMovieTrackVolume"},
+    {reinterpret_cast<uintptr_t>(&BindOriginalQueuedMovieControl), 0x00401640, 0, "BindOriginalQueuedMovieControl"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalQueuedMovie), 0x00401650, 0, "DrawOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalPrimaryAudioLevel), 0x00401660, 0, "DecreaseOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalPrimaryAudioLevel), 0x00401670, 0, "IncreaseOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalSlotAudioLevel), 0x00401680, 0, "DecreaseOriginalSlotAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalSlotAudioLevel), 0x00401690, 0, "IncreaseOriginalSlotAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&SuspendOriginalAudioPlayback), 0x004016a0, 0, "SuspendOriginalAudioPlayback"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalAudioPlayback), 0x004016b0, 0, "ResumeOriginalAudioPlayback"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotA), 0x004016c0, 0, "CaptureOriginalMixerSnapshotA"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotB), 0x004016d0, 0, "CaptureOriginalMixerSnapshotB"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotA), 0x004016e0, 0, "RestoreOriginalMixerSnapshotA"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotB), 0x004016f0, 0, "RestoreOriginalMixerSnapshotB"},
+    {reinterpret_cast<uintptr_t>(&HandleBattleScreenEvent), 0x00401700, 0, "HandleBattleScreenEvent"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsByField324), 0x00401710, 0, "CycleOriginalBattleUnitsByField324"},
+    {reinterpret_cast<uintptr_t>(&OpenOriginalLeavingConfirmation), 0x00401720, 0, "OpenOriginalLeavingConfirmation"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGameShortcut), 0x00401730, 0, "HandleOriginalGameShortcut"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalGameShortcut), 0x00401740, 0, "ReleaseOriginalGameShortcut"},
+    {reinterpret_cast<uintptr_t>(&HasOriginalShortcutByte), 0x00401750, 0, "HasOriginalShortcutByte"},
+    {reinterpret_cast<uintptr_t>(&ShowOriginalPausedRootAndSuspendMovieWorker), 0x00401760, 0, "ShowOriginalPausedRootAndSuspendMovieWorker"},
+    {reinterpret_cast<uintptr_t>(&OpenOverlayPanel), 0x00401770, 0, "OpenOverlayPanel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalShipReputationByte), 0x00401780, 0, "IncreaseOriginalShipReputationByte"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalShipReputationByte), 0x00401790, 0, "DecreaseOriginalShipReputationByte"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalShipFiring), 0x004017a0, 0, "RequestOriginalShipFiring"},
+    {reinterpret_cast<uintptr_t>(&PrepareOriginalFleetFollowerActions), 0x004017b0, 0, "PrepareOriginalFleetFollowerActions"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPointInHeadingSector), 0x004017c0, 0, "QueryOriginalPointInHeadingSector"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5cc0), 0x004017d0, 0, "RunOriginalShipAction004c5cc0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 93;
+const uint32_t kOriginalCodeSymbolCount = 129;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3618,11 +3720,47 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401570, 0x00401580, "LoadOriginalMissionRecordList"},
     {0x00401580, 0x00401590, "LoadOriginalMissionTownList"},
     {0x00401590, 0x004015a0, "ReleaseOriginalMissionRecordList"},
+    {0x004015a0, 0x004015b0, "RequestOriginalQueuedMovie"},
+    {0x004015b0, 0x004015c0, "AllocateOriginalMovieRequest"},
+    {0x004015c0, 0x004015d0, "AppendOriginalMovieRequest"},
+    {0x004015d0, 0x004015e0, "PrependOriginalMovieRequest"},
+    {0x004015e0, 0x004015f0, "UnlinkOriginalMovieRequest"},
+    {0x004015f0, 0x00401600, "CancelOriginalMovieRequestsForEntity"},
+    {0x00401600, 0x00401610, "ResetOriginalMovieRequests"},
+    {0x00401610, 0x00401620, "LoadOriginalDefaultMovieFrame"},
+    {0x00401620, 0x00401630, "CloseOriginalQueuedMovie"},
+    {0x00401630, 0x00401640, "ApplyOriginalMovieTrackVolume"},
+    {0x00401640, 0x00401650, "BindOriginalQueuedMovieControl"},
+    {0x00401650, 0x00401660, "DrawOriginalQueuedMovie"},
+    {0x00401660, 0x00401670, "DecreaseOriginalPrimaryAudioLevel"},
+    {0x00401670, 0x00401680, "IncreaseOriginalPrimaryAudioLevel"},
+    {0x00401680, 0x00401690, "DecreaseOriginalSlotAudioLevel"},
+    {0x00401690, 0x004016a0, "IncreaseOriginalSlotAudioLevel"},
+    {0x004016a0, 0x004016b0, "SuspendOriginalAudioPlayback"},
+    {0x004016b0, 0x004016c0, "ResumeOriginalAudioPlayback"},
+    {0x004016c0, 0x004016d0, "CaptureOriginalMixerSnapshotA"},
+    {0x004016d0, 0x004016e0, "CaptureOriginalMixerSnapshotB"},
+    {0x004016e0, 0x004016f0, "RestoreOriginalMixerSnapshotA"},
+    {0x004016f0, 0x00401700, "RestoreOriginalMixerSnapshotB"},
+    {0x00401700, 0x00401710, "HandleBattleScreenEvent"},
+    {0x00401710, 0x00401720, "CycleOriginalBattleUnitsByField324"},
+    {0x00401720, 0x00401730, "OpenOriginalLeavingConfirmation"},
+    {0x00401730, 0x00401740, "HandleOriginalGameShortcut"},
+    {0x00401740, 0x00401750, "ReleaseOriginalGameShortcut"},
+    {0x00401750, 0x00401760, "HasOriginalShortcutByte"},
+    {0x00401760, 0x00401770, "ShowOriginalPausedRootAndSuspendMovieWorker"},
+    {0x00401770, 0x00401780, "OpenOverlayPanel"},
+    {0x00401780, 0x00401790, "IncreaseOriginalShipReputationByte"},
+    {0x00401790, 0x004017a0, "DecreaseOriginalShipReputationByte"},
+    {0x004017a0, 0x004017b0, "RequestOriginalShipFiring"},
+    {0x004017b0, 0x004017c0, "PrepareOriginalFleetFollowerActions"},
+    {0x004017c0, 0x004017d0, "QueryOriginalPointInHeadingSector"},
+    {0x004017d0, 0x004017e0, "RunOriginalShipAction004c5cc0"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 93;
+const uint32_t kOriginalFunctionCount = 129;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

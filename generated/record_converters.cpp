@@ -319,7 +319,7 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1466, bytes + 1466, 2);
   std::memcpy(&native->portStayDaysLeft, bytes + 1468, 2);
   std::memcpy(&native->f1470, bytes + 1470, 1);
-  std::memcpy(&native->f1471, bytes + 1471, 1);
+  std::memcpy(&native->setSailHeading, bytes + 1471, 1);
   std::memcpy(&native->f1472, bytes + 1472, 3);
   std::memcpy(&native->f1475, bytes + 1475, 1);
   std::memcpy(&native->shipType, bytes + 1476, 1);
@@ -328,7 +328,9 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1479, bytes + 1479, 2);
   std::memcpy(&native->f1481, bytes + 1481, 5);
   std::memcpy(&native->referenceCount, bytes + 1486, 1);
-  std::memcpy(&native->f1487, bytes + 1487, 3);
+  std::memcpy(&native->reputationByte, bytes + 1487, 1);
+  std::memcpy(&native->secondReputationByte, bytes + 1488, 1);
+  std::memcpy(&native->secondReputationByteNext, bytes + 1489, 1);
   std::memcpy(&native->f1490, bytes + 1490, 1);
   std::memcpy(&native->f1491, bytes + 1491, 3);
   std::memcpy(&native->f1494, bytes + 1494, 3);
@@ -417,7 +419,7 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1466, &native->f1466, 2);
   std::memcpy(bytes + 1468, &native->portStayDaysLeft, 2);
   std::memcpy(bytes + 1470, &native->f1470, 1);
-  std::memcpy(bytes + 1471, &native->f1471, 1);
+  std::memcpy(bytes + 1471, &native->setSailHeading, 1);
   std::memcpy(bytes + 1472, &native->f1472, 3);
   std::memcpy(bytes + 1475, &native->f1475, 1);
   std::memcpy(bytes + 1476, &native->shipType, 1);
@@ -426,7 +428,9 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1479, &native->f1479, 2);
   std::memcpy(bytes + 1481, &native->f1481, 5);
   std::memcpy(bytes + 1486, &native->referenceCount, 1);
-  std::memcpy(bytes + 1487, &native->f1487, 3);
+  std::memcpy(bytes + 1487, &native->reputationByte, 1);
+  std::memcpy(bytes + 1488, &native->secondReputationByte, 1);
+  std::memcpy(bytes + 1489, &native->secondReputationByteNext, 1);
   std::memcpy(bytes + 1490, &native->f1490, 1);
   std::memcpy(bytes + 1491, &native->f1491, 3);
   std::memcpy(bytes + 1494, &native->f1494, 3);
@@ -781,7 +785,8 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   std::memcpy(&native->f212, bytes + 212, 1);
   std::memcpy(&native->f213, bytes + 213, 3);
   std::memcpy(&native->f216, bytes + 216, 8);
-  std::memcpy(&native->f224, bytes + 224, 16);
+  std::memcpy(&native->kind, bytes + 224, 4);
+  std::memcpy(&native->f228, bytes + 228, 12);
   std::memcpy(&native->f240, bytes + 240, 1);
   std::memcpy(&native->f241, bytes + 241, 3);
   std::memcpy(&native->f244, bytes + 244, 4);
@@ -802,10 +807,10 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   std::memcpy(&native->f348, bytes + 348, 4);
   for (uint32_t i = 0; i < 8; ++i) native->celAnimations[i] = WidenDiskPointer(bytes + 352 + 4 * i);
   std::memcpy(&native->f384, bytes + 384, 12);
-  std::memcpy(&native->f396, bytes + 396, 2);
+  std::memcpy(&native->damage, bytes + 396, 2);
   std::memcpy(&native->f398, bytes + 398, 2);
   std::memcpy(&native->f400, bytes + 400, 4);
-  std::memcpy(&native->f404, bytes + 404, 2);
+  std::memcpy(&native->damageLimit, bytes + 404, 2);
   std::memcpy(&native->f406, bytes + 406, 2);
   UnpackPart_AnimationInstance(&native->f408, bytes + 408);
   std::memcpy(&native->f428, bytes + 428, 4);
@@ -828,7 +833,8 @@ void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   std::memcpy(bytes + 212, &native->f212, 1);
   std::memcpy(bytes + 213, &native->f213, 3);
   std::memcpy(bytes + 216, &native->f216, 8);
-  std::memcpy(bytes + 224, &native->f224, 16);
+  std::memcpy(bytes + 224, &native->kind, 4);
+  std::memcpy(bytes + 228, &native->f228, 12);
   std::memcpy(bytes + 240, &native->f240, 1);
   std::memcpy(bytes + 241, &native->f241, 3);
   std::memcpy(bytes + 244, &native->f244, 4);
@@ -849,10 +855,10 @@ void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   std::memcpy(bytes + 348, &native->f348, 4);
   for (uint32_t i = 0; i < 8; ++i) NarrowDiskPointer(bytes + 352 + 4 * i, native->celAnimations[i]);
   std::memcpy(bytes + 384, &native->f384, 12);
-  std::memcpy(bytes + 396, &native->f396, 2);
+  std::memcpy(bytes + 396, &native->damage, 2);
   std::memcpy(bytes + 398, &native->f398, 2);
   std::memcpy(bytes + 400, &native->f400, 4);
-  std::memcpy(bytes + 404, &native->f404, 2);
+  std::memcpy(bytes + 404, &native->damageLimit, 2);
   std::memcpy(bytes + 406, &native->f406, 2);
   PackPart_AnimationInstance(bytes + 408, &native->f408);
   std::memcpy(bytes + 428, &native->f428, 4);
@@ -1289,7 +1295,7 @@ void Unpack_OriginalMovieRequest(OriginalMovieRequest* native, const void* file)
   native->previous = WidenDiskPointer(bytes + 4);
   std::memcpy(&native->path, bytes + 8, 30);
   std::memcpy(&native->slotFlags, bytes + 38, 1);
-  std::memcpy(&native->f39, bytes + 39, 1);
+  std::memcpy(&native->slotIndex, bytes + 39, 1);
   native->movie = WidenDiskPointer(bytes + 40);
   native->owner = WidenDiskPointer(bytes + 44);
   std::memcpy(&native->maxDistance, bytes + 48, 4);
@@ -1301,7 +1307,7 @@ void Pack_OriginalMovieRequest(void* file, const OriginalMovieRequest* native) {
   NarrowDiskPointer(bytes + 4, native->previous);
   std::memcpy(bytes + 8, &native->path, 30);
   std::memcpy(bytes + 38, &native->slotFlags, 1);
-  std::memcpy(bytes + 39, &native->f39, 1);
+  std::memcpy(bytes + 39, &native->slotIndex, 1);
   NarrowDiskPointer(bytes + 40, native->movie);
   NarrowDiskPointer(bytes + 44, native->owner);
   std::memcpy(bytes + 48, &native->maxDistance, 4);

@@ -3,6 +3,7 @@
 
 #include "ships/ship.h"
 #include "ships/ship_data_files.h"
+#include "ships/ship_shortcut_links.h"
 #include "ships/ship_spawn.h"
 #include "ships/ship_type_tables.h"
 
