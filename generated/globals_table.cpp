@@ -9,6 +9,7 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "save/image_vars.h"
 #include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "screens/sea/image_vars.h"
@@ -18,8 +19,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051a19a[2];
-extern uint8_t og_fill_0051aaa8[176172];
+extern uint8_t og_fill_0051d0df[1];
+extern uint8_t og_fill_0051d12b[1];
+extern uint8_t og_fill_0051da18[164028];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -40,7 +42,9 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[2060];
+extern uint8_t og_fill_006b3c04[4];
+extern uint8_t og_fill_006b3c0b[1];
+extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
 extern uint8_t og_fill_006c31cc[276];
 extern uint8_t og_fill_006c32f8[8];
@@ -239,29 +243,36 @@ static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its mani
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
 static_assert(sizeof(g_townLoadedRouteCounts) == 170, "g_townLoadedRouteCounts: its manifest row says 170 bytes");
-static_assert(sizeof(g_movieRequestPoolIndex) == 1, "g_movieRequestPoolIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotAVolume1005) == 1, "g_mixerSnapshotAVolume1005: its manifest row says 1 bytes");
-static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
-static_assert(sizeof(g_movieQueueHead) == 8, "g_movieQueueHead: its manifest row says 8 bytes");
-static_assert(sizeof(g_currentMovie) == 8, "g_currentMovie: its manifest row says 8 bytes");
-static_assert(sizeof(g_lastMoviePath) == 31, "g_lastMoviePath: its manifest row says 31 bytes");
 static_assert(sizeof(g_mixerSnapshotAVolume1008) == 1, "g_mixerSnapshotAVolume1008: its manifest row says 1 bytes");
-static_assert(sizeof(g_movieWatchdogTimestamp) == 4, "g_movieWatchdogTimestamp: its manifest row says 4 bytes");
-static_assert(sizeof(g_movieBlockShellWord) == 4, "g_movieBlockShellWord: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
+static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterHistoryHead) == 8, "g_letterHistoryHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterRecordCount) == 4, "g_letterRecordCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_caribbeanMapSprites) == 8, "g_caribbeanMapSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsA) == 4760, "g_econInitZeroedDwordsA: its manifest row says 4760 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsB) == 4760, "g_econInitZeroedDwordsB: its manifest row says 4760 bytes");
 static_assert(sizeof(g_mixerSnapshotAMute1005) == 1, "g_mixerSnapshotAMute1005: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotAMute1008And1004) == 1, "g_mixerSnapshotAMute1008And1004: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotBVolume1005) == 1, "g_mixerSnapshotBVolume1005: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotBVolume1008) == 1, "g_mixerSnapshotBVolume1008: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotBMute1005) == 1, "g_mixerSnapshotBMute1005: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotBMute1008And1004) == 1, "g_mixerSnapshotBMute1008And1004: its manifest row says 1 bytes");
+static_assert(sizeof(g_movieRequestPoolIndex) == 1, "g_movieRequestPoolIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_audioEngineOwner) == 8, "g_audioEngineOwner: its manifest row says 8 bytes");
-static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_tooltipFontStyle) == 4, "g_tooltipFontStyle: its manifest row says 4 bytes");
 static_assert(sizeof(g_landingGroupKinds) == 12, "g_landingGroupKinds: its manifest row says 12 bytes");
 static_assert(sizeof(g_overviewScale) == 4, "g_overviewScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainOverviewDirty) == 4, "g_terrainOverviewDirty: its manifest row says 4 bytes");
 static_assert(sizeof(g_battleHoverPopupRoot) == 8, "g_battleHoverPopupRoot: its manifest row says 8 bytes");
 static_assert(sizeof(og_alias_g_navigationHeadingNode) == 8, "og_alias_g_navigationHeadingNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_movieQueueHead) == 8, "g_movieQueueHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentMovie) == 8, "g_currentMovie: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastMoviePath) == 31, "g_lastMoviePath: its manifest row says 31 bytes");
+static_assert(sizeof(g_movieWatchdogTimestamp) == 4, "g_movieWatchdogTimestamp: its manifest row says 4 bytes");
+static_assert(sizeof(g_movieBlockShellWord) == 4, "g_movieBlockShellWord: its manifest row says 4 bytes");
 static_assert(sizeof(g_heldShortcutKeys) == 4, "g_heldShortcutKeys: its manifest row says 4 bytes");
 static_assert(sizeof(g_heldShortcutKeysHigh) == 4, "g_heldShortcutKeysHigh: its manifest row says 4 bytes");
 static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityClass: its manifest row says 4 bytes");
@@ -306,6 +317,9 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
@@ -343,6 +357,16 @@ static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection:
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
+static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
+static_assert(sizeof(g_mapFilterMajorImport) == 1, "g_mapFilterMajorImport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterMajorExport) == 1, "g_mapFilterMajorExport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthTier) == 1, "g_mapFilterWealthTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthButtonIndex) == 1, "g_mapFilterWealthButtonIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterAttitudeTier) == 1, "g_mapFilterAttitudeTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterPopulationTier) == 1, "g_mapFilterPopulationTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterNation) == 1, "g_mapFilterNation: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
@@ -801,37 +825,45 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
     {reinterpret_cast<uintptr_t>(&g_townLoadedRouteCounts), sizeof(g_townLoadedRouteCounts), 0x00519cb0, "g_townLoadedRouteCounts"},
-    {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x00519d5a, "g_movieRequestPoolIndex"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAVolume1005), sizeof(g_mixerSnapshotAVolume1005), 0x00519d5b, "g_mixerSnapshotAVolume1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAVolume1005), sizeof(g_mixerSnapshotAVolume1005), 0x00519d5a, "g_mixerSnapshotAVolume1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAVolume1008), sizeof(g_mixerSnapshotAVolume1008), 0x00519d5b, "g_mixerSnapshotAVolume1008"},
     {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00519d5c, "g_shipArrivalSlots"},
-    {reinterpret_cast<uintptr_t>(&g_movieQueueHead), sizeof(g_movieQueueHead), 0x0051a164, "g_movieQueueHead"},
-    {reinterpret_cast<uintptr_t>(&g_currentMovie), sizeof(g_currentMovie), 0x0051a168, "g_currentMovie"},
-    {reinterpret_cast<uintptr_t>(&g_lastMoviePath), sizeof(g_lastMoviePath), 0x0051a16c, "g_lastMoviePath"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAVolume1008), sizeof(g_mixerSnapshotAVolume1008), 0x0051a18b, "g_mixerSnapshotAVolume1008"},
-    {reinterpret_cast<uintptr_t>(&g_movieWatchdogTimestamp), sizeof(g_movieWatchdogTimestamp), 0x0051a18c, "g_movieWatchdogTimestamp"},
-    {reinterpret_cast<uintptr_t>(&g_movieBlockShellWord), sizeof(g_movieBlockShellWord), 0x0051a190, "g_movieBlockShellWord"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1005), sizeof(g_mixerSnapshotAMute1005), 0x0051a194, "g_mixerSnapshotAMute1005"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1008And1004), sizeof(g_mixerSnapshotAMute1008And1004), 0x0051a195, "g_mixerSnapshotAMute1008And1004"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1005), sizeof(g_mixerSnapshotBVolume1005), 0x0051a196, "g_mixerSnapshotBVolume1005"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1008), sizeof(g_mixerSnapshotBVolume1008), 0x0051a197, "g_mixerSnapshotBVolume1008"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1005), sizeof(g_mixerSnapshotBMute1005), 0x0051a198, "g_mixerSnapshotBMute1005"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x0051a199, "g_mixerSnapshotBMute1008And1004"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051a19a), sizeof(og_fill_0051a19a), 0x0051a19a, "og_fill_0051a19a"},
-    {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x0051a19c, "g_audioEngineOwner"},
-    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a1a0, "g_selectedEntity"},
-    {reinterpret_cast<uintptr_t>(&g_tooltipFontStyle), sizeof(g_tooltipFontStyle), 0x0051a1a4, "g_tooltipFontStyle"},
-    {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x0051a1a8, "g_landingGroupKinds"},
-    {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x0051a1b4, "g_overviewScale"},
-    {reinterpret_cast<uintptr_t>(&g_terrainOverviewDirty), sizeof(g_terrainOverviewDirty), 0x0051a1b8, "g_terrainOverviewDirty"},
-    {reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), sizeof(g_battleHoverPopupRoot), 0x0051a1bc, "g_battleHoverPopupRoot"},
-    {reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), sizeof(og_alias_g_navigationHeadingNode), 0x0051a1c0, "og_alias_g_navigationHeadingNode"},
-    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeys), sizeof(g_heldShortcutKeys), 0x0051a1c4, "g_heldShortcutKeys"},
-    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeysHigh), sizeof(g_heldShortcutKeysHigh), 0x0051a1c8, "g_heldShortcutKeysHigh"},
-    {reinterpret_cast<uintptr_t>(&g_savedProcessPriorityClass), sizeof(g_savedProcessPriorityClass), 0x0051a1cc, "g_savedProcessPriorityClass"},
-    {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0051a1d0, "g_pausedMessageRoot"},
-    {reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), sizeof(g_mainMenuUiRoot), 0x0051a1d4, "g_mainMenuUiRoot"},
-    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x0051a1d8, "g_buildingKindRepairGate"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051aaa8), sizeof(og_fill_0051aaa8), 0x0051aaa8, "og_fill_0051aaa8"},
+    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a164, "g_selectedEntity"},
+    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051a168, "g_currentUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_letterHistoryHead), sizeof(g_letterHistoryHead), 0x0051a16c, "g_letterHistoryHead"},
+    {reinterpret_cast<uintptr_t>(&g_letterRecordCount), sizeof(g_letterRecordCount), 0x0051a170, "g_letterRecordCount"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), sizeof(g_caribbeanMapSprites), 0x0051a174, "g_caribbeanMapSprites"},
+    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051a178, "g_activeWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsA), sizeof(g_econInitZeroedDwordsA), 0x0051aba8, "g_econInitZeroedDwordsA"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsB), sizeof(g_econInitZeroedDwordsB), 0x0051be40, "g_econInitZeroedDwordsB"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1005), sizeof(g_mixerSnapshotAMute1005), 0x0051d0d8, "g_mixerSnapshotAMute1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1008And1004), sizeof(g_mixerSnapshotAMute1008And1004), 0x0051d0d9, "g_mixerSnapshotAMute1008And1004"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1005), sizeof(g_mixerSnapshotBVolume1005), 0x0051d0da, "g_mixerSnapshotBVolume1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1008), sizeof(g_mixerSnapshotBVolume1008), 0x0051d0db, "g_mixerSnapshotBVolume1008"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1005), sizeof(g_mixerSnapshotBMute1005), 0x0051d0dc, "g_mixerSnapshotBMute1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x0051d0dd, "g_mixerSnapshotBMute1008And1004"},
+    {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x0051d0de, "g_movieRequestPoolIndex"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d0df), sizeof(og_fill_0051d0df), 0x0051d0df, "og_fill_0051d0df"},
+    {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x0051d0e0, "g_audioEngineOwner"},
+    {reinterpret_cast<uintptr_t>(&g_tooltipFontStyle), sizeof(g_tooltipFontStyle), 0x0051d0e4, "g_tooltipFontStyle"},
+    {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x0051d0e8, "g_landingGroupKinds"},
+    {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x0051d0f4, "g_overviewScale"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOverviewDirty), sizeof(g_terrainOverviewDirty), 0x0051d0f8, "g_terrainOverviewDirty"},
+    {reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), sizeof(g_battleHoverPopupRoot), 0x0051d0fc, "g_battleHoverPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), sizeof(og_alias_g_navigationHeadingNode), 0x0051d100, "og_alias_g_navigationHeadingNode"},
+    {reinterpret_cast<uintptr_t>(&g_movieQueueHead), sizeof(g_movieQueueHead), 0x0051d104, "g_movieQueueHead"},
+    {reinterpret_cast<uintptr_t>(&g_currentMovie), sizeof(g_currentMovie), 0x0051d108, "g_currentMovie"},
+    {reinterpret_cast<uintptr_t>(&g_lastMoviePath), sizeof(g_lastMoviePath), 0x0051d10c, "g_lastMoviePath"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d12b), sizeof(og_fill_0051d12b), 0x0051d12b, "og_fill_0051d12b"},
+    {reinterpret_cast<uintptr_t>(&g_movieWatchdogTimestamp), sizeof(g_movieWatchdogTimestamp), 0x0051d12c, "g_movieWatchdogTimestamp"},
+    {reinterpret_cast<uintptr_t>(&g_movieBlockShellWord), sizeof(g_movieBlockShellWord), 0x0051d130, "g_movieBlockShellWord"},
+    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeys), sizeof(g_heldShortcutKeys), 0x0051d134, "g_heldShortcutKeys"},
+    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeysHigh), sizeof(g_heldShortcutKeysHigh), 0x0051d138, "g_heldShortcutKeysHigh"},
+    {reinterpret_cast<uintptr_t>(&g_savedProcessPriorityClass), sizeof(g_savedProcessPriorityClass), 0x0051d13c, "g_savedProcessPriorityClass"},
+    {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0051d140, "g_pausedMessageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), sizeof(g_mainMenuUiRoot), 0x0051d144, "g_mainMenuUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x0051d148, "g_buildingKindRepairGate"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051da18), sizeof(og_fill_0051da18), 0x0051da18, "og_fill_0051da18"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -891,6 +923,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineDay), sizeof(og_alias_g_townTrialDeadlineDay), 0x006b3c0c, "og_alias_g_townTrialDeadlineDay"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0d), sizeof(og_fill_006b3c0d), 0x006b3c0d, "og_fill_006b3c0d"},
     {reinterpret_cast<uintptr_t>(&g_prizeSessionQuantities), sizeof(g_prizeSessionQuantities), 0x006b4410, "g_prizeSessionQuantities"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b447c), sizeof(og_fill_006b447c), 0x006b447c, "og_fill_006b447c"},
     {reinterpret_cast<uintptr_t>(&g_townGovernorGiftChoices), sizeof(g_townGovernorGiftChoices), 0x006c308c, "g_townGovernorGiftChoices"},
@@ -954,7 +991,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 323;
+const uint32_t kOriginalGlobalCount = 336;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3464,14 +3501,17 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051a150, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1352, 0, 0},
     {0x0051a158, 4, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1360, 1, 0},
     {0x0051a15c, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1368, 0, 0},
-    {0x0051a164, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
-    {0x0051a168, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
-    {0x0051a19c, 4, reinterpret_cast<uintptr_t>(&g_audioEngineOwner), 1, 0},
-    {0x0051a1a0, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
-    {0x0051a1bc, 4, reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), 1, 0},
-    {0x0051a1c0, 4, reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), 1, 0},
-    {0x0051a1d0, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
-    {0x0051a1d4, 4, reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), 1, 0},
+    {0x0051a164, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
+    {0x0051a168, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
+    {0x0051a16c, 4, reinterpret_cast<uintptr_t>(&g_letterHistoryHead), 1, 0},
+    {0x0051a174, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), 1, 0},
+    {0x0051d0e0, 4, reinterpret_cast<uintptr_t>(&g_audioEngineOwner), 1, 0},
+    {0x0051d0fc, 4, reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), 1, 0},
+    {0x0051d100, 4, reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), 1, 0},
+    {0x0051d104, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
+    {0x0051d108, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
+    {0x0051d140, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
+    {0x0051d144, 4, reinterpret_cast<uintptr_t>(&g_mainMenuUiRoot), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3486,7 +3526,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2528;
+const uint32_t kOriginalLayoutMapCount = 2531;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3587,47 +3627,62 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionRecordList), 0x00401570, 0, "LoadOriginalMissionRecordList"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionTownList), 0x00401580, 0, "LoadOriginalMissionTownList"},
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalMissionRecordList), 0x00401590, 0, "ReleaseOriginalMissionRecordList"},
-    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x004015a0, 0, "RequestOriginalQueuedMovie"},
-    {reinterpret_cast<uintptr_t>(&AllocateOriginalMovieRequest), 0x004015b0, 0, "AllocateOriginalMovieRequest"},
-    {reinterpret_cast<uintptr_t>(&AppendOriginalMovieRequest), 0x004015c0, 0, "AppendOriginalMovieRequest"},
-    {reinterpret_cast<uintptr_t>(&PrependOriginalMovieRequest), 0x004015d0, 0, "PrependOriginalMovieRequest"},
-    {reinterpret_cast<uintptr_t>(&UnlinkOriginalMovieRequest), 0x004015e0, 0, "UnlinkOriginalMovieRequest"},
-    {reinterpret_cast<uintptr_t>(&CancelOriginalMovieRequestsForEntity), 0x004015f0, 0, "CancelOriginalMovieRequestsForEntity"},
-    {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401600, 0, "ResetOriginalMovieRequests"},
-    {reinterpret_cast<uintptr_t>(&LoadOriginalDefaultMovieFrame), 0x00401610, 0, "LoadOriginalDefaultMovieFrame"},
-    {reinterpret_cast<uintptr_t>(&CloseOriginalQueuedMovie), 0x00401620, 0, "CloseOriginalQueuedMovie"},
-    {reinterpret_cast<uintptr_t>(&ApplyOriginalMovieTrackVolume), 0x00401630, 0, "ApplyOriginalMovieTrackVolume"},
-    {reinterpret_cast<uintptr_t>(&BindOriginalQueuedMovieControl), 0x00401640, 0, "BindOriginalQueuedMovieControl"},
-    {reinterpret_cast<uintptr_t>(&DrawOriginalQueuedMovie), 0x00401650, 0, "DrawOriginalQueuedMovie"},
-    {reinterpret_cast<uintptr_t>(&DecreaseOriginalPrimaryAudioLevel), 0x00401660, 0, "DecreaseOriginalPrimaryAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&IncreaseOriginalPrimaryAudioLevel), 0x00401670, 0, "IncreaseOriginalPrimaryAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&DecreaseOriginalSlotAudioLevel), 0x00401680, 0, "DecreaseOriginalSlotAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&IncreaseOriginalSlotAudioLevel), 0x00401690, 0, "IncreaseOriginalSlotAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&SuspendOriginalAudioPlayback), 0x004016a0, 0, "SuspendOriginalAudioPlayback"},
-    {reinterpret_cast<uintptr_t>(&ResumeOriginalAudioPlayback), 0x004016b0, 0, "ResumeOriginalAudioPlayback"},
-    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotA), 0x004016c0, 0, "CaptureOriginalMixerSnapshotA"},
-    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotB), 0x004016d0, 0, "CaptureOriginalMixerSnapshotB"},
-    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotA), 0x004016e0, 0, "RestoreOriginalMixerSnapshotA"},
-    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotB), 0x004016f0, 0, "RestoreOriginalMixerSnapshotB"},
-    {reinterpret_cast<uintptr_t>(&HandleBattleScreenEvent), 0x00401700, 0, "HandleBattleScreenEvent"},
-    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsByField324), 0x00401710, 0, "CycleOriginalBattleUnitsByField324"},
-    {reinterpret_cast<uintptr_t>(&OpenOriginalLeavingConfirmation), 0x00401720, 0, "OpenOriginalLeavingConfirmation"},
-    {reinterpret_cast<uintptr_t>(&HandleOriginalGameShortcut), 0x00401730, 0, "HandleOriginalGameShortcut"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalGameShortcut), 0x00401740, 0, "ReleaseOriginalGameShortcut"},
-    {reinterpret_cast<uintptr_t>(&HasOriginalShortcutByte), 0x00401750, 0, "HasOriginalShortcutByte"},
-    {reinterpret_cast<uintptr_t>(&ShowOriginalPausedRootAndSuspendMovieWorker), 0x00401760, 0, "ShowOriginalPausedRootAndSuspendMovieWorker"},
-    {reinterpret_cast<uintptr_t>(&OpenOverlayPanel), 0x00401770, 0, "OpenOverlayPanel"},
-    {reinterpret_cast<uintptr_t>(&IncreaseOriginalShipReputationByte), 0x00401780, 0, "IncreaseOriginalShipReputationByte"},
-    {reinterpret_cast<uintptr_t>(&DecreaseOriginalShipReputationByte), 0x00401790, 0, "DecreaseOriginalShipReputationByte"},
-    {reinterpret_cast<uintptr_t>(&RequestOriginalShipFiring), 0x004017a0, 0, "RequestOriginalShipFiring"},
-    {reinterpret_cast<uintptr_t>(&PrepareOriginalFleetFollowerActions), 0x004017b0, 0, "PrepareOriginalFleetFollowerActions"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPointInHeadingSector), 0x004017c0, 0, "QueryOriginalPointInHeadingSector"},
-    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5cc0), 0x004017d0, 0, "RunOriginalShipAction004c5cc0"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalLetterHistory), 0x004015a0, 0, "AppendOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalLetterHistoryRecord), 0x004015b0, 0, "ReleaseOriginalLetterHistoryRecord"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalLetterHistory), 0x004015c0, 0, "ClearOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPortSiteLinkedEntities), 0x004015d0, 0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&InitializeCaribbeanMapView), 0x004015e0, 0, "InitializeCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapView), 0x004015f0, 0, "UpdateOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalCaribbeanMapView), 0x00401600, 0, "TeardownOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalCaribbeanMapView), 0x00401610, 0, "RestoreOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSiteNameRecords), 0x00401620, 0, "LoadOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameRecords), 0x00401630, 0, "ReleaseOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameEntryChildren), 0x00401640, 0, "ReleaseOriginalSiteNameEntryChildren"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalShipScriptRecordLists), 0x00401650, 0, "ReleaseOriginalShipScriptRecordLists"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalWorldEconomyState), 0x00401660, 0, "InitializeOriginalWorldEconomyState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x00401670, 0, "UpdateOriginalLoyaltyScore"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalPrimaryAudioLevel), 0x00401680, 0, "DecreaseOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalPrimaryAudioLevel), 0x00401690, 0, "IncreaseOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalSlotAudioLevel), 0x004016a0, 0, "DecreaseOriginalSlotAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalSlotAudioLevel), 0x004016b0, 0, "IncreaseOriginalSlotAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&SuspendOriginalAudioPlayback), 0x004016c0, 0, "SuspendOriginalAudioPlayback"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalAudioPlayback), 0x004016d0, 0, "ResumeOriginalAudioPlayback"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotA), 0x004016e0, 0, "CaptureOriginalMixerSnapshotA"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotB), 0x004016f0, 0, "CaptureOriginalMixerSnapshotB"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotA), 0x00401700, 0, "RestoreOriginalMixerSnapshotA"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotB), 0x00401710, 0, "RestoreOriginalMixerSnapshotB"},
+    {reinterpret_cast<uintptr_t>(&HandleBattleScreenEvent), 0x00401720, 0, "HandleBattleScreenEvent"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsByField324), 0x00401730, 0, "CycleOriginalBattleUnitsByField324"},
+    {reinterpret_cast<uintptr_t>(&OpenOriginalLeavingConfirmation), 0x00401740, 0, "OpenOriginalLeavingConfirmation"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x00401750, 0, "RequestOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&AllocateOriginalMovieRequest), 0x00401760, 0, "AllocateOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalMovieRequest), 0x00401770, 0, "AppendOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&PrependOriginalMovieRequest), 0x00401780, 0, "PrependOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&UnlinkOriginalMovieRequest), 0x00401790, 0, "UnlinkOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&CancelOriginalMovieRequestsForEntity), 0x004017a0, 0, "CancelOriginalMovieRequestsForEntity"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x004017b0, 0, "ResetOriginalMovieRequests"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalDefaultMovieFrame), 0x004017c0, 0, "LoadOriginalDefaultMovieFrame"},
+    {reinterpret_cast<uintptr_t>(&CloseOriginalQueuedMovie), 0x004017d0, 0, "CloseOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalMovieTrackVolume), 0x004017e0, 0, "ApplyOriginalMovieTrackVolume"},
+    {reinterpret_cast<uintptr_t>(&BindOriginalQueuedMovieControl), 0x004017f0, 0, "BindOriginalQueuedMovieControl"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalQueuedMovie), 0x00401800, 0, "DrawOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGameShortcut), 0x00401810, 0, "HandleOriginalGameShortcut"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalGameShortcut), 0x00401820, 0, "ReleaseOriginalGameShortcut"},
+    {reinterpret_cast<uintptr_t>(&HasOriginalShortcutByte), 0x00401830, 0, "HasOriginalShortcutByte"},
+    {reinterpret_cast<uintptr_t>(&ShowOriginalPausedRootAndSuspendMovieWorker), 0x00401840, 0, "ShowOriginalPausedRootAndSuspendMovieWorker"},
+    {reinterpret_cast<uintptr_t>(&OpenOverlayPanel), 0x00401850, 0, "OpenOverlayPanel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalShipReputationByte), 0x00401860, 0, "IncreaseOriginalShipReputationByte"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalShipReputationByte), 0x00401870, 0, "DecreaseOriginalShipReputationByte"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalShipFiring), 0x00401880, 0, "RequestOriginalShipFiring"},
+    {reinterpret_cast<uintptr_t>(&PrepareOriginalFleetFollowerActions), 0x00401890, 0, "PrepareOriginalFleetFollowerActions"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPointInHeadingSector), 0x004018a0, 0, "QueryOriginalPointInHeadingSector"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5cc0), 0x004018b0, 0, "RunOriginalShipAction004c5cc0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 129;
+const uint32_t kOriginalCodeSymbolCount = 144;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3720,47 +3775,62 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401570, 0x00401580, "LoadOriginalMissionRecordList"},
     {0x00401580, 0x00401590, "LoadOriginalMissionTownList"},
     {0x00401590, 0x004015a0, "ReleaseOriginalMissionRecordList"},
-    {0x004015a0, 0x004015b0, "RequestOriginalQueuedMovie"},
-    {0x004015b0, 0x004015c0, "AllocateOriginalMovieRequest"},
-    {0x004015c0, 0x004015d0, "AppendOriginalMovieRequest"},
-    {0x004015d0, 0x004015e0, "PrependOriginalMovieRequest"},
-    {0x004015e0, 0x004015f0, "UnlinkOriginalMovieRequest"},
-    {0x004015f0, 0x00401600, "CancelOriginalMovieRequestsForEntity"},
-    {0x00401600, 0x00401610, "ResetOriginalMovieRequests"},
-    {0x00401610, 0x00401620, "LoadOriginalDefaultMovieFrame"},
-    {0x00401620, 0x00401630, "CloseOriginalQueuedMovie"},
-    {0x00401630, 0x00401640, "ApplyOriginalMovieTrackVolume"},
-    {0x00401640, 0x00401650, "BindOriginalQueuedMovieControl"},
-    {0x00401650, 0x00401660, "DrawOriginalQueuedMovie"},
-    {0x00401660, 0x00401670, "DecreaseOriginalPrimaryAudioLevel"},
-    {0x00401670, 0x00401680, "IncreaseOriginalPrimaryAudioLevel"},
-    {0x00401680, 0x00401690, "DecreaseOriginalSlotAudioLevel"},
-    {0x00401690, 0x004016a0, "IncreaseOriginalSlotAudioLevel"},
-    {0x004016a0, 0x004016b0, "SuspendOriginalAudioPlayback"},
-    {0x004016b0, 0x004016c0, "ResumeOriginalAudioPlayback"},
-    {0x004016c0, 0x004016d0, "CaptureOriginalMixerSnapshotA"},
-    {0x004016d0, 0x004016e0, "CaptureOriginalMixerSnapshotB"},
-    {0x004016e0, 0x004016f0, "RestoreOriginalMixerSnapshotA"},
-    {0x004016f0, 0x00401700, "RestoreOriginalMixerSnapshotB"},
-    {0x00401700, 0x00401710, "HandleBattleScreenEvent"},
-    {0x00401710, 0x00401720, "CycleOriginalBattleUnitsByField324"},
-    {0x00401720, 0x00401730, "OpenOriginalLeavingConfirmation"},
-    {0x00401730, 0x00401740, "HandleOriginalGameShortcut"},
-    {0x00401740, 0x00401750, "ReleaseOriginalGameShortcut"},
-    {0x00401750, 0x00401760, "HasOriginalShortcutByte"},
-    {0x00401760, 0x00401770, "ShowOriginalPausedRootAndSuspendMovieWorker"},
-    {0x00401770, 0x00401780, "OpenOverlayPanel"},
-    {0x00401780, 0x00401790, "IncreaseOriginalShipReputationByte"},
-    {0x00401790, 0x004017a0, "DecreaseOriginalShipReputationByte"},
-    {0x004017a0, 0x004017b0, "RequestOriginalShipFiring"},
-    {0x004017b0, 0x004017c0, "PrepareOriginalFleetFollowerActions"},
-    {0x004017c0, 0x004017d0, "QueryOriginalPointInHeadingSector"},
-    {0x004017d0, 0x004017e0, "RunOriginalShipAction004c5cc0"},
+    {0x004015a0, 0x004015b0, "AppendOriginalLetterHistory"},
+    {0x004015b0, 0x004015c0, "ReleaseOriginalLetterHistoryRecord"},
+    {0x004015c0, 0x004015d0, "ClearOriginalLetterHistory"},
+    {0x004015d0, 0x004015e0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {0x004015e0, 0x004015f0, "InitializeCaribbeanMapView"},
+    {0x004015f0, 0x00401600, "UpdateOriginalCaribbeanMapView"},
+    {0x00401600, 0x00401610, "TeardownOriginalCaribbeanMapView"},
+    {0x00401610, 0x00401620, "RestoreOriginalCaribbeanMapView"},
+    {0x00401620, 0x00401630, "LoadOriginalSiteNameRecords"},
+    {0x00401630, 0x00401640, "ReleaseOriginalSiteNameRecords"},
+    {0x00401640, 0x00401650, "ReleaseOriginalSiteNameEntryChildren"},
+    {0x00401650, 0x00401660, "ReleaseOriginalShipScriptRecordLists"},
+    {0x00401660, 0x00401670, "InitializeOriginalWorldEconomyState"},
+    {0x00401670, 0x00401680, "UpdateOriginalLoyaltyScore"},
+    {0x00401680, 0x00401690, "DecreaseOriginalPrimaryAudioLevel"},
+    {0x00401690, 0x004016a0, "IncreaseOriginalPrimaryAudioLevel"},
+    {0x004016a0, 0x004016b0, "DecreaseOriginalSlotAudioLevel"},
+    {0x004016b0, 0x004016c0, "IncreaseOriginalSlotAudioLevel"},
+    {0x004016c0, 0x004016d0, "SuspendOriginalAudioPlayback"},
+    {0x004016d0, 0x004016e0, "ResumeOriginalAudioPlayback"},
+    {0x004016e0, 0x004016f0, "CaptureOriginalMixerSnapshotA"},
+    {0x004016f0, 0x00401700, "CaptureOriginalMixerSnapshotB"},
+    {0x00401700, 0x00401710, "RestoreOriginalMixerSnapshotA"},
+    {0x00401710, 0x00401720, "RestoreOriginalMixerSnapshotB"},
+    {0x00401720, 0x00401730, "HandleBattleScreenEvent"},
+    {0x00401730, 0x00401740, "CycleOriginalBattleUnitsByField324"},
+    {0x00401740, 0x00401750, "OpenOriginalLeavingConfirmation"},
+    {0x00401750, 0x00401760, "RequestOriginalQueuedMovie"},
+    {0x00401760, 0x00401770, "AllocateOriginalMovieRequest"},
+    {0x00401770, 0x00401780, "AppendOriginalMovieRequest"},
+    {0x00401780, 0x00401790, "PrependOriginalMovieRequest"},
+    {0x00401790, 0x004017a0, "UnlinkOriginalMovieRequest"},
+    {0x004017a0, 0x004017b0, "CancelOriginalMovieRequestsForEntity"},
+    {0x004017b0, 0x004017c0, "ResetOriginalMovieRequests"},
+    {0x004017c0, 0x004017d0, "LoadOriginalDefaultMovieFrame"},
+    {0x004017d0, 0x004017e0, "CloseOriginalQueuedMovie"},
+    {0x004017e0, 0x004017f0, "ApplyOriginalMovieTrackVolume"},
+    {0x004017f0, 0x00401800, "BindOriginalQueuedMovieControl"},
+    {0x00401800, 0x00401810, "DrawOriginalQueuedMovie"},
+    {0x00401810, 0x00401820, "HandleOriginalGameShortcut"},
+    {0x00401820, 0x00401830, "ReleaseOriginalGameShortcut"},
+    {0x00401830, 0x00401840, "HasOriginalShortcutByte"},
+    {0x00401840, 0x00401850, "ShowOriginalPausedRootAndSuspendMovieWorker"},
+    {0x00401850, 0x00401860, "OpenOverlayPanel"},
+    {0x00401860, 0x00401870, "IncreaseOriginalShipReputationByte"},
+    {0x00401870, 0x00401880, "DecreaseOriginalShipReputationByte"},
+    {0x00401880, 0x00401890, "RequestOriginalShipFiring"},
+    {0x00401890, 0x004018a0, "PrepareOriginalFleetFollowerActions"},
+    {0x004018a0, 0x004018b0, "QueryOriginalPointInHeadingSector"},
+    {0x004018b0, 0x004018c0, "RunOriginalShipAction004c5cc0"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
+    {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 129;
+const uint32_t kOriginalFunctionCount = 144;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

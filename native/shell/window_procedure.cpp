@@ -32,11 +32,11 @@ void SetFlags(uint32_t bits) { __atomic_or_fetch(&g_presentationFlags, bits, __A
 void ClearFlags(uint32_t bits) { __atomic_and_fetch(&g_presentationFlags, ~bits, __ATOMIC_ACQ_REL); }
 
 void HideSystemCursor() {
-  while (ShowCursor(FALSE) >= 0) {
+  while (ShowCursor(0) >= 0) {
   }
 }
 void ShowSystemCursor() {
-  while (ShowCursor(TRUE) < 0) {
+  while (ShowCursor(1) < 0) {
   }
 }
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr uint32_t kPostBattleKeepPeopleAndGold = 2;
+
 // The full reset of a record that holds no entity yet: the lists are
 // emptied (their blocks kept) and every count, amount and word the reset
 // owns is cleared. Releasing held entities comes with the entity pools.
@@ -38,6 +40,17 @@ OriginalPostBattleRecord* ConstructOriginalPostBattleRecord(OriginalPostBattleRe
   ClearVector(&record->items);
   record->wordA8 = 0;
   ResetEmptyPostBattleRecord(record);
+  return record;
+}
+
+OriginalPostBattleRecord* OriginalFunction004204a0(OriginalPostBattleRecord* record, uint32_t flags) {
+  OriginalPostBattleRecord kept = *record;
+  ResetEmptyPostBattleRecord(record);
+  if ((flags & kPostBattleKeepPeopleAndGold) != 0) {
+    record->officers = kept.officers, record->prisoners = kept.prisoners, record->passengers = kept.passengers;
+    record->marines = kept.marines, record->gunners = kept.gunners, record->sailors = kept.sailors;
+    record->gold = kept.gold;
+  }
   return record;
 }
 

@@ -1,8 +1,11 @@
-// The sea screens' game-image rows, declared from its manifest.
+// The sea screens' game-image rows, declared from their manifest.
 #pragma once
 
-#include "gfx/ui_root_types.h"
+#include "gfx/sprite_bundle.h"
+#include "runtime/image_vars.h"
+#include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/leaving_links.h"
+#include "gfx/ui_root_types.h"
 
 #include "runtime/image_declare.h"
 #include "screens/sea/image.def"
