@@ -53,6 +53,7 @@ void CreatePauseBox() {
   description.flags = kPauseRootFlags;
   OriginalUiRoot* root = CreateOriginalUiRoot(&description, &g_pausedMessageRoot);
   if (root == nullptr) return;
+  g_pausedMessageRoot = root;
   OriginalControlNode* text = FindOriginalRootControl(root, kDefaultTextControl);
   if (text == nullptr) return;
   text->flags = (text->flags & ~kFontStyleMask) | ((g_tooltipFontStyle & 0xf) << kFontStyleShift);
