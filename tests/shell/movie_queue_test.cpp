@@ -259,6 +259,20 @@ TEST_F(MovieQueueTest, ThePictureIsCopiedWithZeroTransparentAndCutToTheSurface) 
   EXPECT_EQ(screen[85 * 100 + 50], 7);  // the picture's last row
   EXPECT_EQ(screen[86 * 100 + 50], 9);
   EXPECT_EQ(screen[99 * 100 + 99], 9);
+
+  // Whole rows take the vector path: every pixel checked.
+  std::vector<uint8_t> wide(100 * 100, 9);
+  d.lpSurface = wide.data();
+  CopyOriginalMoviePicture(&d, 10, 2);
+  int wrong = 0;
+  for (int r = 0; r < 100; ++r)
+    for (int c = 0; c < 100; ++c) {
+      int pr = r - 2, pc = c - 10;
+      bool inside = pr >= 0 && pr < 96 && pc >= 0 && pc < 76;
+      uint8_t expected = inside && g_movieThumbnailPixels[pr * 76 + pc] != 0 ? 7 : 9;
+      wrong += wide[r * 100 + c] != expected;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(MovieQueueTest, TheSavedBlockRoundTripsAndReadsBadIndicesAsNone) {
