@@ -60,8 +60,7 @@ void Escape() {
     if (quit != nullptr) DispatchOriginalControlEvent(g_mainMenuUiRoot, quit, kUiEventReleased, 0);
     return;
   }
-  CloseOriginalControlRoot(g_activePanelRoot);
-  g_activePanelRoot = ActivateOriginalControlRoot(g_mainMenuUiRoot, kPlaceLayout);
+  SwitchOriginalStartupPanel(g_mainMenuUiRoot);
 }
 
 void TogglePause() {
