@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "fixtures/smacker_writer.h"
+#include "audio/image_vars.h"
+#include "platform/dsound_buffer.h"
+#include "platform/dsound_device.h"
+#include "platform/smack.h"
+#include "platform/smack_sound.h"
+#include "world/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "shell_fixture.h"
@@ -23,9 +29,11 @@ namespace {
 OriginalShip g_testFlagship;
 OriginalEntity g_testOwner;
 
-// A movie of frames frames of one colour each (colour, colour + 1, ...).
-void WriteMovie(const std::string& path, int frames, uint8_t colour, int32_t msPerFrame = 100) {
+// A movie of frames frames of one colour each (colour, colour + 1, ...),
+// with a mono tone track when asked.
+void WriteMovie(const std::string& path, int frames, uint8_t colour, int32_t msPerFrame = 100, bool sound = false) {
   SmackerMovie movie;
+  if (sound) movie.tracks[0] = {11025, 1, 8};
   movie.width = kMoviePictureWidth;
   movie.height = kMoviePictureHeight;
   movie.frameRate = msPerFrame;
@@ -33,6 +41,7 @@ void WriteMovie(const std::string& path, int frames, uint8_t colour, int32_t msP
     SmackerFrame frame;
     frame.pixels.assign(kMoviePictureWidth * kMoviePictureHeight, static_cast<uint8_t>(colour + f));
     if (f == 0) frame.palette.assign(768, 0x40);
+    if (sound) frame.audio[0].assign(11025 * static_cast<size_t>(msPerFrame) / 1000, 0xA0);
     movie.frames.push_back(frame);
   }
   std::vector<uint8_t> bytes = WriteSmacker(movie).bytes;
@@ -243,6 +252,30 @@ TEST_F(MovieQueueTest, EmptyingThePlayingSlotLeavesItsDecoderToTheWorkersNextPas
   EXPECT_EQ(g_movieOrphanedDecoder, nullptr);
   EXPECT_EQ(QueuedPaths().size(), 1u);
   EXPECT_NE(g_movieQueueHead->slotFlags & kMovieRequestInUse, 0);
+}
+
+TEST_F(MovieQueueTest, TheTrackVolumeIsThreeTimesTheSpeechVolumeAtTheCentre) {
+  ShimSoundDevice* device = NewSoundDevice();
+  ASSERT_NE(device, nullptr);
+  SmackSoundUseDirectSound(device);
+  WriteMovie("gfx/ad/talk.smk", 4, 20, 100, true);
+  g_audioEnabled = 1;
+  og_alias_g_musicEnabled = 1;
+  g_speechVolume = 2000;
+  Request("gfx/ad/talk.smk");
+  ASSERT_EQ(StartOriginalQueuedMovies(), 1);
+  ASSERT_EQ(UpdateOriginalQueuedMovie(), 1);
+  auto* movie = RealHandle(static_cast<SmackHandle*>(g_currentMovie->movie));
+  ASSERT_NE(movie->soundBuffer, nullptr) << "opened with all audio tracks";
+  ApplyOriginalMovieTrackVolume(static_cast<SmackHandle*>(g_currentMovie->movie));
+  LONG volume = 1;
+  movie->soundBuffer->table->GetVolume(movie->soundBuffer, &volume);
+  EXPECT_EQ(volume, SmackVolumeToDecibels(6000));
+  ResetOriginalMovieRequests(1);
+  g_audioEnabled = 0;
+  SmackSoundUseDirectSound(nullptr);
+  SmackSweepDrain();
+  device->table->Release(device);
 }
 
 TEST_F(MovieQueueTest, ThePictureIsCopiedWithZeroTransparentAndCutToTheSurface) {
