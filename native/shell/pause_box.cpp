@@ -1,8 +1,10 @@
 // The pause box: "Game Paused" in a small root at the top left, and the
 // suspension of the palette and movie worker while it shows.
+#include <algorithm>
 #include <cstring>
 
 #include "gfx/control.h"
+#include "gfx/control_geometry.h"
 #include "gfx/control_destroy.h"
 #include "gfx/display_context.h"
 #include "gfx/font_table.h"
@@ -35,15 +37,22 @@ void SizeToText(OriginalUiRoot* root, OriginalControlNode* text) {
     textWidth += MeasureOriginalTextWidth(entry, kPausedText, static_cast<const uint8_t*>(style.rowSpacing));
     glyphHeight = GlyphLineHeight(entry);
   }
-  int32_t controlWidth = text->right - text->left + 1;
-  int32_t controlHeight = text->bottom - text->top + 1;
+  // The control's edges follow the edge rule: its size is that of its
+  // resolved rectangle, and the root grows by what the text needs beyond it.
+  RECT area{};
+  ResolveOriginalControlRectangle(text, &area);
+  int32_t frameWidth = root->width - (area.right - area.left + 1);
+  int32_t frameHeight = root->height - (area.bottom - area.top + 1);
   root->left = root->top = 0;
-  root->width = textWidth + 56 - controlWidth;
-  root->height = glyphHeight + 20 - controlHeight;
+  root->width = frameWidth + textWidth;
+  root->height = frameHeight + glyphHeight + 6;
   root->right = root->width - 1;
   root->bottom = root->height - 1;
   root->maxWidth = root->width + 1;
   root->maxHeight = root->height + 1;
+  // The 50 x 50 content would cut a wider text.
+  root->contentWidth = std::max(root->contentWidth, root->width);
+  root->contentHeight = std::max(root->contentHeight, root->height);
 }
 
 void CreatePauseBox() {
