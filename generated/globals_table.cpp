@@ -15,13 +15,14 @@
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
+#include "terrain/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d28f[1];
-extern uint8_t og_fill_0051d2d7[1];
-extern uint8_t og_fill_0051dbc0[163604];
+extern uint8_t og_fill_005203af[1];
+extern uint8_t og_fill_005203f7[1];
+extern uint8_t og_fill_00520ce0[151028];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -268,6 +269,89 @@ static_assert(sizeof(g_startupDescriptionText) == 8, "g_startupDescriptionText: 
 static_assert(sizeof(g_endgameOutcomeState) == 4, "g_endgameOutcomeState: its manifest row says 4 bytes");
 static_assert(sizeof(g_sharedLabelStrings) == 256, "g_sharedLabelStrings: its manifest row says 256 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 512, "g_shipNamesGeneric: its manifest row says 512 bytes");
+static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
+static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
+static_assert(sizeof(g_rectangleSelectionLogCount) == 4, "g_rectangleSelectionLogCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_softwareFrameBuffer) == 8, "g_softwareFrameBuffer: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripWork) == 896, "g_terrainStripWork: its manifest row says 896 bytes");
+static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_marineRollSpreadByClass) == 6, "g_marineRollSpreadByClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_cargoCapacityTiers) == 12, "g_cargoCapacityTiers: its manifest row says 12 bytes");
+static_assert(sizeof(g_merchantCapacityTiers) == 12, "g_merchantCapacityTiers: its manifest row says 12 bytes");
+static_assert(sizeof(g_diplomacyRelations) == 64, "g_diplomacyRelations: its manifest row says 64 bytes");
+static_assert(sizeof(g_diplomacyPriorLevels) == 64, "g_diplomacyPriorLevels: its manifest row says 64 bytes");
+static_assert(sizeof(g_worldMapIconTable) == 8500, "g_worldMapIconTable: its manifest row says 8500 bytes");
+static_assert(sizeof(g_townIconPositionsX) == 1020, "g_townIconPositionsX: its manifest row says 1020 bytes");
+static_assert(sizeof(g_beachSiteTable) == 8, "g_beachSiteTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_beachSiteCount) == 4, "g_beachSiteCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoCannonOutcomes) == 8, "g_cargoCannonOutcomes: its manifest row says 8 bytes");
+static_assert(sizeof(g_cargoCannonThresholds) == 48, "g_cargoCannonThresholds: its manifest row says 48 bytes");
+static_assert(sizeof(g_merchantCannonOutcomes) == 6, "g_merchantCannonOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_merchantCannonThresholds) == 36, "g_merchantCannonThresholds: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipCannonOutcomes) == 16, "g_warshipCannonOutcomes: its manifest row says 16 bytes");
+static_assert(sizeof(g_warshipCannonThresholds) == 96, "g_warshipCannonThresholds: its manifest row says 96 bytes");
+static_assert(sizeof(g_guardCannonOutcomes) == 16, "g_guardCannonOutcomes: its manifest row says 16 bytes");
+static_assert(sizeof(g_guardCannonThresholds) == 96, "g_guardCannonThresholds: its manifest row says 96 bytes");
+static_assert(sizeof(g_cargoGunnerOutcomes) == 10, "g_cargoGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_cargoGunnerThresholds) == 60, "g_cargoGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_merchantGunnerOutcomes) == 10, "g_merchantGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_merchantGunnerThresholds) == 60, "g_merchantGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_warshipGunnerOutcomes) == 10, "g_warshipGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_warshipGunnerThresholds) == 60, "g_warshipGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_guardGunnerOutcomes) == 10, "g_guardGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_guardGunnerThresholds) == 60, "g_guardGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_cargoSailorRollCutoffs) == 24, "g_cargoSailorRollCutoffs: its manifest row says 24 bytes");
+static_assert(sizeof(g_merchantSailorRollCutoffs) == 24, "g_merchantSailorRollCutoffs: its manifest row says 24 bytes");
+static_assert(sizeof(g_warshipSailorTable) == 24, "g_warshipSailorTable: its manifest row says 24 bytes");
+static_assert(sizeof(g_guardSailorCounts) == 24, "g_guardSailorCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_cargoMarineCounts) == 36, "g_cargoMarineCounts: its manifest row says 36 bytes");
+static_assert(sizeof(g_merchantMarineCounts) == 24, "g_merchantMarineCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_warshipMarineTable) == 24, "g_warshipMarineTable: its manifest row says 24 bytes");
+static_assert(sizeof(g_guardMarineCounts) == 24, "g_guardMarineCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_cargoOfficerOutcomes) == 6, "g_cargoOfficerOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_rankTable7a08) == 36, "g_rankTable7a08: its manifest row says 36 bytes");
+static_assert(sizeof(g_merchantOfficerOutcomes) == 6, "g_merchantOfficerOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_merchantOfficerThresholds) == 36, "g_merchantOfficerThresholds: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipOfficerHeader) == 6, "g_warshipOfficerHeader: its manifest row says 6 bytes");
+static_assert(sizeof(g_warshipOfficerTable) == 36, "g_warshipOfficerTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_guardOfficerCountHeader) == 6, "g_guardOfficerCountHeader: its manifest row says 6 bytes");
+static_assert(sizeof(g_guardOfficerCounts) == 36, "g_guardOfficerCounts: its manifest row says 36 bytes");
+static_assert(sizeof(g_cargoOfficerSkillHeader) == 10, "g_cargoOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_merchantOfficerSkillHeader) == 10, "g_merchantOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_warshipOfficerSkillHeader) == 10, "g_warshipOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_shipTypeTradePriceGrid) == 36, "g_shipTypeTradePriceGrid: its manifest row says 36 bytes");
+static_assert(sizeof(g_shipKindWeightTable45) == 36, "g_shipKindWeightTable45: its manifest row says 36 bytes");
+static_assert(sizeof(g_shipTypePriceMaxByPort) == 6, "g_shipTypePriceMaxByPort: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindDivisorTable) == 6, "g_shipKindDivisorTable: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeSpawnBudgets) == 30, "g_shipTypeSpawnBudgets: its manifest row says 30 bytes");
+static_assert(sizeof(g_guardShipSpawnBudgets) == 8, "g_guardShipSpawnBudgets: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipGenerationSchedule) == 126, "g_shipGenerationSchedule: its manifest row says 126 bytes");
+static_assert(sizeof(g_townReinforcementSchedule) == 112, "g_townReinforcementSchedule: its manifest row says 112 bytes");
+static_assert(sizeof(g_shipCannonRankIndexAttr0) == 48, "g_shipCannonRankIndexAttr0: its manifest row says 48 bytes");
+static_assert(sizeof(g_merchantCannonRankOrder) == 36, "g_merchantCannonRankOrder: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipCannonRankOrder) == 96, "g_warshipCannonRankOrder: its manifest row says 96 bytes");
+static_assert(sizeof(g_guardCannonRankOrder) == 96, "g_guardCannonRankOrder: its manifest row says 96 bytes");
+static_assert(sizeof(g_cargoGunnerRankOrder) == 60, "g_cargoGunnerRankOrder: its manifest row says 60 bytes");
+static_assert(sizeof(g_merchantGunnerRankIndex) == 60, "g_merchantGunnerRankIndex: its manifest row says 60 bytes");
+static_assert(sizeof(g_warshipGunnerRankIndex) == 60, "g_warshipGunnerRankIndex: its manifest row says 60 bytes");
+static_assert(sizeof(g_guardGunnerRankOrder) == 60, "g_guardGunnerRankOrder: its manifest row says 60 bytes");
+static_assert(sizeof(g_shipTypeRankTable0) == 6, "g_shipTypeRankTable0: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable1) == 6, "g_shipTypeRankTable1: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable2) == 6, "g_shipTypeRankTable2: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable3) == 6, "g_shipTypeRankTable3: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable4) == 6, "g_shipTypeRankTable4: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable5) == 6, "g_shipTypeRankTable5: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable0) == 6, "g_shipKindRankTable0: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable1) == 6, "g_shipKindRankTable1: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable2) == 6, "g_shipKindRankTable2: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable3) == 6, "g_shipKindRankTable3: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable4) == 6, "g_shipKindRankTable4: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable5) == 6, "g_shipKindRankTable5: its manifest row says 6 bytes");
+static_assert(sizeof(g_rankTableRowCursor) == 4, "g_rankTableRowCursor: its manifest row says 4 bytes");
 static_assert(sizeof(g_mixerSnapshotAMute1005) == 1, "g_mixerSnapshotAMute1005: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotAMute1008And1004) == 1, "g_mixerSnapshotAMute1008And1004: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotBVolume1005) == 1, "g_mixerSnapshotBVolume1005: its manifest row says 1 bytes");
@@ -863,32 +947,115 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_endgameOutcomeState), sizeof(g_endgameOutcomeState), 0x0051d104, "g_endgameOutcomeState"},
     {reinterpret_cast<uintptr_t>(&g_sharedLabelStrings), sizeof(g_sharedLabelStrings), 0x0051d108, "g_sharedLabelStrings"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x0051d188, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1005), sizeof(g_mixerSnapshotAMute1005), 0x0051d288, "g_mixerSnapshotAMute1005"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1008And1004), sizeof(g_mixerSnapshotAMute1008And1004), 0x0051d289, "g_mixerSnapshotAMute1008And1004"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1005), sizeof(g_mixerSnapshotBVolume1005), 0x0051d28a, "g_mixerSnapshotBVolume1005"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1008), sizeof(g_mixerSnapshotBVolume1008), 0x0051d28b, "g_mixerSnapshotBVolume1008"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1005), sizeof(g_mixerSnapshotBMute1005), 0x0051d28c, "g_mixerSnapshotBMute1005"},
-    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x0051d28d, "g_mixerSnapshotBMute1008And1004"},
-    {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x0051d28e, "g_movieRequestPoolIndex"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d28f), sizeof(og_fill_0051d28f), 0x0051d28f, "og_fill_0051d28f"},
-    {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x0051d290, "g_audioEngineOwner"},
-    {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x0051d294, "g_landingGroupKinds"},
-    {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x0051d2a0, "g_overviewScale"},
-    {reinterpret_cast<uintptr_t>(&g_terrainOverviewDirty), sizeof(g_terrainOverviewDirty), 0x0051d2a4, "g_terrainOverviewDirty"},
-    {reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), sizeof(g_battleHoverPopupRoot), 0x0051d2a8, "g_battleHoverPopupRoot"},
-    {reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), sizeof(og_alias_g_navigationHeadingNode), 0x0051d2ac, "og_alias_g_navigationHeadingNode"},
-    {reinterpret_cast<uintptr_t>(&g_movieQueueHead), sizeof(g_movieQueueHead), 0x0051d2b0, "g_movieQueueHead"},
-    {reinterpret_cast<uintptr_t>(&g_currentMovie), sizeof(g_currentMovie), 0x0051d2b4, "g_currentMovie"},
-    {reinterpret_cast<uintptr_t>(&g_lastMoviePath), sizeof(g_lastMoviePath), 0x0051d2b8, "g_lastMoviePath"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d2d7), sizeof(og_fill_0051d2d7), 0x0051d2d7, "og_fill_0051d2d7"},
-    {reinterpret_cast<uintptr_t>(&g_movieWatchdogTimestamp), sizeof(g_movieWatchdogTimestamp), 0x0051d2d8, "g_movieWatchdogTimestamp"},
-    {reinterpret_cast<uintptr_t>(&g_movieBlockShellWord), sizeof(g_movieBlockShellWord), 0x0051d2dc, "g_movieBlockShellWord"},
-    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeys), sizeof(g_heldShortcutKeys), 0x0051d2e0, "g_heldShortcutKeys"},
-    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeysHigh), sizeof(g_heldShortcutKeysHigh), 0x0051d2e4, "g_heldShortcutKeysHigh"},
-    {reinterpret_cast<uintptr_t>(&g_savedProcessPriorityClass), sizeof(g_savedProcessPriorityClass), 0x0051d2e8, "g_savedProcessPriorityClass"},
-    {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0051d2ec, "g_pausedMessageRoot"},
-    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x0051d2f0, "g_buildingKindRepairGate"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051dbc0), sizeof(og_fill_0051dbc0), 0x0051dbc0, "og_fill_0051dbc0"},
+    {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
+    {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
+    {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
+    {reinterpret_cast<uintptr_t>(&g_rectangleSelectionLogCount), sizeof(g_rectangleSelectionLogCount), 0x0051d294, "g_rectangleSelectionLogCount"},
+    {reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), sizeof(g_softwareFrameBuffer), 0x0051d298, "g_softwareFrameBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripNode), sizeof(g_terrainStripNode), 0x0051d29c, "g_terrainStripNode"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x0051d2a0, "g_terrainStripWork"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
+    {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
+    {reinterpret_cast<uintptr_t>(&g_marineRollSpreadByClass), sizeof(g_marineRollSpreadByClass), 0x0051d62e, "g_marineRollSpreadByClass"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCapacityTiers), sizeof(g_cargoCapacityTiers), 0x0051d634, "g_cargoCapacityTiers"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCapacityTiers), sizeof(g_merchantCapacityTiers), 0x0051d640, "g_merchantCapacityTiers"},
+    {reinterpret_cast<uintptr_t>(&g_diplomacyRelations), sizeof(g_diplomacyRelations), 0x0051d64c, "g_diplomacyRelations"},
+    {reinterpret_cast<uintptr_t>(&g_diplomacyPriorLevels), sizeof(g_diplomacyPriorLevels), 0x0051d68c, "g_diplomacyPriorLevels"},
+    {reinterpret_cast<uintptr_t>(&g_worldMapIconTable), sizeof(g_worldMapIconTable), 0x0051d6cc, "g_worldMapIconTable"},
+    {reinterpret_cast<uintptr_t>(&g_townIconPositionsX), sizeof(g_townIconPositionsX), 0x0051f800, "g_townIconPositionsX"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x0051fbfc, "g_beachSiteTable"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x0051fc00, "g_beachSiteCount"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCannonOutcomes), sizeof(g_cargoCannonOutcomes), 0x0051fc04, "g_cargoCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCannonThresholds), sizeof(g_cargoCannonThresholds), 0x0051fc0c, "g_cargoCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonOutcomes), sizeof(g_merchantCannonOutcomes), 0x0051fc3c, "g_merchantCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonThresholds), sizeof(g_merchantCannonThresholds), 0x0051fc42, "g_merchantCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonOutcomes), sizeof(g_warshipCannonOutcomes), 0x0051fc66, "g_warshipCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonThresholds), sizeof(g_warshipCannonThresholds), 0x0051fc76, "g_warshipCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonOutcomes), sizeof(g_guardCannonOutcomes), 0x0051fcd6, "g_guardCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonThresholds), sizeof(g_guardCannonThresholds), 0x0051fce6, "g_guardCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerOutcomes), sizeof(g_cargoGunnerOutcomes), 0x0051fd46, "g_cargoGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerThresholds), sizeof(g_cargoGunnerThresholds), 0x0051fd50, "g_cargoGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerOutcomes), sizeof(g_merchantGunnerOutcomes), 0x0051fd8c, "g_merchantGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerThresholds), sizeof(g_merchantGunnerThresholds), 0x0051fd96, "g_merchantGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerOutcomes), sizeof(g_warshipGunnerOutcomes), 0x0051fdd2, "g_warshipGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerThresholds), sizeof(g_warshipGunnerThresholds), 0x0051fddc, "g_warshipGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerOutcomes), sizeof(g_guardGunnerOutcomes), 0x0051fe18, "g_guardGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerThresholds), sizeof(g_guardGunnerThresholds), 0x0051fe22, "g_guardGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_cargoSailorRollCutoffs), sizeof(g_cargoSailorRollCutoffs), 0x0051fe5e, "g_cargoSailorRollCutoffs"},
+    {reinterpret_cast<uintptr_t>(&g_merchantSailorRollCutoffs), sizeof(g_merchantSailorRollCutoffs), 0x0051fe76, "g_merchantSailorRollCutoffs"},
+    {reinterpret_cast<uintptr_t>(&g_warshipSailorTable), sizeof(g_warshipSailorTable), 0x0051fe8e, "g_warshipSailorTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardSailorCounts), sizeof(g_guardSailorCounts), 0x0051fea6, "g_guardSailorCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoMarineCounts), sizeof(g_cargoMarineCounts), 0x0051febe, "g_cargoMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_merchantMarineCounts), sizeof(g_merchantMarineCounts), 0x0051fee2, "g_merchantMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_warshipMarineTable), sizeof(g_warshipMarineTable), 0x0051fefa, "g_warshipMarineTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardMarineCounts), sizeof(g_guardMarineCounts), 0x0051ff12, "g_guardMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfficerOutcomes), sizeof(g_cargoOfficerOutcomes), 0x0051ff2a, "g_cargoOfficerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_rankTable7a08), sizeof(g_rankTable7a08), 0x0051ff30, "g_rankTable7a08"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerOutcomes), sizeof(g_merchantOfficerOutcomes), 0x0051ff54, "g_merchantOfficerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerThresholds), sizeof(g_merchantOfficerThresholds), 0x0051ff5a, "g_merchantOfficerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerHeader), sizeof(g_warshipOfficerHeader), 0x0051ff7e, "g_warshipOfficerHeader"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerTable), sizeof(g_warshipOfficerTable), 0x0051ff84, "g_warshipOfficerTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardOfficerCountHeader), sizeof(g_guardOfficerCountHeader), 0x0051ffa8, "g_guardOfficerCountHeader"},
+    {reinterpret_cast<uintptr_t>(&g_guardOfficerCounts), sizeof(g_guardOfficerCounts), 0x0051ffae, "g_guardOfficerCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfficerSkillHeader), sizeof(g_cargoOfficerSkillHeader), 0x0051ffd2, "g_cargoOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerSkillHeader), sizeof(g_merchantOfficerSkillHeader), 0x0051ffdc, "g_merchantOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerSkillHeader), sizeof(g_warshipOfficerSkillHeader), 0x0051ffe6, "g_warshipOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeTradePriceGrid), sizeof(g_shipTypeTradePriceGrid), 0x0051fff0, "g_shipTypeTradePriceGrid"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindWeightTable45), sizeof(g_shipKindWeightTable45), 0x00520014, "g_shipKindWeightTable45"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypePriceMaxByPort), sizeof(g_shipTypePriceMaxByPort), 0x00520038, "g_shipTypePriceMaxByPort"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindDivisorTable), sizeof(g_shipKindDivisorTable), 0x0052003e, "g_shipKindDivisorTable"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeSpawnBudgets), sizeof(g_shipTypeSpawnBudgets), 0x00520044, "g_shipTypeSpawnBudgets"},
+    {reinterpret_cast<uintptr_t>(&g_guardShipSpawnBudgets), sizeof(g_guardShipSpawnBudgets), 0x00520062, "g_guardShipSpawnBudgets"},
+    {reinterpret_cast<uintptr_t>(&g_shipGenerationSchedule), sizeof(g_shipGenerationSchedule), 0x0052006a, "g_shipGenerationSchedule"},
+    {reinterpret_cast<uintptr_t>(&g_townReinforcementSchedule), sizeof(g_townReinforcementSchedule), 0x005200e8, "g_townReinforcementSchedule"},
+    {reinterpret_cast<uintptr_t>(&g_shipCannonRankIndexAttr0), sizeof(g_shipCannonRankIndexAttr0), 0x00520158, "g_shipCannonRankIndexAttr0"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonRankOrder), sizeof(g_merchantCannonRankOrder), 0x00520188, "g_merchantCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonRankOrder), sizeof(g_warshipCannonRankOrder), 0x005201ac, "g_warshipCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonRankOrder), sizeof(g_guardCannonRankOrder), 0x0052020c, "g_guardCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerRankOrder), sizeof(g_cargoGunnerRankOrder), 0x0052026c, "g_cargoGunnerRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerRankIndex), sizeof(g_merchantGunnerRankIndex), 0x005202a8, "g_merchantGunnerRankIndex"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerRankIndex), sizeof(g_warshipGunnerRankIndex), 0x005202e4, "g_warshipGunnerRankIndex"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerRankOrder), sizeof(g_guardGunnerRankOrder), 0x00520320, "g_guardGunnerRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable0), sizeof(g_shipTypeRankTable0), 0x0052035c, "g_shipTypeRankTable0"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable1), sizeof(g_shipTypeRankTable1), 0x00520362, "g_shipTypeRankTable1"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable2), sizeof(g_shipTypeRankTable2), 0x00520368, "g_shipTypeRankTable2"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable3), sizeof(g_shipTypeRankTable3), 0x0052036e, "g_shipTypeRankTable3"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable4), sizeof(g_shipTypeRankTable4), 0x00520374, "g_shipTypeRankTable4"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable5), sizeof(g_shipTypeRankTable5), 0x0052037a, "g_shipTypeRankTable5"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable0), sizeof(g_shipKindRankTable0), 0x00520380, "g_shipKindRankTable0"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable1), sizeof(g_shipKindRankTable1), 0x00520386, "g_shipKindRankTable1"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable2), sizeof(g_shipKindRankTable2), 0x0052038c, "g_shipKindRankTable2"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable3), sizeof(g_shipKindRankTable3), 0x00520392, "g_shipKindRankTable3"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable4), sizeof(g_shipKindRankTable4), 0x00520398, "g_shipKindRankTable4"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable5), sizeof(g_shipKindRankTable5), 0x0052039e, "g_shipKindRankTable5"},
+    {reinterpret_cast<uintptr_t>(&g_rankTableRowCursor), sizeof(g_rankTableRowCursor), 0x005203a4, "g_rankTableRowCursor"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1005), sizeof(g_mixerSnapshotAMute1005), 0x005203a8, "g_mixerSnapshotAMute1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1008And1004), sizeof(g_mixerSnapshotAMute1008And1004), 0x005203a9, "g_mixerSnapshotAMute1008And1004"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1005), sizeof(g_mixerSnapshotBVolume1005), 0x005203aa, "g_mixerSnapshotBVolume1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1008), sizeof(g_mixerSnapshotBVolume1008), 0x005203ab, "g_mixerSnapshotBVolume1008"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1005), sizeof(g_mixerSnapshotBMute1005), 0x005203ac, "g_mixerSnapshotBMute1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x005203ad, "g_mixerSnapshotBMute1008And1004"},
+    {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x005203ae, "g_movieRequestPoolIndex"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005203af), sizeof(og_fill_005203af), 0x005203af, "og_fill_005203af"},
+    {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x005203b0, "g_audioEngineOwner"},
+    {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x005203b4, "g_landingGroupKinds"},
+    {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x005203c0, "g_overviewScale"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOverviewDirty), sizeof(g_terrainOverviewDirty), 0x005203c4, "g_terrainOverviewDirty"},
+    {reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), sizeof(g_battleHoverPopupRoot), 0x005203c8, "g_battleHoverPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), sizeof(og_alias_g_navigationHeadingNode), 0x005203cc, "og_alias_g_navigationHeadingNode"},
+    {reinterpret_cast<uintptr_t>(&g_movieQueueHead), sizeof(g_movieQueueHead), 0x005203d0, "g_movieQueueHead"},
+    {reinterpret_cast<uintptr_t>(&g_currentMovie), sizeof(g_currentMovie), 0x005203d4, "g_currentMovie"},
+    {reinterpret_cast<uintptr_t>(&g_lastMoviePath), sizeof(g_lastMoviePath), 0x005203d8, "g_lastMoviePath"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005203f7), sizeof(og_fill_005203f7), 0x005203f7, "og_fill_005203f7"},
+    {reinterpret_cast<uintptr_t>(&g_movieWatchdogTimestamp), sizeof(g_movieWatchdogTimestamp), 0x005203f8, "g_movieWatchdogTimestamp"},
+    {reinterpret_cast<uintptr_t>(&g_movieBlockShellWord), sizeof(g_movieBlockShellWord), 0x005203fc, "g_movieBlockShellWord"},
+    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeys), sizeof(g_heldShortcutKeys), 0x00520400, "g_heldShortcutKeys"},
+    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeysHigh), sizeof(g_heldShortcutKeysHigh), 0x00520404, "g_heldShortcutKeysHigh"},
+    {reinterpret_cast<uintptr_t>(&g_savedProcessPriorityClass), sizeof(g_savedProcessPriorityClass), 0x00520408, "g_savedProcessPriorityClass"},
+    {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052040c, "g_pausedMessageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00520410, "g_buildingKindRepairGate"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520ce0), sizeof(og_fill_00520ce0), 0x00520ce0, "og_fill_00520ce0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1016,7 +1183,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 348;
+const uint32_t kOriginalGlobalCount = 431;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3636,12 +3803,16 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d27c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[61]), 1, 0},
     {0x0051d280, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[62]), 1, 0},
     {0x0051d284, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[63]), 1, 0},
-    {0x0051d290, 4, reinterpret_cast<uintptr_t>(&g_audioEngineOwner), 1, 0},
-    {0x0051d2a8, 4, reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), 1, 0},
-    {0x0051d2ac, 4, reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), 1, 0},
-    {0x0051d2b0, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
-    {0x0051d2b4, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
-    {0x0051d2ec, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
+    {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
+    {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
+    {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
+    {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
+    {0x005203b0, 4, reinterpret_cast<uintptr_t>(&g_audioEngineOwner), 1, 0},
+    {0x005203c8, 4, reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), 1, 0},
+    {0x005203cc, 4, reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), 1, 0},
+    {0x005203d0, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
+    {0x005203d4, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
+    {0x0052040c, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3656,7 +3827,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2636;
+const uint32_t kOriginalLayoutMapCount = 2640;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3782,47 +3953,96 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleStartupCreditsEvent), 0x00401700, 0, "HandleStartupCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&ReadOriginalHallOfFame), 0x00401710, 0, "ReadOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401720, 0, "ResetOriginalMovieRequests"},
-    {reinterpret_cast<uintptr_t>(&DecreaseOriginalPrimaryAudioLevel), 0x00401730, 0, "DecreaseOriginalPrimaryAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&IncreaseOriginalPrimaryAudioLevel), 0x00401740, 0, "IncreaseOriginalPrimaryAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&DecreaseOriginalSlotAudioLevel), 0x00401750, 0, "DecreaseOriginalSlotAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&IncreaseOriginalSlotAudioLevel), 0x00401760, 0, "IncreaseOriginalSlotAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&SuspendOriginalAudioPlayback), 0x00401770, 0, "SuspendOriginalAudioPlayback"},
-    {reinterpret_cast<uintptr_t>(&ResumeOriginalAudioPlayback), 0x00401780, 0, "ResumeOriginalAudioPlayback"},
-    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotA), 0x00401790, 0, "CaptureOriginalMixerSnapshotA"},
-    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotB), 0x004017a0, 0, "CaptureOriginalMixerSnapshotB"},
-    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotA), 0x004017b0, 0, "RestoreOriginalMixerSnapshotA"},
-    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotB), 0x004017c0, 0, "RestoreOriginalMixerSnapshotB"},
-    {reinterpret_cast<uintptr_t>(&HandleBattleScreenEvent), 0x004017d0, 0, "HandleBattleScreenEvent"},
-    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsByField324), 0x004017e0, 0, "CycleOriginalBattleUnitsByField324"},
-    {reinterpret_cast<uintptr_t>(&OpenOriginalLeavingConfirmation), 0x004017f0, 0, "OpenOriginalLeavingConfirmation"},
-    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x00401800, 0, "RequestOriginalQueuedMovie"},
-    {reinterpret_cast<uintptr_t>(&AllocateOriginalMovieRequest), 0x00401810, 0, "AllocateOriginalMovieRequest"},
-    {reinterpret_cast<uintptr_t>(&AppendOriginalMovieRequest), 0x00401820, 0, "AppendOriginalMovieRequest"},
-    {reinterpret_cast<uintptr_t>(&PrependOriginalMovieRequest), 0x00401830, 0, "PrependOriginalMovieRequest"},
-    {reinterpret_cast<uintptr_t>(&UnlinkOriginalMovieRequest), 0x00401840, 0, "UnlinkOriginalMovieRequest"},
-    {reinterpret_cast<uintptr_t>(&CancelOriginalMovieRequestsForEntity), 0x00401850, 0, "CancelOriginalMovieRequestsForEntity"},
-    {reinterpret_cast<uintptr_t>(&LoadOriginalDefaultMovieFrame), 0x00401860, 0, "LoadOriginalDefaultMovieFrame"},
-    {reinterpret_cast<uintptr_t>(&CloseOriginalQueuedMovie), 0x00401870, 0, "CloseOriginalQueuedMovie"},
-    {reinterpret_cast<uintptr_t>(&ApplyOriginalMovieTrackVolume), 0x00401880, 0, "ApplyOriginalMovieTrackVolume"},
-    {reinterpret_cast<uintptr_t>(&BindOriginalQueuedMovieControl), 0x00401890, 0, "BindOriginalQueuedMovieControl"},
-    {reinterpret_cast<uintptr_t>(&DrawOriginalQueuedMovie), 0x004018a0, 0, "DrawOriginalQueuedMovie"},
-    {reinterpret_cast<uintptr_t>(&HandleOriginalGameShortcut), 0x004018b0, 0, "HandleOriginalGameShortcut"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalGameShortcut), 0x004018c0, 0, "ReleaseOriginalGameShortcut"},
-    {reinterpret_cast<uintptr_t>(&HasOriginalShortcutByte), 0x004018d0, 0, "HasOriginalShortcutByte"},
-    {reinterpret_cast<uintptr_t>(&ShowOriginalPausedRootAndSuspendMovieWorker), 0x004018e0, 0, "ShowOriginalPausedRootAndSuspendMovieWorker"},
-    {reinterpret_cast<uintptr_t>(&OpenOverlayPanel), 0x004018f0, 0, "OpenOverlayPanel"},
-    {reinterpret_cast<uintptr_t>(&IncreaseOriginalShipReputationByte), 0x00401900, 0, "IncreaseOriginalShipReputationByte"},
-    {reinterpret_cast<uintptr_t>(&DecreaseOriginalShipReputationByte), 0x00401910, 0, "DecreaseOriginalShipReputationByte"},
-    {reinterpret_cast<uintptr_t>(&RequestOriginalShipFiring), 0x00401920, 0, "RequestOriginalShipFiring"},
-    {reinterpret_cast<uintptr_t>(&PrepareOriginalFleetFollowerActions), 0x00401930, 0, "PrepareOriginalFleetFollowerActions"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPointInHeadingSector), 0x00401940, 0, "QueryOriginalPointInHeadingSector"},
-    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5cc0), 0x00401950, 0, "RunOriginalShipAction004c5cc0"},
+    {reinterpret_cast<uintptr_t>(&WorldToScreen), 0x00401730, 0, "WorldToScreen"},
+    {reinterpret_cast<uintptr_t>(&ScreenToWorld), 0x00401740, 0, "ScreenToWorld"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalCameraOnPoint), 0x00401750, 0, "CenterOriginalCameraOnPoint"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalCameraOnEntity), 0x00401760, 0, "CenterOriginalCameraOnEntity"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalBattleCameraTracking), 0x00401770, 0, "UpdateOriginalBattleCameraTracking"},
+    {reinterpret_cast<uintptr_t>(&OffsetOriginalPositionByHeading), 0x00401780, 0, "OffsetOriginalPositionByHeading"},
+    {reinterpret_cast<uintptr_t>(&OriginalRandomThreshold), 0x00401790, 0, "OriginalRandomThreshold"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalEntityViewAnimations), 0x004017a0, 0, "ResetOriginalEntityViewAnimations"},
+    {reinterpret_cast<uintptr_t>(&ResetAllOriginalEntityViewAnimations), 0x004017b0, 0, "ResetAllOriginalEntityViewAnimations"},
+    {reinterpret_cast<uintptr_t>(&SegmentsIntersect), 0x004017c0, 0, "SegmentsIntersect"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalEntityByOverlap), 0x004017d0, 0, "InsertOriginalEntityByOverlap"},
+    {reinterpret_cast<uintptr_t>(&CompareEntityDrawOrder), 0x004017e0, 0, "CompareEntityDrawOrder"},
+    {reinterpret_cast<uintptr_t>(&CompareQueuedEntityRecords), 0x004017f0, 0, "CompareQueuedEntityRecords"},
+    {reinterpret_cast<uintptr_t>(&SortQueuedEntitiesForDraw), 0x00401800, 0, "SortQueuedEntitiesForDraw"},
+    {reinterpret_cast<uintptr_t>(&CompareFootprintSegments), 0x00401810, 0, "CompareFootprintSegments"},
+    {reinterpret_cast<uintptr_t>(&ComparePointAgainstFootprint), 0x00401820, 0, "ComparePointAgainstFootprint"},
+    {reinterpret_cast<uintptr_t>(&CompareTypeAgainstBoundary), 0x00401830, 0, "CompareTypeAgainstBoundary"},
+    {reinterpret_cast<uintptr_t>(&UpdateActiveEntitiesAndAnimations), 0x00401840, 0, "UpdateActiveEntitiesAndAnimations"},
+    {reinterpret_cast<uintptr_t>(&InsertEntityIntoBattleDrawQueue), 0x00401850, 0, "InsertEntityIntoBattleDrawQueue"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalEntityToDrawQueue), 0x00401860, 0, "AppendOriginalEntityToDrawQueue"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalEntityDepthKey), 0x00401870, 0, "UpdateOriginalEntityDepthKey"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalBattleTerrainOffset), 0x00401880, 0, "GetOriginalBattleTerrainOffset"},
+    {reinterpret_cast<uintptr_t>(&RenderQueuedEntitiesToBackbuffer), 0x00401890, 0, "RenderQueuedEntitiesToBackbuffer"},
+    {reinterpret_cast<uintptr_t>(&RenderBattleViewport), 0x004018a0, 0, "RenderBattleViewport"},
+    {reinterpret_cast<uintptr_t>(&FindNearestOriginalEntity), 0x004018b0, 0, "FindNearestOriginalEntity"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalEntity), 0x004018c0, 0, "SelectOriginalEntity"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalEntitySelection), 0x004018d0, 0, "ClearOriginalEntitySelection"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalEntitiesInRectangle), 0x004018e0, 0, "SelectOriginalEntitiesInRectangle"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalEntityFramePayload), 0x004018f0, 0, "DrawOriginalEntityFramePayload"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLockedLine), 0x00401900, 0, "DrawOriginalLockedLine"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLockedEllipse), 0x00401910, 0, "DrawOriginalLockedEllipse"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalMapCellBitAtWorld), 0x00401920, 0, "QueryOriginalMapCellBitAtWorld"},
+    {reinterpret_cast<uintptr_t>(&TestOriginalWorldMapGridBit), 0x00401930, 0, "TestOriginalWorldMapGridBit"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalWorldMapGridBit), 0x00401940, 0, "SetOriginalWorldMapGridBit"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalEntitiesNearPoint), 0x00401950, 0, "QueryOriginalEntitiesNearPoint"},
+    {reinterpret_cast<uintptr_t>(&CollectOriginalNearbyClassEntities), 0x00401960, 0, "CollectOriginalNearbyClassEntities"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalShipFlag1Unit), 0x00401970, 0, "FindOriginalShipFlag1Unit"},
+    {reinterpret_cast<uintptr_t>(&EvaluateOriginalShipContactLinkChance), 0x00401980, 0, "EvaluateOriginalShipContactLinkChance"},
+    {reinterpret_cast<uintptr_t>(&RegisterOriginalShipCallbackAndReleaseUi), 0x00401990, 0, "RegisterOriginalShipCallbackAndReleaseUi"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalLockedPixel), 0x004019a0, 0, "ReadOriginalLockedPixel"},
+    {reinterpret_cast<uintptr_t>(&ConstrainOriginalBattleCamera), 0x004019b0, 0, "ConstrainOriginalBattleCamera"},
+    {reinterpret_cast<uintptr_t>(&MoveOriginalBattleCamera), 0x004019c0, 0, "MoveOriginalBattleCamera"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5a30), 0x004019d0, 0, "RunOriginalShipAction004c5a30"},
+    {reinterpret_cast<uintptr_t>(&LinkOriginalShipPartnersForRelease004ceab0), 0x004019e0, 0, "LinkOriginalShipPartnersForRelease004ceab0"},
+    {reinterpret_cast<uintptr_t>(&OriginalTerrainRecordAt_00479590), 0x004019f0, 0, "OriginalTerrainRecordAt_00479590"},
+    {reinterpret_cast<uintptr_t>(&OriginalTerrainOffsetAt_00476b70), 0x00401a00, 0, "OriginalTerrainOffsetAt_00476b70"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalTerrainClassAtWorld), 0x00401a10, 0, "ReadOriginalTerrainClassAtWorld"},
+    {reinterpret_cast<uintptr_t>(&UpdateWorldViewCaches), 0x00401a20, 0, "UpdateWorldViewCaches"},
+    {reinterpret_cast<uintptr_t>(&ReserveOriginalShipTownSlot), 0x00401a30, 0, "ReserveOriginalShipTownSlot"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalPrimaryAudioLevel), 0x00401a40, 0, "DecreaseOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalPrimaryAudioLevel), 0x00401a50, 0, "IncreaseOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalSlotAudioLevel), 0x00401a60, 0, "DecreaseOriginalSlotAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalSlotAudioLevel), 0x00401a70, 0, "IncreaseOriginalSlotAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&SuspendOriginalAudioPlayback), 0x00401a80, 0, "SuspendOriginalAudioPlayback"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalAudioPlayback), 0x00401a90, 0, "ResumeOriginalAudioPlayback"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotA), 0x00401aa0, 0, "CaptureOriginalMixerSnapshotA"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotB), 0x00401ab0, 0, "CaptureOriginalMixerSnapshotB"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotA), 0x00401ac0, 0, "RestoreOriginalMixerSnapshotA"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotB), 0x00401ad0, 0, "RestoreOriginalMixerSnapshotB"},
+    {reinterpret_cast<uintptr_t>(&HandleBattleScreenEvent), 0x00401ae0, 0, "HandleBattleScreenEvent"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsByField324), 0x00401af0, 0, "CycleOriginalBattleUnitsByField324"},
+    {reinterpret_cast<uintptr_t>(&OpenOriginalLeavingConfirmation), 0x00401b00, 0, "OpenOriginalLeavingConfirmation"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalQueuedMovie), 0x00401b10, 0, "RequestOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&AllocateOriginalMovieRequest), 0x00401b20, 0, "AllocateOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalMovieRequest), 0x00401b30, 0, "AppendOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&PrependOriginalMovieRequest), 0x00401b40, 0, "PrependOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&UnlinkOriginalMovieRequest), 0x00401b50, 0, "UnlinkOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&CancelOriginalMovieRequestsForEntity), 0x00401b60, 0, "CancelOriginalMovieRequestsForEntity"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalDefaultMovieFrame), 0x00401b70, 0, "LoadOriginalDefaultMovieFrame"},
+    {reinterpret_cast<uintptr_t>(&CloseOriginalQueuedMovie), 0x00401b80, 0, "CloseOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalMovieTrackVolume), 0x00401b90, 0, "ApplyOriginalMovieTrackVolume"},
+    {reinterpret_cast<uintptr_t>(&BindOriginalQueuedMovieControl), 0x00401ba0, 0, "BindOriginalQueuedMovieControl"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalQueuedMovie), 0x00401bb0, 0, "DrawOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGameShortcut), 0x00401bc0, 0, "HandleOriginalGameShortcut"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalGameShortcut), 0x00401bd0, 0, "ReleaseOriginalGameShortcut"},
+    {reinterpret_cast<uintptr_t>(&HasOriginalShortcutByte), 0x00401be0, 0, "HasOriginalShortcutByte"},
+    {reinterpret_cast<uintptr_t>(&ShowOriginalPausedRootAndSuspendMovieWorker), 0x00401bf0, 0, "ShowOriginalPausedRootAndSuspendMovieWorker"},
+    {reinterpret_cast<uintptr_t>(&OpenOverlayPanel), 0x00401c00, 0, "OpenOverlayPanel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalShipReputationByte), 0x00401c10, 0, "IncreaseOriginalShipReputationByte"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalShipReputationByte), 0x00401c20, 0, "DecreaseOriginalShipReputationByte"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalShipFiring), 0x00401c30, 0, "RequestOriginalShipFiring"},
+    {reinterpret_cast<uintptr_t>(&PrepareOriginalFleetFollowerActions), 0x00401c40, 0, "PrepareOriginalFleetFollowerActions"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPointInHeadingSector), 0x00401c50, 0, "QueryOriginalPointInHeadingSector"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5cc0), 0x00401c60, 0, "RunOriginalShipAction004c5cc0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 154;
+const uint32_t kOriginalCodeSymbolCount = 203;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3940,47 +4160,96 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401700, 0x00401710, "HandleStartupCreditsEvent"},
     {0x00401710, 0x00401720, "ReadOriginalHallOfFame"},
     {0x00401720, 0x00401730, "ResetOriginalMovieRequests"},
-    {0x00401730, 0x00401740, "DecreaseOriginalPrimaryAudioLevel"},
-    {0x00401740, 0x00401750, "IncreaseOriginalPrimaryAudioLevel"},
-    {0x00401750, 0x00401760, "DecreaseOriginalSlotAudioLevel"},
-    {0x00401760, 0x00401770, "IncreaseOriginalSlotAudioLevel"},
-    {0x00401770, 0x00401780, "SuspendOriginalAudioPlayback"},
-    {0x00401780, 0x00401790, "ResumeOriginalAudioPlayback"},
-    {0x00401790, 0x004017a0, "CaptureOriginalMixerSnapshotA"},
-    {0x004017a0, 0x004017b0, "CaptureOriginalMixerSnapshotB"},
-    {0x004017b0, 0x004017c0, "RestoreOriginalMixerSnapshotA"},
-    {0x004017c0, 0x004017d0, "RestoreOriginalMixerSnapshotB"},
-    {0x004017d0, 0x004017e0, "HandleBattleScreenEvent"},
-    {0x004017e0, 0x004017f0, "CycleOriginalBattleUnitsByField324"},
-    {0x004017f0, 0x00401800, "OpenOriginalLeavingConfirmation"},
-    {0x00401800, 0x00401810, "RequestOriginalQueuedMovie"},
-    {0x00401810, 0x00401820, "AllocateOriginalMovieRequest"},
-    {0x00401820, 0x00401830, "AppendOriginalMovieRequest"},
-    {0x00401830, 0x00401840, "PrependOriginalMovieRequest"},
-    {0x00401840, 0x00401850, "UnlinkOriginalMovieRequest"},
-    {0x00401850, 0x00401860, "CancelOriginalMovieRequestsForEntity"},
-    {0x00401860, 0x00401870, "LoadOriginalDefaultMovieFrame"},
-    {0x00401870, 0x00401880, "CloseOriginalQueuedMovie"},
-    {0x00401880, 0x00401890, "ApplyOriginalMovieTrackVolume"},
-    {0x00401890, 0x004018a0, "BindOriginalQueuedMovieControl"},
-    {0x004018a0, 0x004018b0, "DrawOriginalQueuedMovie"},
-    {0x004018b0, 0x004018c0, "HandleOriginalGameShortcut"},
-    {0x004018c0, 0x004018d0, "ReleaseOriginalGameShortcut"},
-    {0x004018d0, 0x004018e0, "HasOriginalShortcutByte"},
-    {0x004018e0, 0x004018f0, "ShowOriginalPausedRootAndSuspendMovieWorker"},
-    {0x004018f0, 0x00401900, "OpenOverlayPanel"},
-    {0x00401900, 0x00401910, "IncreaseOriginalShipReputationByte"},
-    {0x00401910, 0x00401920, "DecreaseOriginalShipReputationByte"},
-    {0x00401920, 0x00401930, "RequestOriginalShipFiring"},
-    {0x00401930, 0x00401940, "PrepareOriginalFleetFollowerActions"},
-    {0x00401940, 0x00401950, "QueryOriginalPointInHeadingSector"},
-    {0x00401950, 0x00401960, "RunOriginalShipAction004c5cc0"},
+    {0x00401730, 0x00401740, "WorldToScreen"},
+    {0x00401740, 0x00401750, "ScreenToWorld"},
+    {0x00401750, 0x00401760, "CenterOriginalCameraOnPoint"},
+    {0x00401760, 0x00401770, "CenterOriginalCameraOnEntity"},
+    {0x00401770, 0x00401780, "UpdateOriginalBattleCameraTracking"},
+    {0x00401780, 0x00401790, "OffsetOriginalPositionByHeading"},
+    {0x00401790, 0x004017a0, "OriginalRandomThreshold"},
+    {0x004017a0, 0x004017b0, "ResetOriginalEntityViewAnimations"},
+    {0x004017b0, 0x004017c0, "ResetAllOriginalEntityViewAnimations"},
+    {0x004017c0, 0x004017d0, "SegmentsIntersect"},
+    {0x004017d0, 0x004017e0, "InsertOriginalEntityByOverlap"},
+    {0x004017e0, 0x004017f0, "CompareEntityDrawOrder"},
+    {0x004017f0, 0x00401800, "CompareQueuedEntityRecords"},
+    {0x00401800, 0x00401810, "SortQueuedEntitiesForDraw"},
+    {0x00401810, 0x00401820, "CompareFootprintSegments"},
+    {0x00401820, 0x00401830, "ComparePointAgainstFootprint"},
+    {0x00401830, 0x00401840, "CompareTypeAgainstBoundary"},
+    {0x00401840, 0x00401850, "UpdateActiveEntitiesAndAnimations"},
+    {0x00401850, 0x00401860, "InsertEntityIntoBattleDrawQueue"},
+    {0x00401860, 0x00401870, "AppendOriginalEntityToDrawQueue"},
+    {0x00401870, 0x00401880, "UpdateOriginalEntityDepthKey"},
+    {0x00401880, 0x00401890, "GetOriginalBattleTerrainOffset"},
+    {0x00401890, 0x004018a0, "RenderQueuedEntitiesToBackbuffer"},
+    {0x004018a0, 0x004018b0, "RenderBattleViewport"},
+    {0x004018b0, 0x004018c0, "FindNearestOriginalEntity"},
+    {0x004018c0, 0x004018d0, "SelectOriginalEntity"},
+    {0x004018d0, 0x004018e0, "ClearOriginalEntitySelection"},
+    {0x004018e0, 0x004018f0, "SelectOriginalEntitiesInRectangle"},
+    {0x004018f0, 0x00401900, "DrawOriginalEntityFramePayload"},
+    {0x00401900, 0x00401910, "DrawOriginalLockedLine"},
+    {0x00401910, 0x00401920, "DrawOriginalLockedEllipse"},
+    {0x00401920, 0x00401930, "QueryOriginalMapCellBitAtWorld"},
+    {0x00401930, 0x00401940, "TestOriginalWorldMapGridBit"},
+    {0x00401940, 0x00401950, "SetOriginalWorldMapGridBit"},
+    {0x00401950, 0x00401960, "QueryOriginalEntitiesNearPoint"},
+    {0x00401960, 0x00401970, "CollectOriginalNearbyClassEntities"},
+    {0x00401970, 0x00401980, "FindOriginalShipFlag1Unit"},
+    {0x00401980, 0x00401990, "EvaluateOriginalShipContactLinkChance"},
+    {0x00401990, 0x004019a0, "RegisterOriginalShipCallbackAndReleaseUi"},
+    {0x004019a0, 0x004019b0, "ReadOriginalLockedPixel"},
+    {0x004019b0, 0x004019c0, "ConstrainOriginalBattleCamera"},
+    {0x004019c0, 0x004019d0, "MoveOriginalBattleCamera"},
+    {0x004019d0, 0x004019e0, "RunOriginalShipAction004c5a30"},
+    {0x004019e0, 0x004019f0, "LinkOriginalShipPartnersForRelease004ceab0"},
+    {0x004019f0, 0x00401a00, "OriginalTerrainRecordAt_00479590"},
+    {0x00401a00, 0x00401a10, "OriginalTerrainOffsetAt_00476b70"},
+    {0x00401a10, 0x00401a20, "ReadOriginalTerrainClassAtWorld"},
+    {0x00401a20, 0x00401a30, "UpdateWorldViewCaches"},
+    {0x00401a30, 0x00401a40, "ReserveOriginalShipTownSlot"},
+    {0x00401a40, 0x00401a50, "DecreaseOriginalPrimaryAudioLevel"},
+    {0x00401a50, 0x00401a60, "IncreaseOriginalPrimaryAudioLevel"},
+    {0x00401a60, 0x00401a70, "DecreaseOriginalSlotAudioLevel"},
+    {0x00401a70, 0x00401a80, "IncreaseOriginalSlotAudioLevel"},
+    {0x00401a80, 0x00401a90, "SuspendOriginalAudioPlayback"},
+    {0x00401a90, 0x00401aa0, "ResumeOriginalAudioPlayback"},
+    {0x00401aa0, 0x00401ab0, "CaptureOriginalMixerSnapshotA"},
+    {0x00401ab0, 0x00401ac0, "CaptureOriginalMixerSnapshotB"},
+    {0x00401ac0, 0x00401ad0, "RestoreOriginalMixerSnapshotA"},
+    {0x00401ad0, 0x00401ae0, "RestoreOriginalMixerSnapshotB"},
+    {0x00401ae0, 0x00401af0, "HandleBattleScreenEvent"},
+    {0x00401af0, 0x00401b00, "CycleOriginalBattleUnitsByField324"},
+    {0x00401b00, 0x00401b10, "OpenOriginalLeavingConfirmation"},
+    {0x00401b10, 0x00401b20, "RequestOriginalQueuedMovie"},
+    {0x00401b20, 0x00401b30, "AllocateOriginalMovieRequest"},
+    {0x00401b30, 0x00401b40, "AppendOriginalMovieRequest"},
+    {0x00401b40, 0x00401b50, "PrependOriginalMovieRequest"},
+    {0x00401b50, 0x00401b60, "UnlinkOriginalMovieRequest"},
+    {0x00401b60, 0x00401b70, "CancelOriginalMovieRequestsForEntity"},
+    {0x00401b70, 0x00401b80, "LoadOriginalDefaultMovieFrame"},
+    {0x00401b80, 0x00401b90, "CloseOriginalQueuedMovie"},
+    {0x00401b90, 0x00401ba0, "ApplyOriginalMovieTrackVolume"},
+    {0x00401ba0, 0x00401bb0, "BindOriginalQueuedMovieControl"},
+    {0x00401bb0, 0x00401bc0, "DrawOriginalQueuedMovie"},
+    {0x00401bc0, 0x00401bd0, "HandleOriginalGameShortcut"},
+    {0x00401bd0, 0x00401be0, "ReleaseOriginalGameShortcut"},
+    {0x00401be0, 0x00401bf0, "HasOriginalShortcutByte"},
+    {0x00401bf0, 0x00401c00, "ShowOriginalPausedRootAndSuspendMovieWorker"},
+    {0x00401c00, 0x00401c10, "OpenOverlayPanel"},
+    {0x00401c10, 0x00401c20, "IncreaseOriginalShipReputationByte"},
+    {0x00401c20, 0x00401c30, "DecreaseOriginalShipReputationByte"},
+    {0x00401c30, 0x00401c40, "RequestOriginalShipFiring"},
+    {0x00401c40, 0x00401c50, "PrepareOriginalFleetFollowerActions"},
+    {0x00401c50, 0x00401c60, "QueryOriginalPointInHeadingSector"},
+    {0x00401c60, 0x00401c70, "RunOriginalShipAction004c5cc0"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 154;
+const uint32_t kOriginalFunctionCount = 203;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -1,6 +1,9 @@
 // The battle screen's game-image rows, declared from its manifest.
 #pragma once
 
+#include <cstdint>
+
+#include "screens/battle/battle_camera.h"
 #include "gfx/ui_root_types.h"
 #include "screens/battle/battle_links.h"
 
