@@ -21,9 +21,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520fba[2];
-extern uint8_t og_fill_00520feb[1];
-extern uint8_t og_fill_00520ff8[150236];
+extern uint8_t og_fill_00520ffe[2];
+extern uint8_t og_fill_00521047[1];
+extern uint8_t og_fill_00521930[147876];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -359,11 +359,36 @@ static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest r
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
 static_assert(sizeof(og_pack_g_fleetSupplyCrisisFlags) == 2, "og_pack_g_fleetSupplyCrisisFlags: its manifest row says 2 bytes");
+static_assert(sizeof(g_mixerSnapshotAVolume1005) == 1, "g_mixerSnapshotAVolume1005: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotAVolume1008) == 1, "g_mixerSnapshotAVolume1008: its manifest row says 1 bytes");
 static_assert(sizeof(g_fleetFoodOutCrewMark) == 4, "g_fleetFoodOutCrewMark: its manifest row says 4 bytes");
 static_assert(sizeof(g_shipClassMarkerWeights) == 7, "g_shipClassMarkerWeights: its manifest row says 7 bytes");
 static_assert(sizeof(g_townTrialChanceTable) == 36, "g_townTrialChanceTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_mixerSnapshotAMute1005) == 1, "g_mixerSnapshotAMute1005: its manifest row says 1 bytes");
 static_assert(sizeof(g_townTrialChanceScale) == 8, "g_townTrialChanceScale: its manifest row says 8 bytes");
 static_assert(sizeof(g_eventListCursor) == 8, "g_eventListCursor: its manifest row says 8 bytes");
+static_assert(sizeof(g_mixerSnapshotAMute1008And1004) == 1, "g_mixerSnapshotAMute1008And1004: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotBVolume1005) == 1, "g_mixerSnapshotBVolume1005: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotBVolume1008) == 1, "g_mixerSnapshotBVolume1008: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotBMute1005) == 1, "g_mixerSnapshotBMute1005: its manifest row says 1 bytes");
+static_assert(sizeof(g_mixerSnapshotBMute1008And1004) == 1, "g_mixerSnapshotBMute1008And1004: its manifest row says 1 bytes");
+static_assert(sizeof(g_movieRequestPoolIndex) == 1, "g_movieRequestPoolIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_audioEngineOwner) == 8, "g_audioEngineOwner: its manifest row says 8 bytes");
+static_assert(sizeof(g_landingGroupKinds) == 12, "g_landingGroupKinds: its manifest row says 12 bytes");
+static_assert(sizeof(g_overviewScale) == 4, "g_overviewScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainOverviewDirty) == 4, "g_terrainOverviewDirty: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleHoverPopupRoot) == 8, "g_battleHoverPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(og_alias_g_navigationHeadingNode) == 8, "og_alias_g_navigationHeadingNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_movieQueueHead) == 8, "g_movieQueueHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentMovie) == 8, "g_currentMovie: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastMoviePath) == 31, "g_lastMoviePath: its manifest row says 31 bytes");
+static_assert(sizeof(g_movieWatchdogTimestamp) == 4, "g_movieWatchdogTimestamp: its manifest row says 4 bytes");
+static_assert(sizeof(g_movieBlockShellWord) == 4, "g_movieBlockShellWord: its manifest row says 4 bytes");
+static_assert(sizeof(g_heldShortcutKeys) == 4, "g_heldShortcutKeys: its manifest row says 4 bytes");
+static_assert(sizeof(g_heldShortcutKeysHigh) == 4, "g_heldShortcutKeysHigh: its manifest row says 4 bytes");
+static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityClass: its manifest row says 4 bytes");
+static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1031,14 +1056,39 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_fleetSupplyCrisisFlags), sizeof(og_pack_g_fleetSupplyCrisisFlags), 0x00520fb8, "og_pack_g_fleetSupplyCrisisFlags"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520fba), sizeof(og_fill_00520fba), 0x00520fba, "og_fill_00520fba"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAVolume1005), sizeof(g_mixerSnapshotAVolume1005), 0x00520fba, "g_mixerSnapshotAVolume1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAVolume1008), sizeof(g_mixerSnapshotAVolume1008), 0x00520fbb, "g_mixerSnapshotAVolume1008"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodOutCrewMark), sizeof(g_fleetFoodOutCrewMark), 0x00520fbc, "g_fleetFoodOutCrewMark"},
     {reinterpret_cast<uintptr_t>(&g_shipClassMarkerWeights), sizeof(g_shipClassMarkerWeights), 0x00520fc0, "g_shipClassMarkerWeights"},
     {reinterpret_cast<uintptr_t>(&g_townTrialChanceTable), sizeof(g_townTrialChanceTable), 0x00520fc7, "g_townTrialChanceTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520feb), sizeof(og_fill_00520feb), 0x00520feb, "og_fill_00520feb"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1005), sizeof(g_mixerSnapshotAMute1005), 0x00520feb, "g_mixerSnapshotAMute1005"},
     {reinterpret_cast<uintptr_t>(&g_townTrialChanceScale), sizeof(g_townTrialChanceScale), 0x00520fec, "g_townTrialChanceScale"},
     {reinterpret_cast<uintptr_t>(&g_eventListCursor), sizeof(g_eventListCursor), 0x00520ff4, "g_eventListCursor"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520ff8), sizeof(og_fill_00520ff8), 0x00520ff8, "og_fill_00520ff8"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotAMute1008And1004), sizeof(g_mixerSnapshotAMute1008And1004), 0x00520ff8, "g_mixerSnapshotAMute1008And1004"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1005), sizeof(g_mixerSnapshotBVolume1005), 0x00520ff9, "g_mixerSnapshotBVolume1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBVolume1008), sizeof(g_mixerSnapshotBVolume1008), 0x00520ffa, "g_mixerSnapshotBVolume1008"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1005), sizeof(g_mixerSnapshotBMute1005), 0x00520ffb, "g_mixerSnapshotBMute1005"},
+    {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x00520ffc, "g_mixerSnapshotBMute1008And1004"},
+    {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x00520ffd, "g_movieRequestPoolIndex"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520ffe), sizeof(og_fill_00520ffe), 0x00520ffe, "og_fill_00520ffe"},
+    {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x00521000, "g_audioEngineOwner"},
+    {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x00521004, "g_landingGroupKinds"},
+    {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x00521010, "g_overviewScale"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOverviewDirty), sizeof(g_terrainOverviewDirty), 0x00521014, "g_terrainOverviewDirty"},
+    {reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), sizeof(g_battleHoverPopupRoot), 0x00521018, "g_battleHoverPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), sizeof(og_alias_g_navigationHeadingNode), 0x0052101c, "og_alias_g_navigationHeadingNode"},
+    {reinterpret_cast<uintptr_t>(&g_movieQueueHead), sizeof(g_movieQueueHead), 0x00521020, "g_movieQueueHead"},
+    {reinterpret_cast<uintptr_t>(&g_currentMovie), sizeof(g_currentMovie), 0x00521024, "g_currentMovie"},
+    {reinterpret_cast<uintptr_t>(&g_lastMoviePath), sizeof(g_lastMoviePath), 0x00521028, "g_lastMoviePath"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521047), sizeof(og_fill_00521047), 0x00521047, "og_fill_00521047"},
+    {reinterpret_cast<uintptr_t>(&g_movieWatchdogTimestamp), sizeof(g_movieWatchdogTimestamp), 0x00521048, "g_movieWatchdogTimestamp"},
+    {reinterpret_cast<uintptr_t>(&g_movieBlockShellWord), sizeof(g_movieBlockShellWord), 0x0052104c, "g_movieBlockShellWord"},
+    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeys), sizeof(g_heldShortcutKeys), 0x00521050, "g_heldShortcutKeys"},
+    {reinterpret_cast<uintptr_t>(&g_heldShortcutKeysHigh), sizeof(g_heldShortcutKeysHigh), 0x00521054, "g_heldShortcutKeysHigh"},
+    {reinterpret_cast<uintptr_t>(&g_savedProcessPriorityClass), sizeof(g_savedProcessPriorityClass), 0x00521058, "g_savedProcessPriorityClass"},
+    {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521930), sizeof(og_fill_00521930), 0x00521930, "og_fill_00521930"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1166,7 +1216,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 419;
+const uint32_t kOriginalGlobalCount = 444;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3793,6 +3843,12 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
+    {0x00521000, 4, reinterpret_cast<uintptr_t>(&g_audioEngineOwner), 1, 0},
+    {0x00521018, 4, reinterpret_cast<uintptr_t>(&g_battleHoverPopupRoot), 1, 0},
+    {0x0052101c, 4, reinterpret_cast<uintptr_t>(&og_alias_g_navigationHeadingNode), 1, 0},
+    {0x00521020, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
+    {0x00521024, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
+    {0x0052105c, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3807,7 +3863,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2637;
+const uint32_t kOriginalLayoutMapCount = 2643;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4011,12 +4067,46 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&QueryOriginalTownObjectStoredValue), 0x00401be0, 0, "QueryOriginalTownObjectStoredValue"},
     {reinterpret_cast<uintptr_t>(&SyncOriginalTownTempRecordFile), 0x00401bf0, 0, "SyncOriginalTownTempRecordFile"},
     {reinterpret_cast<uintptr_t>(&DeleteOriginalEndGameTempFiles), 0x00401c00, 0, "DeleteOriginalEndGameTempFiles"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalPrimaryAudioLevel), 0x00401c10, 0, "DecreaseOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalPrimaryAudioLevel), 0x00401c20, 0, "IncreaseOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalSlotAudioLevel), 0x00401c30, 0, "DecreaseOriginalSlotAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalSlotAudioLevel), 0x00401c40, 0, "IncreaseOriginalSlotAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&SuspendOriginalAudioPlayback), 0x00401c50, 0, "SuspendOriginalAudioPlayback"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalAudioPlayback), 0x00401c60, 0, "ResumeOriginalAudioPlayback"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotA), 0x00401c70, 0, "CaptureOriginalMixerSnapshotA"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalMixerSnapshotB), 0x00401c80, 0, "CaptureOriginalMixerSnapshotB"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotA), 0x00401c90, 0, "RestoreOriginalMixerSnapshotA"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalMixerSnapshotB), 0x00401ca0, 0, "RestoreOriginalMixerSnapshotB"},
+    {reinterpret_cast<uintptr_t>(&HandleBattleScreenEvent), 0x00401cb0, 0, "HandleBattleScreenEvent"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsByField324), 0x00401cc0, 0, "CycleOriginalBattleUnitsByField324"},
+    {reinterpret_cast<uintptr_t>(&OpenOriginalLeavingConfirmation), 0x00401cd0, 0, "OpenOriginalLeavingConfirmation"},
+    {reinterpret_cast<uintptr_t>(&AllocateOriginalMovieRequest), 0x00401ce0, 0, "AllocateOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalMovieRequest), 0x00401cf0, 0, "AppendOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&PrependOriginalMovieRequest), 0x00401d00, 0, "PrependOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&UnlinkOriginalMovieRequest), 0x00401d10, 0, "UnlinkOriginalMovieRequest"},
+    {reinterpret_cast<uintptr_t>(&CancelOriginalMovieRequestsForEntity), 0x00401d20, 0, "CancelOriginalMovieRequestsForEntity"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalDefaultMovieFrame), 0x00401d30, 0, "LoadOriginalDefaultMovieFrame"},
+    {reinterpret_cast<uintptr_t>(&CloseOriginalQueuedMovie), 0x00401d40, 0, "CloseOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalMovieTrackVolume), 0x00401d50, 0, "ApplyOriginalMovieTrackVolume"},
+    {reinterpret_cast<uintptr_t>(&BindOriginalQueuedMovieControl), 0x00401d60, 0, "BindOriginalQueuedMovieControl"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalQueuedMovie), 0x00401d70, 0, "DrawOriginalQueuedMovie"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGameShortcut), 0x00401d80, 0, "HandleOriginalGameShortcut"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalGameShortcut), 0x00401d90, 0, "ReleaseOriginalGameShortcut"},
+    {reinterpret_cast<uintptr_t>(&HasOriginalShortcutByte), 0x00401da0, 0, "HasOriginalShortcutByte"},
+    {reinterpret_cast<uintptr_t>(&ShowOriginalPausedRootAndSuspendMovieWorker), 0x00401db0, 0, "ShowOriginalPausedRootAndSuspendMovieWorker"},
+    {reinterpret_cast<uintptr_t>(&OpenOverlayPanel), 0x00401dc0, 0, "OpenOverlayPanel"},
+    {reinterpret_cast<uintptr_t>(&IncreaseOriginalShipReputationByte), 0x00401dd0, 0, "IncreaseOriginalShipReputationByte"},
+    {reinterpret_cast<uintptr_t>(&DecreaseOriginalShipReputationByte), 0x00401de0, 0, "DecreaseOriginalShipReputationByte"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalShipFiring), 0x00401df0, 0, "RequestOriginalShipFiring"},
+    {reinterpret_cast<uintptr_t>(&PrepareOriginalFleetFollowerActions), 0x00401e00, 0, "PrepareOriginalFleetFollowerActions"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPointInHeadingSector), 0x00401e10, 0, "QueryOriginalPointInHeadingSector"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5cc0), 0x00401e20, 0, "RunOriginalShipAction004c5cc0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 197;
+const uint32_t kOriginalCodeSymbolCount = 231;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4212,12 +4302,46 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401be0, 0x00401bf0, "QueryOriginalTownObjectStoredValue"},
     {0x00401bf0, 0x00401c00, "SyncOriginalTownTempRecordFile"},
     {0x00401c00, 0x00401c10, "DeleteOriginalEndGameTempFiles"},
+    {0x00401c10, 0x00401c20, "DecreaseOriginalPrimaryAudioLevel"},
+    {0x00401c20, 0x00401c30, "IncreaseOriginalPrimaryAudioLevel"},
+    {0x00401c30, 0x00401c40, "DecreaseOriginalSlotAudioLevel"},
+    {0x00401c40, 0x00401c50, "IncreaseOriginalSlotAudioLevel"},
+    {0x00401c50, 0x00401c60, "SuspendOriginalAudioPlayback"},
+    {0x00401c60, 0x00401c70, "ResumeOriginalAudioPlayback"},
+    {0x00401c70, 0x00401c80, "CaptureOriginalMixerSnapshotA"},
+    {0x00401c80, 0x00401c90, "CaptureOriginalMixerSnapshotB"},
+    {0x00401c90, 0x00401ca0, "RestoreOriginalMixerSnapshotA"},
+    {0x00401ca0, 0x00401cb0, "RestoreOriginalMixerSnapshotB"},
+    {0x00401cb0, 0x00401cc0, "HandleBattleScreenEvent"},
+    {0x00401cc0, 0x00401cd0, "CycleOriginalBattleUnitsByField324"},
+    {0x00401cd0, 0x00401ce0, "OpenOriginalLeavingConfirmation"},
+    {0x00401ce0, 0x00401cf0, "AllocateOriginalMovieRequest"},
+    {0x00401cf0, 0x00401d00, "AppendOriginalMovieRequest"},
+    {0x00401d00, 0x00401d10, "PrependOriginalMovieRequest"},
+    {0x00401d10, 0x00401d20, "UnlinkOriginalMovieRequest"},
+    {0x00401d20, 0x00401d30, "CancelOriginalMovieRequestsForEntity"},
+    {0x00401d30, 0x00401d40, "LoadOriginalDefaultMovieFrame"},
+    {0x00401d40, 0x00401d50, "CloseOriginalQueuedMovie"},
+    {0x00401d50, 0x00401d60, "ApplyOriginalMovieTrackVolume"},
+    {0x00401d60, 0x00401d70, "BindOriginalQueuedMovieControl"},
+    {0x00401d70, 0x00401d80, "DrawOriginalQueuedMovie"},
+    {0x00401d80, 0x00401d90, "HandleOriginalGameShortcut"},
+    {0x00401d90, 0x00401da0, "ReleaseOriginalGameShortcut"},
+    {0x00401da0, 0x00401db0, "HasOriginalShortcutByte"},
+    {0x00401db0, 0x00401dc0, "ShowOriginalPausedRootAndSuspendMovieWorker"},
+    {0x00401dc0, 0x00401dd0, "OpenOverlayPanel"},
+    {0x00401dd0, 0x00401de0, "IncreaseOriginalShipReputationByte"},
+    {0x00401de0, 0x00401df0, "DecreaseOriginalShipReputationByte"},
+    {0x00401df0, 0x00401e00, "RequestOriginalShipFiring"},
+    {0x00401e00, 0x00401e10, "PrepareOriginalFleetFollowerActions"},
+    {0x00401e10, 0x00401e20, "QueryOriginalPointInHeadingSector"},
+    {0x00401e20, 0x00401e30, "RunOriginalShipAction004c5cc0"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 197;
+const uint32_t kOriginalFunctionCount = 231;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

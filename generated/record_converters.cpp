@@ -338,7 +338,7 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->slotIndex, bytes + 1466, 2);
   std::memcpy(&native->portStayDaysLeft, bytes + 1468, 2);
   std::memcpy(&native->f1470, bytes + 1470, 1);
-  std::memcpy(&native->f1471, bytes + 1471, 1);
+  std::memcpy(&native->setSailHeading, bytes + 1471, 1);
   std::memcpy(&native->byte5c0, bytes + 1472, 1);
   std::memcpy(&native->byte5c1, bytes + 1473, 1);
   std::memcpy(&native->f1474, bytes + 1474, 1);
@@ -350,7 +350,9 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->windStrength, bytes + 1480, 1);
   std::memcpy(&native->f1481, bytes + 1481, 5);
   std::memcpy(&native->referenceCount, bytes + 1486, 1);
-  std::memcpy(&native->f1487, bytes + 1487, 3);
+  std::memcpy(&native->reputationByte, bytes + 1487, 1);
+  std::memcpy(&native->secondReputationByte, bytes + 1488, 1);
+  std::memcpy(&native->secondReputationByteNext, bytes + 1489, 1);
   std::memcpy(&native->f1490, bytes + 1490, 1);
   std::memcpy(&native->f1491, bytes + 1491, 3);
   std::memcpy(&native->f1494, bytes + 1494, 3);
@@ -448,7 +450,7 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1466, &native->slotIndex, 2);
   std::memcpy(bytes + 1468, &native->portStayDaysLeft, 2);
   std::memcpy(bytes + 1470, &native->f1470, 1);
-  std::memcpy(bytes + 1471, &native->f1471, 1);
+  std::memcpy(bytes + 1471, &native->setSailHeading, 1);
   std::memcpy(bytes + 1472, &native->byte5c0, 1);
   std::memcpy(bytes + 1473, &native->byte5c1, 1);
   std::memcpy(bytes + 1474, &native->f1474, 1);
@@ -460,7 +462,9 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1480, &native->windStrength, 1);
   std::memcpy(bytes + 1481, &native->f1481, 5);
   std::memcpy(bytes + 1486, &native->referenceCount, 1);
-  std::memcpy(bytes + 1487, &native->f1487, 3);
+  std::memcpy(bytes + 1487, &native->reputationByte, 1);
+  std::memcpy(bytes + 1488, &native->secondReputationByte, 1);
+  std::memcpy(bytes + 1489, &native->secondReputationByteNext, 1);
   std::memcpy(bytes + 1490, &native->f1490, 1);
   std::memcpy(bytes + 1491, &native->f1491, 3);
   std::memcpy(bytes + 1494, &native->f1494, 3);
@@ -1353,7 +1357,7 @@ void Unpack_OriginalMovieRequest(OriginalMovieRequest* native, const void* file)
   native->previous = WidenDiskPointer(bytes + 4);
   std::memcpy(&native->path, bytes + 8, 30);
   std::memcpy(&native->slotFlags, bytes + 38, 1);
-  std::memcpy(&native->f39, bytes + 39, 1);
+  std::memcpy(&native->slotIndex, bytes + 39, 1);
   native->movie = WidenDiskPointer(bytes + 40);
   native->owner = WidenDiskPointer(bytes + 44);
   std::memcpy(&native->maxDistance, bytes + 48, 4);
@@ -1365,7 +1369,7 @@ void Pack_OriginalMovieRequest(void* file, const OriginalMovieRequest* native) {
   NarrowDiskPointer(bytes + 4, native->previous);
   std::memcpy(bytes + 8, &native->path, 30);
   std::memcpy(bytes + 38, &native->slotFlags, 1);
-  std::memcpy(bytes + 39, &native->f39, 1);
+  std::memcpy(bytes + 39, &native->slotIndex, 1);
   NarrowDiskPointer(bytes + 40, native->movie);
   NarrowDiskPointer(bytes + 44, native->owner);
   std::memcpy(bytes + 48, &native->maxDistance, 4);

@@ -1,6 +1,7 @@
 // The game audio's game-image rows, declared from its manifest.
 #pragma once
 
+#include "audio/audio_levels.h"
 #include "audio/audio_services.h"
 #include "audio/audio_worker.h"
 

@@ -44,6 +44,8 @@ inline uint32_t& og_alias_g_inactiveEntityCount = g_entityClassSlots[0].highWate
 inline void*& og_alias_g_inactiveEntityHead = g_entityClassSlots[0].inactiveHead;
 inline void*& og_alias_g_activeShipHead = g_entityClassSlots[1].head;
 inline uint32_t& og_alias_g_activeShipCount = g_entityClassSlots[1].count;
+inline void*& og_alias_g_buildingListHead = g_entityClassSlots[6].head;
+inline uint32_t& og_alias_g_buildingListCount = g_entityClassSlots[6].count;
 
 // The four words behind the header of every class record.
 inline OriginalEntityExtension* EntityExtension(OriginalEntity* entity) {

@@ -1,11 +1,11 @@
-// The game's window procedure.
+// The game's window procedure: quitting once, keeping the focus, no
+// painting of its own, the switch between active and inactive, and the
+// keys passed on to the toolkit and the game's shortcuts.
 #pragma once
 
 #include "platform/user_types.h"
 
-// Closing or destroying the window quits the game once: the busy pointer,
-// kPresentationQuitting, the release of the assets (which waits for the
-// workers), then WM_QUIT with 0. A key press goes to the toolkit (the
-// edited text, the open roots, then the shortcuts). Every other message gets
-// the default handling until the activation handling exists.
+constexpr LONG kWindowStyleActive = static_cast<LONG>(0x90000000u);    // popup, visible
+constexpr LONG kWindowStyleInactive = static_cast<LONG>(0x90080000u);  // and the system menu
+
 LRESULT OriginalWindowProcedure004e9930(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

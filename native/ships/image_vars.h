@@ -4,6 +4,7 @@
 #include "ships/ship.h"
 #include "ships/ship_names.h"
 #include "ships/ship_data_files.h"
+#include "ships/ship_shortcut_links.h"
 #include "ships/ship_spawn.h"
 #include "ships/ship_type_tables.h"
 

@@ -78,6 +78,12 @@ double AdjustOriginalShipAttributeValue(OriginalShip* ship, uint8_t commodity, f
 // Recounts persons and adds the cargo to the load after an assembly.
 void RefreshOriginalShipPresentationState(OriginalShip* ship);
 
+// Adds steps x the tuning's reputation rate to the first or (second set)
+// the second reputation byte, capped at 255; the decrease floors at one
+// rate step, not 0.
+void IncreaseOriginalShipReputationByte(OriginalShip* ship, uint32_t steps, int second);
+void DecreaseOriginalShipReputationByte(OriginalShip* ship, uint32_t steps, int second);
+
 // Actions, and the object UI that does not exist yet.
 OriginalEntityActionNode* AddOriginalShipCallbackAction(OriginalShip* ship, uint32_t flags, uint32_t depth,
                                                         OriginalEntityActionCallback callback, int32_t kind);

@@ -4,7 +4,7 @@
 
 #include "world/fleet_walk.h"
 #include "world/image_vars.h"
-#include "world/supply_links.h"
+#include "shell/movie_queue.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "world/port_links.h"
 #include "world/port_wait.h"
 #include "world/post_battle_record.h"
-#include "world/supply_links.h"
 #include "world/town_damage.h"
 #include "world/wind.h"
 #include "world/script_fleets.h"

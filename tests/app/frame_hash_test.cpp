@@ -9,6 +9,7 @@
 #include "platform/test_log.h"
 #include "runtime/image.h"
 #include "runtime/image_vars.h"
+#include "shell/image_vars.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 // captain's name, Begin, and the map with the first day of 1625. Case two:
 // Quit, Yes, and the child exits with 0. Case three: Quit, No, and the main
 // menu is shown again.
+#include "child_game_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -40,85 +42,11 @@
 
 namespace {
 
-constexpr uint32_t kSettleMs = 150;
+using namespace child_game;
+
 constexpr uint32_t kMapDump = 1;
-
-uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
-
-// Waits up to ten seconds for the condition; false when it never held.
-template <typename Condition>
-bool WaitFor(Condition condition) {
-  for (int i = 0; i < 1000; ++i) {
-    if (condition()) return true;
-    SDL_Delay(10);
-  }
-  return false;
-}
-
-bool Settled(uint32_t view) {
-  return __atomic_load_n(&g_activeViewId, __ATOMIC_ACQUIRE) == view && g_pendingViewCallback == nullptr &&
-         (Flags() & (kPresentationSwitching | kPresentationFading)) == 0;
-}
-
-bool IsOpen(OriginalUiRoot* root) { return root != nullptr && (root->flags & kRootOpen) != 0; }
-
-void Push(SDL_Event event) { SDL_PushEvent(&event); }
-
-void Focus() {
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-  Push(event);
-  SDL_Delay(kSettleMs);
-}
-
-// The pointer moves twice the reported motion; each step waits until the
-// pointer worker has moved it, and a few steps land it exactly.
-void MoveTo(int x, int y) {
-  for (int step = 0; step < 4 && (g_pointerPositionX != x || g_pointerPositionY != y); ++step) {
-    int fromX = g_pointerPositionX, fromY = g_pointerPositionY;
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.x = x, event.motion.y = y;
-    event.motion.xrel = (x - fromX) / 2, event.motion.yrel = (y - fromY) / 2;
-    if (event.motion.xrel == 0 && event.motion.yrel == 0) break;
-    Push(event);
-    WaitFor([&] { return g_pointerPositionX != fromX || g_pointerPositionY != fromY; });
-    SDL_Delay(20);
-  }
-}
-
-// A left click on the centre of a control of an open root.
-bool ClickControl(OriginalUiRoot* root, int32_t id) {
-  RECT r{};
-  if (!IsOpen(root) || !ResolveOriginalRootControlRectangle(root, id, &r)) return false;
-  MoveTo((r.left + r.right) / 2 & ~1, (r.top + r.bottom) / 2 & ~1);
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = g_pointerPositionX, event.button.y = g_pointerPositionY;
-    Push(event);
-    SDL_Delay(kSettleMs);
-  }
-  return true;
-}
-
-void Key(SDL_Scancode scancode) {
-  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-    Push(event);
-  }
-  SDL_Delay(40);
-}
-
-void TypeLetters(const char* text) {
-  for (const char* p = text; *p != 0; ++p) Key(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (*p - 'a')));
-}
+constexpr char kChild[] = "StartupClickThrough.Child";
+constexpr char kModeVariable[] = "SM_CLICK_THROUGH_CHILD";
 
 // Each case logs what it saw; the parent reads the log.
 void NewGameAndBegin() {
@@ -169,50 +97,6 @@ void Drive(std::string mode) {
   if (mode == "no") QuitWith(false);
 }
 
-void* PlaceThreadStack(size_t size) { return RuntimeLowAlloc(size, "thread stack"); }
-
-int RunWinMain(void* commandLine) {
-  return WinMain(OsExecutableInstance(), nullptr, static_cast<char*>(commandLine), SW_SHOWDEFAULT);
-}
-
-struct ChildRun {
-  ProcessResult result;
-  std::vector<std::string> log;
-  std::string frames;
-};
-
-ChildRun RunChild(const char* mode) {
-  static std::string tree;
-  if (tree.empty()) {
-    tree = MakeTempDirectory();
-    ProcessResult made = MakeDemoTree(SM_BINARY_PATH, tree);
-    EXPECT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
-  }
-  std::string log = tree + "/" + mode + ".log";
-  ProcessOptions options;
-  options.directory = tree;
-  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_WINDOW_SCALE", "SALTMARROW_HANG_AFTER_MS",
-                   "SALTMARROW_RECORD", "SALTMARROW_REPLAY", "SALTMARROW_SCALER"};
-  options.set = {{"SM_CLICK_THROUGH_CHILD", mode},
-                 {"SALTMARROW_LOG", log},
-                 {"SDL_VIDEODRIVER", "dummy"},
-                 {"SDL_AUDIODRIVER", "dummy"},
-                 {"SALTMARROW_AUDIO_DEVICE", "dummy"},
-                 {"SALTMARROW_FRAME_DUMP", tree + "/" + mode + "-frames"},
-                 {"SALTMARROW_FRAME_DUMP_FRAMES", "1"},
-                 {"SALTMARROW_EXIT_AFTER_MS", "30000"}};
-  options.arguments = {"--gtest_filter=StartupClickThrough.Child"};
-  ChildRun run{RunProcess("/proc/self/exe", options), {}, tree + "/" + mode + "-frames"};
-  run.log = ReadLines(log);
-  return run;
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  for (const std::string& l : lines)
-    if (l == line) return true;
-  return false;
-}
-
 // The lines from the first that starts with from.
 std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& from) {
   for (size_t i = 0; i < lines.size(); ++i)
@@ -223,23 +107,13 @@ std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const 
 }  // namespace
 
 TEST(StartupClickThrough, Child) {
-  const char* mode = getenv("SM_CLICK_THROUGH_CHILD");
+  const char* mode = getenv(kModeVariable);
   if (mode == nullptr) GTEST_SKIP() << "runs as the child of the other StartupClickThrough tests";
-  OsSetThreadStackSource(PlaceThreadStack);
-  char program[] = "saltmarrow-reference";
-  char* argv[] = {program, nullptr};
-  char* commandLine = RuntimeLowCommandLine(1, argv);
-  LowStack stack = RuntimePlaceLowStack(kGameStackSize);
-  ASSERT_TRUE(commandLine != nullptr && stack.base != nullptr);
-  std::thread driver(Drive, std::string(mode));
-  int code = OsRunOnStack(stack.base, stack.size, RunWinMain, commandLine);
-  driver.join();
-  fflush(nullptr);
-  _exit(code);
+  RunChildGame(Drive, mode);
 }
 
 TEST(StartupClickThrough, NewGameWithATypedNameBeginsOnTheMapOnItsFirstDay) {
-  ChildRun run = RunChild("begin");
+  ChildRun run = RunChild(kChild, kModeVariable, "begin");
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_EQ(run.result.exitCode, 0);
   EXPECT_TRUE(Has(run.log, "click-through: new game panel open"));
@@ -260,7 +134,7 @@ TEST(StartupClickThrough, NewGameWithATypedNameBeginsOnTheMapOnItsFirstDay) {
 }
 
 TEST(StartupClickThrough, QuitAndYesEndsTheGameWithZero) {
-  ChildRun run = RunChild("yes");
+  ChildRun run = RunChild(kChild, kModeVariable, "yes");
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_EQ(run.result.exitCode, 0);
   EXPECT_TRUE(Has(run.log, "click-through: quit prompt open"));
@@ -270,7 +144,7 @@ TEST(StartupClickThrough, QuitAndYesEndsTheGameWithZero) {
 }
 
 TEST(StartupClickThrough, QuitAndNoShowsTheMainMenuAgain) {
-  ChildRun run = RunChild("no");
+  ChildRun run = RunChild(kChild, kModeVariable, "no");
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_EQ(run.result.exitCode, 0);
   EXPECT_TRUE(Has(run.log, "click-through: main menu shown again"));

@@ -42,6 +42,8 @@ SmackerMovie DemoMovie() {
 
 }  // namespace
 
+std::vector<uint8_t> DemoMovieBytes() { return WriteSmacker(DemoMovie()).bytes; }
+
 bool WriteDemoMovie(const std::filesystem::path& root) {
-  return WriteDemoFile(root / "video" / "demo.smk", WriteSmacker(DemoMovie()).bytes);
+  return WriteDemoFile(root / "video" / "demo.smk", DemoMovieBytes());
 }

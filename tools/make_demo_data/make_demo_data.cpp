@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "demo_adviser.h"
 #include "demo_cursor.h"
 #include "demo_economy.h"
 #include "demo_graphics.h"
@@ -60,5 +61,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);
   ok = ok && WriteDemoStartupMenu(root);
+  ok = ok && WriteDemoAdviser(root);
   return ok ? 0 : 1;
 }

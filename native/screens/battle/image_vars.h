@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "screens/battle/battle_camera.h"
+#include "gfx/ui_root_types.h"
+#include "screens/battle/battle_links.h"
 
 #include "runtime/image_declare.h"
 #include "screens/battle/image.def"

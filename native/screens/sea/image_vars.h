@@ -4,6 +4,8 @@
 #include "gfx/sprite_bundle.h"
 #include "runtime/image_vars.h"
 #include "screens/sea/caribbean_map_view.h"
+#include "screens/sea/leaving_links.h"
+#include "gfx/ui_root_types.h"
 
 #include "runtime/image_declare.h"
 #include "screens/sea/image.def"

@@ -1,0 +1,179 @@
+// Driving the real start-up in a child of a test binary: the child runs
+// WinMain on its low stack on a demo tree written by make_demo_data,
+// headless, while a helper thread pushes SDL focus, motion, button and key
+// events into the window once the view it waits for has settled; each case
+// logs what it saw and the parent reads the log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/startup.h"
+#include "fixtures/process_runner.h"
+#include "gfx/control_geometry.h"
+#include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "gfx/ui_root_window.h"
+#include "os/process_info.h"
+#include "os/stack_switch.h"
+#include "os/thread.h"
+#include "platform/user_types.h"
+#include "runtime/low_place.h"
+#include "runtime/low_stack.h"
+#include "shell/image_vars.h"
+
+namespace child_game {
+
+
+inline constexpr uint32_t kSettleMs = 150;
+
+inline uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
+
+// Waits up to ten seconds for the condition; false when it never held.
+template <typename Condition>
+inline bool WaitFor(Condition condition) {
+  for (int i = 0; i < 1000; ++i) {
+    if (condition()) return true;
+    SDL_Delay(10);
+  }
+  return false;
+}
+
+inline bool Settled(uint32_t view) {
+  return __atomic_load_n(&g_activeViewId, __ATOMIC_ACQUIRE) == view && g_pendingViewCallback == nullptr &&
+         (Flags() & (kPresentationSwitching | kPresentationFading)) == 0;
+}
+
+inline bool IsOpen(OriginalUiRoot* root) { return root != nullptr && (root->flags & kRootOpen) != 0; }
+
+inline void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+inline void Focus() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  Push(event);
+  SDL_Delay(kSettleMs);
+}
+
+// The pointer moves twice the reported motion; each step waits until the
+// pointer worker has moved it, and a few steps land it exactly.
+inline void MoveTo(int x, int y) {
+  for (int step = 0; step < 4 && (g_pointerPositionX != x || g_pointerPositionY != y); ++step) {
+    int fromX = g_pointerPositionX, fromY = g_pointerPositionY;
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x, event.motion.y = y;
+    event.motion.xrel = (x - fromX) / 2, event.motion.yrel = (y - fromY) / 2;
+    if (event.motion.xrel == 0 && event.motion.yrel == 0) break;
+    Push(event);
+    WaitFor([&] { return g_pointerPositionX != fromX || g_pointerPositionY != fromY; });
+    SDL_Delay(20);
+  }
+}
+
+// A left click on the centre of a control of an open root.
+inline bool ClickControl(OriginalUiRoot* root, int32_t id) {
+  RECT r{};
+  if (!IsOpen(root) || !ResolveOriginalRootControlRectangle(root, id, &r)) return false;
+  MoveTo((r.left + r.right) / 2 & ~1, (r.top + r.bottom) / 2 & ~1);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = g_pointerPositionX, event.button.y = g_pointerPositionY;
+    Push(event);
+    SDL_Delay(kSettleMs);
+  }
+  return true;
+}
+
+inline void Key(SDL_Scancode scancode) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    Push(event);
+  }
+  SDL_Delay(40);
+}
+
+inline void TypeLetters(const char* text) {
+  for (const char* p = text; *p != 0; ++p) Key(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (*p - 'a')));
+}
+
+
+inline void* PlaceThreadStack(size_t size) { return RuntimeLowAlloc(size, "thread stack"); }
+
+inline int RunWinMain(void* commandLine) {
+  return WinMain(OsExecutableInstance(), nullptr, static_cast<char*>(commandLine), SW_SHOWDEFAULT);
+}
+
+struct ChildRun {
+  ProcessResult result;
+  std::vector<std::string> log;
+  std::string frames;
+};
+
+// Runs this test binary's child test (filter) with mode in the variable
+// modeVariable, on one demo tree per test binary.
+inline ChildRun RunChild(const char* filter, const char* modeVariable, const char* mode) {
+  static std::string tree;
+  if (tree.empty()) {
+    tree = MakeTempDirectory();
+    ProcessResult made = MakeDemoTree(SM_BINARY_PATH, tree);
+    EXPECT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
+  }
+  std::string log = tree + "/" + mode + ".log";
+  ProcessOptions options;
+  options.directory = tree;
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_WINDOW_SCALE", "SALTMARROW_HANG_AFTER_MS",
+                   "SALTMARROW_RECORD", "SALTMARROW_REPLAY", "SALTMARROW_SCALER"};
+  options.set = {{modeVariable, mode},
+                 {"SALTMARROW_LOG", log},
+                 {"SDL_VIDEODRIVER", "dummy"},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"SALTMARROW_AUDIO_DEVICE", "dummy"},
+                 {"SALTMARROW_FRAME_DUMP", tree + "/" + mode + "-frames"},
+                 {"SALTMARROW_FRAME_DUMP_FRAMES", "1,2"},
+                 {"SALTMARROW_EXIT_AFTER_MS", "30000"}};
+  options.arguments = {std::string("--gtest_filter=") + filter};
+  ChildRun run{RunProcess("/proc/self/exe", options), {}, tree + "/" + mode + "-frames"};
+  run.log = ReadLines(log);
+  return run;
+}
+
+
+inline bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
+// The child's body: WinMain on a low stack beside the driver thread.
+template <typename Driver>
+[[noreturn]] void RunChildGame(Driver drive, const std::string& mode) {
+  OsSetThreadStackSource(PlaceThreadStack);
+  char program[] = "saltmarrow-reference";
+  char* argv[] = {program, nullptr};
+  char* commandLine = RuntimeLowCommandLine(1, argv);
+  LowStack stack = RuntimePlaceLowStack(kGameStackSize);
+  if (commandLine == nullptr || stack.base == nullptr) _exit(90);
+  std::thread driver(drive, mode);
+  int code = OsRunOnStack(stack.base, stack.size, RunWinMain, commandLine);
+  driver.join();
+  fflush(nullptr);
+  _exit(code);
+}
+
+}  // namespace child_game

@@ -1,0 +1,57 @@
+#include "demo_adviser.h"
+
+#include <string>
+#include <vector>
+
+#include "demo_file.h"
+#include "demo_movie.h"
+#include "fixtures/sprite_bundle_writer.h"
+
+namespace {
+
+constexpr int kWidth = 76, kHeight = 96;
+
+// The options panels' speech samples (cnack3 is listed twice there).
+const char* const kClipPaths[] = {
+    "gfx/ad/cnk/cnack.smk",  "gfx/ad/cnk/cnack2.smk", "gfx/ad/cnk/cnack3.smk", "gfx/ad/cnk/cnack4.smk",
+    "gfx/ad/sm/smaye.smk",   "gfx/ad/cm/maar.smk",    "gfx/ad/cm/mack1.smk",   "gfx/ad/cm/mack2.smk",
+    "gfx/ad/cm/mack3.smk",   "gfx/ad/cm/mack5.smk",   "gfx/ad/qm/qmack1.smk",  "gfx/ad/qm/qmack2.smk",
+    "gfx/ad/qm/qmack3.smk",  "gfx/ad/qm/qmack4.smk",  "gfx/ad/qm/qmack6.smk",  "gfx/ad/qm/qyes.smk",
+};
+
+// A still: a field of one colour with a lighter disc, the corners left
+// transparent.
+std::vector<std::vector<int>> Still(int field, int disc) {
+  std::vector<std::vector<int>> rows(kHeight, std::vector<int>(kWidth, field));
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      int dx = x - kWidth / 2, dy = y - kHeight / 3;
+      if (dx * dx + dy * dy < 18 * 18) rows[y][x] = disc;
+      if ((x < 4 || x >= kWidth - 4) && (y < 4 || y >= kHeight - 4)) rows[y][x] = -1;
+    }
+  return rows;
+}
+
+std::vector<uint8_t> DefaultStills() {
+  SpbEntry stills;
+  stills.name = "addef";
+  stills.rle = true;
+  const int colours[3][2] = {{40, 200}, {60, 180}, {90, 220}};
+  for (const auto& c : colours) {
+    stills.frames.push_back({0, 0, kWidth, kHeight});
+    stills.streams.push_back(EncodeRleFrame(Still(c[0], c[1])));
+  }
+  SpbBundle bundle;
+  bundle.entries = {stills};
+  return WriteSpriteBundle(bundle);
+}
+
+}  // namespace
+
+bool WriteDemoAdviser(const std::filesystem::path& root) {
+  if (!WriteDemoFile(root / "gfx" / "ad" / "addef.spb", DefaultStills())) return false;
+  std::vector<uint8_t> movie = DemoMovieBytes();
+  for (const char* path : kClipPaths)
+    if (!WriteDemoFile(root / path, movie)) return false;
+  return true;
+}

@@ -1,0 +1,9 @@
+// The adviser's demo files: the default stills and the demo movie under
+// the clip paths the options panels play.
+#pragma once
+
+#include <filesystem>
+
+// Writes root/gfx/ad/addef.spb and the clips; false (after a message on
+// stderr) on failure.
+bool WriteDemoAdviser(const std::filesystem::path& root);
