@@ -16,7 +16,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514218[202940];
+extern uint8_t og_fill_00514220[202932];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -209,6 +209,8 @@ static_assert(sizeof(g_activePanelRoot) == 8, "g_activePanelRoot: its manifest r
 static_assert(sizeof(g_governorPrizeTable) == 160, "g_governorPrizeTable: its manifest row says 160 bytes");
 static_assert(sizeof(g_worldNodes) == 8, "g_worldNodes: its manifest row says 8 bytes");
 static_assert(sizeof(g_worldNodeCount) == 4, "g_worldNodeCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_beachSiteTable) == 8, "g_beachSiteTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_beachSiteCount) == 4, "g_beachSiteCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -282,8 +284,8 @@ static_assert(sizeof(og_vector_g_mapYearRevisionRecordsTag) == 16, "og_vector_g_
 static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
-static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodDailyRate) == 4, "g_foodDailyRate: its manifest row says 4 bytes");
@@ -566,6 +568,30 @@ static_assert(sizeof(og_alias_g_gameClockMinute) == 1, "og_alias_g_gameClockMinu
 static_assert(sizeof(og_alias_g_gameClockSecond) == 1, "og_alias_g_gameClockSecond: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_TEXT_JANUARY) == 23, "og_alias_TEXT_JANUARY: its manifest row says 23 bytes");
 static_assert(sizeof(og_alias_g_daysInMonthTable) == 1, "og_alias_g_daysInMonthTable: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_dockBattleRecord) == 244, "og_alias_g_dockBattleRecord: its manifest row says 244 bytes");
+static_assert(sizeof(og_alias_g_postBattleField38) == 4, "og_alias_g_postBattleField38: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockRumStock) == 4, "og_alias_g_dockRumStock: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockOfficerPoolCount) == 4, "og_alias_g_dockOfficerPoolCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockPrisonerCount) == 4, "og_alias_g_dockPrisonerCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockPassengerCount) == 4, "og_alias_g_dockPassengerCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_postBattleItemRecordCount) == 4, "og_alias_g_postBattleItemRecordCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_postBattleField80) == 4, "og_alias_g_postBattleField80: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockAvailableMarines) == 4, "og_alias_g_dockAvailableMarines: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockAvailableGunners) == 4, "og_alias_g_dockAvailableGunners: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockAvailableSailors) == 4, "og_alias_g_dockAvailableSailors: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetCannonCount) == 4, "og_alias_g_fleetCannonCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetMusketCount) == 4, "og_alias_g_fleetMusketCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetPistolCount) == 4, "og_alias_g_fleetPistolCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetGrenadeCount) == 4, "og_alias_g_fleetGrenadeCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetAmmunitionQty) == 4, "og_alias_g_fleetAmmunitionQty: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetRowingBoatCount) == 4, "og_alias_g_fleetRowingBoatCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_postBattleFieldac) == 4, "og_alias_g_postBattleFieldac: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_postBattleScoreThreshold) == 4, "og_alias_g_postBattleScoreThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockGoldAmount) == 4, "og_alias_g_dockGoldAmount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetGoodsPool) == 56, "og_alias_g_fleetGoodsPool: its manifest row says 56 bytes");
+static_assert(sizeof(og_alias_g_fleetGoodsPoolSlot1) == 4, "og_alias_g_fleetGoodsPoolSlot1: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetValuablesPool) == 4, "og_alias_g_fleetValuablesPool: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetSupplySharePerShip) == 4, "og_alias_g_fleetSupplySharePerShip: its manifest row says 4 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -712,7 +738,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorPrizeTable), sizeof(g_governorPrizeTable), 0x00514170, "g_governorPrizeTable"},
     {reinterpret_cast<uintptr_t>(&g_worldNodes), sizeof(g_worldNodes), 0x00514210, "g_worldNodes"},
     {reinterpret_cast<uintptr_t>(&g_worldNodeCount), sizeof(g_worldNodeCount), 0x00514214, "g_worldNodeCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514218), sizeof(og_fill_00514218), 0x00514218, "og_fill_00514218"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x00514218, "g_beachSiteTable"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x0051421c, "g_beachSiteCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00514220), sizeof(og_fill_00514220), 0x00514220, "og_fill_00514220"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -835,7 +863,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 266;
+const uint32_t kOriginalGlobalCount = 268;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1185,6 +1213,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00514168, 4, reinterpret_cast<uintptr_t>(&g_frontPortTradeRoot), 1, 0},
     {0x0051416c, 4, reinterpret_cast<uintptr_t>(&g_activePanelRoot), 1, 0},
     {0x00514210, 4, reinterpret_cast<uintptr_t>(&g_worldNodes), 1, 0},
+    {0x00514218, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -1199,7 +1228,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 360;
+const uint32_t kOriginalLayoutMapCount = 361;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -1275,11 +1304,61 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RecomputeOriginalTownDailyEconomyRecord), 0x004013e0, 0, "RecomputeOriginalTownDailyEconomyRecord"},
     {reinterpret_cast<uintptr_t>(&ProcessOriginalTownCommodityPriceTierTransition), 0x004013f0, 0, "ProcessOriginalTownCommodityPriceTierTransition"},
     {reinterpret_cast<uintptr_t>(&RefreshOriginalEconomyRecordSlot), 0x00401400, 0, "RefreshOriginalEconomyRecordSlot"},
+    {reinterpret_cast<uintptr_t>(&CommitOriginalShipPendingCargoAmounts), 0x00401410, 0, "CommitOriginalShipPendingCargoAmounts"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply464), 0x00401420, 0, "RestockOriginalShipSupply464"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply488), 0x00401430, 0, "RestockOriginalShipSupply488"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply48c), 0x00401440, 0, "RestockOriginalShipSupply48c"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply490), 0x00401450, 0, "RestockOriginalShipSupply490"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply498), 0x00401460, 0, "RestockOriginalShipSupply498"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4a0), 0x00401470, 0, "RestockOriginalShipSupply4a0"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply49c), 0x00401480, 0, "RestockOriginalShipSupply49c"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4dc), 0x00401490, 0, "RestockOriginalShipSupply4dc"},
+    {reinterpret_cast<uintptr_t>(&AllocateOriginalShipSupplyShare53c), 0x004014a0, 0, "AllocateOriginalShipSupplyShare53c"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant70), 0x004014b0, 0, "ClaimOriginalPostBattleParticipant70"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant74), 0x004014c0, 0, "ClaimOriginalPostBattleParticipant74"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant78), 0x004014d0, 0, "ClaimOriginalPostBattleParticipant78"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleRecordEntry7c), 0x004014e0, 0, "ClaimOriginalPostBattleRecordEntry7c"},
+    {reinterpret_cast<uintptr_t>(&DistributeOriginalFleetSupplies), 0x004014f0, 0, "DistributeOriginalFleetSupplies"},
+    {reinterpret_cast<uintptr_t>(&AttachOriginalEntityToActionLink), 0x00401500, 0, "AttachOriginalEntityToActionLink"},
+    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleParticipantEntities), 0x00401510, 0, "DrainOriginalPostBattleParticipantEntities"},
+    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleLinkedEntities), 0x00401520, 0, "DrainOriginalPostBattleLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalPostBattleRecordArray1c), 0x00401530, 0, "ClearOriginalPostBattleRecordArray1c"},
+    {reinterpret_cast<uintptr_t>(&RecordOriginalPostBattleEntityOutcome), 0x00401540, 0, "RecordOriginalPostBattleEntityOutcome"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleParticipant), 0x00401550, 0, "RemoveOriginalPostBattleParticipant"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListEntry), 0x00401560, 0, "QueryOriginalPostBattleParticipantListEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListFront), 0x00401570, 0, "QueryOriginalPostBattleParticipantListFront"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordListEntry), 0x00401580, 0, "InsertOriginalPostBattleRecordListEntry"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleRecordEntry), 0x00401590, 0, "RemoveOriginalPostBattleRecordEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListEntry), 0x004015a0, 0, "QueryOriginalPostBattleRecordListEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListFront), 0x004015b0, 0, "QueryOriginalPostBattleRecordListFront"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordQueueEntry), 0x004015c0, 0, "InsertOriginalPostBattleRecordQueueEntry"},
+    {reinterpret_cast<uintptr_t>(&EraseOriginalPostBattleQueuedRecord), 0x004015d0, 0, "EraseOriginalPostBattleQueuedRecord"},
+    {reinterpret_cast<uintptr_t>(&AccumulateOriginalPostBattleCommodityTotals), 0x004015e0, 0, "AccumulateOriginalPostBattleCommodityTotals"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetLoadWeightTotal), 0x004015f0, 0, "ComputeOriginalFleetLoadWeightTotal"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleScore), 0x00401600, 0, "ComputeOriginalPostBattleScore"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleRecordGrandTotal), 0x00401610, 0, "ComputeOriginalPostBattleRecordGrandTotal"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalShipIntoFleetRecord), 0x00401620, 0, "CaptureOriginalShipIntoFleetRecord"},
+    {reinterpret_cast<uintptr_t>(&SumOriginalFleetField53c), 0x00401630, 0, "SumOriginalFleetField53c"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetPlunderTotal), 0x00401640, 0, "ComputeOriginalFleetPlunderTotal"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalFleetPlunderTotals), 0x00401650, 0, "ResetOriginalFleetPlunderTotals"},
+    {reinterpret_cast<uintptr_t>(&DepositOriginalPlunderToFlagship), 0x00401660, 0, "DepositOriginalPlunderToFlagship"},
+    {reinterpret_cast<uintptr_t>(&DistributeOriginalPlunderAcrossFleet), 0x00401670, 0, "DistributeOriginalPlunderAcrossFleet"},
+    {reinterpret_cast<uintptr_t>(&AggregateOriginalFleetValuation), 0x00401680, 0, "AggregateOriginalFleetValuation"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalRecordIntoGlobalList), 0x00401690, 0, "InsertOriginalRecordIntoGlobalList"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalRecordFromGlobalList), 0x004016a0, 0, "RemoveOriginalRecordFromGlobalList"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalRecordByTag), 0x004016b0, 0, "FindOriginalRecordByTag"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x004016c0, 0, "UpdateOriginalLoyaltyScore"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalBuriedTreasureRecord), 0x004016d0, 0, "InsertOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalBuriedTreasureRecord), 0x004016e0, 0, "RemoveOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalBuriedTreasureRecord), 0x004016f0, 0, "CreateOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalBuriedTreasureValue), 0x00401700, 0, "UpdateOriginalBuriedTreasureValue"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 68;
+const uint32_t kOriginalCodeSymbolCount = 118;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -1347,11 +1426,61 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004013e0, 0x004013f0, "RecomputeOriginalTownDailyEconomyRecord"},
     {0x004013f0, 0x00401400, "ProcessOriginalTownCommodityPriceTierTransition"},
     {0x00401400, 0x00401410, "RefreshOriginalEconomyRecordSlot"},
+    {0x00401410, 0x00401420, "CommitOriginalShipPendingCargoAmounts"},
+    {0x00401420, 0x00401430, "RestockOriginalShipSupply464"},
+    {0x00401430, 0x00401440, "RestockOriginalShipSupply488"},
+    {0x00401440, 0x00401450, "RestockOriginalShipSupply48c"},
+    {0x00401450, 0x00401460, "RestockOriginalShipSupply490"},
+    {0x00401460, 0x00401470, "RestockOriginalShipSupply498"},
+    {0x00401470, 0x00401480, "RestockOriginalShipSupply4a0"},
+    {0x00401480, 0x00401490, "RestockOriginalShipSupply49c"},
+    {0x00401490, 0x004014a0, "RestockOriginalShipSupply4dc"},
+    {0x004014a0, 0x004014b0, "AllocateOriginalShipSupplyShare53c"},
+    {0x004014b0, 0x004014c0, "ClaimOriginalPostBattleParticipant70"},
+    {0x004014c0, 0x004014d0, "ClaimOriginalPostBattleParticipant74"},
+    {0x004014d0, 0x004014e0, "ClaimOriginalPostBattleParticipant78"},
+    {0x004014e0, 0x004014f0, "ClaimOriginalPostBattleRecordEntry7c"},
+    {0x004014f0, 0x00401500, "DistributeOriginalFleetSupplies"},
+    {0x00401500, 0x00401510, "AttachOriginalEntityToActionLink"},
+    {0x00401510, 0x00401520, "DrainOriginalPostBattleParticipantEntities"},
+    {0x00401520, 0x00401530, "DrainOriginalPostBattleLinkedEntities"},
+    {0x00401530, 0x00401540, "ClearOriginalPostBattleRecordArray1c"},
+    {0x00401540, 0x00401550, "RecordOriginalPostBattleEntityOutcome"},
+    {0x00401550, 0x00401560, "RemoveOriginalPostBattleParticipant"},
+    {0x00401560, 0x00401570, "QueryOriginalPostBattleParticipantListEntry"},
+    {0x00401570, 0x00401580, "QueryOriginalPostBattleParticipantListFront"},
+    {0x00401580, 0x00401590, "InsertOriginalPostBattleRecordListEntry"},
+    {0x00401590, 0x004015a0, "RemoveOriginalPostBattleRecordEntry"},
+    {0x004015a0, 0x004015b0, "QueryOriginalPostBattleRecordListEntry"},
+    {0x004015b0, 0x004015c0, "QueryOriginalPostBattleRecordListFront"},
+    {0x004015c0, 0x004015d0, "InsertOriginalPostBattleRecordQueueEntry"},
+    {0x004015d0, 0x004015e0, "EraseOriginalPostBattleQueuedRecord"},
+    {0x004015e0, 0x004015f0, "AccumulateOriginalPostBattleCommodityTotals"},
+    {0x004015f0, 0x00401600, "ComputeOriginalFleetLoadWeightTotal"},
+    {0x00401600, 0x00401610, "ComputeOriginalPostBattleScore"},
+    {0x00401610, 0x00401620, "ComputeOriginalPostBattleRecordGrandTotal"},
+    {0x00401620, 0x00401630, "CaptureOriginalShipIntoFleetRecord"},
+    {0x00401630, 0x00401640, "SumOriginalFleetField53c"},
+    {0x00401640, 0x00401650, "ComputeOriginalFleetPlunderTotal"},
+    {0x00401650, 0x00401660, "ResetOriginalFleetPlunderTotals"},
+    {0x00401660, 0x00401670, "DepositOriginalPlunderToFlagship"},
+    {0x00401670, 0x00401680, "DistributeOriginalPlunderAcrossFleet"},
+    {0x00401680, 0x00401690, "AggregateOriginalFleetValuation"},
+    {0x00401690, 0x004016a0, "InsertOriginalRecordIntoGlobalList"},
+    {0x004016a0, 0x004016b0, "RemoveOriginalRecordFromGlobalList"},
+    {0x004016b0, 0x004016c0, "FindOriginalRecordByTag"},
+    {0x004016c0, 0x004016d0, "UpdateOriginalLoyaltyScore"},
+    {0x004016d0, 0x004016e0, "InsertOriginalBuriedTreasureRecord"},
+    {0x004016e0, 0x004016f0, "RemoveOriginalBuriedTreasureRecord"},
+    {0x004016f0, 0x00401700, "CreateOriginalBuriedTreasureRecord"},
+    {0x00401700, 0x00401710, "UpdateOriginalBuriedTreasureValue"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
+    {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
+    {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 68;
+const uint32_t kOriginalFunctionCount = 118;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

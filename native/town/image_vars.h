@@ -1,6 +1,7 @@
 // The town scene's game-image rows, declared from its manifest.
 #pragma once
 
+#include "town/carried_objects.h"
 #include "town/town_preload.h"
 #include "town/unit.h"
 

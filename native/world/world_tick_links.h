@@ -1,13 +1,14 @@
 // Services of other world steps that the clock and the town cycle call:
 // wind, fleet supplies, waiting in port, town damage files, nation
 // relations, the NPC ship rolls and fleets, the relation status of
-// town-stationed ships and the flagship's gold. Until each is built here
+// town-stationed ships. Until each is built here
 // its first version (world_tick_links.cpp) changes nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "world/fleet_gold.h"
 
 // Wind: the bank the active grid moves toward, one step toward it, and a
 // bank rolled for a month 0-11.
@@ -55,5 +56,3 @@ OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t town, uint8_t fleetType);
 
 // What a town-stationed fleet met at sea, carried into its town's standing.
 void UpdateOriginalShipPortRelationStatus(OriginalShip* ship);
-// Gold for the flagship (or the dock), truncated to whole pesos.
-void DepositOriginalPlunderToFlagship(float amount);
