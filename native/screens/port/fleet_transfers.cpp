@@ -4,9 +4,7 @@
 
 #include "runtime/math_entries.h"
 #include "screens/port/fleet_hold.h"
-#include "ships/image_vars.h"
 #include "ships/ship.h"
-#include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -24,12 +22,6 @@ int32_t MoveOneSmallArm(int32_t* count, uint32_t* store, int32_t unitCost, Origi
 }
 
 }  // namespace
-
-int64_t OriginalShipHoldRoom(const OriginalShip* ship) {
-  if (ship->shipType >= kShipTypeCount) return 0;
-  int64_t capacity = OriginalFtolFromX87(static_cast<double>(g_shipClassCapacity[ship->shipType]) * 2048.0);
-  return capacity - static_cast<int64_t>(ship->loadTotal);
-}
 
 int32_t CommitOriginalShipPendingCargoAmounts(OriginalPostBattleRecord* record, OriginalShip* ship,
                                               uint32_t commodity) {
