@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_buffer.h"
+#include "bench_surface.h"
 #include "fixtures/rle_writer.h"
 #include "gfx/display_context.h"
 #include "gfx/fill.h"
@@ -82,27 +83,8 @@ void Copy(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBytes);
 }
 
-ShimSurface* ScreenSurface() {
-  PlatformPoolReset();
-  InitializeOriginalSurfaceLock();
-  void* out = nullptr;
-  if (ShimDirectDrawCreate(nullptr, &out, nullptr) != 0) return nullptr;
-  auto* draw1 = static_cast<DrawFace*>(out);
-  if (draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out) != 0) return nullptr;
-  auto* draw = static_cast<DrawFace*>(out);
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-  desc.dwWidth = kWidth;
-  desc.dwHeight = kHeight;
-  ShimSurface* s = nullptr;
-  draw->table->CreateSurface(draw, &desc, &s, nullptr);
-  return s;
-}
-
 void Fill(benchmark::State& state) {
-  static ShimSurface* s = ScreenSurface();
+  static ShimSurface* s = BenchScreenSurface();
   if (s == nullptr) {
     state.SkipWithError("no surface");
     return;

@@ -1575,6 +1575,66 @@ int Pack_MapBitsPolygonArray(void* file, const MapBitsPolygon* native, uint64_t 
   return 1;
 }
 
+void Unpack_OriginalTownArrivalSlots(OriginalTownArrivalSlots* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  native->slots = WidenDiskPointer(bytes + 0);
+  std::memcpy(&native->slotCount, bytes + 4, 4);
+  std::memcpy(&native->refusals, bytes + 8, 4);
+}
+
+void Pack_OriginalTownArrivalSlots(void* file, const OriginalTownArrivalSlots* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  NarrowDiskPointer(bytes + 0, native->slots);
+  std::memcpy(bytes + 4, &native->slotCount, 4);
+  std::memcpy(bytes + 8, &native->refusals, 4);
+}
+
+int Unpack_OriginalTownArrivalSlotsArray(OriginalTownArrivalSlots* native, const void* file, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Unpack_OriginalTownArrivalSlotsArray", count, kFileSize_OriginalTownArrivalSlots, fileBytes)) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Unpack_OriginalTownArrivalSlots(native + i, bytes + i * kFileSize_OriginalTownArrivalSlots);
+  return 1;
+}
+
+int Pack_OriginalTownArrivalSlotsArray(void* file, const OriginalTownArrivalSlots* native, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Pack_OriginalTownArrivalSlotsArray", count, kFileSize_OriginalTownArrivalSlots, fileBytes)) return 0;
+  auto* bytes = static_cast<uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Pack_OriginalTownArrivalSlots(bytes + i * kFileSize_OriginalTownArrivalSlots, native + i);
+  return 1;
+}
+
+void Unpack_OriginalTownRoute(OriginalTownRoute* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  native->points = WidenDiskPointer(bytes + 0);
+  std::memcpy(&native->pointCount, bytes + 4, 4);
+  std::memcpy(&native->routeNumber, bytes + 8, 1);
+  std::memcpy(&native->f9, bytes + 9, 1);
+  std::memcpy(&native->f10, bytes + 10, 2);
+}
+
+void Pack_OriginalTownRoute(void* file, const OriginalTownRoute* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  NarrowDiskPointer(bytes + 0, native->points);
+  std::memcpy(bytes + 4, &native->pointCount, 4);
+  std::memcpy(bytes + 8, &native->routeNumber, 1);
+  std::memcpy(bytes + 9, &native->f9, 1);
+  std::memcpy(bytes + 10, &native->f10, 2);
+}
+
+int Unpack_OriginalTownRouteArray(OriginalTownRoute* native, const void* file, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Unpack_OriginalTownRouteArray", count, kFileSize_OriginalTownRoute, fileBytes)) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Unpack_OriginalTownRoute(native + i, bytes + i * kFileSize_OriginalTownRoute);
+  return 1;
+}
+
+int Pack_OriginalTownRouteArray(void* file, const OriginalTownRoute* native, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Pack_OriginalTownRouteArray", count, kFileSize_OriginalTownRoute, fileBytes)) return 0;
+  auto* bytes = static_cast<uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Pack_OriginalTownRoute(bytes + i * kFileSize_OriginalTownRoute, native + i);
+  return 1;
+}
+
 namespace {
 
 const OriginalRecordField kFields_OriginalEntity[] = {
@@ -2248,6 +2308,14 @@ const OriginalRecordField kFields_MapBitsPolygon[] = {
     {4, 4, 8, 1},
     {8, 32, 16, 0},
 };
+const OriginalRecordField kFields_OriginalTownArrivalSlots[] = {
+    {0, 4, 0, 1},
+    {4, 8, 8, 0},
+};
+const OriginalRecordField kFields_OriginalTownRoute[] = {
+    {0, 4, 0, 1},
+    {4, 8, 8, 0},
+};
 
 }  // namespace
 
@@ -2339,5 +2407,11 @@ const OriginalRecordType kOriginalRecordTypes[] = {
     {"MapBitsPolygon", kFileSize_MapBitsPolygon, sizeof(MapBitsPolygon), kPointerCount_MapBitsPolygon, kFields_MapBitsPolygon, 3,
      [](void* native, const void* file) { Unpack_MapBitsPolygon(static_cast<MapBitsPolygon*>(native), file); },
      [](void* file, const void* native) { Pack_MapBitsPolygon(file, static_cast<const MapBitsPolygon*>(native)); }},
+    {"OriginalTownArrivalSlots", kFileSize_OriginalTownArrivalSlots, sizeof(OriginalTownArrivalSlots), kPointerCount_OriginalTownArrivalSlots, kFields_OriginalTownArrivalSlots, 2,
+     [](void* native, const void* file) { Unpack_OriginalTownArrivalSlots(static_cast<OriginalTownArrivalSlots*>(native), file); },
+     [](void* file, const void* native) { Pack_OriginalTownArrivalSlots(file, static_cast<const OriginalTownArrivalSlots*>(native)); }},
+    {"OriginalTownRoute", kFileSize_OriginalTownRoute, sizeof(OriginalTownRoute), kPointerCount_OriginalTownRoute, kFields_OriginalTownRoute, 2,
+     [](void* native, const void* file) { Unpack_OriginalTownRoute(static_cast<OriginalTownRoute*>(native), file); },
+     [](void* file, const void* native) { Pack_OriginalTownRoute(file, static_cast<const OriginalTownRoute*>(native)); }},
 };
-const uint32_t kOriginalRecordTypeCount = 29;
+const uint32_t kOriginalRecordTypeCount = 31;

@@ -2389,3 +2389,45 @@ void Pack_MapBitsPolygon(void* file, const MapBitsPolygon* native);
 int Unpack_MapBitsPolygonArray(MapBitsPolygon* native, const void* file, uint64_t count, uint64_t fileBytes);
 int Pack_MapBitsPolygonArray(void* file, const MapBitsPolygon* native, uint64_t count, uint64_t fileBytes);
 
+// OriginalTownArrivalSlots: 12 bytes in file form, 1 pointer fields (record).
+struct OriginalTownArrivalSlots {
+  void* slots;
+  uint32_t slotCount;
+  uint32_t refusals;
+};
+inline constexpr uint32_t kFileSize_OriginalTownArrivalSlots = 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalTownArrivalSlots = 1;
+static_assert(kFileSize_OriginalTownArrivalSlots == 12, "OriginalTownArrivalSlots: file-form size");
+static_assert(kPointerCount_OriginalTownArrivalSlots == 1, "OriginalTownArrivalSlots: pointer fields");
+static_assert(sizeof(OriginalTownArrivalSlots) == 16, "OriginalTownArrivalSlots: native size");
+static_assert(offsetof(OriginalTownArrivalSlots, slots) == 0);
+static_assert(offsetof(OriginalTownArrivalSlots, slotCount) == 8);
+static_assert(offsetof(OriginalTownArrivalSlots, refusals) == 12);
+void Unpack_OriginalTownArrivalSlots(OriginalTownArrivalSlots* native, const void* file);
+void Pack_OriginalTownArrivalSlots(void* file, const OriginalTownArrivalSlots* native);
+int Unpack_OriginalTownArrivalSlotsArray(OriginalTownArrivalSlots* native, const void* file, uint64_t count, uint64_t fileBytes);
+int Pack_OriginalTownArrivalSlotsArray(void* file, const OriginalTownArrivalSlots* native, uint64_t count, uint64_t fileBytes);
+
+// OriginalTownRoute: 12 bytes in file form, 1 pointer fields (record).
+struct OriginalTownRoute {
+  void* points;
+  int32_t pointCount;
+  uint8_t routeNumber;
+  uint8_t f9;
+  uint16_t f10;
+};
+inline constexpr uint32_t kFileSize_OriginalTownRoute = 4 + 4 + 1 + 1 + 2;
+inline constexpr uint32_t kPointerCount_OriginalTownRoute = 1;
+static_assert(kFileSize_OriginalTownRoute == 12, "OriginalTownRoute: file-form size");
+static_assert(kPointerCount_OriginalTownRoute == 1, "OriginalTownRoute: pointer fields");
+static_assert(sizeof(OriginalTownRoute) == 16, "OriginalTownRoute: native size");
+static_assert(offsetof(OriginalTownRoute, points) == 0);
+static_assert(offsetof(OriginalTownRoute, pointCount) == 8);
+static_assert(offsetof(OriginalTownRoute, routeNumber) == 12);
+static_assert(offsetof(OriginalTownRoute, f9) == 13);
+static_assert(offsetof(OriginalTownRoute, f10) == 14);
+void Unpack_OriginalTownRoute(OriginalTownRoute* native, const void* file);
+void Pack_OriginalTownRoute(void* file, const OriginalTownRoute* native);
+int Unpack_OriginalTownRouteArray(OriginalTownRoute* native, const void* file, uint64_t count, uint64_t fileBytes);
+int Pack_OriginalTownRouteArray(void* file, const OriginalTownRoute* native, uint64_t count, uint64_t fileBytes);
+

@@ -13,3 +13,7 @@ void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping) {
   OriginalSnprintf(g_primaryAudioPath, sizeof g_primaryAudioPath, "%s", path != nullptr ? path : "");
   g_primaryAudioLooping = looping;
 }
+
+void InitializeOriginalAudioOwner() { g_audioEnabled = 0; }
+
+void TeardownOriginalAudioOwner() { g_audioEnabled = 0; }

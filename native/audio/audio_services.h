@@ -15,3 +15,9 @@ void* RequestOriginalSound(void* table, int32_t entry, int32_t x, int32_t y, int
 void LoadOriginalSoundTable(void* table);
 // Starts the music from a WAV path; the path and the looping flag are kept.
 void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping);
+
+// Creates the audio engine on the display's window; no device opens in this
+// edition, so audio stays off (g_audioEnabled 0).
+void InitializeOriginalAudioOwner();
+// Stops the streams and destroys the engine; g_audioEnabled becomes 0.
+void TeardownOriginalAudioOwner();

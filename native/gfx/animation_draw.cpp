@@ -22,28 +22,28 @@ AnimationBlitterTable g_animationBlitters = kRleBlitters;
 
 int MirrorMode(const OriginalAnimationNode* cel) { return (cel->flags >> 11) & 3; }
 
-// Only a bound cel carries a frame; any other node there holds links, which
-// must never reach a blitter as a frame.
-const OriginalSpriteFrame* CelFrame(const OriginalAnimationNode* cel) {
-  if ((cel->flags & kAnimationCelUnbound) != 0 || (cel->flags & kAnimationKindMask) != kAnimationKindCel ||
-      cel->childCount != 0)
-    return nullptr;
-  return static_cast<const OriginalSpriteFrame*>(cel->child);
-}
-
 // Calls draw(cel, frame, x, y) for every bound cel of the step, in array order.
 template <typename Draw>
 void ForEachCel(const OriginalAnimationNode* step, int32_t x, int32_t y, Draw draw) {
   if (step == nullptr || AnimationChildCount(step) <= 0) return;
   const OriginalAnimationNode* cel = static_cast<const OriginalAnimationNode*>(step->child);
   for (int32_t i = 0; cel != nullptr && i < AnimationChildCount(step); ++i, ++cel) {
-    const OriginalSpriteFrame* frame = CelFrame(cel);
+    const OriginalSpriteFrame* frame = AnimationCelFrame(cel);
     if (frame != nullptr)
       draw(cel, frame, x + static_cast<int32_t>(cel->x), y + static_cast<int32_t>(cel->y));
   }
 }
 
 }  // namespace
+
+// Only a bound cel carries a frame; any other node there holds links, which
+// must never reach a blitter as a frame.
+const OriginalSpriteFrame* AnimationCelFrame(const OriginalAnimationNode* cel) {
+  if ((cel->flags & kAnimationCelUnbound) != 0 || (cel->flags & kAnimationKindMask) != kAnimationKindCel ||
+      cel->childCount != 0)
+    return nullptr;
+  return static_cast<const OriginalSpriteFrame*>(cel->child);
+}
 
 AnimationBlitterTable* AnimationCelBlitters() { return &g_animationBlitters; }
 void ResetAnimationCelBlitters() { g_animationBlitters = kRleBlitters; }

@@ -27,6 +27,9 @@ struct AnimationBlitterTable {
   AnimationLockedCompositor lockedComposite[4];
 };
 AnimationBlitterTable* AnimationCelBlitters();
+// The sprite frame a cel is bound to; null for an unbound cel or any node
+// that is not a cel.
+const OriginalSpriteFrame* AnimationCelFrame(const OriginalAnimationNode* cel);
 // Puts the RLE blitters back into the table.
 void ResetAnimationCelBlitters();
 

@@ -49,7 +49,7 @@ struct DirectDrawContext {
   OriginalSpriteEntry* templateTileEntry;
   AnimationBundle* cursorAnimations;
   SpriteBundle* cursorSprites;
-  OriginalAnimationNode* cursorCel;
+  OriginalAnimationNode* cursorStep;  // first step of the selected cursor; null: none
   SpriteBundle* fontSprites;
   FontTable* fontTable;
   uint8_t* blendTable;

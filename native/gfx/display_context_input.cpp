@@ -1,6 +1,7 @@
 // The start with the mouse, and the teardown of the display context.
 #include <cstring>
 
+#include "gfx/animation_bundle.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/pointer_input.h"
@@ -119,9 +120,8 @@ void DestroyDirectDrawContext() {
 void ReleaseOriginalCursorResources() {
   DirectDrawContext* context = g_uiRenderContext;
   if (context == nullptr) return;
-  context->cursorCel = nullptr;
-  // Animation bundles are not loaded yet; the slot is only cleared.
-  context->cursorAnimations = nullptr;
+  context->cursorStep = nullptr;
+  ReleaseAnimationBundleHandle(&context->cursorAnimations);
   ReleaseSpriteBundleHandle(&context->cursorSprites);
 }
 

@@ -1,14 +1,19 @@
 // The shell's game-image rows, declared from its manifest.
 #pragma once
 
+#include "gfx/sprite_bundle.h"
+#include "platform/cursor.h"
 #include "gfx/ui_root_types.h"
 #include "platform/ddraw_types.h"
+#include "shell/cpu_clock.h"
 #include "shell/game_assets.h"
 #include "shell/heading_tables.h"
+#include "shell/loader_status.h"
 #include "shell/machine_registry.h"
 #include "shell/main_loop.h"
 #include "shell/movie_queue.h"
 #include "shell/options_file.h"
+#include "shell/overlay_resources.h"
 #include "shell/palette_transition.h"
 #include "shell/palette_worker.h"
 #include "shell/software_cursor.h"

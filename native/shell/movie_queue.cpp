@@ -3,3 +3,7 @@
 int UpdateOriginalQueuedMovie() { return 0; }
 
 int StartOriginalQueuedMovies() { return 0; }
+
+void ResetOriginalMoviePresentation() {}
+
+void CloseAllOriginalMovieRequests() {}

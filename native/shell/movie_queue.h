@@ -6,3 +6,9 @@
 int UpdateOriginalQueuedMovie();
 // 1 when a queued movie was started; 0 while the queue does not exist.
 int StartOriginalQueuedMovies();
+
+// Under the movie lock: the default movie frame and every request reset.
+// Nothing is queued or loaded yet, so nothing changes.
+void ResetOriginalMoviePresentation();
+// Closes every movie request at the release: none is open yet.
+void CloseAllOriginalMovieRequests();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "town/carried_objects.h"
+#include "town/town_detail_vectors.h"
 #include "town/town_preload.h"
 #include "town/unit.h"
 

@@ -8,6 +8,7 @@
 #include "world/game_clock.h"
 #include "world/letters_of_marque.h"
 #include "world/map_year_data.h"
+#include "world/mission_lists.h"
 #include "world/officer_names.h"
 #include "world/post_battle_record.h"
 #include "world/town_cycle.h"

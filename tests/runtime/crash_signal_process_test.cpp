@@ -45,9 +45,10 @@ SignalledRun SignalGame(const std::string& logPath, bool logWritable, bool toMai
                  {"SALTMARROW_AUDIO_DEVICE", "dummy"},
                  {"SALTMARROW_EXIT_AFTER_MS", "20000"}};
   options.whileRunning = [&](int pid, const std::string& standardError) {
-    // The start-up load runs before the first frame is presented.
+    // The start-up load (which measures the processor clock for a second)
+    // ends before the first frame switches to the start-up menu.
     if (logWritable)
-      WaitForText(logPath, "window: presenting", 30);
+      WaitForText(logPath, "transition: begin Leaving screen", 30);
     else
       WaitForText(standardError, "could not be opened", 30);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // into the frame loop

@@ -33,6 +33,7 @@ const Expected kExpected[] = {
     {"OriginalSpriteEntry", 152, 2},      {"OriginalSpriteFrame", 28, 2},
     {"OriginalAnimationNode", 40, 4},     {"OriginalFontStyle", 88, 2},
     {"MapBitsChunk", 24, 1},              {"MapBitsPolygon", 40, 2},
+    {"OriginalTownArrivalSlots", 12, 1},  {"OriginalTownRoute", 12, 1},
     {"OriginalEntityClassSlot", 28, 4},
 };
 

@@ -18,6 +18,13 @@ inline uint32_t& FakeTick() {
   return tick;
 }
 inline uint64_t FakeClock() { return uint64_t{FakeTick()} * 1000000u; }
+// A clock that moves on 5 ms at every read, for code that waits on the
+// clock itself (the start-up load measures the processor clock over one
+// second of it).
+inline uint64_t RunningClock() {
+  static uint64_t now;
+  return now += 5000000;
+}
 
 inline void ResetShellState() {
   g_presentationFlags = 0;

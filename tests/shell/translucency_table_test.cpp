@@ -137,7 +137,9 @@ TEST_F(Translucency, TheGamePaletteTakesTheFilesEntriesWithBlackAndWhiteForced) 
       mkdir("data", 0700);
       Put("data/palette.dat", WriteRawPalette(colours, 0, row.length));
     }
+    OsSetClockSource(RunningClock);
     InitializeOriginalGameAssets();
+    OsSetClockSource(FakeClock);
     EXPECT_EQ(g_gamePaletteEntries[0], row.entry0) << row.what;
     EXPECT_EQ(g_gamePaletteEntries[1], row.entry1) << row.what;
     EXPECT_EQ(g_gamePaletteEntries[128], row.entry128) << row.what;

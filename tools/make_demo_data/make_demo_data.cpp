@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "demo_cursor.h"
 #include "demo_graphics.h"
 #include "demo_layout.h"
 #include "demo_movie.h"
+#include "demo_startup.h"
 #include "demo_tuning.h"
 #include "demo_world.h"
 
@@ -48,5 +50,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLayout(root);
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
+  ok = ok && WriteDemoCursor(root);
+  ok = ok && WriteDemoStartupPictures(root);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,3 @@
+#include "screens/port/governor_text.h"
+
+void LoadOriginalGovernorText() {}

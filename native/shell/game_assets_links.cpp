@@ -1,0 +1,34 @@
+#include "shell/game_assets_links.h"
+
+#include "runtime/arena.h"
+
+// No loading screen is drawn yet: the screen stays as it is.
+void DrawOriginalLoadingScreen() {}
+
+// No script fleet is loaded, so there is nothing to free.
+void ReleaseOriginalSiteNameRecords() {}
+
+// Without the wind file no bank is loaded.
+void LoadOriginalWindBanks() {}
+
+// The world map's files are not read yet: the load fails and no grid bit is set.
+int InitializeOriginalWorldMapIconData() { return 0; }
+
+// Without the beach files there are no beach sites.
+int LoadOriginalBeachCoordinateData() { return 0; }
+
+// Without the grid's code there is no bit to set.
+void SetOriginalWorldMapGridBit(int32_t, int32_t) {}
+
+// Frees what the chunk holds: each polygon's point arrays and the polygons.
+void ReleaseMapBitsChunk(MapBitsChunk* chunk) {
+  if (chunk == nullptr || chunk->polygons == nullptr) return;
+  auto* polygons = static_cast<MapBitsPolygon*>(chunk->polygons);
+  for (uint32_t i = 0; i < chunk->polygonCount; ++i) {
+    if (polygons[i].points[1] != polygons[i].points[0]) OriginalFree(polygons[i].points[1]);
+    OriginalFree(polygons[i].points[0]);
+  }
+  OriginalFree(polygons);
+  chunk->polygons = nullptr;
+  chunk->polygonCount = 0;
+}

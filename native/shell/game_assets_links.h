@@ -1,0 +1,23 @@
+// Services the start-up load and the release call that come with other
+// parts of the game; each has a first version here that behaves as a world
+// without that part would.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/records.h"
+
+// The loading screen for the pending view.
+void DrawOriginalLoadingScreen();
+// Frees every script fleet's site-name record.
+void ReleaseOriginalSiteNameRecords();
+// Loads "data/winds.wmp" and the current month's bank.
+void LoadOriginalWindBanks();
+// The navigation nodes and the three world map icon files; true when all load.
+int InitializeOriginalWorldMapIconData();
+// "Data/Beaches.dat" and the sailing beach coordinates.
+int LoadOriginalBeachCoordinateData();
+// Sets the world map grid bit at a world point.
+void SetOriginalWorldMapGridBit(int32_t x, int32_t y);
+// Frees a map-bits chunk's points and polygons; count 0.
+void ReleaseMapBitsChunk(MapBitsChunk* chunk);

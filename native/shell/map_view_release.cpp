@@ -1,0 +1,52 @@
+// The world-state part of the release.
+#include "entity/entity.h"
+#include "runtime/arena.h"
+#include "shell/game_assets.h"
+#include "shell/game_assets_links.h"
+#include "shell/image_vars.h"
+#include "ships/image_vars.h"
+#include "world/image_vars.h"
+#include "world/town_records.h"
+
+namespace {
+
+void* Address32(uint32_t address) { return reinterpret_cast<void*>(static_cast<uintptr_t>(address)); }
+
+void ReleaseTownRoutesAndRecruits(uint32_t town) {
+  OriginalTownRoute* routes = g_townRouteTables[town];
+  if (routes != nullptr) {
+    for (uint32_t i = 0; i < g_townLoadedRouteCounts[town]; ++i)
+      if (routes[i].points != nullptr) OriginalFree(routes[i].points);
+    OriginalFree(routes);
+    g_townRouteTables[town] = nullptr;
+  }
+  OriginalTownRecord& record = g_townRecords[town];
+  if (record.recruitProfiles != 0) OriginalFree(Address32(record.recruitProfiles));
+  record.recruitProfiles = 0;
+}
+
+}  // namespace
+
+void ReleaseOriginalMapViewResources() {
+  for (uint32_t town = 0; town < kTownCount; ++town) ReleaseTownRoutesAndRecruits(town);
+  for (MapBitsChunk*& chunk : g_mapBitsChunk) {
+    ReleaseMapBitsChunk(chunk);
+    if (chunk != nullptr) OriginalFree(chunk);
+    chunk = nullptr;
+  }
+  PurgeOriginalUntaggedActiveEntities();
+  ReleaseOriginalMapYearRevisionData();
+  ReleaseOriginalMapViewResourceSlots();
+  // The beach table comes with the beach loader, which frees it.
+  ReleaseOriginalSiteNameRecords();
+  ReleaseOriginalNavigationNodes(&g_worldNodes, &g_worldNodeCount, nullptr);
+}
+
+uint32_t ReleaseOriginalMapViewResourceSlots() {
+  for (OriginalTownArrivalSlots& entry : g_shipArrivalSlots) {
+    if (entry.slots != nullptr) OriginalFree(entry.slots);
+    entry.slots = nullptr;
+    entry.slotCount = 0;
+  }
+  return kShipArrivalSlotCount;
+}
