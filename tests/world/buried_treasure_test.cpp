@@ -2,7 +2,7 @@
 // of a governor's map and treasures dug up by others.
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <cstring>
 
 #include "fleet_fixture.h"
 #include "runtime/random.h"
@@ -12,17 +12,23 @@ namespace {
 
 class Treasure : public FleetWorld {
  protected:
-  std::vector<OriginalBuriedTreasureRecord> pool = std::vector<OriginalBuriedTreasureRecord>(1002);
+  // Records are linked by 32-bit links: they come from the game heap.
+  static constexpr size_t kPoolSize = 1002;
+  OriginalBuriedTreasureRecord* pool = nullptr;
   OriginalBeachSite beaches[3] = {};
   void SetUp() override {
     FleetWorld::SetUp();
+    pool = static_cast<OriginalBuriedTreasureRecord*>(OriginalMalloc(kPoolSize * sizeof *pool));
+    ASSERT_NE(pool, nullptr);
+    std::memset(pool, 0, kPoolSize * sizeof *pool);
     g_beachSiteTable = nullptr, g_beachSiteCount = 0;
   }
   void TearDown() override {
     while (Head() != nullptr) {
       OriginalBuriedTreasureRecord* record = RemoveOriginalBuriedTreasureRecord(Head());
-      if (record < pool.data() || record >= pool.data() + pool.size()) OriginalFree(record);
+      if (record < pool || record >= pool + kPoolSize) OriginalFree(record);
     }
+    OriginalFree(pool);
     g_beachSiteTable = nullptr, g_beachSiteCount = 0;
     FleetWorld::TearDown();
   }

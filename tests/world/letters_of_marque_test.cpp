@@ -1,6 +1,8 @@
 // Letters of marque on the player record's list, and the loyalty score.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "fleet_fixture.h"
 #include "world/letters_of_marque.h"
 
@@ -8,7 +10,18 @@ namespace {
 
 class Letters : public FleetWorld {
  protected:
-  OriginalGovernorLetterRecord letters[3] = {};
+  // Letters are linked by 32-bit links: they come from the game heap.
+  OriginalGovernorLetterRecord* letters = nullptr;
+  void SetUp() override {
+    FleetWorld::SetUp();
+    letters = static_cast<OriginalGovernorLetterRecord*>(OriginalMalloc(3 * sizeof *letters));
+    ASSERT_NE(letters, nullptr);
+    std::memset(letters, 0, 3 * sizeof *letters);
+  }
+  void TearDown() override {
+    OriginalFree(letters);
+    FleetWorld::TearDown();
+  }
   OriginalGovernorLetterRecord* Head() {
     return EntityFromLink<OriginalGovernorLetterRecord>(og_alias_g_letterHistoryListHead);
   }
