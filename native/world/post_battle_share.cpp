@@ -73,7 +73,10 @@ void RunPasses(OriginalPostBattleRecord* record, OriginalShip* first, uint32_t c
     OriginalShip* ship = first;
     for (uint32_t m = 0; m < size && ship != nullptr; ++m, ship = NextShip(ship)) {
       if (excluded[m] == 0) {
-        if (running[m] == -n)
+        // Mended: at or below -n counts as saturated. With gold requested
+        // (every caller) the result never falls below -n, so nothing changes;
+        // without it the summed results could step past -n and never end.
+        if (running[m] <= -n)
           ++saturated;
         else
           running[m] = RunCategories(record, ship, categories, running[m]);

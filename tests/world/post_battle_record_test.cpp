@@ -230,6 +230,18 @@ TEST_F(PostBattle, CannonsGoFourAtATimeUntilEveryShipRefuses) {
   EXPECT_EQ(record.cannons, 2);
 }
 
+// Without the gold category the summed results may step past the
+// saturation mark: the sharing-out still ends.
+TEST_F(PostBattle, SharingOutWithoutGoldEnds) {
+  OriginalShip* first = Ship();
+  OriginalShip* second = Ship();
+  Fleet({first, second});
+  record.cannons = 4;
+  OriginalFunction00421fd0(&record, first, 0x4000 | 0x8000 | 0x10000, 0);  // cannons, muskets, pistols
+  EXPECT_EQ(first->cannonCount + second->cannonCount, 4u);
+  EXPECT_EQ(record.cannons, 0);
+}
+
 TEST_F(PostBattle, SharingOutSpreadsGoldCargoAndPeople) {
   OriginalShip* first = Ship();
   OriginalShip* second = Ship();
