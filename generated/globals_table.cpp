@@ -9,7 +9,9 @@
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
+#include "save/image_vars.h"
 #include "screens/port/image_vars.h"
+#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "town/image_vars.h"
@@ -17,7 +19,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00519d5a[2];
-extern uint8_t og_fill_0051a16c[178536];
+extern uint8_t og_fill_0051d0e0[166388];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -38,7 +40,9 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[2060];
+extern uint8_t og_fill_006b3c04[4];
+extern uint8_t og_fill_006b3c0b[1];
+extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
 extern uint8_t og_fill_006c31cc[276];
 extern uint8_t og_fill_006c32f8[8];
@@ -238,6 +242,14 @@ static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its ma
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
 static_assert(sizeof(g_townLoadedRouteCounts) == 170, "g_townLoadedRouteCounts: its manifest row says 170 bytes");
 static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
+static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterHistoryHead) == 8, "g_letterHistoryHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_letterRecordCount) == 4, "g_letterRecordCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_caribbeanMapSprites) == 8, "g_caribbeanMapSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeWindBank) == 2608, "g_activeWindBank: its manifest row says 2608 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsA) == 4760, "g_econInitZeroedDwordsA: its manifest row says 4760 bytes");
+static_assert(sizeof(g_econInitZeroedDwordsB) == 4760, "g_econInitZeroedDwordsB: its manifest row says 4760 bytes");
 static_assert(sizeof(g_beachSiteTable) == 8, "g_beachSiteTable: its manifest row says 8 bytes");
 static_assert(sizeof(g_beachSiteCount) == 4, "g_beachSiteCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
@@ -278,6 +290,9 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
@@ -314,6 +329,16 @@ static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
+static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
+static_assert(sizeof(g_mapFilterMajorImport) == 1, "g_mapFilterMajorImport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterMajorExport) == 1, "g_mapFilterMajorExport: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthTier) == 1, "g_mapFilterWealthTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterWealthButtonIndex) == 1, "g_mapFilterWealthButtonIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterAttitudeTier) == 1, "g_mapFilterAttitudeTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterPopulationTier) == 1, "g_mapFilterPopulationTier: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapFilterNation) == 1, "g_mapFilterNation: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
@@ -799,9 +824,17 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townLoadedRouteCounts), sizeof(g_townLoadedRouteCounts), 0x00519cb0, "g_townLoadedRouteCounts"},
     {reinterpret_cast<uintptr_t>(&og_fill_00519d5a), sizeof(og_fill_00519d5a), 0x00519d5a, "og_fill_00519d5a"},
     {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00519d5c, "g_shipArrivalSlots"},
-    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x0051a164, "g_beachSiteTable"},
-    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x0051a168, "g_beachSiteCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051a16c), sizeof(og_fill_0051a16c), 0x0051a16c, "og_fill_0051a16c"},
+    {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a164, "g_selectedEntity"},
+    {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051a168, "g_currentUiRoot"},
+    {reinterpret_cast<uintptr_t>(&g_letterHistoryHead), sizeof(g_letterHistoryHead), 0x0051a16c, "g_letterHistoryHead"},
+    {reinterpret_cast<uintptr_t>(&g_letterRecordCount), sizeof(g_letterRecordCount), 0x0051a170, "g_letterRecordCount"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), sizeof(g_caribbeanMapSprites), 0x0051a174, "g_caribbeanMapSprites"},
+    {reinterpret_cast<uintptr_t>(&g_activeWindBank), sizeof(g_activeWindBank), 0x0051a178, "g_activeWindBank"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsA), sizeof(g_econInitZeroedDwordsA), 0x0051aba8, "g_econInitZeroedDwordsA"},
+    {reinterpret_cast<uintptr_t>(&g_econInitZeroedDwordsB), sizeof(g_econInitZeroedDwordsB), 0x0051be40, "g_econInitZeroedDwordsB"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x0051d0d8, "g_beachSiteTable"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x0051d0dc, "g_beachSiteCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d0e0), sizeof(og_fill_0051d0e0), 0x0051d0e0, "og_fill_0051d0e0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -861,6 +894,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineDay), sizeof(og_alias_g_townTrialDeadlineDay), 0x006b3c0c, "og_alias_g_townTrialDeadlineDay"},
+    {reinterpret_cast<uintptr_t>(&og_fill_006b3c0d), sizeof(og_fill_006b3c0d), 0x006b3c0d, "og_fill_006b3c0d"},
     {reinterpret_cast<uintptr_t>(&g_prizeSessionQuantities), sizeof(g_prizeSessionQuantities), 0x006b4410, "g_prizeSessionQuantities"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b447c), sizeof(og_fill_006b447c), 0x006b447c, "og_fill_006b447c"},
     {reinterpret_cast<uintptr_t>(&g_townGovernorGiftChoices), sizeof(g_townGovernorGiftChoices), 0x006c308c, "g_townGovernorGiftChoices"},
@@ -924,7 +962,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 297;
+const uint32_t kOriginalGlobalCount = 310;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3434,7 +3472,11 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051a150, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1352, 0, 0},
     {0x0051a158, 4, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1360, 1, 0},
     {0x0051a15c, 8, reinterpret_cast<uintptr_t>(&g_shipArrivalSlots) + 1368, 0, 0},
-    {0x0051a164, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
+    {0x0051a164, 4, reinterpret_cast<uintptr_t>(&g_selectedEntity), 1, 0},
+    {0x0051a168, 4, reinterpret_cast<uintptr_t>(&g_currentUiRoot), 1, 0},
+    {0x0051a16c, 4, reinterpret_cast<uintptr_t>(&g_letterHistoryHead), 1, 0},
+    {0x0051a174, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSprites), 1, 0},
+    {0x0051d0d8, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3449,7 +3491,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2521;
+const uint32_t kOriginalLayoutMapCount = 2525;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3550,61 +3592,74 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionRecordList), 0x00401570, 0, "LoadOriginalMissionRecordList"},
     {reinterpret_cast<uintptr_t>(&LoadOriginalMissionTownList), 0x00401580, 0, "LoadOriginalMissionTownList"},
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalMissionRecordList), 0x00401590, 0, "ReleaseOriginalMissionRecordList"},
-    {reinterpret_cast<uintptr_t>(&CommitOriginalShipPendingCargoAmounts), 0x004015a0, 0, "CommitOriginalShipPendingCargoAmounts"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply464), 0x004015b0, 0, "RestockOriginalShipSupply464"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply488), 0x004015c0, 0, "RestockOriginalShipSupply488"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply48c), 0x004015d0, 0, "RestockOriginalShipSupply48c"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply490), 0x004015e0, 0, "RestockOriginalShipSupply490"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply498), 0x004015f0, 0, "RestockOriginalShipSupply498"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4a0), 0x00401600, 0, "RestockOriginalShipSupply4a0"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply49c), 0x00401610, 0, "RestockOriginalShipSupply49c"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4dc), 0x00401620, 0, "RestockOriginalShipSupply4dc"},
-    {reinterpret_cast<uintptr_t>(&AllocateOriginalShipSupplyShare53c), 0x00401630, 0, "AllocateOriginalShipSupplyShare53c"},
-    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant70), 0x00401640, 0, "ClaimOriginalPostBattleParticipant70"},
-    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant74), 0x00401650, 0, "ClaimOriginalPostBattleParticipant74"},
-    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant78), 0x00401660, 0, "ClaimOriginalPostBattleParticipant78"},
-    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleRecordEntry7c), 0x00401670, 0, "ClaimOriginalPostBattleRecordEntry7c"},
-    {reinterpret_cast<uintptr_t>(&DistributeOriginalFleetSupplies), 0x00401680, 0, "DistributeOriginalFleetSupplies"},
-    {reinterpret_cast<uintptr_t>(&AttachOriginalEntityToActionLink), 0x00401690, 0, "AttachOriginalEntityToActionLink"},
-    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleParticipantEntities), 0x004016a0, 0, "DrainOriginalPostBattleParticipantEntities"},
-    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleLinkedEntities), 0x004016b0, 0, "DrainOriginalPostBattleLinkedEntities"},
-    {reinterpret_cast<uintptr_t>(&ClearOriginalPostBattleRecordArray1c), 0x004016c0, 0, "ClearOriginalPostBattleRecordArray1c"},
-    {reinterpret_cast<uintptr_t>(&RecordOriginalPostBattleEntityOutcome), 0x004016d0, 0, "RecordOriginalPostBattleEntityOutcome"},
-    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleParticipant), 0x004016e0, 0, "RemoveOriginalPostBattleParticipant"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListEntry), 0x004016f0, 0, "QueryOriginalPostBattleParticipantListEntry"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListFront), 0x00401700, 0, "QueryOriginalPostBattleParticipantListFront"},
-    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordListEntry), 0x00401710, 0, "InsertOriginalPostBattleRecordListEntry"},
-    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleRecordEntry), 0x00401720, 0, "RemoveOriginalPostBattleRecordEntry"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListEntry), 0x00401730, 0, "QueryOriginalPostBattleRecordListEntry"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListFront), 0x00401740, 0, "QueryOriginalPostBattleRecordListFront"},
-    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordQueueEntry), 0x00401750, 0, "InsertOriginalPostBattleRecordQueueEntry"},
-    {reinterpret_cast<uintptr_t>(&EraseOriginalPostBattleQueuedRecord), 0x00401760, 0, "EraseOriginalPostBattleQueuedRecord"},
-    {reinterpret_cast<uintptr_t>(&AccumulateOriginalPostBattleCommodityTotals), 0x00401770, 0, "AccumulateOriginalPostBattleCommodityTotals"},
-    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetLoadWeightTotal), 0x00401780, 0, "ComputeOriginalFleetLoadWeightTotal"},
-    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleScore), 0x00401790, 0, "ComputeOriginalPostBattleScore"},
-    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleRecordGrandTotal), 0x004017a0, 0, "ComputeOriginalPostBattleRecordGrandTotal"},
-    {reinterpret_cast<uintptr_t>(&CaptureOriginalShipIntoFleetRecord), 0x004017b0, 0, "CaptureOriginalShipIntoFleetRecord"},
-    {reinterpret_cast<uintptr_t>(&SumOriginalFleetField53c), 0x004017c0, 0, "SumOriginalFleetField53c"},
-    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetPlunderTotal), 0x004017d0, 0, "ComputeOriginalFleetPlunderTotal"},
-    {reinterpret_cast<uintptr_t>(&ResetOriginalFleetPlunderTotals), 0x004017e0, 0, "ResetOriginalFleetPlunderTotals"},
-    {reinterpret_cast<uintptr_t>(&DepositOriginalPlunderToFlagship), 0x004017f0, 0, "DepositOriginalPlunderToFlagship"},
-    {reinterpret_cast<uintptr_t>(&DistributeOriginalPlunderAcrossFleet), 0x00401800, 0, "DistributeOriginalPlunderAcrossFleet"},
-    {reinterpret_cast<uintptr_t>(&AggregateOriginalFleetValuation), 0x00401810, 0, "AggregateOriginalFleetValuation"},
-    {reinterpret_cast<uintptr_t>(&InsertOriginalRecordIntoGlobalList), 0x00401820, 0, "InsertOriginalRecordIntoGlobalList"},
-    {reinterpret_cast<uintptr_t>(&RemoveOriginalRecordFromGlobalList), 0x00401830, 0, "RemoveOriginalRecordFromGlobalList"},
-    {reinterpret_cast<uintptr_t>(&FindOriginalRecordByTag), 0x00401840, 0, "FindOriginalRecordByTag"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x00401850, 0, "UpdateOriginalLoyaltyScore"},
-    {reinterpret_cast<uintptr_t>(&InsertOriginalBuriedTreasureRecord), 0x00401860, 0, "InsertOriginalBuriedTreasureRecord"},
-    {reinterpret_cast<uintptr_t>(&RemoveOriginalBuriedTreasureRecord), 0x00401870, 0, "RemoveOriginalBuriedTreasureRecord"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalBuriedTreasureRecord), 0x00401880, 0, "CreateOriginalBuriedTreasureRecord"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalBuriedTreasureValue), 0x00401890, 0, "UpdateOriginalBuriedTreasureValue"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalLetterHistory), 0x004015a0, 0, "AppendOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalLetterHistoryRecord), 0x004015b0, 0, "ReleaseOriginalLetterHistoryRecord"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalLetterHistory), 0x004015c0, 0, "ClearOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPortSiteLinkedEntities), 0x004015d0, 0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&InitializeCaribbeanMapView), 0x004015e0, 0, "InitializeCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapView), 0x004015f0, 0, "UpdateOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalCaribbeanMapView), 0x00401600, 0, "TeardownOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalCaribbeanMapView), 0x00401610, 0, "RestoreOriginalCaribbeanMapView"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSiteNameRecords), 0x00401620, 0, "LoadOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameRecords), 0x00401630, 0, "ReleaseOriginalSiteNameRecords"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSiteNameEntryChildren), 0x00401640, 0, "ReleaseOriginalSiteNameEntryChildren"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalShipScriptRecordLists), 0x00401650, 0, "ReleaseOriginalShipScriptRecordLists"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalWorldEconomyState), 0x00401660, 0, "InitializeOriginalWorldEconomyState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLoyaltyScore), 0x00401670, 0, "UpdateOriginalLoyaltyScore"},
+    {reinterpret_cast<uintptr_t>(&CommitOriginalShipPendingCargoAmounts), 0x00401680, 0, "CommitOriginalShipPendingCargoAmounts"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply464), 0x00401690, 0, "RestockOriginalShipSupply464"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply488), 0x004016a0, 0, "RestockOriginalShipSupply488"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply48c), 0x004016b0, 0, "RestockOriginalShipSupply48c"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply490), 0x004016c0, 0, "RestockOriginalShipSupply490"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply498), 0x004016d0, 0, "RestockOriginalShipSupply498"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4a0), 0x004016e0, 0, "RestockOriginalShipSupply4a0"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply49c), 0x004016f0, 0, "RestockOriginalShipSupply49c"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4dc), 0x00401700, 0, "RestockOriginalShipSupply4dc"},
+    {reinterpret_cast<uintptr_t>(&AllocateOriginalShipSupplyShare53c), 0x00401710, 0, "AllocateOriginalShipSupplyShare53c"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant70), 0x00401720, 0, "ClaimOriginalPostBattleParticipant70"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant74), 0x00401730, 0, "ClaimOriginalPostBattleParticipant74"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant78), 0x00401740, 0, "ClaimOriginalPostBattleParticipant78"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleRecordEntry7c), 0x00401750, 0, "ClaimOriginalPostBattleRecordEntry7c"},
+    {reinterpret_cast<uintptr_t>(&DistributeOriginalFleetSupplies), 0x00401760, 0, "DistributeOriginalFleetSupplies"},
+    {reinterpret_cast<uintptr_t>(&AttachOriginalEntityToActionLink), 0x00401770, 0, "AttachOriginalEntityToActionLink"},
+    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleParticipantEntities), 0x00401780, 0, "DrainOriginalPostBattleParticipantEntities"},
+    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleLinkedEntities), 0x00401790, 0, "DrainOriginalPostBattleLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalPostBattleRecordArray1c), 0x004017a0, 0, "ClearOriginalPostBattleRecordArray1c"},
+    {reinterpret_cast<uintptr_t>(&RecordOriginalPostBattleEntityOutcome), 0x004017b0, 0, "RecordOriginalPostBattleEntityOutcome"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleParticipant), 0x004017c0, 0, "RemoveOriginalPostBattleParticipant"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListEntry), 0x004017d0, 0, "QueryOriginalPostBattleParticipantListEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListFront), 0x004017e0, 0, "QueryOriginalPostBattleParticipantListFront"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordListEntry), 0x004017f0, 0, "InsertOriginalPostBattleRecordListEntry"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleRecordEntry), 0x00401800, 0, "RemoveOriginalPostBattleRecordEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListEntry), 0x00401810, 0, "QueryOriginalPostBattleRecordListEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListFront), 0x00401820, 0, "QueryOriginalPostBattleRecordListFront"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordQueueEntry), 0x00401830, 0, "InsertOriginalPostBattleRecordQueueEntry"},
+    {reinterpret_cast<uintptr_t>(&EraseOriginalPostBattleQueuedRecord), 0x00401840, 0, "EraseOriginalPostBattleQueuedRecord"},
+    {reinterpret_cast<uintptr_t>(&AccumulateOriginalPostBattleCommodityTotals), 0x00401850, 0, "AccumulateOriginalPostBattleCommodityTotals"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetLoadWeightTotal), 0x00401860, 0, "ComputeOriginalFleetLoadWeightTotal"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleScore), 0x00401870, 0, "ComputeOriginalPostBattleScore"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleRecordGrandTotal), 0x00401880, 0, "ComputeOriginalPostBattleRecordGrandTotal"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalShipIntoFleetRecord), 0x00401890, 0, "CaptureOriginalShipIntoFleetRecord"},
+    {reinterpret_cast<uintptr_t>(&SumOriginalFleetField53c), 0x004018a0, 0, "SumOriginalFleetField53c"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetPlunderTotal), 0x004018b0, 0, "ComputeOriginalFleetPlunderTotal"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalFleetPlunderTotals), 0x004018c0, 0, "ResetOriginalFleetPlunderTotals"},
+    {reinterpret_cast<uintptr_t>(&DepositOriginalPlunderToFlagship), 0x004018d0, 0, "DepositOriginalPlunderToFlagship"},
+    {reinterpret_cast<uintptr_t>(&DistributeOriginalPlunderAcrossFleet), 0x004018e0, 0, "DistributeOriginalPlunderAcrossFleet"},
+    {reinterpret_cast<uintptr_t>(&AggregateOriginalFleetValuation), 0x004018f0, 0, "AggregateOriginalFleetValuation"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalRecordIntoGlobalList), 0x00401900, 0, "InsertOriginalRecordIntoGlobalList"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalRecordFromGlobalList), 0x00401910, 0, "RemoveOriginalRecordFromGlobalList"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalRecordByTag), 0x00401920, 0, "FindOriginalRecordByTag"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalBuriedTreasureRecord), 0x00401930, 0, "InsertOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalBuriedTreasureRecord), 0x00401940, 0, "RemoveOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalBuriedTreasureRecord), 0x00401950, 0, "CreateOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalBuriedTreasureValue), 0x00401960, 0, "UpdateOriginalBuriedTreasureValue"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 143;
+const uint32_t kOriginalCodeSymbolCount = 156;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3697,61 +3752,74 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401570, 0x00401580, "LoadOriginalMissionRecordList"},
     {0x00401580, 0x00401590, "LoadOriginalMissionTownList"},
     {0x00401590, 0x004015a0, "ReleaseOriginalMissionRecordList"},
-    {0x004015a0, 0x004015b0, "CommitOriginalShipPendingCargoAmounts"},
-    {0x004015b0, 0x004015c0, "RestockOriginalShipSupply464"},
-    {0x004015c0, 0x004015d0, "RestockOriginalShipSupply488"},
-    {0x004015d0, 0x004015e0, "RestockOriginalShipSupply48c"},
-    {0x004015e0, 0x004015f0, "RestockOriginalShipSupply490"},
-    {0x004015f0, 0x00401600, "RestockOriginalShipSupply498"},
-    {0x00401600, 0x00401610, "RestockOriginalShipSupply4a0"},
-    {0x00401610, 0x00401620, "RestockOriginalShipSupply49c"},
-    {0x00401620, 0x00401630, "RestockOriginalShipSupply4dc"},
-    {0x00401630, 0x00401640, "AllocateOriginalShipSupplyShare53c"},
-    {0x00401640, 0x00401650, "ClaimOriginalPostBattleParticipant70"},
-    {0x00401650, 0x00401660, "ClaimOriginalPostBattleParticipant74"},
-    {0x00401660, 0x00401670, "ClaimOriginalPostBattleParticipant78"},
-    {0x00401670, 0x00401680, "ClaimOriginalPostBattleRecordEntry7c"},
-    {0x00401680, 0x00401690, "DistributeOriginalFleetSupplies"},
-    {0x00401690, 0x004016a0, "AttachOriginalEntityToActionLink"},
-    {0x004016a0, 0x004016b0, "DrainOriginalPostBattleParticipantEntities"},
-    {0x004016b0, 0x004016c0, "DrainOriginalPostBattleLinkedEntities"},
-    {0x004016c0, 0x004016d0, "ClearOriginalPostBattleRecordArray1c"},
-    {0x004016d0, 0x004016e0, "RecordOriginalPostBattleEntityOutcome"},
-    {0x004016e0, 0x004016f0, "RemoveOriginalPostBattleParticipant"},
-    {0x004016f0, 0x00401700, "QueryOriginalPostBattleParticipantListEntry"},
-    {0x00401700, 0x00401710, "QueryOriginalPostBattleParticipantListFront"},
-    {0x00401710, 0x00401720, "InsertOriginalPostBattleRecordListEntry"},
-    {0x00401720, 0x00401730, "RemoveOriginalPostBattleRecordEntry"},
-    {0x00401730, 0x00401740, "QueryOriginalPostBattleRecordListEntry"},
-    {0x00401740, 0x00401750, "QueryOriginalPostBattleRecordListFront"},
-    {0x00401750, 0x00401760, "InsertOriginalPostBattleRecordQueueEntry"},
-    {0x00401760, 0x00401770, "EraseOriginalPostBattleQueuedRecord"},
-    {0x00401770, 0x00401780, "AccumulateOriginalPostBattleCommodityTotals"},
-    {0x00401780, 0x00401790, "ComputeOriginalFleetLoadWeightTotal"},
-    {0x00401790, 0x004017a0, "ComputeOriginalPostBattleScore"},
-    {0x004017a0, 0x004017b0, "ComputeOriginalPostBattleRecordGrandTotal"},
-    {0x004017b0, 0x004017c0, "CaptureOriginalShipIntoFleetRecord"},
-    {0x004017c0, 0x004017d0, "SumOriginalFleetField53c"},
-    {0x004017d0, 0x004017e0, "ComputeOriginalFleetPlunderTotal"},
-    {0x004017e0, 0x004017f0, "ResetOriginalFleetPlunderTotals"},
-    {0x004017f0, 0x00401800, "DepositOriginalPlunderToFlagship"},
-    {0x00401800, 0x00401810, "DistributeOriginalPlunderAcrossFleet"},
-    {0x00401810, 0x00401820, "AggregateOriginalFleetValuation"},
-    {0x00401820, 0x00401830, "InsertOriginalRecordIntoGlobalList"},
-    {0x00401830, 0x00401840, "RemoveOriginalRecordFromGlobalList"},
-    {0x00401840, 0x00401850, "FindOriginalRecordByTag"},
-    {0x00401850, 0x00401860, "UpdateOriginalLoyaltyScore"},
-    {0x00401860, 0x00401870, "InsertOriginalBuriedTreasureRecord"},
-    {0x00401870, 0x00401880, "RemoveOriginalBuriedTreasureRecord"},
-    {0x00401880, 0x00401890, "CreateOriginalBuriedTreasureRecord"},
-    {0x00401890, 0x004018a0, "UpdateOriginalBuriedTreasureValue"},
+    {0x004015a0, 0x004015b0, "AppendOriginalLetterHistory"},
+    {0x004015b0, 0x004015c0, "ReleaseOriginalLetterHistoryRecord"},
+    {0x004015c0, 0x004015d0, "ClearOriginalLetterHistory"},
+    {0x004015d0, 0x004015e0, "ReleaseOriginalPortSiteLinkedEntities"},
+    {0x004015e0, 0x004015f0, "InitializeCaribbeanMapView"},
+    {0x004015f0, 0x00401600, "UpdateOriginalCaribbeanMapView"},
+    {0x00401600, 0x00401610, "TeardownOriginalCaribbeanMapView"},
+    {0x00401610, 0x00401620, "RestoreOriginalCaribbeanMapView"},
+    {0x00401620, 0x00401630, "LoadOriginalSiteNameRecords"},
+    {0x00401630, 0x00401640, "ReleaseOriginalSiteNameRecords"},
+    {0x00401640, 0x00401650, "ReleaseOriginalSiteNameEntryChildren"},
+    {0x00401650, 0x00401660, "ReleaseOriginalShipScriptRecordLists"},
+    {0x00401660, 0x00401670, "InitializeOriginalWorldEconomyState"},
+    {0x00401670, 0x00401680, "UpdateOriginalLoyaltyScore"},
+    {0x00401680, 0x00401690, "CommitOriginalShipPendingCargoAmounts"},
+    {0x00401690, 0x004016a0, "RestockOriginalShipSupply464"},
+    {0x004016a0, 0x004016b0, "RestockOriginalShipSupply488"},
+    {0x004016b0, 0x004016c0, "RestockOriginalShipSupply48c"},
+    {0x004016c0, 0x004016d0, "RestockOriginalShipSupply490"},
+    {0x004016d0, 0x004016e0, "RestockOriginalShipSupply498"},
+    {0x004016e0, 0x004016f0, "RestockOriginalShipSupply4a0"},
+    {0x004016f0, 0x00401700, "RestockOriginalShipSupply49c"},
+    {0x00401700, 0x00401710, "RestockOriginalShipSupply4dc"},
+    {0x00401710, 0x00401720, "AllocateOriginalShipSupplyShare53c"},
+    {0x00401720, 0x00401730, "ClaimOriginalPostBattleParticipant70"},
+    {0x00401730, 0x00401740, "ClaimOriginalPostBattleParticipant74"},
+    {0x00401740, 0x00401750, "ClaimOriginalPostBattleParticipant78"},
+    {0x00401750, 0x00401760, "ClaimOriginalPostBattleRecordEntry7c"},
+    {0x00401760, 0x00401770, "DistributeOriginalFleetSupplies"},
+    {0x00401770, 0x00401780, "AttachOriginalEntityToActionLink"},
+    {0x00401780, 0x00401790, "DrainOriginalPostBattleParticipantEntities"},
+    {0x00401790, 0x004017a0, "DrainOriginalPostBattleLinkedEntities"},
+    {0x004017a0, 0x004017b0, "ClearOriginalPostBattleRecordArray1c"},
+    {0x004017b0, 0x004017c0, "RecordOriginalPostBattleEntityOutcome"},
+    {0x004017c0, 0x004017d0, "RemoveOriginalPostBattleParticipant"},
+    {0x004017d0, 0x004017e0, "QueryOriginalPostBattleParticipantListEntry"},
+    {0x004017e0, 0x004017f0, "QueryOriginalPostBattleParticipantListFront"},
+    {0x004017f0, 0x00401800, "InsertOriginalPostBattleRecordListEntry"},
+    {0x00401800, 0x00401810, "RemoveOriginalPostBattleRecordEntry"},
+    {0x00401810, 0x00401820, "QueryOriginalPostBattleRecordListEntry"},
+    {0x00401820, 0x00401830, "QueryOriginalPostBattleRecordListFront"},
+    {0x00401830, 0x00401840, "InsertOriginalPostBattleRecordQueueEntry"},
+    {0x00401840, 0x00401850, "EraseOriginalPostBattleQueuedRecord"},
+    {0x00401850, 0x00401860, "AccumulateOriginalPostBattleCommodityTotals"},
+    {0x00401860, 0x00401870, "ComputeOriginalFleetLoadWeightTotal"},
+    {0x00401870, 0x00401880, "ComputeOriginalPostBattleScore"},
+    {0x00401880, 0x00401890, "ComputeOriginalPostBattleRecordGrandTotal"},
+    {0x00401890, 0x004018a0, "CaptureOriginalShipIntoFleetRecord"},
+    {0x004018a0, 0x004018b0, "SumOriginalFleetField53c"},
+    {0x004018b0, 0x004018c0, "ComputeOriginalFleetPlunderTotal"},
+    {0x004018c0, 0x004018d0, "ResetOriginalFleetPlunderTotals"},
+    {0x004018d0, 0x004018e0, "DepositOriginalPlunderToFlagship"},
+    {0x004018e0, 0x004018f0, "DistributeOriginalPlunderAcrossFleet"},
+    {0x004018f0, 0x00401900, "AggregateOriginalFleetValuation"},
+    {0x00401900, 0x00401910, "InsertOriginalRecordIntoGlobalList"},
+    {0x00401910, 0x00401920, "RemoveOriginalRecordFromGlobalList"},
+    {0x00401920, 0x00401930, "FindOriginalRecordByTag"},
+    {0x00401930, 0x00401940, "InsertOriginalBuriedTreasureRecord"},
+    {0x00401940, 0x00401950, "RemoveOriginalBuriedTreasureRecord"},
+    {0x00401950, 0x00401960, "CreateOriginalBuriedTreasureRecord"},
+    {0x00401960, 0x00401970, "UpdateOriginalBuriedTreasureValue"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 143;
+const uint32_t kOriginalFunctionCount = 156;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

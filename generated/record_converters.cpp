@@ -326,7 +326,8 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->shipType, bytes + 1476, 1);
   std::memcpy(&native->f1477, bytes + 1477, 1);
   std::memcpy(&native->shipRollClass, bytes + 1478, 1);
-  std::memcpy(&native->f1479, bytes + 1479, 2);
+  std::memcpy(&native->windDirection, bytes + 1479, 1);
+  std::memcpy(&native->windStrength, bytes + 1480, 1);
   std::memcpy(&native->f1481, bytes + 1481, 5);
   std::memcpy(&native->referenceCount, bytes + 1486, 1);
   std::memcpy(&native->f1487, bytes + 1487, 3);
@@ -425,7 +426,8 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1476, &native->shipType, 1);
   std::memcpy(bytes + 1477, &native->f1477, 1);
   std::memcpy(bytes + 1478, &native->shipRollClass, 1);
-  std::memcpy(bytes + 1479, &native->f1479, 2);
+  std::memcpy(bytes + 1479, &native->windDirection, 1);
+  std::memcpy(bytes + 1480, &native->windStrength, 1);
   std::memcpy(bytes + 1481, &native->f1481, 5);
   std::memcpy(bytes + 1486, &native->referenceCount, 1);
   std::memcpy(bytes + 1487, &native->f1487, 3);

@@ -93,6 +93,25 @@ static_assert(offsetof(OriginalMonthRecord, name) == 0);
 static_assert(offsetof(OriginalMonthRecord, dayCount) == 23);
 static_assert(offsetof(OriginalMonthRecord, shortName) == 24);
 
+// OriginalSiteNameRecord: 24 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalSiteNameRecord {
+  uint32_t name;
+  uint8_t firstValue;
+  uint8_t secondValue;
+  uint8_t f6[2];
+  OriginalVector members;
+};
+inline constexpr uint32_t kFileSize_OriginalSiteNameRecord = 4 + 1 + 1 + 2 + kFileSize_OriginalVector;
+inline constexpr uint32_t kPointerCount_OriginalSiteNameRecord = kPointerCount_OriginalVector;
+static_assert(kFileSize_OriginalSiteNameRecord == 24, "OriginalSiteNameRecord: file-form size");
+static_assert(kPointerCount_OriginalSiteNameRecord == 0, "OriginalSiteNameRecord: pointer fields");
+static_assert(sizeof(OriginalSiteNameRecord) == 24, "OriginalSiteNameRecord: native size");
+static_assert(offsetof(OriginalSiteNameRecord, name) == 0);
+static_assert(offsetof(OriginalSiteNameRecord, firstValue) == 4);
+static_assert(offsetof(OriginalSiteNameRecord, secondValue) == 5);
+static_assert(offsetof(OriginalSiteNameRecord, f6) == 6);
+static_assert(offsetof(OriginalSiteNameRecord, members) == 8);
+
 // OriginalMapYearRevisionRecord: 16 bytes in file form, 0 pointer fields (32-bit layout).
 struct OriginalMapYearRevisionRecord {
   int16_t chunk;
@@ -1365,7 +1384,8 @@ struct OriginalShip {
   uint8_t shipType;
   uint8_t f1477;
   uint8_t shipRollClass;
-  uint8_t f1479[2];
+  uint8_t windDirection;
+  uint8_t windStrength;
   uint8_t f1481[5];
   uint8_t referenceCount;
   uint8_t f1487[3];
@@ -1388,7 +1408,7 @@ struct OriginalShip {
   uint8_t f1548;
   uint8_t f1549[3];
 };
-inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 3 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 3 + 1 + 1 + 1 + 1 + 2 * 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 5 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
+inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 3 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 3 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 5 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
 inline constexpr uint32_t kPointerCount_OriginalShip = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 3 * kPointerCount_OriginalShipMarkerGroup + 6 * kPointerCount_OriginalShipSideGroup + 4 * kPointerCount_AnimationInstance + 64 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;
 static_assert(kFileSize_OriginalShip == 1552, "OriginalShip: file-form size");
 static_assert(kPointerCount_OriginalShip == 129, "OriginalShip: pointer fields");
@@ -1466,7 +1486,8 @@ static_assert(offsetof(OriginalShip, f1475) == 2067);
 static_assert(offsetof(OriginalShip, shipType) == 2068);
 static_assert(offsetof(OriginalShip, f1477) == 2069);
 static_assert(offsetof(OriginalShip, shipRollClass) == 2070);
-static_assert(offsetof(OriginalShip, f1479) == 2071);
+static_assert(offsetof(OriginalShip, windDirection) == 2071);
+static_assert(offsetof(OriginalShip, windStrength) == 2072);
 static_assert(offsetof(OriginalShip, f1481) == 2073);
 static_assert(offsetof(OriginalShip, referenceCount) == 2078);
 static_assert(offsetof(OriginalShip, f1487) == 2079);

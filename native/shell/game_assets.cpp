@@ -17,10 +17,12 @@
 #include "runtime/replay/replay.h"
 #include "screens/port/image_vars.h"
 #include "shell/game_assets_links.h"
+#include "shell/loading_screen.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
+#include "world/script_fleets.h"
 #include "world/tuning_block.h"
 
 namespace {

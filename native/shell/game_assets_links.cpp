@@ -2,12 +2,6 @@
 
 #include "runtime/arena.h"
 
-// No loading screen is drawn yet: the screen stays as it is.
-void DrawOriginalLoadingScreen() {}
-
-// No script fleet is loaded, so there is nothing to free.
-void ReleaseOriginalSiteNameRecords() {}
-
 // Without the wind file no bank is loaded.
 void LoadOriginalWindBanks() {}
 

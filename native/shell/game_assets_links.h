@@ -7,10 +7,6 @@
 
 #include "runtime/records.h"
 
-// The loading screen for the pending view.
-void DrawOriginalLoadingScreen();
-// Frees every script fleet's site-name record.
-void ReleaseOriginalSiteNameRecords();
 // Loads "data/winds.wmp" and the current month's bank.
 void LoadOriginalWindBanks();
 // The navigation nodes and the three world map icon files; true when all load.

@@ -3,6 +3,7 @@
 #include "runtime/arena.h"
 #include "shell/game_assets.h"
 #include "shell/game_assets_links.h"
+#include "world/script_fleets.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "world/image_vars.h"

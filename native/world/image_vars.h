@@ -11,6 +11,8 @@
 #include "world/mission_lists.h"
 #include "world/officer_names.h"
 #include "world/post_battle_record.h"
+#include "world/script_fleets.h"
+#include "world/world_economy.h"
 #include "world/town_cycle.h"
 #include "world/world_tick_links.h"
 

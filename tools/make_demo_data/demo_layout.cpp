@@ -1,6 +1,7 @@
 #include "demo_layout.h"
 
 #include "demo_file.h"
+#include "demo_loading.h"
 
 
 #include "fixtures/anb_writer.h"
@@ -29,6 +30,7 @@ QxtLayout CustomControls() {
   layout.pool = {Piece(1, 0, 0, -1, 17, 7), Piece(2, 0, 18, -1, -19, 8), Piece(3, 0, -18, -1, -1, 7),
                  Piece(1, 0, 0, 17, -1, 7), Piece(2, 18, 0, -19, -1, 8), Piece(3, -18, 0, -1, -1, 7)};
   layout.pool[1].caption = "100%%";
+  AddDemoWindowBorderTemplate(&layout);
   return layout;
 }
 

@@ -7,6 +7,7 @@
 #include "demo_cursor.h"
 #include "demo_graphics.h"
 #include "demo_layout.h"
+#include "demo_loading.h"
 #include "demo_movie.h"
 #include "demo_startup.h"
 #include "demo_tuning.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLayout(root);
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
+  ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);
   return ok ? 0 : 1;

@@ -4,6 +4,7 @@
 #include "screens/port/fleet_transfers.h"
 #include "screens/port/front_port_strings.h"
 #include "screens/port/governor_movie.h"
+#include "screens/port/port_site.h"
 #include "screens/port/governor_text.h"
 #include "screens/port/town_stock.h"
 #include "gfx/ui_root_types.h"

@@ -1,0 +1,8 @@
+// The persistence's game-image rows, declared from its manifest.
+#pragma once
+
+#include "save/letter_history.h"
+
+#include "runtime/image_declare.h"
+#include "save/image.def"
+#include "runtime/image_declare_end.h"
