@@ -1108,6 +1108,25 @@ static_assert(offsetof(OriginalBeachSite, sailingX) == 8);
 static_assert(offsetof(OriginalBeachSite, sailingY) == 12);
 static_assert(offsetof(OriginalBeachSite, number) == 16);
 
+// StartupDefaultsRecord: 132 bytes in file form, 0 pointer fields (32-bit layout).
+struct StartupDefaultsRecord {
+  uint16_t startYear;
+  uint8_t startTown;
+  char captainName[64];
+  char flagshipName[64];
+  uint8_t flagshipClass;
+};
+inline constexpr uint32_t kFileSize_StartupDefaultsRecord = 2 + 1 + 64 * 1 + 64 * 1 + 1;
+inline constexpr uint32_t kPointerCount_StartupDefaultsRecord = 0;
+static_assert(kFileSize_StartupDefaultsRecord == 132, "StartupDefaultsRecord: file-form size");
+static_assert(kPointerCount_StartupDefaultsRecord == 0, "StartupDefaultsRecord: pointer fields");
+static_assert(sizeof(StartupDefaultsRecord) == 132, "StartupDefaultsRecord: native size");
+static_assert(offsetof(StartupDefaultsRecord, startYear) == 0);
+static_assert(offsetof(StartupDefaultsRecord, startTown) == 2);
+static_assert(offsetof(StartupDefaultsRecord, captainName) == 3);
+static_assert(offsetof(StartupDefaultsRecord, flagshipName) == 67);
+static_assert(offsetof(StartupDefaultsRecord, flagshipClass) == 131);
+
 // AnimationInstance: 20 bytes in file form, 2 pointer fields (part of other records).
 struct AnimationInstance {
   void* node;

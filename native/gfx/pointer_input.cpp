@@ -133,9 +133,11 @@ void SetOriginalPointerPosition(int32_t x, int32_t y) {
   g_pointerPositionY = y;
 }
 
+// Called by the game thread while the pointer worker may be idling over
+// the loading screen, which clears them as well.
 void ResetOriginalPointerButtons() {
-  g_pointerButtons = 0;
-  g_pointerEdges = 0;
+  __atomic_store_n(&g_pointerButtons, 0, __ATOMIC_RELAXED);
+  __atomic_store_n(&g_pointerEdges, 0, __ATOMIC_RELAXED);
 }
 
 void InstallPointerTransitionReset() { ViewTransitionSetButtonReset(ResetOriginalPointerButtons); }

@@ -25,8 +25,12 @@ int StepOriginalPointerWorker() {
   if (__atomic_load_n(&g_pointerWorkerStop, __ATOMIC_ACQUIRE) != 0) return 0;
   DirectDrawContext* context = g_uiRenderContext;
   if (context == nullptr || (flags & (kPresentationInactive | kPresentationLoadingScreen)) != 0) {
-    g_pointerButtons = 0;
-    g_pointerEdges = 0;
+    // Outside the UI lock while the game thread builds and activates roots
+    // (which read the buttons) and clears them at every view switch: they
+    // are cleared only when set, so an idle worker writes nothing.
+    if (__atomic_load_n(&g_pointerButtons, __ATOMIC_RELAXED) != 0)
+      __atomic_store_n(&g_pointerButtons, 0, __ATOMIC_RELAXED);
+    if (__atomic_load_n(&g_pointerEdges, __ATOMIC_RELAXED) != 0) __atomic_store_n(&g_pointerEdges, 0, __ATOMIC_RELAXED);
     g_pointerWorkerState = 0;
     return 1;
   }

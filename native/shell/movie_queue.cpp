@@ -4,6 +4,7 @@ int UpdateOriginalQueuedMovie() { return 0; }
 
 int StartOriginalQueuedMovies() { return 0; }
 
+void ResetOriginalMovieRequests(int) {}
 void ResetOriginalMoviePresentation() {}
 
 void CloseAllOriginalMovieRequests() {}

@@ -6,6 +6,9 @@
 int UpdateOriginalQueuedMovie();
 // 1 when a queued movie was started; 0 while the queue does not exist.
 int StartOriginalQueuedMovies();
+// Empties the queue, closing the playing movie when asked; with no queue
+// yet there is nothing to empty.
+void ResetOriginalMovieRequests(int closePlaying);
 
 // Under the movie lock: the default movie frame and every request reset.
 // Nothing is queued or loaded yet, so nothing changes.

@@ -28,3 +28,6 @@ void PresentOriginalFrame();
 void RecreatePrimaryBackbufferAndPalette();
 // Copies the display objects of the context into the shell's globals.
 void CopyOriginalDisplayObjects();
+// Requests a view: the initializer becomes pending and the old view fades
+// to black while it keeps running; the frame switches once the fade ends.
+void RequestOriginalView(OriginalViewCallback* initializer);

@@ -74,3 +74,10 @@ void SwitchOriginalView() {
   g_gameSpeedLevel = SpeedAfterSwitch(oldView, oldSpeed);
   ViewTransitionEnd();
 }
+
+void RequestOriginalView(OriginalViewCallback* initializer) {
+  g_pendingViewCallback = initializer;
+  FillOriginalPaletteRange(g_targetPalette, 0, kPaletteEntryCount - 1, 0);
+  StartOriginalPaletteTransition(kPaletteTransitionDivisor);
+  __atomic_or_fetch(&g_presentationFlags, kPresentationFadedOut, __ATOMIC_ACQ_REL);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ships/ship.h"
+#include "ships/ship_names.h"
 #include "ships/ship_data_files.h"
 #include "ships/ship_spawn.h"
 #include "ships/ship_type_tables.h"

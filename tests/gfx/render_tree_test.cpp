@@ -23,6 +23,7 @@
 #include "gfx/text.h"
 #include "gfx/ui_root.h"
 #include "gfx_fixture.h"
+#include "golden_image.h"
 #include "runtime/arena.h"
 
 namespace {
@@ -182,34 +183,8 @@ class Render : public GfxTest {
   uint8_t blend_[65536];
 };
 
-// Golden images are binary PGM files of palette indices; SM_UPDATE_GOLDEN=1
-// rewrites them from the current output.
 void ExpectGolden(const std::string& name, const std::vector<uint8_t>& pixels) {
-  std::string path = std::string(SM_TEST_SOURCE_DIR) + "/golden/" + name + ".pgm";
-  std::string header = "P5\n" + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n255\n";
-  const char* update = getenv("SM_UPDATE_GOLDEN");
-  if (update != nullptr && update[0] == '1') {
-    std::ofstream out(path, std::ios::binary);
-    out << header;
-    out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " is missing; write it with SM_UPDATE_GOLDEN=1";
-  std::stringstream all;
-  all << in.rdbuf();
-  std::string bytes = all.str();
-  ASSERT_EQ(bytes.compare(0, header.size(), header), 0) << path;
-  ASSERT_EQ(bytes.size(), header.size() + pixels.size()) << path;
-  std::ostringstream diff;
-  int differing = 0;
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    auto expected = static_cast<uint8_t>(bytes[header.size() + i]);
-    if (expected == pixels[i]) continue;
-    if (++differing <= 24)
-      diff << " (" << i % kWidth << "," << i / kWidth << ") " << int{expected} << "->" << int{pixels[i]};
-  }
-  EXPECT_EQ(differing, 0) << name << " differs at:" << diff.str();
+  ExpectGoldenImage(name, kWidth, kHeight, pixels);
 }
 
 TEST_F(Render, SceneMatchesGoldenAndItsLandmarks) {

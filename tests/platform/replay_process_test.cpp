@@ -165,14 +165,18 @@ TEST(ReplayProcess, SignalsAndTheExitTimerEndAReplay) {
     SCOPED_TRACE(c.what);
     ProcessOptions options;
     options.timeoutSeconds = 30;
+    std::string log = tree + "/../stopped.log";
+    unlink(log.c_str());  // the last case's log must not count as this one's
+    // Signalled once the replay presents frames: before the window exists a
+    // signal simply ends the process, however loaded the machine.
     if (c.signal != 0)
-      options.whileRunning = [&c](int pid, const std::string&) {
-        usleep(1500000);
+      options.whileRunning = [&c, log](int pid, const std::string&) {
+        WaitForFileText(log, "window: presenting", 30);
+        usleep(500000);
         kill(pid, c.signal);
       };
     std::vector<std::pair<std::string, std::string>> extra = {{"SALTMARROW_REPLAY", stream}};
     if (c.exitAfterMs != nullptr) extra.push_back({"SALTMARROW_EXIT_AFTER_MS", c.exitAfterMs});
-    std::string log = tree + "/../stopped.log";
     ProcessResult result = RunGame(tree, log, extra, options);
     ASSERT_TRUE(result.exited) << result.standardError;
     EXPECT_EQ(result.exitCode, 0);

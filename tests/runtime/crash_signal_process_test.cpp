@@ -15,16 +15,6 @@
 
 namespace {
 
-// Waits until the file holds the text; false after the timeout.
-bool WaitForText(const std::string& path, const std::string& text, int seconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (ReadTextFile(path).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
-
 struct SignalledRun {
   ProcessResult result;
   std::string log;
@@ -48,9 +38,9 @@ SignalledRun SignalGame(const std::string& logPath, bool logWritable, bool toMai
     // The start-up load (which measures the processor clock for a second)
     // ends before the first frame switches to the start-up menu.
     if (logWritable)
-      WaitForText(logPath, "transition: begin Leaving screen", 30);
+      WaitForFileText(logPath, "transition: begin Leaving screen", 30);
     else
-      WaitForText(standardError, "could not be opened", 30);
+      WaitForFileText(standardError, "could not be opened", 30);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // into the frame loop
     if (toMainThread)
       syscall(SYS_tgkill, pid, pid, SIGSEGV);

@@ -10,6 +10,7 @@
 #include "demo_loading.h"
 #include "demo_movie.h"
 #include "demo_startup.h"
+#include "demo_startup_menu.h"
 #include "demo_tuning.h"
 #include "demo_world.h"
 
@@ -54,5 +55,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);
+  ok = ok && WriteDemoStartupMenu(root);
   return ok ? 0 : 1;
 }

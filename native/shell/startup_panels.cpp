@@ -1,0 +1,42 @@
+#include "shell/startup_panels.h"
+
+#include "gfx/control.h"
+#include "shell/image_vars.h"
+#include "shell/startup_menu.h"
+
+namespace {
+
+constexpr int32_t kLoadGameLeave = 100, kOptionsLeave = 99, kHallOfFameLeave = 99, kCreditsLeave = 99;
+
+// Captions the leave button on activation; its click leads to next.
+void HandleLeaveButton(OriginalControlEvent* event, int32_t id, const char* caption, OriginalUiRoot* next) {
+  if (event->code == kUiEventActivated) {
+    SetOriginalControlTextById(event->root, id, caption, 0);
+    return;
+  }
+  if (event->code != kUiEventReleased || event->control == nullptr || event->control->id != id) return;
+  PlayOriginalStartupClick();
+  SwitchOriginalStartupPanel(next);
+}
+
+}  // namespace
+
+void HandleStartupLoadGameEvent(OriginalControlEvent* event) {
+  HandleLeaveButton(event, kLoadGameLeave, "Main Menu", g_mainMenuUiRoot);
+}
+
+void HandleStartupOptionsEvent(OriginalControlEvent* event) {
+  HandleLeaveButton(event, kOptionsLeave, "Main Menu", g_mainMenuUiRoot);
+}
+
+void HandleStartupHallOfFameEvent(OriginalControlEvent* event) {
+  HandleLeaveButton(event, kHallOfFameLeave, "OK", g_creditsUiRoot);
+}
+
+void HandleStartupCreditsEvent(OriginalControlEvent* event) {
+  HandleLeaveButton(event, kCreditsLeave, "OK", g_mainMenuUiRoot);
+}
+
+void ReadOriginalHallOfFame() {}
+
+void ScoreOriginalCareerEnd() {}

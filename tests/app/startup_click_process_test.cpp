@@ -1,0 +1,278 @@
+// Clicking through the start-up menu: the real start-up (WinMain on its
+// low stack) runs in a child of this test binary on a demo tree written by
+// make_demo_data, headless; a helper thread waits until the main menu has
+// faded in and pushes SDL focus, motion, button and key events into the
+// window, which reach the menu through the window layer, the mouse device,
+// the pointer worker and the window procedure. Case one: New Game, a typed
+// captain's name, Begin, and the map with the first day of 1625. Case two:
+// Quit, Yes, and the child exits with 0. Case three: Quit, No, and the main
+// menu is shown again.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/startup.h"
+#include "fixtures/process_runner.h"
+#include "gfx/control_geometry.h"
+#include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "gfx/ui_root_window.h"
+#include "os/process_info.h"
+#include "os/stack_switch.h"
+#include "os/thread.h"
+#include "platform/display_chain_fixture.h"
+#include "platform/frame_dump.h"
+#include "platform/user_types.h"
+#include "platform/window_messages.h"
+#include "runtime/log.h"
+#include "runtime/low_place.h"
+#include "runtime/low_stack.h"
+#include "shell/image_vars.h"
+#include "world/calendar.h"
+#include "world/image_vars.h"
+
+namespace {
+
+constexpr uint32_t kSettleMs = 150;
+constexpr uint32_t kMapDump = 1;
+
+uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
+
+// Waits up to ten seconds for the condition; false when it never held.
+template <typename Condition>
+bool WaitFor(Condition condition) {
+  for (int i = 0; i < 1000; ++i) {
+    if (condition()) return true;
+    SDL_Delay(10);
+  }
+  return false;
+}
+
+bool Settled(uint32_t view) {
+  return __atomic_load_n(&g_activeViewId, __ATOMIC_ACQUIRE) == view && g_pendingViewCallback == nullptr &&
+         (Flags() & (kPresentationSwitching | kPresentationFading)) == 0;
+}
+
+bool IsOpen(OriginalUiRoot* root) { return root != nullptr && (root->flags & kRootOpen) != 0; }
+
+void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+void Focus() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  Push(event);
+  SDL_Delay(kSettleMs);
+}
+
+// The pointer moves twice the reported motion; each step waits until the
+// pointer worker has moved it, and a few steps land it exactly.
+void MoveTo(int x, int y) {
+  for (int step = 0; step < 4 && (g_pointerPositionX != x || g_pointerPositionY != y); ++step) {
+    int fromX = g_pointerPositionX, fromY = g_pointerPositionY;
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x, event.motion.y = y;
+    event.motion.xrel = (x - fromX) / 2, event.motion.yrel = (y - fromY) / 2;
+    if (event.motion.xrel == 0 && event.motion.yrel == 0) break;
+    Push(event);
+    WaitFor([&] { return g_pointerPositionX != fromX || g_pointerPositionY != fromY; });
+    SDL_Delay(20);
+  }
+}
+
+// A left click on the centre of a control of an open root.
+bool ClickControl(OriginalUiRoot* root, int32_t id) {
+  RECT r{};
+  if (!IsOpen(root) || !ResolveOriginalRootControlRectangle(root, id, &r)) return false;
+  MoveTo((r.left + r.right) / 2 & ~1, (r.top + r.bottom) / 2 & ~1);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = g_pointerPositionX, event.button.y = g_pointerPositionY;
+    Push(event);
+    SDL_Delay(kSettleMs);
+  }
+  return true;
+}
+
+void Key(SDL_Scancode scancode) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    Push(event);
+  }
+  SDL_Delay(40);
+}
+
+void TypeLetters(const char* text) {
+  for (const char* p = text; *p != 0; ++p) Key(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (*p - 'a')));
+}
+
+// Each case logs what it saw; the parent reads the log.
+void NewGameAndBegin() {
+  if (!ClickControl(g_mainMenuUiRoot, 1) || !WaitFor([] { return IsOpen(g_newGameUiRoot); })) return;
+  ReferenceLog("click-through: new game panel open");
+  for (int i = 0; i < 64; ++i) Key(SDL_SCANCODE_BACKSPACE);
+  TypeLetters("anne");
+  // Keys come through the message queue, clicks through the mouse device:
+  // the name must be in before Begin is clicked.
+  if (!WaitFor([] { return strcmp(FindOriginalRootControl(g_newGameUiRoot, 3)->caption, "anne") == 0; })) return;
+  ClickControl(g_newGameUiRoot, 15);
+  if (!WaitFor([] { return Settled(kViewCaribbeanMap); })) return;
+  char date[64] = "";
+  FormatOriginalCalendarDate(date, &g_currentDate);
+  ReferenceLog("click-through: map on %s, captain \"%s\"", date, og_alias_g_currentPlayerName);
+  // A few frames of the faded-in map, then its dump.
+  SDL_Delay(300);
+  PresentDumpFrame(kMapDump);
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
+void QuitWith(bool yes) {
+  if (!ClickControl(g_mainMenuUiRoot, 3) || !WaitFor([] { return IsOpen(g_stdMessageUiRoot); })) return;
+  ReferenceLog("click-through: quit prompt open");
+  ClickControl(g_stdMessageUiRoot, yes ? 3 : 4);
+  if (yes) return;
+  if (!WaitFor([] { return !IsOpen(g_stdMessageUiRoot); })) return;
+  SDL_Delay(kSettleMs);
+  if (g_activePanelRoot == g_mainMenuUiRoot && IsOpen(g_mainMenuUiRoot) &&
+      (g_mainMenuUiRoot->flags & kRootInputBlocked) == 0)
+    ReferenceLog("click-through: main menu shown again");
+  // The prompt answers keys too: N closes it again.
+  if (!ClickControl(g_mainMenuUiRoot, 3) || !WaitFor([] { return IsOpen(g_stdMessageUiRoot); })) return;
+  Key(SDL_SCANCODE_N);
+  if (WaitFor([] { return !IsOpen(g_stdMessageUiRoot); })) ReferenceLog("click-through: N closed the prompt");
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
+void Drive(std::string mode) {
+  if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) {
+    ReferenceLog("click-through: the menu never faded in");
+    return;
+  }
+  ReferenceLog("click-through: menu faded in");
+  Focus();
+  if (mode == "begin") NewGameAndBegin();
+  if (mode == "yes") QuitWith(true);
+  if (mode == "no") QuitWith(false);
+}
+
+void* PlaceThreadStack(size_t size) { return RuntimeLowAlloc(size, "thread stack"); }
+
+int RunWinMain(void* commandLine) {
+  return WinMain(OsExecutableInstance(), nullptr, static_cast<char*>(commandLine), SW_SHOWDEFAULT);
+}
+
+struct ChildRun {
+  ProcessResult result;
+  std::vector<std::string> log;
+  std::string frames;
+};
+
+ChildRun RunChild(const char* mode) {
+  static std::string tree;
+  if (tree.empty()) {
+    tree = MakeTempDirectory();
+    ProcessResult made = MakeDemoTree(SM_BINARY_PATH, tree);
+    EXPECT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
+  }
+  std::string log = tree + "/" + mode + ".log";
+  ProcessOptions options;
+  options.directory = tree;
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_WINDOW_SCALE", "SALTMARROW_HANG_AFTER_MS",
+                   "SALTMARROW_RECORD", "SALTMARROW_REPLAY", "SALTMARROW_SCALER"};
+  options.set = {{"SM_CLICK_THROUGH_CHILD", mode},
+                 {"SALTMARROW_LOG", log},
+                 {"SDL_VIDEODRIVER", "dummy"},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"SALTMARROW_AUDIO_DEVICE", "dummy"},
+                 {"SALTMARROW_FRAME_DUMP", tree + "/" + mode + "-frames"},
+                 {"SALTMARROW_FRAME_DUMP_FRAMES", "1"},
+                 {"SALTMARROW_EXIT_AFTER_MS", "30000"}};
+  options.arguments = {"--gtest_filter=StartupClickThrough.Child"};
+  ChildRun run{RunProcess("/proc/self/exe", options), {}, tree + "/" + mode + "-frames"};
+  run.log = ReadLines(log);
+  return run;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
+// The lines from the first that starts with from.
+std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& from) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(from, 0) == 0) return {lines.begin() + static_cast<long>(i), lines.end()};
+  return {};
+}
+
+}  // namespace
+
+TEST(StartupClickThrough, Child) {
+  const char* mode = getenv("SM_CLICK_THROUGH_CHILD");
+  if (mode == nullptr) GTEST_SKIP() << "runs as the child of the other StartupClickThrough tests";
+  OsSetThreadStackSource(PlaceThreadStack);
+  char program[] = "saltmarrow-reference";
+  char* argv[] = {program, nullptr};
+  char* commandLine = RuntimeLowCommandLine(1, argv);
+  LowStack stack = RuntimePlaceLowStack(kGameStackSize);
+  ASSERT_TRUE(commandLine != nullptr && stack.base != nullptr);
+  std::thread driver(Drive, std::string(mode));
+  int code = OsRunOnStack(stack.base, stack.size, RunWinMain, commandLine);
+  driver.join();
+  fflush(nullptr);
+  _exit(code);
+}
+
+TEST(StartupClickThrough, NewGameWithATypedNameBeginsOnTheMapOnItsFirstDay) {
+  ChildRun run = RunChild("begin");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "click-through: new game panel open"));
+  EXPECT_TRUE(Has(run.log, "click-through: map on January 1, 1625, captain \"anne\""));
+  std::vector<std::string> after = LinesFrom(run.log, "click-through: new game panel open");
+  for (const char* line : {"transition: begin Leaving screen", "transition: Loading screen (",
+                           "transition: Preparing screen ("})
+    EXPECT_TRUE(HasLineStartingWith(after, line)) << line;
+  // The dump shows the map's backdrop and the glyphs of its date caption.
+  std::vector<uint8_t> map = ReadDumpBytes(run.frames + "/frame_000001.bmp");
+  ASSERT_EQ(map.size(), 54u + 2400u * 600u);
+  uint32_t sea = DumpPixelAt(map, 20, 20), border = DumpPixelAt(map, 0, 599);
+  EXPECT_NE(sea, 0u) << "the backdrop, faded in";
+  int caption = 0;
+  for (int y = 560; y < 600; ++y)
+    for (int x = 280; x < 520; ++x) caption += DumpPixelAt(map, x, y) != sea && DumpPixelAt(map, x, y) != border;
+  EXPECT_GT(caption, 40) << "the date caption's glyphs";
+}
+
+TEST(StartupClickThrough, QuitAndYesEndsTheGameWithZero) {
+  ChildRun run = RunChild("yes");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "click-through: quit prompt open"));
+  EXPECT_TRUE(HasLineStartingWith(run.log, "RunGameMainLoop returned 0"));
+  EXPECT_FALSE(HasLineStartingWith(run.log, "window: SALTMARROW_EXIT_AFTER_MS=30000 elapsed"))
+      << "the game did not quit by itself";
+}
+
+TEST(StartupClickThrough, QuitAndNoShowsTheMainMenuAgain) {
+  ChildRun run = RunChild("no");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "click-through: main menu shown again"));
+  EXPECT_TRUE(Has(run.log, "click-through: N closed the prompt"));
+}
