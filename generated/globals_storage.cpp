@@ -9,10 +9,12 @@
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "save/image_vars.h"
+#include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
+#include "terrain/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
@@ -181,9 +183,18 @@ OriginalUiRoot* g_stdMessageUiRoot;
 OriginalUiRoot* g_hallOfFameUiRoot;
 OriginalUiRoot* g_creditsUiRoot;
 char* g_startupDescriptionText;
+OriginalEntity* g_hoveredEntity;
+int32_t g_pointerTerrainWorldX;
+int32_t g_pointerTerrainWorldY;
+uint32_t g_rectangleSelectionLogCount;
+uint8_t* g_softwareFrameBuffer;
+OriginalTerrainRecord* g_terrainStripNode;
+uint8_t g_terrainStripWork[896];
+int32_t g_terrainStripX;
+int32_t g_terrainStripYFixed8;
 OriginalBeachSite* g_beachSiteTable;
 uint32_t g_beachSiteCount;
-uint8_t og_fill_0051d290[165956];
+uint8_t og_fill_0051d630[165028];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

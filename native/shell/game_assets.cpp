@@ -3,13 +3,13 @@
 #include "audio/image_vars.h"
 #include "gfx/control_destroy.h"
 #include "gfx/attached_animation.h"
-#include "gfx/bitmap.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/template.h"
 #include "gfx/whole_file.h"
 #include "entity/entity.h"
+#include "entity/world_grid.h"
 #include "platform/replay/recorded_hooks.h"
 #include "runtime/arena.h"
 #include "runtime/game_thread_start.h"
@@ -68,7 +68,8 @@ void LoadMissionLists() {
   LoadOriginalMissionTownList();
 }
 
-void LoadWorldMapGrid() { g_worldMapGridBitmap = LoadOriginalBitmapPixels(kWorldMapGridPath, nullptr, nullptr, nullptr); }
+// The grid keeps the rows it really holds, which bound every access to it.
+void LoadWorldMapGrid() { LoadOriginalWorldMapGridBitmap(kWorldMapGridPath); }
 
 void LoadSkySprites() { g_skySpriteBundle = LoadSpriteBundle(kSkyBundlePath, 1); }
 
@@ -239,7 +240,7 @@ void ReleaseWorldLists() {
 void FreeTables() {
   FreeGlobal(&g_terrainShadeTable);
   FreeGlobal(&g_sinCosineTable);
-  FreeGlobal(&g_worldMapGridBitmap);
+  ReleaseOriginalWorldMapGridBitmap();
 }
 
 void ReleaseDisplay() {

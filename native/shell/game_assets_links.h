@@ -13,7 +13,5 @@ void LoadOriginalWindBanks();
 int InitializeOriginalWorldMapIconData();
 // "Data/Beaches.dat" and the sailing beach coordinates.
 int LoadOriginalBeachCoordinateData();
-// Sets the world map grid bit at a world point.
-void SetOriginalWorldMapGridBit(int32_t x, int32_t y);
 // Frees a map-bits chunk's points and polygons; count 0.
 void ReleaseMapBitsChunk(MapBitsChunk* chunk);
