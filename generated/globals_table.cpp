@@ -21,7 +21,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00519d5a[2];
-extern uint8_t og_fill_0051d630[165028];
+extern uint8_t og_fill_005203a8[153388];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -275,8 +275,80 @@ static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest
 static_assert(sizeof(g_terrainStripWork) == 896, "g_terrainStripWork: its manifest row says 896 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_marineRollSpreadByClass) == 6, "g_marineRollSpreadByClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_cargoCapacityTiers) == 12, "g_cargoCapacityTiers: its manifest row says 12 bytes");
+static_assert(sizeof(g_merchantCapacityTiers) == 12, "g_merchantCapacityTiers: its manifest row says 12 bytes");
+static_assert(sizeof(g_diplomacyRelations) == 64, "g_diplomacyRelations: its manifest row says 64 bytes");
+static_assert(sizeof(g_diplomacyPriorLevels) == 64, "g_diplomacyPriorLevels: its manifest row says 64 bytes");
+static_assert(sizeof(g_worldMapIconTable) == 8500, "g_worldMapIconTable: its manifest row says 8500 bytes");
+static_assert(sizeof(g_townIconPositionsX) == 1020, "g_townIconPositionsX: its manifest row says 1020 bytes");
 static_assert(sizeof(g_beachSiteTable) == 8, "g_beachSiteTable: its manifest row says 8 bytes");
 static_assert(sizeof(g_beachSiteCount) == 4, "g_beachSiteCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoCannonOutcomes) == 8, "g_cargoCannonOutcomes: its manifest row says 8 bytes");
+static_assert(sizeof(g_cargoCannonThresholds) == 48, "g_cargoCannonThresholds: its manifest row says 48 bytes");
+static_assert(sizeof(g_merchantCannonOutcomes) == 6, "g_merchantCannonOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_merchantCannonThresholds) == 36, "g_merchantCannonThresholds: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipCannonOutcomes) == 16, "g_warshipCannonOutcomes: its manifest row says 16 bytes");
+static_assert(sizeof(g_warshipCannonThresholds) == 96, "g_warshipCannonThresholds: its manifest row says 96 bytes");
+static_assert(sizeof(g_guardCannonOutcomes) == 16, "g_guardCannonOutcomes: its manifest row says 16 bytes");
+static_assert(sizeof(g_guardCannonThresholds) == 96, "g_guardCannonThresholds: its manifest row says 96 bytes");
+static_assert(sizeof(g_cargoGunnerOutcomes) == 10, "g_cargoGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_cargoGunnerThresholds) == 60, "g_cargoGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_merchantGunnerOutcomes) == 10, "g_merchantGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_merchantGunnerThresholds) == 60, "g_merchantGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_warshipGunnerOutcomes) == 10, "g_warshipGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_warshipGunnerThresholds) == 60, "g_warshipGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_guardGunnerOutcomes) == 10, "g_guardGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_guardGunnerThresholds) == 60, "g_guardGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_cargoSailorRollCutoffs) == 24, "g_cargoSailorRollCutoffs: its manifest row says 24 bytes");
+static_assert(sizeof(g_merchantSailorRollCutoffs) == 24, "g_merchantSailorRollCutoffs: its manifest row says 24 bytes");
+static_assert(sizeof(g_warshipSailorTable) == 24, "g_warshipSailorTable: its manifest row says 24 bytes");
+static_assert(sizeof(g_guardSailorCounts) == 24, "g_guardSailorCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_cargoMarineCounts) == 36, "g_cargoMarineCounts: its manifest row says 36 bytes");
+static_assert(sizeof(g_merchantMarineCounts) == 24, "g_merchantMarineCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_warshipMarineTable) == 24, "g_warshipMarineTable: its manifest row says 24 bytes");
+static_assert(sizeof(g_guardMarineCounts) == 24, "g_guardMarineCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_cargoOfficerOutcomes) == 6, "g_cargoOfficerOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_rankTable7a08) == 36, "g_rankTable7a08: its manifest row says 36 bytes");
+static_assert(sizeof(g_merchantOfficerOutcomes) == 6, "g_merchantOfficerOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_merchantOfficerThresholds) == 36, "g_merchantOfficerThresholds: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipOfficerHeader) == 6, "g_warshipOfficerHeader: its manifest row says 6 bytes");
+static_assert(sizeof(g_warshipOfficerTable) == 36, "g_warshipOfficerTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_guardOfficerCountHeader) == 6, "g_guardOfficerCountHeader: its manifest row says 6 bytes");
+static_assert(sizeof(g_guardOfficerCounts) == 36, "g_guardOfficerCounts: its manifest row says 36 bytes");
+static_assert(sizeof(g_cargoOfficerSkillHeader) == 10, "g_cargoOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_merchantOfficerSkillHeader) == 10, "g_merchantOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_warshipOfficerSkillHeader) == 10, "g_warshipOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_shipTypeTradePriceGrid) == 36, "g_shipTypeTradePriceGrid: its manifest row says 36 bytes");
+static_assert(sizeof(g_shipKindWeightTable45) == 36, "g_shipKindWeightTable45: its manifest row says 36 bytes");
+static_assert(sizeof(g_shipTypePriceMaxByPort) == 6, "g_shipTypePriceMaxByPort: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindDivisorTable) == 6, "g_shipKindDivisorTable: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeSpawnBudgets) == 30, "g_shipTypeSpawnBudgets: its manifest row says 30 bytes");
+static_assert(sizeof(g_guardShipSpawnBudgets) == 8, "g_guardShipSpawnBudgets: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipGenerationSchedule) == 126, "g_shipGenerationSchedule: its manifest row says 126 bytes");
+static_assert(sizeof(g_townReinforcementSchedule) == 112, "g_townReinforcementSchedule: its manifest row says 112 bytes");
+static_assert(sizeof(g_shipCannonRankIndexAttr0) == 48, "g_shipCannonRankIndexAttr0: its manifest row says 48 bytes");
+static_assert(sizeof(g_merchantCannonRankOrder) == 36, "g_merchantCannonRankOrder: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipCannonRankOrder) == 96, "g_warshipCannonRankOrder: its manifest row says 96 bytes");
+static_assert(sizeof(g_guardCannonRankOrder) == 96, "g_guardCannonRankOrder: its manifest row says 96 bytes");
+static_assert(sizeof(g_cargoGunnerRankOrder) == 60, "g_cargoGunnerRankOrder: its manifest row says 60 bytes");
+static_assert(sizeof(g_merchantGunnerRankIndex) == 60, "g_merchantGunnerRankIndex: its manifest row says 60 bytes");
+static_assert(sizeof(g_warshipGunnerRankIndex) == 60, "g_warshipGunnerRankIndex: its manifest row says 60 bytes");
+static_assert(sizeof(g_guardGunnerRankOrder) == 60, "g_guardGunnerRankOrder: its manifest row says 60 bytes");
+static_assert(sizeof(g_shipTypeRankTable0) == 6, "g_shipTypeRankTable0: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable1) == 6, "g_shipTypeRankTable1: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable2) == 6, "g_shipTypeRankTable2: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable3) == 6, "g_shipTypeRankTable3: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable4) == 6, "g_shipTypeRankTable4: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable5) == 6, "g_shipTypeRankTable5: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable0) == 6, "g_shipKindRankTable0: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable1) == 6, "g_shipKindRankTable1: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable2) == 6, "g_shipKindRankTable2: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable3) == 6, "g_shipKindRankTable3: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable4) == 6, "g_shipKindRankTable4: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable5) == 6, "g_shipKindRankTable5: its manifest row says 6 bytes");
+static_assert(sizeof(g_rankTableRowCursor) == 4, "g_rankTableRowCursor: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -881,9 +953,81 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x0051d2a0, "g_terrainStripWork"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
-    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x0051d628, "g_beachSiteTable"},
-    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x0051d62c, "g_beachSiteCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d630), sizeof(og_fill_0051d630), 0x0051d630, "og_fill_0051d630"},
+    {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
+    {reinterpret_cast<uintptr_t>(&g_marineRollSpreadByClass), sizeof(g_marineRollSpreadByClass), 0x0051d62e, "g_marineRollSpreadByClass"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCapacityTiers), sizeof(g_cargoCapacityTiers), 0x0051d634, "g_cargoCapacityTiers"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCapacityTiers), sizeof(g_merchantCapacityTiers), 0x0051d640, "g_merchantCapacityTiers"},
+    {reinterpret_cast<uintptr_t>(&g_diplomacyRelations), sizeof(g_diplomacyRelations), 0x0051d64c, "g_diplomacyRelations"},
+    {reinterpret_cast<uintptr_t>(&g_diplomacyPriorLevels), sizeof(g_diplomacyPriorLevels), 0x0051d68c, "g_diplomacyPriorLevels"},
+    {reinterpret_cast<uintptr_t>(&g_worldMapIconTable), sizeof(g_worldMapIconTable), 0x0051d6cc, "g_worldMapIconTable"},
+    {reinterpret_cast<uintptr_t>(&g_townIconPositionsX), sizeof(g_townIconPositionsX), 0x0051f800, "g_townIconPositionsX"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x0051fbfc, "g_beachSiteTable"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x0051fc00, "g_beachSiteCount"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCannonOutcomes), sizeof(g_cargoCannonOutcomes), 0x0051fc04, "g_cargoCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCannonThresholds), sizeof(g_cargoCannonThresholds), 0x0051fc0c, "g_cargoCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonOutcomes), sizeof(g_merchantCannonOutcomes), 0x0051fc3c, "g_merchantCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonThresholds), sizeof(g_merchantCannonThresholds), 0x0051fc42, "g_merchantCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonOutcomes), sizeof(g_warshipCannonOutcomes), 0x0051fc66, "g_warshipCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonThresholds), sizeof(g_warshipCannonThresholds), 0x0051fc76, "g_warshipCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonOutcomes), sizeof(g_guardCannonOutcomes), 0x0051fcd6, "g_guardCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonThresholds), sizeof(g_guardCannonThresholds), 0x0051fce6, "g_guardCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerOutcomes), sizeof(g_cargoGunnerOutcomes), 0x0051fd46, "g_cargoGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerThresholds), sizeof(g_cargoGunnerThresholds), 0x0051fd50, "g_cargoGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerOutcomes), sizeof(g_merchantGunnerOutcomes), 0x0051fd8c, "g_merchantGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerThresholds), sizeof(g_merchantGunnerThresholds), 0x0051fd96, "g_merchantGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerOutcomes), sizeof(g_warshipGunnerOutcomes), 0x0051fdd2, "g_warshipGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerThresholds), sizeof(g_warshipGunnerThresholds), 0x0051fddc, "g_warshipGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerOutcomes), sizeof(g_guardGunnerOutcomes), 0x0051fe18, "g_guardGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerThresholds), sizeof(g_guardGunnerThresholds), 0x0051fe22, "g_guardGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_cargoSailorRollCutoffs), sizeof(g_cargoSailorRollCutoffs), 0x0051fe5e, "g_cargoSailorRollCutoffs"},
+    {reinterpret_cast<uintptr_t>(&g_merchantSailorRollCutoffs), sizeof(g_merchantSailorRollCutoffs), 0x0051fe76, "g_merchantSailorRollCutoffs"},
+    {reinterpret_cast<uintptr_t>(&g_warshipSailorTable), sizeof(g_warshipSailorTable), 0x0051fe8e, "g_warshipSailorTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardSailorCounts), sizeof(g_guardSailorCounts), 0x0051fea6, "g_guardSailorCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoMarineCounts), sizeof(g_cargoMarineCounts), 0x0051febe, "g_cargoMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_merchantMarineCounts), sizeof(g_merchantMarineCounts), 0x0051fee2, "g_merchantMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_warshipMarineTable), sizeof(g_warshipMarineTable), 0x0051fefa, "g_warshipMarineTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardMarineCounts), sizeof(g_guardMarineCounts), 0x0051ff12, "g_guardMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfficerOutcomes), sizeof(g_cargoOfficerOutcomes), 0x0051ff2a, "g_cargoOfficerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_rankTable7a08), sizeof(g_rankTable7a08), 0x0051ff30, "g_rankTable7a08"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerOutcomes), sizeof(g_merchantOfficerOutcomes), 0x0051ff54, "g_merchantOfficerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerThresholds), sizeof(g_merchantOfficerThresholds), 0x0051ff5a, "g_merchantOfficerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerHeader), sizeof(g_warshipOfficerHeader), 0x0051ff7e, "g_warshipOfficerHeader"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerTable), sizeof(g_warshipOfficerTable), 0x0051ff84, "g_warshipOfficerTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardOfficerCountHeader), sizeof(g_guardOfficerCountHeader), 0x0051ffa8, "g_guardOfficerCountHeader"},
+    {reinterpret_cast<uintptr_t>(&g_guardOfficerCounts), sizeof(g_guardOfficerCounts), 0x0051ffae, "g_guardOfficerCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfficerSkillHeader), sizeof(g_cargoOfficerSkillHeader), 0x0051ffd2, "g_cargoOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerSkillHeader), sizeof(g_merchantOfficerSkillHeader), 0x0051ffdc, "g_merchantOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerSkillHeader), sizeof(g_warshipOfficerSkillHeader), 0x0051ffe6, "g_warshipOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeTradePriceGrid), sizeof(g_shipTypeTradePriceGrid), 0x0051fff0, "g_shipTypeTradePriceGrid"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindWeightTable45), sizeof(g_shipKindWeightTable45), 0x00520014, "g_shipKindWeightTable45"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypePriceMaxByPort), sizeof(g_shipTypePriceMaxByPort), 0x00520038, "g_shipTypePriceMaxByPort"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindDivisorTable), sizeof(g_shipKindDivisorTable), 0x0052003e, "g_shipKindDivisorTable"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeSpawnBudgets), sizeof(g_shipTypeSpawnBudgets), 0x00520044, "g_shipTypeSpawnBudgets"},
+    {reinterpret_cast<uintptr_t>(&g_guardShipSpawnBudgets), sizeof(g_guardShipSpawnBudgets), 0x00520062, "g_guardShipSpawnBudgets"},
+    {reinterpret_cast<uintptr_t>(&g_shipGenerationSchedule), sizeof(g_shipGenerationSchedule), 0x0052006a, "g_shipGenerationSchedule"},
+    {reinterpret_cast<uintptr_t>(&g_townReinforcementSchedule), sizeof(g_townReinforcementSchedule), 0x005200e8, "g_townReinforcementSchedule"},
+    {reinterpret_cast<uintptr_t>(&g_shipCannonRankIndexAttr0), sizeof(g_shipCannonRankIndexAttr0), 0x00520158, "g_shipCannonRankIndexAttr0"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonRankOrder), sizeof(g_merchantCannonRankOrder), 0x00520188, "g_merchantCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonRankOrder), sizeof(g_warshipCannonRankOrder), 0x005201ac, "g_warshipCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonRankOrder), sizeof(g_guardCannonRankOrder), 0x0052020c, "g_guardCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerRankOrder), sizeof(g_cargoGunnerRankOrder), 0x0052026c, "g_cargoGunnerRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerRankIndex), sizeof(g_merchantGunnerRankIndex), 0x005202a8, "g_merchantGunnerRankIndex"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerRankIndex), sizeof(g_warshipGunnerRankIndex), 0x005202e4, "g_warshipGunnerRankIndex"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerRankOrder), sizeof(g_guardGunnerRankOrder), 0x00520320, "g_guardGunnerRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable0), sizeof(g_shipTypeRankTable0), 0x0052035c, "g_shipTypeRankTable0"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable1), sizeof(g_shipTypeRankTable1), 0x00520362, "g_shipTypeRankTable1"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable2), sizeof(g_shipTypeRankTable2), 0x00520368, "g_shipTypeRankTable2"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable3), sizeof(g_shipTypeRankTable3), 0x0052036e, "g_shipTypeRankTable3"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable4), sizeof(g_shipTypeRankTable4), 0x00520374, "g_shipTypeRankTable4"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable5), sizeof(g_shipTypeRankTable5), 0x0052037a, "g_shipTypeRankTable5"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable0), sizeof(g_shipKindRankTable0), 0x00520380, "g_shipKindRankTable0"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable1), sizeof(g_shipKindRankTable1), 0x00520386, "g_shipKindRankTable1"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable2), sizeof(g_shipKindRankTable2), 0x0052038c, "g_shipKindRankTable2"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable3), sizeof(g_shipKindRankTable3), 0x00520392, "g_shipKindRankTable3"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable4), sizeof(g_shipKindRankTable4), 0x00520398, "g_shipKindRankTable4"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable5), sizeof(g_shipKindRankTable5), 0x0052039e, "g_shipKindRankTable5"},
+    {reinterpret_cast<uintptr_t>(&g_rankTableRowCursor), sizeof(g_rankTableRowCursor), 0x005203a4, "g_rankTableRowCursor"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005203a8), sizeof(og_fill_005203a8), 0x005203a8, "og_fill_005203a8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1011,7 +1155,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 333;
+const uint32_t kOriginalGlobalCount = 405;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3634,7 +3778,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
-    {0x0051d628, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
+    {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3823,60 +3967,61 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&OriginalTerrainOffsetAt_00476b70), 0x00401a00, 0, "OriginalTerrainOffsetAt_00476b70"},
     {reinterpret_cast<uintptr_t>(&ReadOriginalTerrainClassAtWorld), 0x00401a10, 0, "ReadOriginalTerrainClassAtWorld"},
     {reinterpret_cast<uintptr_t>(&UpdateWorldViewCaches), 0x00401a20, 0, "UpdateWorldViewCaches"},
-    {reinterpret_cast<uintptr_t>(&CommitOriginalShipPendingCargoAmounts), 0x00401a30, 0, "CommitOriginalShipPendingCargoAmounts"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply464), 0x00401a40, 0, "RestockOriginalShipSupply464"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply488), 0x00401a50, 0, "RestockOriginalShipSupply488"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply48c), 0x00401a60, 0, "RestockOriginalShipSupply48c"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply490), 0x00401a70, 0, "RestockOriginalShipSupply490"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply498), 0x00401a80, 0, "RestockOriginalShipSupply498"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4a0), 0x00401a90, 0, "RestockOriginalShipSupply4a0"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply49c), 0x00401aa0, 0, "RestockOriginalShipSupply49c"},
-    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4dc), 0x00401ab0, 0, "RestockOriginalShipSupply4dc"},
-    {reinterpret_cast<uintptr_t>(&AllocateOriginalShipSupplyShare53c), 0x00401ac0, 0, "AllocateOriginalShipSupplyShare53c"},
-    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant70), 0x00401ad0, 0, "ClaimOriginalPostBattleParticipant70"},
-    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant74), 0x00401ae0, 0, "ClaimOriginalPostBattleParticipant74"},
-    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant78), 0x00401af0, 0, "ClaimOriginalPostBattleParticipant78"},
-    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleRecordEntry7c), 0x00401b00, 0, "ClaimOriginalPostBattleRecordEntry7c"},
-    {reinterpret_cast<uintptr_t>(&DistributeOriginalFleetSupplies), 0x00401b10, 0, "DistributeOriginalFleetSupplies"},
-    {reinterpret_cast<uintptr_t>(&AttachOriginalEntityToActionLink), 0x00401b20, 0, "AttachOriginalEntityToActionLink"},
-    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleParticipantEntities), 0x00401b30, 0, "DrainOriginalPostBattleParticipantEntities"},
-    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleLinkedEntities), 0x00401b40, 0, "DrainOriginalPostBattleLinkedEntities"},
-    {reinterpret_cast<uintptr_t>(&ClearOriginalPostBattleRecordArray1c), 0x00401b50, 0, "ClearOriginalPostBattleRecordArray1c"},
-    {reinterpret_cast<uintptr_t>(&RecordOriginalPostBattleEntityOutcome), 0x00401b60, 0, "RecordOriginalPostBattleEntityOutcome"},
-    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleParticipant), 0x00401b70, 0, "RemoveOriginalPostBattleParticipant"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListEntry), 0x00401b80, 0, "QueryOriginalPostBattleParticipantListEntry"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListFront), 0x00401b90, 0, "QueryOriginalPostBattleParticipantListFront"},
-    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordListEntry), 0x00401ba0, 0, "InsertOriginalPostBattleRecordListEntry"},
-    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleRecordEntry), 0x00401bb0, 0, "RemoveOriginalPostBattleRecordEntry"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListEntry), 0x00401bc0, 0, "QueryOriginalPostBattleRecordListEntry"},
-    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListFront), 0x00401bd0, 0, "QueryOriginalPostBattleRecordListFront"},
-    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordQueueEntry), 0x00401be0, 0, "InsertOriginalPostBattleRecordQueueEntry"},
-    {reinterpret_cast<uintptr_t>(&EraseOriginalPostBattleQueuedRecord), 0x00401bf0, 0, "EraseOriginalPostBattleQueuedRecord"},
-    {reinterpret_cast<uintptr_t>(&AccumulateOriginalPostBattleCommodityTotals), 0x00401c00, 0, "AccumulateOriginalPostBattleCommodityTotals"},
-    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetLoadWeightTotal), 0x00401c10, 0, "ComputeOriginalFleetLoadWeightTotal"},
-    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleScore), 0x00401c20, 0, "ComputeOriginalPostBattleScore"},
-    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleRecordGrandTotal), 0x00401c30, 0, "ComputeOriginalPostBattleRecordGrandTotal"},
-    {reinterpret_cast<uintptr_t>(&CaptureOriginalShipIntoFleetRecord), 0x00401c40, 0, "CaptureOriginalShipIntoFleetRecord"},
-    {reinterpret_cast<uintptr_t>(&SumOriginalFleetField53c), 0x00401c50, 0, "SumOriginalFleetField53c"},
-    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetPlunderTotal), 0x00401c60, 0, "ComputeOriginalFleetPlunderTotal"},
-    {reinterpret_cast<uintptr_t>(&ResetOriginalFleetPlunderTotals), 0x00401c70, 0, "ResetOriginalFleetPlunderTotals"},
-    {reinterpret_cast<uintptr_t>(&DepositOriginalPlunderToFlagship), 0x00401c80, 0, "DepositOriginalPlunderToFlagship"},
-    {reinterpret_cast<uintptr_t>(&DistributeOriginalPlunderAcrossFleet), 0x00401c90, 0, "DistributeOriginalPlunderAcrossFleet"},
-    {reinterpret_cast<uintptr_t>(&AggregateOriginalFleetValuation), 0x00401ca0, 0, "AggregateOriginalFleetValuation"},
-    {reinterpret_cast<uintptr_t>(&InsertOriginalRecordIntoGlobalList), 0x00401cb0, 0, "InsertOriginalRecordIntoGlobalList"},
-    {reinterpret_cast<uintptr_t>(&RemoveOriginalRecordFromGlobalList), 0x00401cc0, 0, "RemoveOriginalRecordFromGlobalList"},
-    {reinterpret_cast<uintptr_t>(&FindOriginalRecordByTag), 0x00401cd0, 0, "FindOriginalRecordByTag"},
-    {reinterpret_cast<uintptr_t>(&InsertOriginalBuriedTreasureRecord), 0x00401ce0, 0, "InsertOriginalBuriedTreasureRecord"},
-    {reinterpret_cast<uintptr_t>(&RemoveOriginalBuriedTreasureRecord), 0x00401cf0, 0, "RemoveOriginalBuriedTreasureRecord"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalBuriedTreasureRecord), 0x00401d00, 0, "CreateOriginalBuriedTreasureRecord"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalBuriedTreasureValue), 0x00401d10, 0, "UpdateOriginalBuriedTreasureValue"},
+    {reinterpret_cast<uintptr_t>(&ReserveOriginalShipTownSlot), 0x00401a30, 0, "ReserveOriginalShipTownSlot"},
+    {reinterpret_cast<uintptr_t>(&CommitOriginalShipPendingCargoAmounts), 0x00401a40, 0, "CommitOriginalShipPendingCargoAmounts"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply464), 0x00401a50, 0, "RestockOriginalShipSupply464"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply488), 0x00401a60, 0, "RestockOriginalShipSupply488"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply48c), 0x00401a70, 0, "RestockOriginalShipSupply48c"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply490), 0x00401a80, 0, "RestockOriginalShipSupply490"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply498), 0x00401a90, 0, "RestockOriginalShipSupply498"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4a0), 0x00401aa0, 0, "RestockOriginalShipSupply4a0"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply49c), 0x00401ab0, 0, "RestockOriginalShipSupply49c"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4dc), 0x00401ac0, 0, "RestockOriginalShipSupply4dc"},
+    {reinterpret_cast<uintptr_t>(&AllocateOriginalShipSupplyShare53c), 0x00401ad0, 0, "AllocateOriginalShipSupplyShare53c"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant70), 0x00401ae0, 0, "ClaimOriginalPostBattleParticipant70"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant74), 0x00401af0, 0, "ClaimOriginalPostBattleParticipant74"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant78), 0x00401b00, 0, "ClaimOriginalPostBattleParticipant78"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleRecordEntry7c), 0x00401b10, 0, "ClaimOriginalPostBattleRecordEntry7c"},
+    {reinterpret_cast<uintptr_t>(&DistributeOriginalFleetSupplies), 0x00401b20, 0, "DistributeOriginalFleetSupplies"},
+    {reinterpret_cast<uintptr_t>(&AttachOriginalEntityToActionLink), 0x00401b30, 0, "AttachOriginalEntityToActionLink"},
+    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleParticipantEntities), 0x00401b40, 0, "DrainOriginalPostBattleParticipantEntities"},
+    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleLinkedEntities), 0x00401b50, 0, "DrainOriginalPostBattleLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalPostBattleRecordArray1c), 0x00401b60, 0, "ClearOriginalPostBattleRecordArray1c"},
+    {reinterpret_cast<uintptr_t>(&RecordOriginalPostBattleEntityOutcome), 0x00401b70, 0, "RecordOriginalPostBattleEntityOutcome"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleParticipant), 0x00401b80, 0, "RemoveOriginalPostBattleParticipant"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListEntry), 0x00401b90, 0, "QueryOriginalPostBattleParticipantListEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListFront), 0x00401ba0, 0, "QueryOriginalPostBattleParticipantListFront"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordListEntry), 0x00401bb0, 0, "InsertOriginalPostBattleRecordListEntry"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleRecordEntry), 0x00401bc0, 0, "RemoveOriginalPostBattleRecordEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListEntry), 0x00401bd0, 0, "QueryOriginalPostBattleRecordListEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListFront), 0x00401be0, 0, "QueryOriginalPostBattleRecordListFront"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordQueueEntry), 0x00401bf0, 0, "InsertOriginalPostBattleRecordQueueEntry"},
+    {reinterpret_cast<uintptr_t>(&EraseOriginalPostBattleQueuedRecord), 0x00401c00, 0, "EraseOriginalPostBattleQueuedRecord"},
+    {reinterpret_cast<uintptr_t>(&AccumulateOriginalPostBattleCommodityTotals), 0x00401c10, 0, "AccumulateOriginalPostBattleCommodityTotals"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetLoadWeightTotal), 0x00401c20, 0, "ComputeOriginalFleetLoadWeightTotal"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleScore), 0x00401c30, 0, "ComputeOriginalPostBattleScore"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleRecordGrandTotal), 0x00401c40, 0, "ComputeOriginalPostBattleRecordGrandTotal"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalShipIntoFleetRecord), 0x00401c50, 0, "CaptureOriginalShipIntoFleetRecord"},
+    {reinterpret_cast<uintptr_t>(&SumOriginalFleetField53c), 0x00401c60, 0, "SumOriginalFleetField53c"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetPlunderTotal), 0x00401c70, 0, "ComputeOriginalFleetPlunderTotal"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalFleetPlunderTotals), 0x00401c80, 0, "ResetOriginalFleetPlunderTotals"},
+    {reinterpret_cast<uintptr_t>(&DepositOriginalPlunderToFlagship), 0x00401c90, 0, "DepositOriginalPlunderToFlagship"},
+    {reinterpret_cast<uintptr_t>(&DistributeOriginalPlunderAcrossFleet), 0x00401ca0, 0, "DistributeOriginalPlunderAcrossFleet"},
+    {reinterpret_cast<uintptr_t>(&AggregateOriginalFleetValuation), 0x00401cb0, 0, "AggregateOriginalFleetValuation"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalRecordIntoGlobalList), 0x00401cc0, 0, "InsertOriginalRecordIntoGlobalList"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalRecordFromGlobalList), 0x00401cd0, 0, "RemoveOriginalRecordFromGlobalList"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalRecordByTag), 0x00401ce0, 0, "FindOriginalRecordByTag"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalBuriedTreasureRecord), 0x00401cf0, 0, "InsertOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalBuriedTreasureRecord), 0x00401d00, 0, "RemoveOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalBuriedTreasureRecord), 0x00401d10, 0, "CreateOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalBuriedTreasureValue), 0x00401d20, 0, "UpdateOriginalBuriedTreasureValue"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 215;
+const uint32_t kOriginalCodeSymbolCount = 216;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4042,60 +4187,61 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401a00, 0x00401a10, "OriginalTerrainOffsetAt_00476b70"},
     {0x00401a10, 0x00401a20, "ReadOriginalTerrainClassAtWorld"},
     {0x00401a20, 0x00401a30, "UpdateWorldViewCaches"},
-    {0x00401a30, 0x00401a40, "CommitOriginalShipPendingCargoAmounts"},
-    {0x00401a40, 0x00401a50, "RestockOriginalShipSupply464"},
-    {0x00401a50, 0x00401a60, "RestockOriginalShipSupply488"},
-    {0x00401a60, 0x00401a70, "RestockOriginalShipSupply48c"},
-    {0x00401a70, 0x00401a80, "RestockOriginalShipSupply490"},
-    {0x00401a80, 0x00401a90, "RestockOriginalShipSupply498"},
-    {0x00401a90, 0x00401aa0, "RestockOriginalShipSupply4a0"},
-    {0x00401aa0, 0x00401ab0, "RestockOriginalShipSupply49c"},
-    {0x00401ab0, 0x00401ac0, "RestockOriginalShipSupply4dc"},
-    {0x00401ac0, 0x00401ad0, "AllocateOriginalShipSupplyShare53c"},
-    {0x00401ad0, 0x00401ae0, "ClaimOriginalPostBattleParticipant70"},
-    {0x00401ae0, 0x00401af0, "ClaimOriginalPostBattleParticipant74"},
-    {0x00401af0, 0x00401b00, "ClaimOriginalPostBattleParticipant78"},
-    {0x00401b00, 0x00401b10, "ClaimOriginalPostBattleRecordEntry7c"},
-    {0x00401b10, 0x00401b20, "DistributeOriginalFleetSupplies"},
-    {0x00401b20, 0x00401b30, "AttachOriginalEntityToActionLink"},
-    {0x00401b30, 0x00401b40, "DrainOriginalPostBattleParticipantEntities"},
-    {0x00401b40, 0x00401b50, "DrainOriginalPostBattleLinkedEntities"},
-    {0x00401b50, 0x00401b60, "ClearOriginalPostBattleRecordArray1c"},
-    {0x00401b60, 0x00401b70, "RecordOriginalPostBattleEntityOutcome"},
-    {0x00401b70, 0x00401b80, "RemoveOriginalPostBattleParticipant"},
-    {0x00401b80, 0x00401b90, "QueryOriginalPostBattleParticipantListEntry"},
-    {0x00401b90, 0x00401ba0, "QueryOriginalPostBattleParticipantListFront"},
-    {0x00401ba0, 0x00401bb0, "InsertOriginalPostBattleRecordListEntry"},
-    {0x00401bb0, 0x00401bc0, "RemoveOriginalPostBattleRecordEntry"},
-    {0x00401bc0, 0x00401bd0, "QueryOriginalPostBattleRecordListEntry"},
-    {0x00401bd0, 0x00401be0, "QueryOriginalPostBattleRecordListFront"},
-    {0x00401be0, 0x00401bf0, "InsertOriginalPostBattleRecordQueueEntry"},
-    {0x00401bf0, 0x00401c00, "EraseOriginalPostBattleQueuedRecord"},
-    {0x00401c00, 0x00401c10, "AccumulateOriginalPostBattleCommodityTotals"},
-    {0x00401c10, 0x00401c20, "ComputeOriginalFleetLoadWeightTotal"},
-    {0x00401c20, 0x00401c30, "ComputeOriginalPostBattleScore"},
-    {0x00401c30, 0x00401c40, "ComputeOriginalPostBattleRecordGrandTotal"},
-    {0x00401c40, 0x00401c50, "CaptureOriginalShipIntoFleetRecord"},
-    {0x00401c50, 0x00401c60, "SumOriginalFleetField53c"},
-    {0x00401c60, 0x00401c70, "ComputeOriginalFleetPlunderTotal"},
-    {0x00401c70, 0x00401c80, "ResetOriginalFleetPlunderTotals"},
-    {0x00401c80, 0x00401c90, "DepositOriginalPlunderToFlagship"},
-    {0x00401c90, 0x00401ca0, "DistributeOriginalPlunderAcrossFleet"},
-    {0x00401ca0, 0x00401cb0, "AggregateOriginalFleetValuation"},
-    {0x00401cb0, 0x00401cc0, "InsertOriginalRecordIntoGlobalList"},
-    {0x00401cc0, 0x00401cd0, "RemoveOriginalRecordFromGlobalList"},
-    {0x00401cd0, 0x00401ce0, "FindOriginalRecordByTag"},
-    {0x00401ce0, 0x00401cf0, "InsertOriginalBuriedTreasureRecord"},
-    {0x00401cf0, 0x00401d00, "RemoveOriginalBuriedTreasureRecord"},
-    {0x00401d00, 0x00401d10, "CreateOriginalBuriedTreasureRecord"},
-    {0x00401d10, 0x00401d20, "UpdateOriginalBuriedTreasureValue"},
+    {0x00401a30, 0x00401a40, "ReserveOriginalShipTownSlot"},
+    {0x00401a40, 0x00401a50, "CommitOriginalShipPendingCargoAmounts"},
+    {0x00401a50, 0x00401a60, "RestockOriginalShipSupply464"},
+    {0x00401a60, 0x00401a70, "RestockOriginalShipSupply488"},
+    {0x00401a70, 0x00401a80, "RestockOriginalShipSupply48c"},
+    {0x00401a80, 0x00401a90, "RestockOriginalShipSupply490"},
+    {0x00401a90, 0x00401aa0, "RestockOriginalShipSupply498"},
+    {0x00401aa0, 0x00401ab0, "RestockOriginalShipSupply4a0"},
+    {0x00401ab0, 0x00401ac0, "RestockOriginalShipSupply49c"},
+    {0x00401ac0, 0x00401ad0, "RestockOriginalShipSupply4dc"},
+    {0x00401ad0, 0x00401ae0, "AllocateOriginalShipSupplyShare53c"},
+    {0x00401ae0, 0x00401af0, "ClaimOriginalPostBattleParticipant70"},
+    {0x00401af0, 0x00401b00, "ClaimOriginalPostBattleParticipant74"},
+    {0x00401b00, 0x00401b10, "ClaimOriginalPostBattleParticipant78"},
+    {0x00401b10, 0x00401b20, "ClaimOriginalPostBattleRecordEntry7c"},
+    {0x00401b20, 0x00401b30, "DistributeOriginalFleetSupplies"},
+    {0x00401b30, 0x00401b40, "AttachOriginalEntityToActionLink"},
+    {0x00401b40, 0x00401b50, "DrainOriginalPostBattleParticipantEntities"},
+    {0x00401b50, 0x00401b60, "DrainOriginalPostBattleLinkedEntities"},
+    {0x00401b60, 0x00401b70, "ClearOriginalPostBattleRecordArray1c"},
+    {0x00401b70, 0x00401b80, "RecordOriginalPostBattleEntityOutcome"},
+    {0x00401b80, 0x00401b90, "RemoveOriginalPostBattleParticipant"},
+    {0x00401b90, 0x00401ba0, "QueryOriginalPostBattleParticipantListEntry"},
+    {0x00401ba0, 0x00401bb0, "QueryOriginalPostBattleParticipantListFront"},
+    {0x00401bb0, 0x00401bc0, "InsertOriginalPostBattleRecordListEntry"},
+    {0x00401bc0, 0x00401bd0, "RemoveOriginalPostBattleRecordEntry"},
+    {0x00401bd0, 0x00401be0, "QueryOriginalPostBattleRecordListEntry"},
+    {0x00401be0, 0x00401bf0, "QueryOriginalPostBattleRecordListFront"},
+    {0x00401bf0, 0x00401c00, "InsertOriginalPostBattleRecordQueueEntry"},
+    {0x00401c00, 0x00401c10, "EraseOriginalPostBattleQueuedRecord"},
+    {0x00401c10, 0x00401c20, "AccumulateOriginalPostBattleCommodityTotals"},
+    {0x00401c20, 0x00401c30, "ComputeOriginalFleetLoadWeightTotal"},
+    {0x00401c30, 0x00401c40, "ComputeOriginalPostBattleScore"},
+    {0x00401c40, 0x00401c50, "ComputeOriginalPostBattleRecordGrandTotal"},
+    {0x00401c50, 0x00401c60, "CaptureOriginalShipIntoFleetRecord"},
+    {0x00401c60, 0x00401c70, "SumOriginalFleetField53c"},
+    {0x00401c70, 0x00401c80, "ComputeOriginalFleetPlunderTotal"},
+    {0x00401c80, 0x00401c90, "ResetOriginalFleetPlunderTotals"},
+    {0x00401c90, 0x00401ca0, "DepositOriginalPlunderToFlagship"},
+    {0x00401ca0, 0x00401cb0, "DistributeOriginalPlunderAcrossFleet"},
+    {0x00401cb0, 0x00401cc0, "AggregateOriginalFleetValuation"},
+    {0x00401cc0, 0x00401cd0, "InsertOriginalRecordIntoGlobalList"},
+    {0x00401cd0, 0x00401ce0, "RemoveOriginalRecordFromGlobalList"},
+    {0x00401ce0, 0x00401cf0, "FindOriginalRecordByTag"},
+    {0x00401cf0, 0x00401d00, "InsertOriginalBuriedTreasureRecord"},
+    {0x00401d00, 0x00401d10, "RemoveOriginalBuriedTreasureRecord"},
+    {0x00401d10, 0x00401d20, "CreateOriginalBuriedTreasureRecord"},
+    {0x00401d20, 0x00401d30, "UpdateOriginalBuriedTreasureValue"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 215;
+const uint32_t kOriginalFunctionCount = 216;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -1089,6 +1089,31 @@ static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedDate) == 5248);
 static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedMonth) == 5250);
 static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedWeekday) == 5251);
 
+// OriginalShipArrivalSlot: 20 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalShipArrivalSlot {
+  uint8_t town;
+  uint8_t f1[3];
+  int32_t node;
+  uint8_t heading;
+  uint8_t f9[3];
+  uint32_t occupied;
+  uint8_t direction;
+  uint8_t f17[3];
+};
+inline constexpr uint32_t kFileSize_OriginalShipArrivalSlot = 1 + 3 + 4 + 1 + 3 + 4 + 1 + 3;
+inline constexpr uint32_t kPointerCount_OriginalShipArrivalSlot = 0;
+static_assert(kFileSize_OriginalShipArrivalSlot == 20, "OriginalShipArrivalSlot: file-form size");
+static_assert(kPointerCount_OriginalShipArrivalSlot == 0, "OriginalShipArrivalSlot: pointer fields");
+static_assert(sizeof(OriginalShipArrivalSlot) == 20, "OriginalShipArrivalSlot: native size");
+static_assert(offsetof(OriginalShipArrivalSlot, town) == 0);
+static_assert(offsetof(OriginalShipArrivalSlot, f1) == 1);
+static_assert(offsetof(OriginalShipArrivalSlot, node) == 4);
+static_assert(offsetof(OriginalShipArrivalSlot, heading) == 8);
+static_assert(offsetof(OriginalShipArrivalSlot, f9) == 9);
+static_assert(offsetof(OriginalShipArrivalSlot, occupied) == 12);
+static_assert(offsetof(OriginalShipArrivalSlot, direction) == 16);
+static_assert(offsetof(OriginalShipArrivalSlot, f17) == 17);
+
 // OriginalBeachSite: 20 bytes in file form, 0 pointer fields (32-bit layout).
 struct OriginalBeachSite {
   int32_t x;
@@ -1107,6 +1132,85 @@ static_assert(offsetof(OriginalBeachSite, y) == 4);
 static_assert(offsetof(OriginalBeachSite, sailingX) == 8);
 static_assert(offsetof(OriginalBeachSite, sailingY) == 12);
 static_assert(offsetof(OriginalBeachSite, number) == 16);
+
+// OriginalTownIconPosition: 12 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalTownIconPosition {
+  uint32_t x;
+  uint32_t y;
+  uint32_t extra;
+};
+inline constexpr uint32_t kFileSize_OriginalTownIconPosition = 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalTownIconPosition = 0;
+static_assert(kFileSize_OriginalTownIconPosition == 12, "OriginalTownIconPosition: file-form size");
+static_assert(kPointerCount_OriginalTownIconPosition == 0, "OriginalTownIconPosition: pointer fields");
+static_assert(sizeof(OriginalTownIconPosition) == 12, "OriginalTownIconPosition: native size");
+static_assert(offsetof(OriginalTownIconPosition, x) == 0);
+static_assert(offsetof(OriginalTownIconPosition, y) == 4);
+static_assert(offsetof(OriginalTownIconPosition, extra) == 8);
+
+// OriginalShipSpawnBudget: 6 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalShipSpawnBudget {
+  uint8_t cargoBase;
+  uint8_t cargoExtra;
+  uint8_t merchantBase;
+  uint8_t merchantExtra;
+  uint8_t warshipBase;
+  uint8_t warshipExtra;
+};
+inline constexpr uint32_t kFileSize_OriginalShipSpawnBudget = 1 + 1 + 1 + 1 + 1 + 1;
+inline constexpr uint32_t kPointerCount_OriginalShipSpawnBudget = 0;
+static_assert(kFileSize_OriginalShipSpawnBudget == 6, "OriginalShipSpawnBudget: file-form size");
+static_assert(kPointerCount_OriginalShipSpawnBudget == 0, "OriginalShipSpawnBudget: pointer fields");
+static_assert(sizeof(OriginalShipSpawnBudget) == 6, "OriginalShipSpawnBudget: native size");
+static_assert(offsetof(OriginalShipSpawnBudget, cargoBase) == 0);
+static_assert(offsetof(OriginalShipSpawnBudget, cargoExtra) == 1);
+static_assert(offsetof(OriginalShipSpawnBudget, merchantBase) == 2);
+static_assert(offsetof(OriginalShipSpawnBudget, merchantExtra) == 3);
+static_assert(offsetof(OriginalShipSpawnBudget, warshipBase) == 4);
+static_assert(offsetof(OriginalShipSpawnBudget, warshipExtra) == 5);
+
+// OriginalGuardShipSpawnBudget: 2 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalGuardShipSpawnBudget {
+  uint8_t base;
+  uint8_t extra;
+};
+inline constexpr uint32_t kFileSize_OriginalGuardShipSpawnBudget = 1 + 1;
+inline constexpr uint32_t kPointerCount_OriginalGuardShipSpawnBudget = 0;
+static_assert(kFileSize_OriginalGuardShipSpawnBudget == 2, "OriginalGuardShipSpawnBudget: file-form size");
+static_assert(kPointerCount_OriginalGuardShipSpawnBudget == 0, "OriginalGuardShipSpawnBudget: pointer fields");
+static_assert(sizeof(OriginalGuardShipSpawnBudget) == 2, "OriginalGuardShipSpawnBudget: native size");
+static_assert(offsetof(OriginalGuardShipSpawnBudget, base) == 0);
+static_assert(offsetof(OriginalGuardShipSpawnBudget, extra) == 1);
+
+// OriginalShipGenerationRecord: 9 bytes in file form, 0 pointer fields (32-bit layout).
+struct __attribute__((packed)) OriginalShipGenerationRecord {
+  uint16_t lowestPopulation;
+  uint16_t highestPopulation;
+  uint8_t fleetCounts[5];
+};
+inline constexpr uint32_t kFileSize_OriginalShipGenerationRecord = 2 + 2 + 5 * 1;
+inline constexpr uint32_t kPointerCount_OriginalShipGenerationRecord = 0;
+static_assert(kFileSize_OriginalShipGenerationRecord == 9, "OriginalShipGenerationRecord: file-form size");
+static_assert(kPointerCount_OriginalShipGenerationRecord == 0, "OriginalShipGenerationRecord: pointer fields");
+static_assert(sizeof(OriginalShipGenerationRecord) == 9, "OriginalShipGenerationRecord: native size");
+static_assert(offsetof(OriginalShipGenerationRecord, lowestPopulation) == 0);
+static_assert(offsetof(OriginalShipGenerationRecord, highestPopulation) == 2);
+static_assert(offsetof(OriginalShipGenerationRecord, fleetCounts) == 4);
+
+// OriginalTownReinforcementRecord: 8 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalTownReinforcementRecord {
+  uint16_t lowestPopulation;
+  uint16_t highestPopulation;
+  uint8_t fleetCounts[4];
+};
+inline constexpr uint32_t kFileSize_OriginalTownReinforcementRecord = 2 + 2 + 4 * 1;
+inline constexpr uint32_t kPointerCount_OriginalTownReinforcementRecord = 0;
+static_assert(kFileSize_OriginalTownReinforcementRecord == 8, "OriginalTownReinforcementRecord: file-form size");
+static_assert(kPointerCount_OriginalTownReinforcementRecord == 0, "OriginalTownReinforcementRecord: pointer fields");
+static_assert(sizeof(OriginalTownReinforcementRecord) == 8, "OriginalTownReinforcementRecord: native size");
+static_assert(offsetof(OriginalTownReinforcementRecord, lowestPopulation) == 0);
+static_assert(offsetof(OriginalTownReinforcementRecord, highestPopulation) == 2);
+static_assert(offsetof(OriginalTownReinforcementRecord, fleetCounts) == 4);
 
 // StartupDefaultsRecord: 132 bytes in file form, 0 pointer fields (32-bit layout).
 struct StartupDefaultsRecord {
@@ -1402,18 +1506,21 @@ struct OriginalShip {
   uint8_t f1272[60];
   uint32_t f1332[2];
   uint32_t gold;
-  uint32_t f1344[3];
+  float shipCargoCapacity;
+  uint32_t f1348[2];
   int32_t timedHoldHours;
   uint32_t f1360[3];
   uint8_t f1372[16];
   int32_t layoverDaysLeft;
   char name[64];
   uint8_t f1456[10];
-  uint16_t f1466;
+  int16_t slotIndex;
   int16_t portStayDaysLeft;
   uint8_t f1470;
   uint8_t f1471;
-  uint8_t f1472[3];
+  uint8_t byte5c0;
+  uint8_t byte5c1;
+  uint8_t f1474;
   uint8_t f1475;
   uint8_t shipType;
   uint8_t f1477;
@@ -1426,7 +1533,11 @@ struct OriginalShip {
   uint8_t f1490;
   uint8_t f1491[3];
   uint8_t f1494[3];
-  uint8_t f1497[5];
+  uint8_t f1497;
+  uint8_t statusTier;
+  uint8_t startStatusTier;
+  int8_t townRelation;
+  uint8_t f1501;
   uint8_t fleetRole;
   uint8_t f1503[2];
   uint8_t homeTown;
@@ -1442,7 +1553,7 @@ struct OriginalShip {
   uint8_t f1548;
   uint8_t f1549[3];
 };
-inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 5 * kFileSize_OriginalFootprintPoint + 96 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 3 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 3 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 5 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
+inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 5 * kFileSize_OriginalFootprintPoint + 96 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 4 + 2 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
 inline constexpr uint32_t kPointerCount_OriginalShip = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 3 * kPointerCount_OriginalShipMarkerGroup + 6 * kPointerCount_OriginalShipSideGroup + 4 * kPointerCount_AnimationInstance + 5 * kPointerCount_OriginalFootprintPoint + 64 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;
 static_assert(kFileSize_OriginalShip == 1552, "OriginalShip: file-form size");
 static_assert(kPointerCount_OriginalShip == 129, "OriginalShip: pointer fields");
@@ -1504,18 +1615,21 @@ static_assert(offsetof(OriginalShip, f1268) == 1860);
 static_assert(offsetof(OriginalShip, f1272) == 1864);
 static_assert(offsetof(OriginalShip, f1332) == 1924);
 static_assert(offsetof(OriginalShip, gold) == 1932);
-static_assert(offsetof(OriginalShip, f1344) == 1936);
+static_assert(offsetof(OriginalShip, shipCargoCapacity) == 1936);
+static_assert(offsetof(OriginalShip, f1348) == 1940);
 static_assert(offsetof(OriginalShip, timedHoldHours) == 1948);
 static_assert(offsetof(OriginalShip, f1360) == 1952);
 static_assert(offsetof(OriginalShip, f1372) == 1964);
 static_assert(offsetof(OriginalShip, layoverDaysLeft) == 1980);
 static_assert(offsetof(OriginalShip, name) == 1984);
 static_assert(offsetof(OriginalShip, f1456) == 2048);
-static_assert(offsetof(OriginalShip, f1466) == 2058);
+static_assert(offsetof(OriginalShip, slotIndex) == 2058);
 static_assert(offsetof(OriginalShip, portStayDaysLeft) == 2060);
 static_assert(offsetof(OriginalShip, f1470) == 2062);
 static_assert(offsetof(OriginalShip, f1471) == 2063);
-static_assert(offsetof(OriginalShip, f1472) == 2064);
+static_assert(offsetof(OriginalShip, byte5c0) == 2064);
+static_assert(offsetof(OriginalShip, byte5c1) == 2065);
+static_assert(offsetof(OriginalShip, f1474) == 2066);
 static_assert(offsetof(OriginalShip, f1475) == 2067);
 static_assert(offsetof(OriginalShip, shipType) == 2068);
 static_assert(offsetof(OriginalShip, f1477) == 2069);
@@ -1529,6 +1643,10 @@ static_assert(offsetof(OriginalShip, f1490) == 2082);
 static_assert(offsetof(OriginalShip, f1491) == 2083);
 static_assert(offsetof(OriginalShip, f1494) == 2086);
 static_assert(offsetof(OriginalShip, f1497) == 2089);
+static_assert(offsetof(OriginalShip, statusTier) == 2090);
+static_assert(offsetof(OriginalShip, startStatusTier) == 2091);
+static_assert(offsetof(OriginalShip, townRelation) == 2092);
+static_assert(offsetof(OriginalShip, f1501) == 2093);
 static_assert(offsetof(OriginalShip, fleetRole) == 2094);
 static_assert(offsetof(OriginalShip, f1503) == 2095);
 static_assert(offsetof(OriginalShip, homeTown) == 2097);

@@ -19,7 +19,9 @@
 #include "shell/game_assets_links.h"
 #include "shell/loading_screen.h"
 #include "shell/image_vars.h"
+#include "shell/world_map_icons.h"
 #include "ships/image_vars.h"
+#include "world/economy_tables.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 #include "world/script_fleets.h"
@@ -132,11 +134,7 @@ void LoadClickSounds() { LoadOriginalSoundTable(g_uiClickSounds); }
 // Nodes and towns are sea on the grid; nothing is marked when any of the
 // world map's files failed.
 void MarkWorldMapGrid() {
-  if (!InitializeOriginalWorldMapIconData()) return;
-  for (uint32_t node = 0; node < g_worldNodeCount && g_worldNodes != nullptr; ++node)
-    SetOriginalWorldMapGridBit(static_cast<int32_t>(g_worldNodes[node].x), static_cast<int32_t>(g_worldNodes[node].y));
-  for (uint32_t town = 0; town < kTownCount; ++town)
-    SetOriginalWorldMapGridBit(g_townRecords[town].worldX, g_townRecords[town].worldY);
+  if (InitializeOriginalWorldMapIconData()) MarkOriginalWorldMapGridWater();
 }
 
 void LoadBeaches() { LoadOriginalBeachCoordinateData(); }
