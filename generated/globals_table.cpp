@@ -465,8 +465,6 @@ static_assert(sizeof(og_vector_g_mapYearRevisionRecordsTag) == 16, "og_vector_g_
 static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
-static_assert(sizeof(og_alias_g_dockGoldAmount) == 4, "og_alias_g_dockGoldAmount: its manifest row says 4 bytes");
-static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
 static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
 static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
@@ -482,6 +480,7 @@ static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawC
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_startupDefaults) == 132, "og_alias_g_startupDefaults: its manifest row says 132 bytes");
+static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodDailyRate) == 4, "g_foodDailyRate: its manifest row says 4 bytes");
@@ -764,6 +763,30 @@ static_assert(sizeof(og_alias_g_gameClockMinute) == 1, "og_alias_g_gameClockMinu
 static_assert(sizeof(og_alias_g_gameClockSecond) == 1, "og_alias_g_gameClockSecond: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_TEXT_JANUARY) == 23, "og_alias_TEXT_JANUARY: its manifest row says 23 bytes");
 static_assert(sizeof(og_alias_g_daysInMonthTable) == 1, "og_alias_g_daysInMonthTable: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_dockBattleRecord) == 244, "og_alias_g_dockBattleRecord: its manifest row says 244 bytes");
+static_assert(sizeof(og_alias_g_postBattleField38) == 4, "og_alias_g_postBattleField38: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockRumStock) == 4, "og_alias_g_dockRumStock: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockOfficerPoolCount) == 4, "og_alias_g_dockOfficerPoolCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockPrisonerCount) == 4, "og_alias_g_dockPrisonerCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockPassengerCount) == 4, "og_alias_g_dockPassengerCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_postBattleItemRecordCount) == 4, "og_alias_g_postBattleItemRecordCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_postBattleField80) == 4, "og_alias_g_postBattleField80: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockAvailableMarines) == 4, "og_alias_g_dockAvailableMarines: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockAvailableGunners) == 4, "og_alias_g_dockAvailableGunners: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockAvailableSailors) == 4, "og_alias_g_dockAvailableSailors: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetCannonCount) == 4, "og_alias_g_fleetCannonCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetMusketCount) == 4, "og_alias_g_fleetMusketCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetPistolCount) == 4, "og_alias_g_fleetPistolCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetGrenadeCount) == 4, "og_alias_g_fleetGrenadeCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetAmmunitionQty) == 4, "og_alias_g_fleetAmmunitionQty: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetRowingBoatCount) == 4, "og_alias_g_fleetRowingBoatCount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_postBattleFieldac) == 4, "og_alias_g_postBattleFieldac: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_postBattleScoreThreshold) == 4, "og_alias_g_postBattleScoreThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_dockGoldAmount) == 4, "og_alias_g_dockGoldAmount: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetGoodsPool) == 56, "og_alias_g_fleetGoodsPool: its manifest row says 56 bytes");
+static_assert(sizeof(og_alias_g_fleetGoodsPoolSlot1) == 4, "og_alias_g_fleetGoodsPoolSlot1: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetValuablesPool) == 4, "og_alias_g_fleetValuablesPool: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_fleetSupplySharePerShip) == 4, "og_alias_g_fleetSupplySharePerShip: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_activeWindCells) == 2604, "og_alias_g_activeWindCells: its manifest row says 2604 bytes");
 static_assert(sizeof(og_alias_g_freshWaterRationPerHead) == 1, "og_alias_g_freshWaterRationPerHead: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_fleetLivestockRationRate) == 1, "og_alias_g_fleetLivestockRationRate: its manifest row says 1 bytes");
@@ -4101,12 +4124,60 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&PrepareOriginalFleetFollowerActions), 0x00401e00, 0, "PrepareOriginalFleetFollowerActions"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalPointInHeadingSector), 0x00401e10, 0, "QueryOriginalPointInHeadingSector"},
     {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5cc0), 0x00401e20, 0, "RunOriginalShipAction004c5cc0"},
+    {reinterpret_cast<uintptr_t>(&CommitOriginalShipPendingCargoAmounts), 0x00401e30, 0, "CommitOriginalShipPendingCargoAmounts"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply464), 0x00401e40, 0, "RestockOriginalShipSupply464"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply488), 0x00401e50, 0, "RestockOriginalShipSupply488"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply48c), 0x00401e60, 0, "RestockOriginalShipSupply48c"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply490), 0x00401e70, 0, "RestockOriginalShipSupply490"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply498), 0x00401e80, 0, "RestockOriginalShipSupply498"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4a0), 0x00401e90, 0, "RestockOriginalShipSupply4a0"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply49c), 0x00401ea0, 0, "RestockOriginalShipSupply49c"},
+    {reinterpret_cast<uintptr_t>(&RestockOriginalShipSupply4dc), 0x00401eb0, 0, "RestockOriginalShipSupply4dc"},
+    {reinterpret_cast<uintptr_t>(&AllocateOriginalShipSupplyShare53c), 0x00401ec0, 0, "AllocateOriginalShipSupplyShare53c"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant70), 0x00401ed0, 0, "ClaimOriginalPostBattleParticipant70"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant74), 0x00401ee0, 0, "ClaimOriginalPostBattleParticipant74"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleParticipant78), 0x00401ef0, 0, "ClaimOriginalPostBattleParticipant78"},
+    {reinterpret_cast<uintptr_t>(&ClaimOriginalPostBattleRecordEntry7c), 0x00401f00, 0, "ClaimOriginalPostBattleRecordEntry7c"},
+    {reinterpret_cast<uintptr_t>(&DistributeOriginalFleetSupplies), 0x00401f10, 0, "DistributeOriginalFleetSupplies"},
+    {reinterpret_cast<uintptr_t>(&AttachOriginalEntityToActionLink), 0x00401f20, 0, "AttachOriginalEntityToActionLink"},
+    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleParticipantEntities), 0x00401f30, 0, "DrainOriginalPostBattleParticipantEntities"},
+    {reinterpret_cast<uintptr_t>(&DrainOriginalPostBattleLinkedEntities), 0x00401f40, 0, "DrainOriginalPostBattleLinkedEntities"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalPostBattleRecordArray1c), 0x00401f50, 0, "ClearOriginalPostBattleRecordArray1c"},
+    {reinterpret_cast<uintptr_t>(&RecordOriginalPostBattleEntityOutcome), 0x00401f60, 0, "RecordOriginalPostBattleEntityOutcome"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleParticipant), 0x00401f70, 0, "RemoveOriginalPostBattleParticipant"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListEntry), 0x00401f80, 0, "QueryOriginalPostBattleParticipantListEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleParticipantListFront), 0x00401f90, 0, "QueryOriginalPostBattleParticipantListFront"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordListEntry), 0x00401fa0, 0, "InsertOriginalPostBattleRecordListEntry"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalPostBattleRecordEntry), 0x00401fb0, 0, "RemoveOriginalPostBattleRecordEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListEntry), 0x00401fc0, 0, "QueryOriginalPostBattleRecordListEntry"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalPostBattleRecordListFront), 0x00401fd0, 0, "QueryOriginalPostBattleRecordListFront"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalPostBattleRecordQueueEntry), 0x00401fe0, 0, "InsertOriginalPostBattleRecordQueueEntry"},
+    {reinterpret_cast<uintptr_t>(&EraseOriginalPostBattleQueuedRecord), 0x00401ff0, 0, "EraseOriginalPostBattleQueuedRecord"},
+    {reinterpret_cast<uintptr_t>(&AccumulateOriginalPostBattleCommodityTotals), 0x00402000, 0, "AccumulateOriginalPostBattleCommodityTotals"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetLoadWeightTotal), 0x00402010, 0, "ComputeOriginalFleetLoadWeightTotal"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleScore), 0x00402020, 0, "ComputeOriginalPostBattleScore"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalPostBattleRecordGrandTotal), 0x00402030, 0, "ComputeOriginalPostBattleRecordGrandTotal"},
+    {reinterpret_cast<uintptr_t>(&CaptureOriginalShipIntoFleetRecord), 0x00402040, 0, "CaptureOriginalShipIntoFleetRecord"},
+    {reinterpret_cast<uintptr_t>(&SumOriginalFleetField53c), 0x00402050, 0, "SumOriginalFleetField53c"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFleetPlunderTotal), 0x00402060, 0, "ComputeOriginalFleetPlunderTotal"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalFleetPlunderTotals), 0x00402070, 0, "ResetOriginalFleetPlunderTotals"},
+    {reinterpret_cast<uintptr_t>(&DepositOriginalPlunderToFlagship), 0x00402080, 0, "DepositOriginalPlunderToFlagship"},
+    {reinterpret_cast<uintptr_t>(&DistributeOriginalPlunderAcrossFleet), 0x00402090, 0, "DistributeOriginalPlunderAcrossFleet"},
+    {reinterpret_cast<uintptr_t>(&AggregateOriginalFleetValuation), 0x004020a0, 0, "AggregateOriginalFleetValuation"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalRecordIntoGlobalList), 0x004020b0, 0, "InsertOriginalRecordIntoGlobalList"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalRecordFromGlobalList), 0x004020c0, 0, "RemoveOriginalRecordFromGlobalList"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalRecordByTag), 0x004020d0, 0, "FindOriginalRecordByTag"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalBuriedTreasureRecord), 0x004020e0, 0, "InsertOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&RemoveOriginalBuriedTreasureRecord), 0x004020f0, 0, "RemoveOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalBuriedTreasureRecord), 0x00402100, 0, "CreateOriginalBuriedTreasureRecord"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalBuriedTreasureValue), 0x00402110, 0, "UpdateOriginalBuriedTreasureValue"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 231;
+const uint32_t kOriginalCodeSymbolCount = 279;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4336,12 +4407,60 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401e00, 0x00401e10, "PrepareOriginalFleetFollowerActions"},
     {0x00401e10, 0x00401e20, "QueryOriginalPointInHeadingSector"},
     {0x00401e20, 0x00401e30, "RunOriginalShipAction004c5cc0"},
+    {0x00401e30, 0x00401e40, "CommitOriginalShipPendingCargoAmounts"},
+    {0x00401e40, 0x00401e50, "RestockOriginalShipSupply464"},
+    {0x00401e50, 0x00401e60, "RestockOriginalShipSupply488"},
+    {0x00401e60, 0x00401e70, "RestockOriginalShipSupply48c"},
+    {0x00401e70, 0x00401e80, "RestockOriginalShipSupply490"},
+    {0x00401e80, 0x00401e90, "RestockOriginalShipSupply498"},
+    {0x00401e90, 0x00401ea0, "RestockOriginalShipSupply4a0"},
+    {0x00401ea0, 0x00401eb0, "RestockOriginalShipSupply49c"},
+    {0x00401eb0, 0x00401ec0, "RestockOriginalShipSupply4dc"},
+    {0x00401ec0, 0x00401ed0, "AllocateOriginalShipSupplyShare53c"},
+    {0x00401ed0, 0x00401ee0, "ClaimOriginalPostBattleParticipant70"},
+    {0x00401ee0, 0x00401ef0, "ClaimOriginalPostBattleParticipant74"},
+    {0x00401ef0, 0x00401f00, "ClaimOriginalPostBattleParticipant78"},
+    {0x00401f00, 0x00401f10, "ClaimOriginalPostBattleRecordEntry7c"},
+    {0x00401f10, 0x00401f20, "DistributeOriginalFleetSupplies"},
+    {0x00401f20, 0x00401f30, "AttachOriginalEntityToActionLink"},
+    {0x00401f30, 0x00401f40, "DrainOriginalPostBattleParticipantEntities"},
+    {0x00401f40, 0x00401f50, "DrainOriginalPostBattleLinkedEntities"},
+    {0x00401f50, 0x00401f60, "ClearOriginalPostBattleRecordArray1c"},
+    {0x00401f60, 0x00401f70, "RecordOriginalPostBattleEntityOutcome"},
+    {0x00401f70, 0x00401f80, "RemoveOriginalPostBattleParticipant"},
+    {0x00401f80, 0x00401f90, "QueryOriginalPostBattleParticipantListEntry"},
+    {0x00401f90, 0x00401fa0, "QueryOriginalPostBattleParticipantListFront"},
+    {0x00401fa0, 0x00401fb0, "InsertOriginalPostBattleRecordListEntry"},
+    {0x00401fb0, 0x00401fc0, "RemoveOriginalPostBattleRecordEntry"},
+    {0x00401fc0, 0x00401fd0, "QueryOriginalPostBattleRecordListEntry"},
+    {0x00401fd0, 0x00401fe0, "QueryOriginalPostBattleRecordListFront"},
+    {0x00401fe0, 0x00401ff0, "InsertOriginalPostBattleRecordQueueEntry"},
+    {0x00401ff0, 0x00402000, "EraseOriginalPostBattleQueuedRecord"},
+    {0x00402000, 0x00402010, "AccumulateOriginalPostBattleCommodityTotals"},
+    {0x00402010, 0x00402020, "ComputeOriginalFleetLoadWeightTotal"},
+    {0x00402020, 0x00402030, "ComputeOriginalPostBattleScore"},
+    {0x00402030, 0x00402040, "ComputeOriginalPostBattleRecordGrandTotal"},
+    {0x00402040, 0x00402050, "CaptureOriginalShipIntoFleetRecord"},
+    {0x00402050, 0x00402060, "SumOriginalFleetField53c"},
+    {0x00402060, 0x00402070, "ComputeOriginalFleetPlunderTotal"},
+    {0x00402070, 0x00402080, "ResetOriginalFleetPlunderTotals"},
+    {0x00402080, 0x00402090, "DepositOriginalPlunderToFlagship"},
+    {0x00402090, 0x004020a0, "DistributeOriginalPlunderAcrossFleet"},
+    {0x004020a0, 0x004020b0, "AggregateOriginalFleetValuation"},
+    {0x004020b0, 0x004020c0, "InsertOriginalRecordIntoGlobalList"},
+    {0x004020c0, 0x004020d0, "RemoveOriginalRecordFromGlobalList"},
+    {0x004020d0, 0x004020e0, "FindOriginalRecordByTag"},
+    {0x004020e0, 0x004020f0, "InsertOriginalBuriedTreasureRecord"},
+    {0x004020f0, 0x00402100, "RemoveOriginalBuriedTreasureRecord"},
+    {0x00402100, 0x00402110, "CreateOriginalBuriedTreasureRecord"},
+    {0x00402110, 0x00402120, "UpdateOriginalBuriedTreasureValue"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
+    {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 231;
+const uint32_t kOriginalFunctionCount = 279;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

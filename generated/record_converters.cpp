@@ -301,7 +301,8 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->loadTotal, bytes + 1132, 4);
   std::memcpy(&native->f1136, bytes + 1136, 8);
   std::memcpy(&native->f1144, bytes + 1144, 4);
-  std::memcpy(&native->f1148, bytes + 1148, 8);
+  std::memcpy(&native->captainLevel, bytes + 1148, 4);
+  std::memcpy(&native->f1152, bytes + 1152, 4);
   std::memcpy(&native->f1156, bytes + 1156, 4);
   std::memcpy(&native->smallArmsA, bytes + 1160, 4);
   std::memcpy(&native->smallArmsB, bytes + 1164, 4);
@@ -413,7 +414,8 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1132, &native->loadTotal, 4);
   std::memcpy(bytes + 1136, &native->f1136, 8);
   std::memcpy(bytes + 1144, &native->f1144, 4);
-  std::memcpy(bytes + 1148, &native->f1148, 8);
+  std::memcpy(bytes + 1148, &native->captainLevel, 4);
+  std::memcpy(bytes + 1152, &native->f1152, 4);
   std::memcpy(bytes + 1156, &native->f1156, 4);
   std::memcpy(bytes + 1160, &native->smallArmsA, 4);
   std::memcpy(bytes + 1164, &native->smallArmsB, 4);
@@ -1182,10 +1184,10 @@ void Unpack_OriginalBuriedTreasureRecord(OriginalBuriedTreasureRecord* native, c
   native->next = WidenDiskPointer(bytes + 0);
   native->previous = WidenDiskPointer(bytes + 4);
   std::memcpy(&native->site, bytes + 8, 4);
-  std::memcpy(&native->value, bytes + 12, 4);
-  std::memcpy(&native->f16, bytes + 16, 4);
-  std::memcpy(&native->f20, bytes + 20, 4);
-  std::memcpy(&native->f24, bytes + 24, 4);
+  std::memcpy(&native->gold, bytes + 12, 4);
+  std::memcpy(&native->jewels, bytes + 16, 4);
+  std::memcpy(&native->goldTaken, bytes + 20, 4);
+  std::memcpy(&native->jewelsTaken, bytes + 24, 4);
 }
 
 void Pack_OriginalBuriedTreasureRecord(void* file, const OriginalBuriedTreasureRecord* native) {
@@ -1193,10 +1195,10 @@ void Pack_OriginalBuriedTreasureRecord(void* file, const OriginalBuriedTreasureR
   NarrowDiskPointer(bytes + 0, native->next);
   NarrowDiskPointer(bytes + 4, native->previous);
   std::memcpy(bytes + 8, &native->site, 4);
-  std::memcpy(bytes + 12, &native->value, 4);
-  std::memcpy(bytes + 16, &native->f16, 4);
-  std::memcpy(bytes + 20, &native->f20, 4);
-  std::memcpy(bytes + 24, &native->f24, 4);
+  std::memcpy(bytes + 12, &native->gold, 4);
+  std::memcpy(bytes + 16, &native->jewels, 4);
+  std::memcpy(bytes + 20, &native->goldTaken, 4);
+  std::memcpy(bytes + 24, &native->jewelsTaken, 4);
 }
 
 int Unpack_OriginalBuriedTreasureRecordArray(OriginalBuriedTreasureRecord* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1908,8 +1910,8 @@ const OriginalRecordField kFields_OriginalShip[] = {
     {1084, 4, 1664, 1},
     {1088, 28, 1672, 0},
     {1116, 20, 1704, 0},
-    {1136, 12, 1728, 0},
-    {1148, 404, 1744, 0},
+    {1136, 404, 1728, 0},
+    {1540, 12, 2136, 0},
 };
 const OriginalRecordField kFields_OriginalUnit[] = {
     {0, 4, 0, 0},

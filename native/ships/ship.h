@@ -52,6 +52,8 @@ void SetOriginalFleetFlag400(OriginalShip* ship);
 void ClearOriginalFleetFlag400(OriginalShip* ship);
 uint32_t OriginalFleetMemberCount(const OriginalShip* leader);
 OriginalShip* OriginalFleetLeaderOf(OriginalShip* ship);
+// The number of ships in the ship's fleet (0 for a follower without leader).
+uint32_t OriginalFleetSizeOf(OriginalShip* ship);
 // The player's flagship, the 32-bit link g_primaryShip of the player record.
 OriginalShip* OriginalPrimaryShip();
 void SetOriginalPrimaryShip(OriginalShip* ship);

@@ -54,6 +54,11 @@ OriginalShip* OriginalFleetLeaderOf(OriginalShip* ship) {
   return static_cast<OriginalShip*>(ship->fleetLeader);
 }
 
+uint32_t OriginalFleetSizeOf(OriginalShip* ship) {
+  OriginalShip* leader = OriginalFleetLeaderOf(ship);
+  return leader == nullptr ? 0 : OriginalFleetMemberCount(leader);
+}
+
 void PromoteOriginalShipFleetLeader(OriginalShip* ship) {
   if (ship == nullptr || Leads(ship)) return;
   auto* old = static_cast<OriginalShip*>(ship->fleetLeader);

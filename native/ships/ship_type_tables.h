@@ -10,3 +10,5 @@ inline constexpr uint32_t kShipTypeCount = 6;
 
 // Fills the tables from the tuning block as it stands.
 void InitializeOriginalShipTypeTables();
+// The tuning block's hold tons of the type (0 past type 5).
+int32_t OriginalShipClassCapacityBase(uint32_t type);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "town/building_kinds.h"
+#include "town/carried_objects.h"
 #include "town/point_geometry.h"
 #include "town/town_detail_vectors.h"
 #include "town/town_preload.h"

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "runtime/records.h"
+#include "world/buried_treasure.h"
 #include "world/calendar.h"
+#include "world/fleet_gold.h"
 #include "world/fleet_supplies.h"
 #include "world/game_clock.h"
+#include "world/letters_of_marque.h"
 #include "world/map_year_data.h"
 #include "world/mission_lists.h"
 #include "world/officer_names.h"

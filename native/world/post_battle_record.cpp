@@ -2,33 +2,38 @@
 
 #include <cstring>
 
+#include "entity/entity.h"
 #include "runtime/vector.h"
 
 namespace {
 
-constexpr uint32_t kPostBattleKeepPeopleAndGold = 2;
-
-// The full reset of a record that holds no entity yet: the lists are
-// emptied (their blocks kept) and every count, amount and word the reset
-// owns is cleared. Releasing held entities comes with the entity pools.
-void ResetEmptyPostBattleRecord(OriginalPostBattleRecord* record) {
-  record->word0 = record->word1 = record->word38 = 0;
-  record->officers = record->prisoners = record->passengers = record->word80 = 0;
-  record->marines = record->gunners = record->sailors = record->gold = 0;
-  record->participants.end = record->participants.begin;
-  record->wordA8 = 0;
-  record->boatQueue.end = record->boatQueue.begin;
-  record->items.end = record->items.begin;
-  record->itemCount = 0;
-  record->cannons = record->muskets = record->pistols = record->grenades = record->shot = 0;
-  record->wordAc = record->loadWeight = record->boats = 0;
-  std::memset(record->goods, 0, sizeof record->goods);
-  std::memset(record->words3c, 0, sizeof record->words3c);
-}
+constexpr uint32_t kUnitClass = 4;
+constexpr uint32_t kMarkerClass = 16;
 
 void ClearVector(OriginalVector* vector) {
   vector->tag &= ~0xffu;
   vector->begin = vector->end = vector->capacityEnd = 0;
+}
+
+// Releases the entity when it is on its class list, walked for the list's
+// count with each successor read before a release.
+void ReleaseIfOnClassList(uint32_t entityClass, uint32_t link) {
+  OriginalEntityClassSlot& slot = g_entityClassSlots[entityClass];
+  auto* entity = static_cast<OriginalEntity*>(slot.head);
+  for (uint32_t i = 0; i < slot.count && entity != nullptr; ++i) {
+    auto* next = static_cast<OriginalEntity*>(entity->classNext);
+    if (EntityLink(entity) == link) ReleaseOriginalEntity(entity);
+    entity = next;
+  }
+}
+
+void ResetPeopleAndGold(OriginalPostBattleRecord* record) {
+  DrainOriginalPostBattleParticipantEntities(record);
+  record->word0 = record->word1 = record->word38 = 0;
+  record->officers = record->prisoners = record->passengers = 0;
+  record->word80 = 0;
+  record->marines = record->gunners = record->sailors = 0;
+  record->gold = 0;
 }
 
 }  // namespace
@@ -39,19 +44,51 @@ OriginalPostBattleRecord* ConstructOriginalPostBattleRecord(OriginalPostBattleRe
   ClearVector(&record->boatQueue);
   ClearVector(&record->items);
   record->wordA8 = 0;
-  ResetEmptyPostBattleRecord(record);
-  return record;
+  return OriginalFunction004204a0(record, 0);
 }
 
 OriginalPostBattleRecord* OriginalFunction004204a0(OriginalPostBattleRecord* record, uint32_t flags) {
-  OriginalPostBattleRecord kept = *record;
-  ResetEmptyPostBattleRecord(record);
-  if ((flags & kPostBattleKeepPeopleAndGold) != 0) {
-    record->officers = kept.officers, record->prisoners = kept.prisoners, record->passengers = kept.passengers;
-    record->marines = kept.marines, record->gunners = kept.gunners, record->sailors = kept.sailors;
-    record->gold = kept.gold;
-  }
+  if (record == nullptr) return nullptr;
+  if ((flags & kPostBattleKeepPeopleAndGold) == 0) ResetPeopleAndGold(record);
+  record->wordA8 = 0;
+  ClearOriginalPostBattleRecordArray1c(record);
+  DrainOriginalPostBattleLinkedEntities(record);
+  record->cannons = record->muskets = record->pistols = record->grenades = 0;
+  record->shot = 0.0f;
+  record->wordAc = 0;
+  record->loadWeight = 0.0f;
+  record->boats = 0;
+  std::memset(record->goods, 0, sizeof record->goods);
+  std::memset(record->words3c, 0, sizeof record->words3c);
   return record;
+}
+
+void* DrainOriginalPostBattleParticipantEntities(OriginalPostBattleRecord* record) {
+  for (OriginalUnit* unit = QueryOriginalPostBattleParticipantListFront(record); unit != nullptr;
+       unit = QueryOriginalPostBattleParticipantListFront(record)) {
+    RemoveOriginalPostBattleParticipant(record, unit);
+    ReleaseIfOnClassList(kUnitClass, EntityLink(unit));
+  }
+  return nullptr;
+}
+
+uint32_t DrainOriginalPostBattleLinkedEntities(OriginalPostBattleRecord* record) {
+  uint32_t oldEnd = record->items.end;
+  int32_t count = QueryOriginalVectorElementCount(&record->items);
+  for (int32_t i = 0; i < count; ++i) {
+    uint32_t link = *reinterpret_cast<const uint32_t*>(
+        static_cast<uintptr_t>(GetOriginalPointerVectorElement(&record->items, static_cast<uint32_t>(i))));
+    ReleaseIfOnClassList(kMarkerClass, link);
+  }
+  record->items.end = record->items.begin;
+  record->itemCount = 0;
+  return oldEnd;
+}
+
+uint32_t ClearOriginalPostBattleRecordArray1c(OriginalPostBattleRecord* record) {
+  uint32_t oldEnd = record->boatQueue.end;
+  record->boatQueue.end = record->boatQueue.begin;
+  return oldEnd;
 }
 
 OriginalPostBattleRecord* OriginalFunction0041f990(OriginalPostBattleRecord* record) {

@@ -9,5 +9,3 @@ OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t, uint8_t) { return nullptr
 
 // No standing moves yet.
 void UpdateOriginalShipPortRelationStatus(OriginalShip*) {}
-// No gold is paid yet.
-void DepositOriginalPlunderToFlagship(float) {}

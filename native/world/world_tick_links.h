@@ -1,6 +1,6 @@
 // Services of other world steps that the clock and the town cycle call:
-// nation relations, the NPC ship rolls and fleets, the relation status of
-// town-stationed ships and the flagship's gold. Until each is built here
+// the NPC fleets and the relation status of town-stationed ships (the
+// relations and the NPC ship rolls are built). Until each is built here
 // its first version (world_tick_links.cpp) changes nothing.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include "runtime/records.h"
 #include "ships/npc_ships.h"
 #include "world/economy_tables.h"
+#include "world/fleet_gold.h"
 
 // The wind, the fleet's supplies, the waiting day in port and the damage
 // files have their own modules.
@@ -25,5 +26,3 @@ OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t town, uint8_t fleetType);
 
 // What a town-stationed fleet met at sea, carried into its town's standing.
 void UpdateOriginalShipPortRelationStatus(OriginalShip* ship);
-// Gold for the flagship (or the dock), truncated to whole pesos.
-void DepositOriginalPlunderToFlagship(float amount);

@@ -112,9 +112,13 @@ TEST(StaticRecords, PostBattleRecordIsBuiltEmptyAndMissionFieldsAreCleared) {
   ConstructOriginalPostBattleRecord(&record);
   EXPECT_EQ(record.participants.tag, 0xababab00u);
   EXPECT_EQ(record.items.begin | record.items.end | record.items.capacityEnd | record.boatQueue.begin, 0u);
-  EXPECT_EQ(record.word0 | record.wordA8 | record.gold | record.goods[13] | record.words3c[12] | record.sailors, 0u);
+  EXPECT_EQ(record.word0 | record.wordA8 | record.gold | record.words3c[12], 0u);
+  EXPECT_EQ(record.sailors, 0);
+  EXPECT_EQ(record.goods[13], 0.0f);
   // The departure threshold is not the reset's.
-  EXPECT_EQ(record.departureThreshold, 0xababababu);
+  uint32_t threshold;
+  std::memcpy(&threshold, &record.departureThreshold, sizeof threshold);
+  EXPECT_EQ(threshold, 0xababababu);
 
   OriginalMissionRecord mission;
   std::memset(&mission, 0xab, sizeof mission);

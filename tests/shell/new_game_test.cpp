@@ -95,15 +95,19 @@ TEST_F(NewGame, ResetsTheWorldBuildsTheFlagshipAndEntersTheMap) {
   EXPECT_EQ(og_alias_g_newGameStateInitByte, kNewGameStateByte);
   EXPECT_EQ(og_alias_g_currentNationality, kNoNationalFlag);
   EXPECT_EQ(og_alias_g_fleetMoraleLevel, kNewGameMorale);
-  EXPECT_EQ(og_alias_g_playerScoreTotal, 0u) << "the record was cleared";
+  // The fame weighs the new flagship, its crew, guns, officers and gold.
+  uint32_t fame = og_alias_g_playerScoreTotal;
+  EXPECT_GT(fame, 0u);
+  AggregateOriginalFleetValuation();
+  EXPECT_EQ(og_alias_g_playerScoreTotal, fame);
   EXPECT_EQ(og_alias_g_gameStartDate, static_cast<uint16_t>(kStartYear));
   EXPECT_EQ(og_alias_g_gameStartDayTime[0], 1);
   EXPECT_EQ(og_alias_g_visitScore, 7);
   EXPECT_EQ(og_alias_g_townTrialDeadlineYear, 1624);
   EXPECT_EQ(og_alias_g_townTrialDeadlineMonth, 1);
   EXPECT_EQ(og_alias_g_newGameGoldSnapshot, static_cast<float>(og_alias_g_startingShipGold));
-  // Fame 0, no wealth, no months, morale 100 (entry 10: 5), before the
-  // provisioning score is set.
+  // Fame below 1,000, no wealth, no months, morale 100 (entry 10: 5),
+  // before the provisioning score is set.
   EXPECT_EQ(og_alias_g_loyaltyScore, 5);
 
   OriginalShip* ship = OriginalPrimaryShip();

@@ -1,6 +1,7 @@
 // The front port's game-image rows, declared from its manifest.
 #pragma once
 
+#include "screens/port/fleet_transfers.h"
 #include "screens/port/front_port_strings.h"
 #include "screens/port/governor_movie.h"
 #include "screens/port/port_site.h"

@@ -122,6 +122,11 @@ TEST_F(Clock, TheYearEndsUnderTheOldYearThenPaysAndReloads) {
   offices[5] = 1, offices[6] = 20, offices[7] = -7;  // 20 and -7 lie outside the table
   std::memcpy(g_townGovernorGiftChoices, offices, sizeof offices);
 
+  og_pack_g_dockBattleRecord.record.gold = 0;
+  OriginalShip* flagship = CreateOriginalShip(0, kAllegiancePlayer);
+  ASSERT_NE(flagship, nullptr);
+  SetOriginalPrimaryShip(flagship);
+
   Steps(1);
   EXPECT_EQ(g_currentDate.year, 1651);
   EXPECT_EQ(g_currentDate.month, 0);
@@ -131,11 +136,10 @@ TEST_F(Clock, TheYearEndsUnderTheOldYearThenPaysAndReloads) {
   const OriginalGovernorYearRecord& next = g_governorRecords[OriginalTownYearSlot(3, 1651)];
   EXPECT_STREQ(next.name, "Old Hand");
   EXPECT_EQ(next.termYears, 1);
-  EXPECT_EQ(Spies().deposits, std::vector<float>{10000.0f});
+  EXPECT_EQ(flagship->gold, 10000u);  // office 1's pesos, paid before the relations reload
   EXPECT_EQ(Spies().relationYears, std::vector<int32_t>{1651});
-  auto deposit = std::find(Spies().calls.begin(), Spies().calls.end(), "deposit");
-  auto relations = std::find(Spies().calls.begin(), Spies().calls.end(), "relations");
-  EXPECT_LT(deposit, relations);
+  EXPECT_EQ(Spies().cashAtRelations, std::vector<uint32_t>{10000u});
+  SetOriginalPrimaryShip(nullptr);
 }
 
 TEST_F(Clock, SuppliesOnlyOnTheMapAndAtSeaOutOfPort) {

@@ -37,6 +37,7 @@ void SyncOriginalTownTempRecordFile() { Note("damageFiles"); }
 int InitializeOriginalEconomyRelationTable(const char*, int32_t year) {
   Note("relations");
   Spies().relationYears.push_back(year);
+  Spies().cashAtRelations.push_back(og_alias_g_playerCashOnHand);
   return 1;
 }
 uint32_t RollOriginalExtendedUnitStatOutcome(uint8_t, uint8_t) { return Spies().cannons; }
@@ -49,11 +50,6 @@ OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t, uint8_t fleetType) {
   return nullptr;
 }
 void UpdateOriginalShipPortRelationStatus(OriginalShip*) { Note("relationStatus"); }
-void DepositOriginalPlunderToFlagship(float amount) {
-  Note("deposit");
-  Spies().deposits.push_back(amount);
-}
-
 OriginalShip* SpawnOriginalArrivingShip(uint32_t) { return Note("arrivingShip"), Spies().arrivingShip; }
 void RefreshOriginalShipField47c(OriginalShip*) { Note("field47c"); }
 void ResetOriginalShipMarkerVisualConditions(OriginalShip*) { Note("masts"); }

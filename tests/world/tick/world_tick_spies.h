@@ -15,7 +15,7 @@ struct TickSpies {
   std::vector<std::string> calls;
   uint32_t cannons = 0, sailors = 0, gunnersPerCannon = 0, marines = 0;
   OriginalShip* arrivingShip = nullptr;
-  std::vector<float> deposits;
+  std::vector<uint32_t> cashAtRelations;  // the cash on hand as each year's relations load
   std::vector<int32_t> relationYears;
   std::vector<uint32_t> spawnedFleetTypes;
   uint32_t windBank[4] = {};
