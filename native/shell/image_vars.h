@@ -9,6 +9,7 @@
 #include "runtime/records.h"
 #include "shell/cpu_clock.h"
 #include "shell/game_assets.h"
+#include "shell/hall_of_fame.h"
 #include "shell/heading_tables.h"
 #include "shell/loader_status.h"
 #include "shell/machine_registry.h"

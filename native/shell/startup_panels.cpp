@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int32_t kLoadGameLeave = 100, kOptionsLeave = 99, kHallOfFameLeave = 99, kCreditsLeave = 99;
+constexpr int32_t kLoadGameLeave = 100, kOptionsLeave = 99, kCreditsLeave = 99;
 
 // Captions the leave button on activation; its click leads to next.
 void HandleLeaveButton(OriginalControlEvent* event, int32_t id, const char* caption, OriginalUiRoot* next) {
@@ -29,14 +29,6 @@ void HandleStartupOptionsEvent(OriginalControlEvent* event) {
   HandleLeaveButton(event, kOptionsLeave, "Main Menu", g_mainMenuUiRoot);
 }
 
-void HandleStartupHallOfFameEvent(OriginalControlEvent* event) {
-  HandleLeaveButton(event, kHallOfFameLeave, "OK", g_creditsUiRoot);
-}
-
 void HandleStartupCreditsEvent(OriginalControlEvent* event) {
   HandleLeaveButton(event, kCreditsLeave, "OK", g_mainMenuUiRoot);
 }
-
-void ReadOriginalHallOfFame() {}
-
-void ScoreOriginalCareerEnd() {}

@@ -10,12 +10,8 @@
 void HandleStartupLoadGameEvent(OriginalControlEvent* event);
 // "Main Menu" (99) leads back to the main menu.
 void HandleStartupOptionsEvent(OriginalControlEvent* event);
-// "OK" (99) leads to the credits panel.
+// Activation enters the career just ended and lists the ten rows; "OK" (99)
+// writes the file and leads to the credits panel.
 void HandleStartupHallOfFameEvent(OriginalControlEvent* event);
 // "OK" (99) leads back to the main menu.
 void HandleStartupCreditsEvent(OriginalControlEvent* event);
-
-// Leaves the rows as they are: no row exists before a career has ended.
-void ReadOriginalHallOfFame();
-// Scores the career that has just ended; none has yet.
-void ScoreOriginalCareerEnd();
