@@ -18,8 +18,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00519d5b[1];
-extern uint8_t og_fill_0051da80[163924];
+extern uint8_t og_fill_0051de00[163028];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -242,6 +241,7 @@ static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its ma
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
 static_assert(sizeof(g_townLoadedRouteCounts) == 170, "g_townLoadedRouteCounts: its manifest row says 170 bytes");
 static_assert(sizeof(g_endgameOutcomeCode) == 1, "g_endgameOutcomeCode: its manifest row says 1 bytes");
+static_assert(sizeof(g_selectedSaveSlotIndex) == 1, "g_selectedSaveSlotIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
 static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
@@ -266,6 +266,7 @@ static_assert(sizeof(g_endgameOutcomeState) == 4, "g_endgameOutcomeState: its ma
 static_assert(sizeof(g_sharedLabelStrings) == 256, "g_sharedLabelStrings: its manifest row says 256 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 512, "g_shipNamesGeneric: its manifest row says 512 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
+static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -814,7 +815,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
     {reinterpret_cast<uintptr_t>(&g_townLoadedRouteCounts), sizeof(g_townLoadedRouteCounts), 0x00519cb0, "g_townLoadedRouteCounts"},
     {reinterpret_cast<uintptr_t>(&g_endgameOutcomeCode), sizeof(g_endgameOutcomeCode), 0x00519d5a, "g_endgameOutcomeCode"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00519d5b), sizeof(og_fill_00519d5b), 0x00519d5b, "og_fill_00519d5b"},
+    {reinterpret_cast<uintptr_t>(&g_selectedSaveSlotIndex), sizeof(g_selectedSaveSlotIndex), 0x00519d5b, "g_selectedSaveSlotIndex"},
     {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00519d5c, "g_shipArrivalSlots"},
     {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a164, "g_selectedEntity"},
     {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051a168, "g_currentUiRoot"},
@@ -839,7 +840,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_sharedLabelStrings), sizeof(g_sharedLabelStrings), 0x0051d108, "g_sharedLabelStrings"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x0051d188, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x0051d288, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051da80), sizeof(og_fill_0051da80), 0x0051da80, "og_fill_0051da80"},
+    {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x0051da80, "g_saveSlotDescriptions"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051de00), sizeof(og_fill_0051de00), 0x0051de00, "og_fill_0051de00"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -967,7 +969,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 324;
+const uint32_t kOriginalGlobalCount = 325;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3729,12 +3731,14 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401720, 0, "ResetOriginalMovieRequests"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00401730, 0, "WriteOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00401740, 0, "ScoreOriginalCareerEnd"},
+    {reinterpret_cast<uintptr_t>(&PopulateOriginalSaveList), 0x00401750, 0, "PopulateOriginalSaveList"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedGame), 0x00401760, 0, "RestoreOriginalSavedGame"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 121;
+const uint32_t kOriginalCodeSymbolCount = 123;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3854,12 +3858,14 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401720, 0x00401730, "ResetOriginalMovieRequests"},
     {0x00401730, 0x00401740, "WriteOriginalHallOfFame"},
     {0x00401740, 0x00401750, "ScoreOriginalCareerEnd"},
+    {0x00401750, 0x00401760, "PopulateOriginalSaveList"},
+    {0x00401760, 0x00401770, "RestoreOriginalSavedGame"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 121;
+const uint32_t kOriginalFunctionCount = 123;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

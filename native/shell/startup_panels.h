@@ -6,7 +6,9 @@
 
 #include "gfx/ui_root_types.h"
 
-// "Main Menu" (100) leads back to the main menu.
+// Activation lists the seven slots (a slot without a description cannot be
+// chosen); a pressed slot name selects it and enables "Load" (99), which
+// fades to black and restores the slot's file; "Main Menu" (100) leads back.
 void HandleStartupLoadGameEvent(OriginalControlEvent* event);
 // "Main Menu" (99) leads back to the main menu.
 void HandleStartupOptionsEvent(OriginalControlEvent* event);
