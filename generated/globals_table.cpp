@@ -18,7 +18,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051de00[163028];
+extern uint8_t og_fill_0051de48[162956];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -267,6 +267,8 @@ static_assert(sizeof(g_sharedLabelStrings) == 256, "g_sharedLabelStrings: its ma
 static_assert(sizeof(g_shipNamesGeneric) == 512, "g_shipNamesGeneric: its manifest row says 512 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
 static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
+static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
+static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -841,7 +843,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x0051d188, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x0051d288, "g_hallOfFameRows"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x0051da80, "g_saveSlotDescriptions"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051de00), sizeof(og_fill_0051de00), 0x0051de00, "og_fill_0051de00"},
+    {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x0051de00, "g_primaryAudioRequested"},
+    {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x0051de04, "g_optionsMovieClips"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051de48), sizeof(og_fill_0051de48), 0x0051de48, "og_fill_0051de48"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -969,7 +973,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 325;
+const uint32_t kOriginalGlobalCount = 327;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3589,6 +3593,23 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d27c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[61]), 1, 0},
     {0x0051d280, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[62]), 1, 0},
     {0x0051d284, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[63]), 1, 0},
+    {0x0051de04, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
+    {0x0051de08, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[1]), 1, 0},
+    {0x0051de0c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[2]), 1, 0},
+    {0x0051de10, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[3]), 1, 0},
+    {0x0051de14, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[4]), 1, 0},
+    {0x0051de18, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[5]), 1, 0},
+    {0x0051de1c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[6]), 1, 0},
+    {0x0051de20, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[7]), 1, 0},
+    {0x0051de24, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[8]), 1, 0},
+    {0x0051de28, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[9]), 1, 0},
+    {0x0051de2c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[10]), 1, 0},
+    {0x0051de30, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[11]), 1, 0},
+    {0x0051de34, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[12]), 1, 0},
+    {0x0051de38, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[13]), 1, 0},
+    {0x0051de3c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
+    {0x0051de40, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
+    {0x0051de44, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3603,7 +3624,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2630;
+const uint32_t kOriginalLayoutMapCount = 2647;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3733,12 +3754,13 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00401740, 0, "ScoreOriginalCareerEnd"},
     {reinterpret_cast<uintptr_t>(&PopulateOriginalSaveList), 0x00401750, 0, "PopulateOriginalSaveList"},
     {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedGame), 0x00401760, 0, "RestoreOriginalSavedGame"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPrimaryAudioRequest), 0x00401770, 0, "ReleaseOriginalPrimaryAudioRequest"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 123;
+const uint32_t kOriginalCodeSymbolCount = 124;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3860,12 +3882,13 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401740, 0x00401750, "ScoreOriginalCareerEnd"},
     {0x00401750, 0x00401760, "PopulateOriginalSaveList"},
     {0x00401760, 0x00401770, "RestoreOriginalSavedGame"},
+    {0x00401770, 0x00401780, "ReleaseOriginalPrimaryAudioRequest"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 123;
+const uint32_t kOriginalFunctionCount = 124;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int32_t kOptionsLeave = 99, kCreditsLeave = 99;
+constexpr int32_t kCreditsLeave = 99;
 
 // Captions the leave button on activation; its click leads to next.
 void HandleLeaveButton(OriginalControlEvent* event, int32_t id, const char* caption, OriginalUiRoot* next) {
@@ -20,10 +20,6 @@ void HandleLeaveButton(OriginalControlEvent* event, int32_t id, const char* capt
 }
 
 }  // namespace
-
-void HandleStartupOptionsEvent(OriginalControlEvent* event) {
-  HandleLeaveButton(event, kOptionsLeave, "Main Menu", g_mainMenuUiRoot);
-}
 
 void HandleStartupCreditsEvent(OriginalControlEvent* event) {
   HandleLeaveButton(event, kCreditsLeave, "OK", g_mainMenuUiRoot);

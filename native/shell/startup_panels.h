@@ -10,7 +10,9 @@
 // chosen); a pressed slot name selects it and enables "Load" (99), which
 // fades to black and restores the slot's file; "Main Menu" (100) leads back.
 void HandleStartupLoadGameEvent(OriginalControlEvent* event);
-// "Main Menu" (99) leads back to the main menu.
+// Frame lock, music and the volumes change as their controls are used; the
+// detail and both speeds are taken from their sliders when "Main Menu" (99)
+// leads back, which also writes the options file.
 void HandleStartupOptionsEvent(OriginalControlEvent* event);
 // Activation enters the career just ended and lists the ten rows; "OK" (99)
 // writes the file and leads to the credits panel.
