@@ -18,7 +18,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051de48[162956];
+extern uint8_t og_fill_0051de50[162948];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -269,6 +269,8 @@ static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest 
 static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
+static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -845,7 +847,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x0051da80, "g_saveSlotDescriptions"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x0051de00, "g_primaryAudioRequested"},
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x0051de04, "g_optionsMovieClips"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051de48), sizeof(og_fill_0051de48), 0x0051de48, "og_fill_0051de48"},
+    {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x0051de48, "g_creditsSprites"},
+    {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x0051de4c, "g_creditsViewRoot"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051de50), sizeof(og_fill_0051de50), 0x0051de50, "og_fill_0051de50"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -973,7 +977,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 327;
+const uint32_t kOriginalGlobalCount = 329;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3610,6 +3614,8 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051de3c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
     {0x0051de40, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
     {0x0051de44, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
+    {0x0051de48, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
+    {0x0051de4c, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3624,7 +3630,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2647;
+const uint32_t kOriginalLayoutMapCount = 2649;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3755,12 +3761,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&PopulateOriginalSaveList), 0x00401750, 0, "PopulateOriginalSaveList"},
     {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedGame), 0x00401760, 0, "RestoreOriginalSavedGame"},
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalPrimaryAudioRequest), 0x00401770, 0, "ReleaseOriginalPrimaryAudioRequest"},
+    {reinterpret_cast<uintptr_t>(&InitializeCreditsView), 0x00401780, 0, "InitializeCreditsView"},
+    {reinterpret_cast<uintptr_t>(&TeardownCreditsView), 0x00401790, 0, "TeardownCreditsView"},
+    {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x004017a0, 0, "HandleCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 124;
+const uint32_t kOriginalCodeSymbolCount = 127;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3883,12 +3892,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401750, 0x00401760, "PopulateOriginalSaveList"},
     {0x00401760, 0x00401770, "RestoreOriginalSavedGame"},
     {0x00401770, 0x00401780, "ReleaseOriginalPrimaryAudioRequest"},
+    {0x00401780, 0x00401790, "InitializeCreditsView"},
+    {0x00401790, 0x004017a0, "TeardownCreditsView"},
+    {0x004017a0, 0x004017b0, "HandleCreditsEvent"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 124;
+const uint32_t kOriginalFunctionCount = 127;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

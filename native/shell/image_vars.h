@@ -8,6 +8,7 @@
 #include "runtime/image_vars.h"
 #include "runtime/records.h"
 #include "shell/cpu_clock.h"
+#include "shell/credits.h"
 #include "shell/game_assets.h"
 #include "shell/hall_of_fame.h"
 #include "shell/heading_tables.h"

@@ -1,7 +1,4 @@
-// The start-up menu's load game, options, hall of fame and credits panels,
-// and the hall of fame's file and scoring the menu's initializer runs. So
-// far the panels answer only their leave buttons, and with no career to
-// score the file is not read and nothing is scored.
+// The start-up menu's load game, options, hall of fame and credits panels.
 #pragma once
 
 #include "gfx/ui_root_types.h"
@@ -17,5 +14,5 @@ void HandleStartupOptionsEvent(OriginalControlEvent* event);
 // Activation enters the career just ended and lists the ten rows; "OK" (99)
 // writes the file and leads to the credits panel.
 void HandleStartupHallOfFameEvent(OriginalControlEvent* event);
-// "OK" (99) leads back to the main menu.
+// Shows the credits text; "OK" (99) leads back to the main menu.
 void HandleStartupCreditsEvent(OriginalControlEvent* event);
