@@ -11,6 +11,7 @@
 #include "demo_movie.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
+#include "demo_startup_panels.h"
 #include "demo_tuning.h"
 #include "demo_world.h"
 
@@ -56,5 +57,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);
   ok = ok && WriteDemoStartupMenu(root);
+  ok = ok && WriteDemoStartupPanels(root);
   return ok ? 0 : 1;
 }
