@@ -184,7 +184,7 @@ char g_saveSlotDescriptions[896];
 int32_t g_primaryAudioRequested;
 SpriteBundle* g_creditsSprites;
 OriginalUiRoot* g_creditsViewRoot;
-uint8_t og_fill_0051de50[162948];
+uint8_t og_fill_0051e02f[162469];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

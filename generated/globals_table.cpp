@@ -18,7 +18,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051de50[162948];
+extern uint8_t og_fill_0051e02f[162469];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -271,6 +271,7 @@ static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: it
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -849,7 +850,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x0051de04, "g_optionsMovieClips"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x0051de48, "g_creditsSprites"},
     {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x0051de4c, "g_creditsViewRoot"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051de50), sizeof(og_fill_0051de50), 0x0051de50, "og_fill_0051de50"},
+    {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x0051de50, "g_embeddedCreditsText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051e02f), sizeof(og_fill_0051e02f), 0x0051e02f, "og_fill_0051e02f"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -977,7 +979,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 329;
+const uint32_t kOriginalGlobalCount = 330;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},

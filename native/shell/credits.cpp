@@ -20,7 +20,7 @@ constexpr int32_t kCreditsText = 1, kOk = 99;
 
 }  // namespace
 
-const char g_embeddedCreditsText[] =
+char g_embeddedCreditsText[kCreditsTextBytes] =
     "SALTMARROW\n"
     "A game of trade and plunder under sail\n"
     "Design and rules: Orla Penhaligon\n"

@@ -9,11 +9,12 @@
 #include "gfx/ui_root_types.h"
 
 constexpr uint32_t kCreditsNameCount = 9;
+// The credits text with its NUL (g_embeddedCreditsText).
+constexpr uint32_t kCreditsTextBytes = 479;
 constexpr const char* kCreditsSpritesPath = "Graphics/Interface/Credit.spb";
 constexpr const char* kCreditsLayoutPath = "Graphics/Interface/Credit.qxt";
 constexpr const char* kCreditsPalettePath = "gfx/cs/palette.pal";
 
-extern const char g_embeddedCreditsText[];
 extern const char* const kCreditsActiveText[kCreditsNameCount];
 extern const char* const kCreditsHoverText[kCreditsNameCount];
 
