@@ -110,10 +110,14 @@ DWORD RunLiveGameWorker(void* record) {
 
 void OriginalJoinGameWorkers() {
   if (ReplayMode() != kReplayOff) return;
+  // Mended: only a live pointer worker joined here has surely written the
+  // duplicate handle. A worker the lock-step started (a replay that went
+  // live) may still be on its way to writing it, so it is left alone.
+  bool pointerJoined = g_livePointerThread != nullptr;
   JoinWorker(&g_livePointerThread);
   JoinWorker(&g_livePaletteThread);
-  if (g_livePointerThread == nullptr && g_livePaletteThread == nullptr && g_mainThreadHandle != nullptr &&
-      g_mainThreadHandle != kNoHandle) {
+  if (pointerJoined && g_livePointerThread == nullptr && g_livePaletteThread == nullptr &&
+      g_mainThreadHandle != nullptr && g_mainThreadHandle != kNoHandle) {
     CloseHandle(g_mainThreadHandle);
     g_mainThreadHandle = kNoHandle;
   }
