@@ -10,15 +10,18 @@
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "save/image_vars.h"
+#include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
+#include "terrain/image_vars.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051e02f[162469];
+extern uint8_t og_fill_0052090b[1];
+extern uint8_t og_fill_00521150[149892];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -240,8 +243,8 @@ static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its mani
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
 static_assert(sizeof(g_townLoadedRouteCounts) == 170, "g_townLoadedRouteCounts: its manifest row says 170 bytes");
-static_assert(sizeof(g_endgameOutcomeCode) == 1, "g_endgameOutcomeCode: its manifest row says 1 bytes");
 static_assert(sizeof(g_selectedSaveSlotIndex) == 1, "g_selectedSaveSlotIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_endgameOutcomeCode) == 1, "g_endgameOutcomeCode: its manifest row says 1 bytes");
 static_assert(sizeof(g_shipArrivalSlots) == 1376, "g_shipArrivalSlots: its manifest row says 1376 bytes");
 static_assert(sizeof(g_selectedEntity) == 8, "g_selectedEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_currentUiRoot) == 8, "g_currentUiRoot: its manifest row says 8 bytes");
@@ -265,13 +268,96 @@ static_assert(sizeof(g_startupDescriptionText) == 8, "g_startupDescriptionText: 
 static_assert(sizeof(g_endgameOutcomeState) == 4, "g_endgameOutcomeState: its manifest row says 4 bytes");
 static_assert(sizeof(g_sharedLabelStrings) == 256, "g_sharedLabelStrings: its manifest row says 256 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 512, "g_shipNamesGeneric: its manifest row says 512 bytes");
-static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
-static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
+static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
+static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
+static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
+static_assert(sizeof(g_rectangleSelectionLogCount) == 4, "g_rectangleSelectionLogCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_softwareFrameBuffer) == 8, "g_softwareFrameBuffer: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripWork) == 896, "g_terrainStripWork: its manifest row says 896 bytes");
+static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_marineRollSpreadByClass) == 6, "g_marineRollSpreadByClass: its manifest row says 6 bytes");
+static_assert(sizeof(g_cargoCapacityTiers) == 12, "g_cargoCapacityTiers: its manifest row says 12 bytes");
+static_assert(sizeof(g_merchantCapacityTiers) == 12, "g_merchantCapacityTiers: its manifest row says 12 bytes");
+static_assert(sizeof(g_diplomacyRelations) == 64, "g_diplomacyRelations: its manifest row says 64 bytes");
+static_assert(sizeof(g_diplomacyPriorLevels) == 64, "g_diplomacyPriorLevels: its manifest row says 64 bytes");
+static_assert(sizeof(g_worldMapIconTable) == 8500, "g_worldMapIconTable: its manifest row says 8500 bytes");
+static_assert(sizeof(g_townIconPositionsX) == 1020, "g_townIconPositionsX: its manifest row says 1020 bytes");
+static_assert(sizeof(g_beachSiteTable) == 8, "g_beachSiteTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_beachSiteCount) == 4, "g_beachSiteCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoCannonOutcomes) == 8, "g_cargoCannonOutcomes: its manifest row says 8 bytes");
+static_assert(sizeof(g_cargoCannonThresholds) == 48, "g_cargoCannonThresholds: its manifest row says 48 bytes");
+static_assert(sizeof(g_merchantCannonOutcomes) == 6, "g_merchantCannonOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_merchantCannonThresholds) == 36, "g_merchantCannonThresholds: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipCannonOutcomes) == 16, "g_warshipCannonOutcomes: its manifest row says 16 bytes");
+static_assert(sizeof(g_warshipCannonThresholds) == 96, "g_warshipCannonThresholds: its manifest row says 96 bytes");
+static_assert(sizeof(g_guardCannonOutcomes) == 16, "g_guardCannonOutcomes: its manifest row says 16 bytes");
+static_assert(sizeof(g_guardCannonThresholds) == 96, "g_guardCannonThresholds: its manifest row says 96 bytes");
+static_assert(sizeof(g_cargoGunnerOutcomes) == 10, "g_cargoGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_cargoGunnerThresholds) == 60, "g_cargoGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_merchantGunnerOutcomes) == 10, "g_merchantGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_merchantGunnerThresholds) == 60, "g_merchantGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_warshipGunnerOutcomes) == 10, "g_warshipGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_warshipGunnerThresholds) == 60, "g_warshipGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_guardGunnerOutcomes) == 10, "g_guardGunnerOutcomes: its manifest row says 10 bytes");
+static_assert(sizeof(g_guardGunnerThresholds) == 60, "g_guardGunnerThresholds: its manifest row says 60 bytes");
+static_assert(sizeof(g_cargoSailorRollCutoffs) == 24, "g_cargoSailorRollCutoffs: its manifest row says 24 bytes");
+static_assert(sizeof(g_merchantSailorRollCutoffs) == 24, "g_merchantSailorRollCutoffs: its manifest row says 24 bytes");
+static_assert(sizeof(g_warshipSailorTable) == 24, "g_warshipSailorTable: its manifest row says 24 bytes");
+static_assert(sizeof(g_guardSailorCounts) == 24, "g_guardSailorCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_cargoMarineCounts) == 36, "g_cargoMarineCounts: its manifest row says 36 bytes");
+static_assert(sizeof(g_merchantMarineCounts) == 24, "g_merchantMarineCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_warshipMarineTable) == 24, "g_warshipMarineTable: its manifest row says 24 bytes");
+static_assert(sizeof(g_guardMarineCounts) == 24, "g_guardMarineCounts: its manifest row says 24 bytes");
+static_assert(sizeof(g_cargoOfficerOutcomes) == 6, "g_cargoOfficerOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_rankTable7a08) == 36, "g_rankTable7a08: its manifest row says 36 bytes");
+static_assert(sizeof(g_merchantOfficerOutcomes) == 6, "g_merchantOfficerOutcomes: its manifest row says 6 bytes");
+static_assert(sizeof(g_merchantOfficerThresholds) == 36, "g_merchantOfficerThresholds: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipOfficerHeader) == 6, "g_warshipOfficerHeader: its manifest row says 6 bytes");
+static_assert(sizeof(g_warshipOfficerTable) == 36, "g_warshipOfficerTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_guardOfficerCountHeader) == 6, "g_guardOfficerCountHeader: its manifest row says 6 bytes");
+static_assert(sizeof(g_guardOfficerCounts) == 36, "g_guardOfficerCounts: its manifest row says 36 bytes");
+static_assert(sizeof(g_cargoOfficerSkillHeader) == 10, "g_cargoOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_merchantOfficerSkillHeader) == 10, "g_merchantOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_warshipOfficerSkillHeader) == 10, "g_warshipOfficerSkillHeader: its manifest row says 10 bytes");
+static_assert(sizeof(g_shipTypeTradePriceGrid) == 36, "g_shipTypeTradePriceGrid: its manifest row says 36 bytes");
+static_assert(sizeof(g_shipKindWeightTable45) == 36, "g_shipKindWeightTable45: its manifest row says 36 bytes");
+static_assert(sizeof(g_shipTypePriceMaxByPort) == 6, "g_shipTypePriceMaxByPort: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindDivisorTable) == 6, "g_shipKindDivisorTable: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeSpawnBudgets) == 30, "g_shipTypeSpawnBudgets: its manifest row says 30 bytes");
+static_assert(sizeof(g_guardShipSpawnBudgets) == 8, "g_guardShipSpawnBudgets: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipGenerationSchedule) == 126, "g_shipGenerationSchedule: its manifest row says 126 bytes");
+static_assert(sizeof(g_townReinforcementSchedule) == 112, "g_townReinforcementSchedule: its manifest row says 112 bytes");
+static_assert(sizeof(g_shipCannonRankIndexAttr0) == 48, "g_shipCannonRankIndexAttr0: its manifest row says 48 bytes");
+static_assert(sizeof(g_merchantCannonRankOrder) == 36, "g_merchantCannonRankOrder: its manifest row says 36 bytes");
+static_assert(sizeof(g_warshipCannonRankOrder) == 96, "g_warshipCannonRankOrder: its manifest row says 96 bytes");
+static_assert(sizeof(g_guardCannonRankOrder) == 96, "g_guardCannonRankOrder: its manifest row says 96 bytes");
+static_assert(sizeof(g_cargoGunnerRankOrder) == 60, "g_cargoGunnerRankOrder: its manifest row says 60 bytes");
+static_assert(sizeof(g_merchantGunnerRankIndex) == 60, "g_merchantGunnerRankIndex: its manifest row says 60 bytes");
+static_assert(sizeof(g_warshipGunnerRankIndex) == 60, "g_warshipGunnerRankIndex: its manifest row says 60 bytes");
+static_assert(sizeof(g_guardGunnerRankOrder) == 60, "g_guardGunnerRankOrder: its manifest row says 60 bytes");
+static_assert(sizeof(g_shipTypeRankTable0) == 6, "g_shipTypeRankTable0: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable1) == 6, "g_shipTypeRankTable1: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable2) == 6, "g_shipTypeRankTable2: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable3) == 6, "g_shipTypeRankTable3: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable4) == 6, "g_shipTypeRankTable4: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipTypeRankTable5) == 6, "g_shipTypeRankTable5: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable0) == 6, "g_shipKindRankTable0: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable1) == 6, "g_shipKindRankTable1: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable2) == 6, "g_shipKindRankTable2: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable3) == 6, "g_shipKindRankTable3: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable4) == 6, "g_shipKindRankTable4: its manifest row says 6 bytes");
+static_assert(sizeof(g_shipKindRankTable5) == 6, "g_shipKindRankTable5: its manifest row says 6 bytes");
+static_assert(sizeof(g_rankTableRowCursor) == 4, "g_rankTableRowCursor: its manifest row says 4 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
-static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
+static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
+static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
-static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
+static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
+static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -819,8 +905,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
     {reinterpret_cast<uintptr_t>(&g_townLoadedRouteCounts), sizeof(g_townLoadedRouteCounts), 0x00519cb0, "g_townLoadedRouteCounts"},
-    {reinterpret_cast<uintptr_t>(&g_endgameOutcomeCode), sizeof(g_endgameOutcomeCode), 0x00519d5a, "g_endgameOutcomeCode"},
-    {reinterpret_cast<uintptr_t>(&g_selectedSaveSlotIndex), sizeof(g_selectedSaveSlotIndex), 0x00519d5b, "g_selectedSaveSlotIndex"},
+    {reinterpret_cast<uintptr_t>(&g_selectedSaveSlotIndex), sizeof(g_selectedSaveSlotIndex), 0x00519d5a, "g_selectedSaveSlotIndex"},
+    {reinterpret_cast<uintptr_t>(&g_endgameOutcomeCode), sizeof(g_endgameOutcomeCode), 0x00519d5b, "g_endgameOutcomeCode"},
     {reinterpret_cast<uintptr_t>(&g_shipArrivalSlots), sizeof(g_shipArrivalSlots), 0x00519d5c, "g_shipArrivalSlots"},
     {reinterpret_cast<uintptr_t>(&g_selectedEntity), sizeof(g_selectedEntity), 0x0051a164, "g_selectedEntity"},
     {reinterpret_cast<uintptr_t>(&g_currentUiRoot), sizeof(g_currentUiRoot), 0x0051a168, "g_currentUiRoot"},
@@ -844,14 +930,98 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_endgameOutcomeState), sizeof(g_endgameOutcomeState), 0x0051d104, "g_endgameOutcomeState"},
     {reinterpret_cast<uintptr_t>(&g_sharedLabelStrings), sizeof(g_sharedLabelStrings), 0x0051d108, "g_sharedLabelStrings"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x0051d188, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x0051d288, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x0051da80, "g_saveSlotDescriptions"},
-    {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x0051de00, "g_primaryAudioRequested"},
-    {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x0051de04, "g_optionsMovieClips"},
-    {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x0051de48, "g_creditsSprites"},
-    {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x0051de4c, "g_creditsViewRoot"},
-    {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x0051de50, "g_embeddedCreditsText"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051e02f), sizeof(og_fill_0051e02f), 0x0051e02f, "og_fill_0051e02f"},
+    {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
+    {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
+    {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
+    {reinterpret_cast<uintptr_t>(&g_rectangleSelectionLogCount), sizeof(g_rectangleSelectionLogCount), 0x0051d294, "g_rectangleSelectionLogCount"},
+    {reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), sizeof(g_softwareFrameBuffer), 0x0051d298, "g_softwareFrameBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripNode), sizeof(g_terrainStripNode), 0x0051d29c, "g_terrainStripNode"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x0051d2a0, "g_terrainStripWork"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
+    {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
+    {reinterpret_cast<uintptr_t>(&g_marineRollSpreadByClass), sizeof(g_marineRollSpreadByClass), 0x0051d62e, "g_marineRollSpreadByClass"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCapacityTiers), sizeof(g_cargoCapacityTiers), 0x0051d634, "g_cargoCapacityTiers"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCapacityTiers), sizeof(g_merchantCapacityTiers), 0x0051d640, "g_merchantCapacityTiers"},
+    {reinterpret_cast<uintptr_t>(&g_diplomacyRelations), sizeof(g_diplomacyRelations), 0x0051d64c, "g_diplomacyRelations"},
+    {reinterpret_cast<uintptr_t>(&g_diplomacyPriorLevels), sizeof(g_diplomacyPriorLevels), 0x0051d68c, "g_diplomacyPriorLevels"},
+    {reinterpret_cast<uintptr_t>(&g_worldMapIconTable), sizeof(g_worldMapIconTable), 0x0051d6cc, "g_worldMapIconTable"},
+    {reinterpret_cast<uintptr_t>(&g_townIconPositionsX), sizeof(g_townIconPositionsX), 0x0051f800, "g_townIconPositionsX"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteTable), sizeof(g_beachSiteTable), 0x0051fbfc, "g_beachSiteTable"},
+    {reinterpret_cast<uintptr_t>(&g_beachSiteCount), sizeof(g_beachSiteCount), 0x0051fc00, "g_beachSiteCount"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCannonOutcomes), sizeof(g_cargoCannonOutcomes), 0x0051fc04, "g_cargoCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_cargoCannonThresholds), sizeof(g_cargoCannonThresholds), 0x0051fc0c, "g_cargoCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonOutcomes), sizeof(g_merchantCannonOutcomes), 0x0051fc3c, "g_merchantCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonThresholds), sizeof(g_merchantCannonThresholds), 0x0051fc42, "g_merchantCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonOutcomes), sizeof(g_warshipCannonOutcomes), 0x0051fc66, "g_warshipCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonThresholds), sizeof(g_warshipCannonThresholds), 0x0051fc76, "g_warshipCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonOutcomes), sizeof(g_guardCannonOutcomes), 0x0051fcd6, "g_guardCannonOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonThresholds), sizeof(g_guardCannonThresholds), 0x0051fce6, "g_guardCannonThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerOutcomes), sizeof(g_cargoGunnerOutcomes), 0x0051fd46, "g_cargoGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerThresholds), sizeof(g_cargoGunnerThresholds), 0x0051fd50, "g_cargoGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerOutcomes), sizeof(g_merchantGunnerOutcomes), 0x0051fd8c, "g_merchantGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerThresholds), sizeof(g_merchantGunnerThresholds), 0x0051fd96, "g_merchantGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerOutcomes), sizeof(g_warshipGunnerOutcomes), 0x0051fdd2, "g_warshipGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerThresholds), sizeof(g_warshipGunnerThresholds), 0x0051fddc, "g_warshipGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerOutcomes), sizeof(g_guardGunnerOutcomes), 0x0051fe18, "g_guardGunnerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerThresholds), sizeof(g_guardGunnerThresholds), 0x0051fe22, "g_guardGunnerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_cargoSailorRollCutoffs), sizeof(g_cargoSailorRollCutoffs), 0x0051fe5e, "g_cargoSailorRollCutoffs"},
+    {reinterpret_cast<uintptr_t>(&g_merchantSailorRollCutoffs), sizeof(g_merchantSailorRollCutoffs), 0x0051fe76, "g_merchantSailorRollCutoffs"},
+    {reinterpret_cast<uintptr_t>(&g_warshipSailorTable), sizeof(g_warshipSailorTable), 0x0051fe8e, "g_warshipSailorTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardSailorCounts), sizeof(g_guardSailorCounts), 0x0051fea6, "g_guardSailorCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoMarineCounts), sizeof(g_cargoMarineCounts), 0x0051febe, "g_cargoMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_merchantMarineCounts), sizeof(g_merchantMarineCounts), 0x0051fee2, "g_merchantMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_warshipMarineTable), sizeof(g_warshipMarineTable), 0x0051fefa, "g_warshipMarineTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardMarineCounts), sizeof(g_guardMarineCounts), 0x0051ff12, "g_guardMarineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfficerOutcomes), sizeof(g_cargoOfficerOutcomes), 0x0051ff2a, "g_cargoOfficerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_rankTable7a08), sizeof(g_rankTable7a08), 0x0051ff30, "g_rankTable7a08"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerOutcomes), sizeof(g_merchantOfficerOutcomes), 0x0051ff54, "g_merchantOfficerOutcomes"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerThresholds), sizeof(g_merchantOfficerThresholds), 0x0051ff5a, "g_merchantOfficerThresholds"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerHeader), sizeof(g_warshipOfficerHeader), 0x0051ff7e, "g_warshipOfficerHeader"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerTable), sizeof(g_warshipOfficerTable), 0x0051ff84, "g_warshipOfficerTable"},
+    {reinterpret_cast<uintptr_t>(&g_guardOfficerCountHeader), sizeof(g_guardOfficerCountHeader), 0x0051ffa8, "g_guardOfficerCountHeader"},
+    {reinterpret_cast<uintptr_t>(&g_guardOfficerCounts), sizeof(g_guardOfficerCounts), 0x0051ffae, "g_guardOfficerCounts"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfficerSkillHeader), sizeof(g_cargoOfficerSkillHeader), 0x0051ffd2, "g_cargoOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_merchantOfficerSkillHeader), sizeof(g_merchantOfficerSkillHeader), 0x0051ffdc, "g_merchantOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_warshipOfficerSkillHeader), sizeof(g_warshipOfficerSkillHeader), 0x0051ffe6, "g_warshipOfficerSkillHeader"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeTradePriceGrid), sizeof(g_shipTypeTradePriceGrid), 0x0051fff0, "g_shipTypeTradePriceGrid"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindWeightTable45), sizeof(g_shipKindWeightTable45), 0x00520014, "g_shipKindWeightTable45"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypePriceMaxByPort), sizeof(g_shipTypePriceMaxByPort), 0x00520038, "g_shipTypePriceMaxByPort"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindDivisorTable), sizeof(g_shipKindDivisorTable), 0x0052003e, "g_shipKindDivisorTable"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeSpawnBudgets), sizeof(g_shipTypeSpawnBudgets), 0x00520044, "g_shipTypeSpawnBudgets"},
+    {reinterpret_cast<uintptr_t>(&g_guardShipSpawnBudgets), sizeof(g_guardShipSpawnBudgets), 0x00520062, "g_guardShipSpawnBudgets"},
+    {reinterpret_cast<uintptr_t>(&g_shipGenerationSchedule), sizeof(g_shipGenerationSchedule), 0x0052006a, "g_shipGenerationSchedule"},
+    {reinterpret_cast<uintptr_t>(&g_townReinforcementSchedule), sizeof(g_townReinforcementSchedule), 0x005200e8, "g_townReinforcementSchedule"},
+    {reinterpret_cast<uintptr_t>(&g_shipCannonRankIndexAttr0), sizeof(g_shipCannonRankIndexAttr0), 0x00520158, "g_shipCannonRankIndexAttr0"},
+    {reinterpret_cast<uintptr_t>(&g_merchantCannonRankOrder), sizeof(g_merchantCannonRankOrder), 0x00520188, "g_merchantCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_warshipCannonRankOrder), sizeof(g_warshipCannonRankOrder), 0x005201ac, "g_warshipCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_guardCannonRankOrder), sizeof(g_guardCannonRankOrder), 0x0052020c, "g_guardCannonRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_cargoGunnerRankOrder), sizeof(g_cargoGunnerRankOrder), 0x0052026c, "g_cargoGunnerRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_merchantGunnerRankIndex), sizeof(g_merchantGunnerRankIndex), 0x005202a8, "g_merchantGunnerRankIndex"},
+    {reinterpret_cast<uintptr_t>(&g_warshipGunnerRankIndex), sizeof(g_warshipGunnerRankIndex), 0x005202e4, "g_warshipGunnerRankIndex"},
+    {reinterpret_cast<uintptr_t>(&g_guardGunnerRankOrder), sizeof(g_guardGunnerRankOrder), 0x00520320, "g_guardGunnerRankOrder"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable0), sizeof(g_shipTypeRankTable0), 0x0052035c, "g_shipTypeRankTable0"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable1), sizeof(g_shipTypeRankTable1), 0x00520362, "g_shipTypeRankTable1"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable2), sizeof(g_shipTypeRankTable2), 0x00520368, "g_shipTypeRankTable2"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable3), sizeof(g_shipTypeRankTable3), 0x0052036e, "g_shipTypeRankTable3"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable4), sizeof(g_shipTypeRankTable4), 0x00520374, "g_shipTypeRankTable4"},
+    {reinterpret_cast<uintptr_t>(&g_shipTypeRankTable5), sizeof(g_shipTypeRankTable5), 0x0052037a, "g_shipTypeRankTable5"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable0), sizeof(g_shipKindRankTable0), 0x00520380, "g_shipKindRankTable0"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable1), sizeof(g_shipKindRankTable1), 0x00520386, "g_shipKindRankTable1"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable2), sizeof(g_shipKindRankTable2), 0x0052038c, "g_shipKindRankTable2"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable3), sizeof(g_shipKindRankTable3), 0x00520392, "g_shipKindRankTable3"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable4), sizeof(g_shipKindRankTable4), 0x00520398, "g_shipKindRankTable4"},
+    {reinterpret_cast<uintptr_t>(&g_shipKindRankTable5), sizeof(g_shipKindRankTable5), 0x0052039e, "g_shipKindRankTable5"},
+    {reinterpret_cast<uintptr_t>(&g_rankTableRowCursor), sizeof(g_rankTableRowCursor), 0x005203a4, "g_rankTableRowCursor"},
+    {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x005203a8, "g_primaryAudioRequested"},
+    {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x005203ac, "g_saveSlotDescriptions"},
+    {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x0052072c, "g_embeddedCreditsText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052090b), sizeof(og_fill_0052090b), 0x0052090b, "og_fill_0052090b"},
+    {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x0052090c, "g_creditsSprites"},
+    {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00520910, "g_creditsViewRoot"},
+    {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00520914, "g_optionsMovieClips"},
+    {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00520958, "g_hallOfFameRows"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521150), sizeof(og_fill_00521150), 0x00521150, "og_fill_00521150"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -979,7 +1149,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 330;
+const uint32_t kOriginalGlobalCount = 414;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3599,25 +3769,29 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d27c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[61]), 1, 0},
     {0x0051d280, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[62]), 1, 0},
     {0x0051d284, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[63]), 1, 0},
-    {0x0051de04, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
-    {0x0051de08, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[1]), 1, 0},
-    {0x0051de0c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[2]), 1, 0},
-    {0x0051de10, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[3]), 1, 0},
-    {0x0051de14, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[4]), 1, 0},
-    {0x0051de18, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[5]), 1, 0},
-    {0x0051de1c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[6]), 1, 0},
-    {0x0051de20, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[7]), 1, 0},
-    {0x0051de24, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[8]), 1, 0},
-    {0x0051de28, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[9]), 1, 0},
-    {0x0051de2c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[10]), 1, 0},
-    {0x0051de30, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[11]), 1, 0},
-    {0x0051de34, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[12]), 1, 0},
-    {0x0051de38, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[13]), 1, 0},
-    {0x0051de3c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
-    {0x0051de40, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
-    {0x0051de44, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
-    {0x0051de48, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
-    {0x0051de4c, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
+    {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
+    {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
+    {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
+    {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
+    {0x0052090c, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
+    {0x00520910, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
+    {0x00520914, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
+    {0x00520918, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[1]), 1, 0},
+    {0x0052091c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[2]), 1, 0},
+    {0x00520920, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[3]), 1, 0},
+    {0x00520924, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[4]), 1, 0},
+    {0x00520928, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[5]), 1, 0},
+    {0x0052092c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[6]), 1, 0},
+    {0x00520930, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[7]), 1, 0},
+    {0x00520934, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[8]), 1, 0},
+    {0x00520938, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[9]), 1, 0},
+    {0x0052093c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[10]), 1, 0},
+    {0x00520940, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[11]), 1, 0},
+    {0x00520944, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[12]), 1, 0},
+    {0x00520948, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[13]), 1, 0},
+    {0x0052094c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
+    {0x00520950, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
+    {0x00520954, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3632,7 +3806,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2649;
+const uint32_t kOriginalLayoutMapCount = 2653;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -3758,20 +3932,69 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleStartupCreditsEvent), 0x00401700, 0, "HandleStartupCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&ReadOriginalHallOfFame), 0x00401710, 0, "ReadOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ResetOriginalMovieRequests), 0x00401720, 0, "ResetOriginalMovieRequests"},
-    {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00401730, 0, "WriteOriginalHallOfFame"},
-    {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00401740, 0, "ScoreOriginalCareerEnd"},
-    {reinterpret_cast<uintptr_t>(&PopulateOriginalSaveList), 0x00401750, 0, "PopulateOriginalSaveList"},
-    {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedGame), 0x00401760, 0, "RestoreOriginalSavedGame"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPrimaryAudioRequest), 0x00401770, 0, "ReleaseOriginalPrimaryAudioRequest"},
-    {reinterpret_cast<uintptr_t>(&InitializeCreditsView), 0x00401780, 0, "InitializeCreditsView"},
-    {reinterpret_cast<uintptr_t>(&TeardownCreditsView), 0x00401790, 0, "TeardownCreditsView"},
-    {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x004017a0, 0, "HandleCreditsEvent"},
+    {reinterpret_cast<uintptr_t>(&WorldToScreen), 0x00401730, 0, "WorldToScreen"},
+    {reinterpret_cast<uintptr_t>(&ScreenToWorld), 0x00401740, 0, "ScreenToWorld"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalCameraOnPoint), 0x00401750, 0, "CenterOriginalCameraOnPoint"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalCameraOnEntity), 0x00401760, 0, "CenterOriginalCameraOnEntity"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalBattleCameraTracking), 0x00401770, 0, "UpdateOriginalBattleCameraTracking"},
+    {reinterpret_cast<uintptr_t>(&OffsetOriginalPositionByHeading), 0x00401780, 0, "OffsetOriginalPositionByHeading"},
+    {reinterpret_cast<uintptr_t>(&OriginalRandomThreshold), 0x00401790, 0, "OriginalRandomThreshold"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalEntityViewAnimations), 0x004017a0, 0, "ResetOriginalEntityViewAnimations"},
+    {reinterpret_cast<uintptr_t>(&ResetAllOriginalEntityViewAnimations), 0x004017b0, 0, "ResetAllOriginalEntityViewAnimations"},
+    {reinterpret_cast<uintptr_t>(&SegmentsIntersect), 0x004017c0, 0, "SegmentsIntersect"},
+    {reinterpret_cast<uintptr_t>(&InsertOriginalEntityByOverlap), 0x004017d0, 0, "InsertOriginalEntityByOverlap"},
+    {reinterpret_cast<uintptr_t>(&CompareEntityDrawOrder), 0x004017e0, 0, "CompareEntityDrawOrder"},
+    {reinterpret_cast<uintptr_t>(&CompareQueuedEntityRecords), 0x004017f0, 0, "CompareQueuedEntityRecords"},
+    {reinterpret_cast<uintptr_t>(&SortQueuedEntitiesForDraw), 0x00401800, 0, "SortQueuedEntitiesForDraw"},
+    {reinterpret_cast<uintptr_t>(&CompareFootprintSegments), 0x00401810, 0, "CompareFootprintSegments"},
+    {reinterpret_cast<uintptr_t>(&ComparePointAgainstFootprint), 0x00401820, 0, "ComparePointAgainstFootprint"},
+    {reinterpret_cast<uintptr_t>(&CompareTypeAgainstBoundary), 0x00401830, 0, "CompareTypeAgainstBoundary"},
+    {reinterpret_cast<uintptr_t>(&UpdateActiveEntitiesAndAnimations), 0x00401840, 0, "UpdateActiveEntitiesAndAnimations"},
+    {reinterpret_cast<uintptr_t>(&InsertEntityIntoBattleDrawQueue), 0x00401850, 0, "InsertEntityIntoBattleDrawQueue"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalEntityToDrawQueue), 0x00401860, 0, "AppendOriginalEntityToDrawQueue"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalEntityDepthKey), 0x00401870, 0, "UpdateOriginalEntityDepthKey"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalBattleTerrainOffset), 0x00401880, 0, "GetOriginalBattleTerrainOffset"},
+    {reinterpret_cast<uintptr_t>(&RenderQueuedEntitiesToBackbuffer), 0x00401890, 0, "RenderQueuedEntitiesToBackbuffer"},
+    {reinterpret_cast<uintptr_t>(&RenderBattleViewport), 0x004018a0, 0, "RenderBattleViewport"},
+    {reinterpret_cast<uintptr_t>(&FindNearestOriginalEntity), 0x004018b0, 0, "FindNearestOriginalEntity"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalEntity), 0x004018c0, 0, "SelectOriginalEntity"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalEntitySelection), 0x004018d0, 0, "ClearOriginalEntitySelection"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalEntitiesInRectangle), 0x004018e0, 0, "SelectOriginalEntitiesInRectangle"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalEntityFramePayload), 0x004018f0, 0, "DrawOriginalEntityFramePayload"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLockedLine), 0x00401900, 0, "DrawOriginalLockedLine"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalLockedEllipse), 0x00401910, 0, "DrawOriginalLockedEllipse"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalMapCellBitAtWorld), 0x00401920, 0, "QueryOriginalMapCellBitAtWorld"},
+    {reinterpret_cast<uintptr_t>(&TestOriginalWorldMapGridBit), 0x00401930, 0, "TestOriginalWorldMapGridBit"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalWorldMapGridBit), 0x00401940, 0, "SetOriginalWorldMapGridBit"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalEntitiesNearPoint), 0x00401950, 0, "QueryOriginalEntitiesNearPoint"},
+    {reinterpret_cast<uintptr_t>(&CollectOriginalNearbyClassEntities), 0x00401960, 0, "CollectOriginalNearbyClassEntities"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalShipFlag1Unit), 0x00401970, 0, "FindOriginalShipFlag1Unit"},
+    {reinterpret_cast<uintptr_t>(&EvaluateOriginalShipContactLinkChance), 0x00401980, 0, "EvaluateOriginalShipContactLinkChance"},
+    {reinterpret_cast<uintptr_t>(&RegisterOriginalShipCallbackAndReleaseUi), 0x00401990, 0, "RegisterOriginalShipCallbackAndReleaseUi"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalLockedPixel), 0x004019a0, 0, "ReadOriginalLockedPixel"},
+    {reinterpret_cast<uintptr_t>(&ConstrainOriginalBattleCamera), 0x004019b0, 0, "ConstrainOriginalBattleCamera"},
+    {reinterpret_cast<uintptr_t>(&MoveOriginalBattleCamera), 0x004019c0, 0, "MoveOriginalBattleCamera"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipAction004c5a30), 0x004019d0, 0, "RunOriginalShipAction004c5a30"},
+    {reinterpret_cast<uintptr_t>(&LinkOriginalShipPartnersForRelease004ceab0), 0x004019e0, 0, "LinkOriginalShipPartnersForRelease004ceab0"},
+    {reinterpret_cast<uintptr_t>(&OriginalTerrainRecordAt_00479590), 0x004019f0, 0, "OriginalTerrainRecordAt_00479590"},
+    {reinterpret_cast<uintptr_t>(&OriginalTerrainOffsetAt_00476b70), 0x00401a00, 0, "OriginalTerrainOffsetAt_00476b70"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalTerrainClassAtWorld), 0x00401a10, 0, "ReadOriginalTerrainClassAtWorld"},
+    {reinterpret_cast<uintptr_t>(&UpdateWorldViewCaches), 0x00401a20, 0, "UpdateWorldViewCaches"},
+    {reinterpret_cast<uintptr_t>(&ReserveOriginalShipTownSlot), 0x00401a30, 0, "ReserveOriginalShipTownSlot"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPrimaryAudioRequest), 0x00401a40, 0, "ReleaseOriginalPrimaryAudioRequest"},
+    {reinterpret_cast<uintptr_t>(&PopulateOriginalSaveList), 0x00401a50, 0, "PopulateOriginalSaveList"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedGame), 0x00401a60, 0, "RestoreOriginalSavedGame"},
+    {reinterpret_cast<uintptr_t>(&InitializeCreditsView), 0x00401a70, 0, "InitializeCreditsView"},
+    {reinterpret_cast<uintptr_t>(&TeardownCreditsView), 0x00401a80, 0, "TeardownCreditsView"},
+    {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00401a90, 0, "HandleCreditsEvent"},
+    {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00401aa0, 0, "WriteOriginalHallOfFame"},
+    {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00401ab0, 0, "ScoreOriginalCareerEnd"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 127;
+const uint32_t kOriginalCodeSymbolCount = 176;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -3889,20 +4112,69 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401700, 0x00401710, "HandleStartupCreditsEvent"},
     {0x00401710, 0x00401720, "ReadOriginalHallOfFame"},
     {0x00401720, 0x00401730, "ResetOriginalMovieRequests"},
-    {0x00401730, 0x00401740, "WriteOriginalHallOfFame"},
-    {0x00401740, 0x00401750, "ScoreOriginalCareerEnd"},
-    {0x00401750, 0x00401760, "PopulateOriginalSaveList"},
-    {0x00401760, 0x00401770, "RestoreOriginalSavedGame"},
-    {0x00401770, 0x00401780, "ReleaseOriginalPrimaryAudioRequest"},
-    {0x00401780, 0x00401790, "InitializeCreditsView"},
-    {0x00401790, 0x004017a0, "TeardownCreditsView"},
-    {0x004017a0, 0x004017b0, "HandleCreditsEvent"},
+    {0x00401730, 0x00401740, "WorldToScreen"},
+    {0x00401740, 0x00401750, "ScreenToWorld"},
+    {0x00401750, 0x00401760, "CenterOriginalCameraOnPoint"},
+    {0x00401760, 0x00401770, "CenterOriginalCameraOnEntity"},
+    {0x00401770, 0x00401780, "UpdateOriginalBattleCameraTracking"},
+    {0x00401780, 0x00401790, "OffsetOriginalPositionByHeading"},
+    {0x00401790, 0x004017a0, "OriginalRandomThreshold"},
+    {0x004017a0, 0x004017b0, "ResetOriginalEntityViewAnimations"},
+    {0x004017b0, 0x004017c0, "ResetAllOriginalEntityViewAnimations"},
+    {0x004017c0, 0x004017d0, "SegmentsIntersect"},
+    {0x004017d0, 0x004017e0, "InsertOriginalEntityByOverlap"},
+    {0x004017e0, 0x004017f0, "CompareEntityDrawOrder"},
+    {0x004017f0, 0x00401800, "CompareQueuedEntityRecords"},
+    {0x00401800, 0x00401810, "SortQueuedEntitiesForDraw"},
+    {0x00401810, 0x00401820, "CompareFootprintSegments"},
+    {0x00401820, 0x00401830, "ComparePointAgainstFootprint"},
+    {0x00401830, 0x00401840, "CompareTypeAgainstBoundary"},
+    {0x00401840, 0x00401850, "UpdateActiveEntitiesAndAnimations"},
+    {0x00401850, 0x00401860, "InsertEntityIntoBattleDrawQueue"},
+    {0x00401860, 0x00401870, "AppendOriginalEntityToDrawQueue"},
+    {0x00401870, 0x00401880, "UpdateOriginalEntityDepthKey"},
+    {0x00401880, 0x00401890, "GetOriginalBattleTerrainOffset"},
+    {0x00401890, 0x004018a0, "RenderQueuedEntitiesToBackbuffer"},
+    {0x004018a0, 0x004018b0, "RenderBattleViewport"},
+    {0x004018b0, 0x004018c0, "FindNearestOriginalEntity"},
+    {0x004018c0, 0x004018d0, "SelectOriginalEntity"},
+    {0x004018d0, 0x004018e0, "ClearOriginalEntitySelection"},
+    {0x004018e0, 0x004018f0, "SelectOriginalEntitiesInRectangle"},
+    {0x004018f0, 0x00401900, "DrawOriginalEntityFramePayload"},
+    {0x00401900, 0x00401910, "DrawOriginalLockedLine"},
+    {0x00401910, 0x00401920, "DrawOriginalLockedEllipse"},
+    {0x00401920, 0x00401930, "QueryOriginalMapCellBitAtWorld"},
+    {0x00401930, 0x00401940, "TestOriginalWorldMapGridBit"},
+    {0x00401940, 0x00401950, "SetOriginalWorldMapGridBit"},
+    {0x00401950, 0x00401960, "QueryOriginalEntitiesNearPoint"},
+    {0x00401960, 0x00401970, "CollectOriginalNearbyClassEntities"},
+    {0x00401970, 0x00401980, "FindOriginalShipFlag1Unit"},
+    {0x00401980, 0x00401990, "EvaluateOriginalShipContactLinkChance"},
+    {0x00401990, 0x004019a0, "RegisterOriginalShipCallbackAndReleaseUi"},
+    {0x004019a0, 0x004019b0, "ReadOriginalLockedPixel"},
+    {0x004019b0, 0x004019c0, "ConstrainOriginalBattleCamera"},
+    {0x004019c0, 0x004019d0, "MoveOriginalBattleCamera"},
+    {0x004019d0, 0x004019e0, "RunOriginalShipAction004c5a30"},
+    {0x004019e0, 0x004019f0, "LinkOriginalShipPartnersForRelease004ceab0"},
+    {0x004019f0, 0x00401a00, "OriginalTerrainRecordAt_00479590"},
+    {0x00401a00, 0x00401a10, "OriginalTerrainOffsetAt_00476b70"},
+    {0x00401a10, 0x00401a20, "ReadOriginalTerrainClassAtWorld"},
+    {0x00401a20, 0x00401a30, "UpdateWorldViewCaches"},
+    {0x00401a30, 0x00401a40, "ReserveOriginalShipTownSlot"},
+    {0x00401a40, 0x00401a50, "ReleaseOriginalPrimaryAudioRequest"},
+    {0x00401a50, 0x00401a60, "PopulateOriginalSaveList"},
+    {0x00401a60, 0x00401a70, "RestoreOriginalSavedGame"},
+    {0x00401a70, 0x00401a80, "InitializeCreditsView"},
+    {0x00401a80, 0x00401a90, "TeardownCreditsView"},
+    {0x00401a90, 0x00401aa0, "HandleCreditsEvent"},
+    {0x00401aa0, 0x00401ab0, "WriteOriginalHallOfFame"},
+    {0x00401ab0, 0x00401ac0, "ScoreOriginalCareerEnd"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 127;
+const uint32_t kOriginalFunctionCount = 176;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -189,6 +189,20 @@ int Pack_OriginalEntityClassSlotArray(void* file, const OriginalEntityClassSlot*
   return 1;
 }
 
+static void UnpackPart_OriginalFootprintPoint(OriginalFootprintPoint* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  std::memcpy(&native->x, bytes + 0, 4);
+  std::memcpy(&native->y, bytes + 4, 4);
+  std::memcpy(&native->f8, bytes + 8, 4);
+}
+
+static void PackPart_OriginalFootprintPoint(void* file, const OriginalFootprintPoint* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  std::memcpy(bytes + 0, &native->x, 4);
+  std::memcpy(bytes + 4, &native->y, 4);
+  std::memcpy(bytes + 8, &native->f8, 4);
+}
+
 void Unpack_OriginalShipMarkerGroup(OriginalShipMarkerGroup* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   for (uint32_t i = 0; i < 8; ++i) native->slots[i] = WidenDiskPointer(bytes + 0 + 4 * i);
@@ -258,8 +272,8 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   for (uint32_t i = 0; i < 3; ++i) Unpack_OriginalShipMarkerGroup(&native->masts[i], bytes + 160 + 44 * i);
   for (uint32_t i = 0; i < 6; ++i) Unpack_OriginalShipSideGroup(&native->sides[i], bytes + 292 + 32 * i);
   for (uint32_t i = 0; i < 4; ++i) UnpackPart_AnimationInstance(&native->animations[i], bytes + 484 + 20 * i);
-  std::memcpy(&native->f564, bytes + 564, 8);
-  std::memcpy(&native->f572, bytes + 572, 148);
+  for (uint32_t i = 0; i < 5; ++i) UnpackPart_OriginalFootprintPoint(&native->footprint[i], bytes + 564 + 12 * i);
+  std::memcpy(&native->f624, bytes + 624, 96);
   std::memcpy(&native->cargoAmounts, bytes + 720, 56);
   for (uint32_t i = 0; i < 64; ++i) native->nearbyShips[i] = WidenDiskPointer(bytes + 776 + 4 * i);
   native->fleetLeader = WidenDiskPointer(bytes + 1032);
@@ -309,18 +323,21 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1272, bytes + 1272, 60);
   std::memcpy(&native->f1332, bytes + 1332, 8);
   std::memcpy(&native->gold, bytes + 1340, 4);
-  std::memcpy(&native->f1344, bytes + 1344, 12);
+  std::memcpy(&native->shipCargoCapacity, bytes + 1344, 4);
+  std::memcpy(&native->f1348, bytes + 1348, 8);
   std::memcpy(&native->timedHoldHours, bytes + 1356, 4);
   std::memcpy(&native->f1360, bytes + 1360, 12);
   std::memcpy(&native->f1372, bytes + 1372, 16);
   std::memcpy(&native->layoverDaysLeft, bytes + 1388, 4);
   std::memcpy(&native->name, bytes + 1392, 64);
   std::memcpy(&native->f1456, bytes + 1456, 10);
-  std::memcpy(&native->f1466, bytes + 1466, 2);
+  std::memcpy(&native->slotIndex, bytes + 1466, 2);
   std::memcpy(&native->portStayDaysLeft, bytes + 1468, 2);
   std::memcpy(&native->f1470, bytes + 1470, 1);
   std::memcpy(&native->f1471, bytes + 1471, 1);
-  std::memcpy(&native->f1472, bytes + 1472, 3);
+  std::memcpy(&native->byte5c0, bytes + 1472, 1);
+  std::memcpy(&native->byte5c1, bytes + 1473, 1);
+  std::memcpy(&native->f1474, bytes + 1474, 1);
   std::memcpy(&native->f1475, bytes + 1475, 1);
   std::memcpy(&native->shipType, bytes + 1476, 1);
   std::memcpy(&native->f1477, bytes + 1477, 1);
@@ -333,7 +350,11 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1490, bytes + 1490, 1);
   std::memcpy(&native->f1491, bytes + 1491, 3);
   std::memcpy(&native->f1494, bytes + 1494, 3);
-  std::memcpy(&native->f1497, bytes + 1497, 5);
+  std::memcpy(&native->f1497, bytes + 1497, 1);
+  std::memcpy(&native->statusTier, bytes + 1498, 1);
+  std::memcpy(&native->startStatusTier, bytes + 1499, 1);
+  std::memcpy(&native->townRelation, bytes + 1500, 1);
+  std::memcpy(&native->f1501, bytes + 1501, 1);
   std::memcpy(&native->fleetRole, bytes + 1502, 1);
   std::memcpy(&native->f1503, bytes + 1503, 2);
   std::memcpy(&native->homeTown, bytes + 1505, 1);
@@ -357,8 +378,8 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   for (uint32_t i = 0; i < 3; ++i) Pack_OriginalShipMarkerGroup(bytes + 160 + 44 * i, &native->masts[i]);
   for (uint32_t i = 0; i < 6; ++i) Pack_OriginalShipSideGroup(bytes + 292 + 32 * i, &native->sides[i]);
   for (uint32_t i = 0; i < 4; ++i) PackPart_AnimationInstance(bytes + 484 + 20 * i, &native->animations[i]);
-  std::memcpy(bytes + 564, &native->f564, 8);
-  std::memcpy(bytes + 572, &native->f572, 148);
+  for (uint32_t i = 0; i < 5; ++i) PackPart_OriginalFootprintPoint(bytes + 564 + 12 * i, &native->footprint[i]);
+  std::memcpy(bytes + 624, &native->f624, 96);
   std::memcpy(bytes + 720, &native->cargoAmounts, 56);
   for (uint32_t i = 0; i < 64; ++i) NarrowDiskPointer(bytes + 776 + 4 * i, native->nearbyShips[i]);
   NarrowDiskPointer(bytes + 1032, native->fleetLeader);
@@ -408,18 +429,21 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1272, &native->f1272, 60);
   std::memcpy(bytes + 1332, &native->f1332, 8);
   std::memcpy(bytes + 1340, &native->gold, 4);
-  std::memcpy(bytes + 1344, &native->f1344, 12);
+  std::memcpy(bytes + 1344, &native->shipCargoCapacity, 4);
+  std::memcpy(bytes + 1348, &native->f1348, 8);
   std::memcpy(bytes + 1356, &native->timedHoldHours, 4);
   std::memcpy(bytes + 1360, &native->f1360, 12);
   std::memcpy(bytes + 1372, &native->f1372, 16);
   std::memcpy(bytes + 1388, &native->layoverDaysLeft, 4);
   std::memcpy(bytes + 1392, &native->name, 64);
   std::memcpy(bytes + 1456, &native->f1456, 10);
-  std::memcpy(bytes + 1466, &native->f1466, 2);
+  std::memcpy(bytes + 1466, &native->slotIndex, 2);
   std::memcpy(bytes + 1468, &native->portStayDaysLeft, 2);
   std::memcpy(bytes + 1470, &native->f1470, 1);
   std::memcpy(bytes + 1471, &native->f1471, 1);
-  std::memcpy(bytes + 1472, &native->f1472, 3);
+  std::memcpy(bytes + 1472, &native->byte5c0, 1);
+  std::memcpy(bytes + 1473, &native->byte5c1, 1);
+  std::memcpy(bytes + 1474, &native->f1474, 1);
   std::memcpy(bytes + 1475, &native->f1475, 1);
   std::memcpy(bytes + 1476, &native->shipType, 1);
   std::memcpy(bytes + 1477, &native->f1477, 1);
@@ -432,7 +456,11 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1490, &native->f1490, 1);
   std::memcpy(bytes + 1491, &native->f1491, 3);
   std::memcpy(bytes + 1494, &native->f1494, 3);
-  std::memcpy(bytes + 1497, &native->f1497, 5);
+  std::memcpy(bytes + 1497, &native->f1497, 1);
+  std::memcpy(bytes + 1498, &native->statusTier, 1);
+  std::memcpy(bytes + 1499, &native->startStatusTier, 1);
+  std::memcpy(bytes + 1500, &native->townRelation, 1);
+  std::memcpy(bytes + 1501, &native->f1501, 1);
   std::memcpy(bytes + 1502, &native->fleetRole, 1);
   std::memcpy(bytes + 1503, &native->f1503, 2);
   std::memcpy(bytes + 1505, &native->homeTown, 1);
@@ -484,7 +512,7 @@ void Unpack_OriginalUnit(OriginalUnit* native, const void* file) {
   std::memcpy(&native->f332, bytes + 332, 12);
   std::memcpy(&native->f344, bytes + 344, 2);
   std::memcpy(&native->f346, bytes + 346, 6);
-  std::memcpy(&native->f352, bytes + 352, 1);
+  std::memcpy(&native->elevated, bytes + 352, 1);
   std::memcpy(&native->f353, bytes + 353, 3);
   native->f356 = WidenDiskPointer(bytes + 356);
   std::memcpy(&native->f360, bytes + 360, 4);
@@ -586,7 +614,7 @@ void Pack_OriginalUnit(void* file, const OriginalUnit* native) {
   std::memcpy(bytes + 332, &native->f332, 12);
   std::memcpy(bytes + 344, &native->f344, 2);
   std::memcpy(bytes + 346, &native->f346, 6);
-  std::memcpy(bytes + 352, &native->f352, 1);
+  std::memcpy(bytes + 352, &native->elevated, 1);
   std::memcpy(bytes + 353, &native->f353, 3);
   NarrowDiskPointer(bytes + 356, native->f356);
   std::memcpy(bytes + 360, &native->f360, 4);
@@ -779,11 +807,18 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  std::memcpy(&native->f160, bytes + 160, 52);
+  std::memcpy(&native->footprintX0, bytes + 160, 4);
+  std::memcpy(&native->footprintY0, bytes + 164, 4);
+  std::memcpy(&native->footprintX1, bytes + 168, 4);
+  std::memcpy(&native->footprintY1, bytes + 172, 4);
+  std::memcpy(&native->insertBandLow, bytes + 176, 4);
+  std::memcpy(&native->insertBandHigh, bytes + 180, 4);
+  std::memcpy(&native->f184, bytes + 184, 28);
   std::memcpy(&native->f212, bytes + 212, 1);
   std::memcpy(&native->f213, bytes + 213, 3);
   std::memcpy(&native->f216, bytes + 216, 8);
-  std::memcpy(&native->f224, bytes + 224, 16);
+  std::memcpy(&native->kind, bytes + 224, 4);
+  std::memcpy(&native->f228, bytes + 228, 12);
   std::memcpy(&native->f240, bytes + 240, 1);
   std::memcpy(&native->f241, bytes + 241, 3);
   std::memcpy(&native->f244, bytes + 244, 4);
@@ -795,9 +830,12 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   native->blockStates = WidenDiskPointer(bytes + 268);
   std::memcpy(&native->f272, bytes + 272, 12);
   std::memcpy(&native->f284, bytes + 284, 8);
-  std::memcpy(&native->f292, bytes + 292, 20);
+  std::memcpy(&native->f292, bytes + 292, 8);
+  std::memcpy(&native->sortBandLow, bytes + 300, 4);
+  std::memcpy(&native->f304, bytes + 304, 4);
+  std::memcpy(&native->sortBandHigh, bytes + 308, 4);
   native->f312 = WidenDiskPointer(bytes + 312);
-  UnpackPart_AnimationInstance(&native->f316, bytes + 316);
+  UnpackPart_AnimationInstance(&native->secondAnimation, bytes + 316);
   std::memcpy(&native->f336, bytes + 336, 2);
   std::memcpy(&native->f338, bytes + 338, 2);
   std::memcpy(&native->f340, bytes + 340, 8);
@@ -809,7 +847,7 @@ void Unpack_OriginalBuilding(OriginalBuilding* native, const void* file) {
   std::memcpy(&native->f400, bytes + 400, 4);
   std::memcpy(&native->f404, bytes + 404, 2);
   std::memcpy(&native->f406, bytes + 406, 2);
-  UnpackPart_AnimationInstance(&native->f408, bytes + 408);
+  UnpackPart_AnimationInstance(&native->thirdAnimation, bytes + 408);
   std::memcpy(&native->f428, bytes + 428, 4);
   std::memcpy(&native->f432, bytes + 432, 4);
   for (uint32_t i = 0; i < 2; ++i) native->f436[i] = WidenDiskPointer(bytes + 436 + 4 * i);
@@ -826,11 +864,18 @@ void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  std::memcpy(bytes + 160, &native->f160, 52);
+  std::memcpy(bytes + 160, &native->footprintX0, 4);
+  std::memcpy(bytes + 164, &native->footprintY0, 4);
+  std::memcpy(bytes + 168, &native->footprintX1, 4);
+  std::memcpy(bytes + 172, &native->footprintY1, 4);
+  std::memcpy(bytes + 176, &native->insertBandLow, 4);
+  std::memcpy(bytes + 180, &native->insertBandHigh, 4);
+  std::memcpy(bytes + 184, &native->f184, 28);
   std::memcpy(bytes + 212, &native->f212, 1);
   std::memcpy(bytes + 213, &native->f213, 3);
   std::memcpy(bytes + 216, &native->f216, 8);
-  std::memcpy(bytes + 224, &native->f224, 16);
+  std::memcpy(bytes + 224, &native->kind, 4);
+  std::memcpy(bytes + 228, &native->f228, 12);
   std::memcpy(bytes + 240, &native->f240, 1);
   std::memcpy(bytes + 241, &native->f241, 3);
   std::memcpy(bytes + 244, &native->f244, 4);
@@ -842,9 +887,12 @@ void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   NarrowDiskPointer(bytes + 268, native->blockStates);
   std::memcpy(bytes + 272, &native->f272, 12);
   std::memcpy(bytes + 284, &native->f284, 8);
-  std::memcpy(bytes + 292, &native->f292, 20);
+  std::memcpy(bytes + 292, &native->f292, 8);
+  std::memcpy(bytes + 300, &native->sortBandLow, 4);
+  std::memcpy(bytes + 304, &native->f304, 4);
+  std::memcpy(bytes + 308, &native->sortBandHigh, 4);
   NarrowDiskPointer(bytes + 312, native->f312);
-  PackPart_AnimationInstance(bytes + 316, &native->f316);
+  PackPart_AnimationInstance(bytes + 316, &native->secondAnimation);
   std::memcpy(bytes + 336, &native->f336, 2);
   std::memcpy(bytes + 338, &native->f338, 2);
   std::memcpy(bytes + 340, &native->f340, 8);
@@ -856,7 +904,7 @@ void Pack_OriginalBuilding(void* file, const OriginalBuilding* native) {
   std::memcpy(bytes + 400, &native->f400, 4);
   std::memcpy(bytes + 404, &native->f404, 2);
   std::memcpy(bytes + 406, &native->f406, 2);
-  PackPart_AnimationInstance(bytes + 408, &native->f408);
+  PackPart_AnimationInstance(bytes + 408, &native->thirdAnimation);
   std::memcpy(bytes + 428, &native->f428, 4);
   std::memcpy(bytes + 432, &native->f432, 4);
   for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 436 + 4 * i, native->f436[i]);
@@ -895,7 +943,9 @@ void Unpack_OriginalClass7Entity(OriginalClass7Entity* native, const void* file)
   std::memcpy(&native->f204, bytes + 204, 2);
   std::memcpy(&native->f206, bytes + 206, 4);
   std::memcpy(&native->f210, bytes + 210, 2);
-  std::memcpy(&native->f212, bytes + 212, 28);
+  std::memcpy(&native->f212, bytes + 212, 4);
+  std::memcpy(&native->kind, bytes + 216, 4);
+  std::memcpy(&native->f220, bytes + 220, 20);
   std::memcpy(&native->f240, bytes + 240, 3);
   std::memcpy(&native->f243, bytes + 243, 21);
   std::memcpy(&native->f264, bytes + 264, 4);
@@ -920,7 +970,9 @@ void Pack_OriginalClass7Entity(void* file, const OriginalClass7Entity* native) {
   std::memcpy(bytes + 204, &native->f204, 2);
   std::memcpy(bytes + 206, &native->f206, 4);
   std::memcpy(bytes + 210, &native->f210, 2);
-  std::memcpy(bytes + 212, &native->f212, 28);
+  std::memcpy(bytes + 212, &native->f212, 4);
+  std::memcpy(bytes + 216, &native->kind, 4);
+  std::memcpy(bytes + 220, &native->f220, 20);
   std::memcpy(bytes + 240, &native->f240, 3);
   std::memcpy(bytes + 243, &native->f243, 21);
   std::memcpy(bytes + 264, &native->f264, 4);
@@ -953,7 +1005,8 @@ void Unpack_OriginalSceneryEntity(OriginalSceneryEntity* native, const void* fil
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   std::memcpy(&native->f160, bytes + 160, 4);
   std::memcpy(&native->f164, bytes + 164, 2);
-  std::memcpy(&native->f166, bytes + 166, 2);
+  std::memcpy(&native->placementFlags, bytes + 166, 1);
+  std::memcpy(&native->f167, bytes + 167, 1);
   std::memcpy(&native->f168, bytes + 168, 4);
 }
 
@@ -963,7 +1016,8 @@ void Pack_OriginalSceneryEntity(void* file, const OriginalSceneryEntity* native)
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   std::memcpy(bytes + 160, &native->f160, 4);
   std::memcpy(bytes + 164, &native->f164, 2);
-  std::memcpy(bytes + 166, &native->f166, 2);
+  std::memcpy(bytes + 166, &native->placementFlags, 1);
+  std::memcpy(bytes + 167, &native->f167, 1);
   std::memcpy(bytes + 168, &native->f168, 4);
 }
 

@@ -1089,6 +1089,129 @@ static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedDate) == 5248);
 static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedMonth) == 5250);
 static_assert(offsetof(OriginalSaveRecordBlock, missionGrantedWeekday) == 5251);
 
+// OriginalShipArrivalSlot: 20 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalShipArrivalSlot {
+  uint8_t town;
+  uint8_t f1[3];
+  int32_t node;
+  uint8_t heading;
+  uint8_t f9[3];
+  uint32_t occupied;
+  uint8_t direction;
+  uint8_t f17[3];
+};
+inline constexpr uint32_t kFileSize_OriginalShipArrivalSlot = 1 + 3 + 4 + 1 + 3 + 4 + 1 + 3;
+inline constexpr uint32_t kPointerCount_OriginalShipArrivalSlot = 0;
+static_assert(kFileSize_OriginalShipArrivalSlot == 20, "OriginalShipArrivalSlot: file-form size");
+static_assert(kPointerCount_OriginalShipArrivalSlot == 0, "OriginalShipArrivalSlot: pointer fields");
+static_assert(sizeof(OriginalShipArrivalSlot) == 20, "OriginalShipArrivalSlot: native size");
+static_assert(offsetof(OriginalShipArrivalSlot, town) == 0);
+static_assert(offsetof(OriginalShipArrivalSlot, f1) == 1);
+static_assert(offsetof(OriginalShipArrivalSlot, node) == 4);
+static_assert(offsetof(OriginalShipArrivalSlot, heading) == 8);
+static_assert(offsetof(OriginalShipArrivalSlot, f9) == 9);
+static_assert(offsetof(OriginalShipArrivalSlot, occupied) == 12);
+static_assert(offsetof(OriginalShipArrivalSlot, direction) == 16);
+static_assert(offsetof(OriginalShipArrivalSlot, f17) == 17);
+
+// OriginalBeachSite: 20 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalBeachSite {
+  int32_t x;
+  int32_t y;
+  int32_t sailingX;
+  int32_t sailingY;
+  int32_t number;
+};
+inline constexpr uint32_t kFileSize_OriginalBeachSite = 4 + 4 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalBeachSite = 0;
+static_assert(kFileSize_OriginalBeachSite == 20, "OriginalBeachSite: file-form size");
+static_assert(kPointerCount_OriginalBeachSite == 0, "OriginalBeachSite: pointer fields");
+static_assert(sizeof(OriginalBeachSite) == 20, "OriginalBeachSite: native size");
+static_assert(offsetof(OriginalBeachSite, x) == 0);
+static_assert(offsetof(OriginalBeachSite, y) == 4);
+static_assert(offsetof(OriginalBeachSite, sailingX) == 8);
+static_assert(offsetof(OriginalBeachSite, sailingY) == 12);
+static_assert(offsetof(OriginalBeachSite, number) == 16);
+
+// OriginalTownIconPosition: 12 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalTownIconPosition {
+  uint32_t x;
+  uint32_t y;
+  uint32_t extra;
+};
+inline constexpr uint32_t kFileSize_OriginalTownIconPosition = 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalTownIconPosition = 0;
+static_assert(kFileSize_OriginalTownIconPosition == 12, "OriginalTownIconPosition: file-form size");
+static_assert(kPointerCount_OriginalTownIconPosition == 0, "OriginalTownIconPosition: pointer fields");
+static_assert(sizeof(OriginalTownIconPosition) == 12, "OriginalTownIconPosition: native size");
+static_assert(offsetof(OriginalTownIconPosition, x) == 0);
+static_assert(offsetof(OriginalTownIconPosition, y) == 4);
+static_assert(offsetof(OriginalTownIconPosition, extra) == 8);
+
+// OriginalShipSpawnBudget: 6 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalShipSpawnBudget {
+  uint8_t cargoBase;
+  uint8_t cargoExtra;
+  uint8_t merchantBase;
+  uint8_t merchantExtra;
+  uint8_t warshipBase;
+  uint8_t warshipExtra;
+};
+inline constexpr uint32_t kFileSize_OriginalShipSpawnBudget = 1 + 1 + 1 + 1 + 1 + 1;
+inline constexpr uint32_t kPointerCount_OriginalShipSpawnBudget = 0;
+static_assert(kFileSize_OriginalShipSpawnBudget == 6, "OriginalShipSpawnBudget: file-form size");
+static_assert(kPointerCount_OriginalShipSpawnBudget == 0, "OriginalShipSpawnBudget: pointer fields");
+static_assert(sizeof(OriginalShipSpawnBudget) == 6, "OriginalShipSpawnBudget: native size");
+static_assert(offsetof(OriginalShipSpawnBudget, cargoBase) == 0);
+static_assert(offsetof(OriginalShipSpawnBudget, cargoExtra) == 1);
+static_assert(offsetof(OriginalShipSpawnBudget, merchantBase) == 2);
+static_assert(offsetof(OriginalShipSpawnBudget, merchantExtra) == 3);
+static_assert(offsetof(OriginalShipSpawnBudget, warshipBase) == 4);
+static_assert(offsetof(OriginalShipSpawnBudget, warshipExtra) == 5);
+
+// OriginalGuardShipSpawnBudget: 2 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalGuardShipSpawnBudget {
+  uint8_t base;
+  uint8_t extra;
+};
+inline constexpr uint32_t kFileSize_OriginalGuardShipSpawnBudget = 1 + 1;
+inline constexpr uint32_t kPointerCount_OriginalGuardShipSpawnBudget = 0;
+static_assert(kFileSize_OriginalGuardShipSpawnBudget == 2, "OriginalGuardShipSpawnBudget: file-form size");
+static_assert(kPointerCount_OriginalGuardShipSpawnBudget == 0, "OriginalGuardShipSpawnBudget: pointer fields");
+static_assert(sizeof(OriginalGuardShipSpawnBudget) == 2, "OriginalGuardShipSpawnBudget: native size");
+static_assert(offsetof(OriginalGuardShipSpawnBudget, base) == 0);
+static_assert(offsetof(OriginalGuardShipSpawnBudget, extra) == 1);
+
+// OriginalShipGenerationRecord: 9 bytes in file form, 0 pointer fields (32-bit layout).
+struct __attribute__((packed)) OriginalShipGenerationRecord {
+  uint16_t lowestPopulation;
+  uint16_t highestPopulation;
+  uint8_t fleetCounts[5];
+};
+inline constexpr uint32_t kFileSize_OriginalShipGenerationRecord = 2 + 2 + 5 * 1;
+inline constexpr uint32_t kPointerCount_OriginalShipGenerationRecord = 0;
+static_assert(kFileSize_OriginalShipGenerationRecord == 9, "OriginalShipGenerationRecord: file-form size");
+static_assert(kPointerCount_OriginalShipGenerationRecord == 0, "OriginalShipGenerationRecord: pointer fields");
+static_assert(sizeof(OriginalShipGenerationRecord) == 9, "OriginalShipGenerationRecord: native size");
+static_assert(offsetof(OriginalShipGenerationRecord, lowestPopulation) == 0);
+static_assert(offsetof(OriginalShipGenerationRecord, highestPopulation) == 2);
+static_assert(offsetof(OriginalShipGenerationRecord, fleetCounts) == 4);
+
+// OriginalTownReinforcementRecord: 8 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalTownReinforcementRecord {
+  uint16_t lowestPopulation;
+  uint16_t highestPopulation;
+  uint8_t fleetCounts[4];
+};
+inline constexpr uint32_t kFileSize_OriginalTownReinforcementRecord = 2 + 2 + 4 * 1;
+inline constexpr uint32_t kPointerCount_OriginalTownReinforcementRecord = 0;
+static_assert(kFileSize_OriginalTownReinforcementRecord == 8, "OriginalTownReinforcementRecord: file-form size");
+static_assert(kPointerCount_OriginalTownReinforcementRecord == 0, "OriginalTownReinforcementRecord: pointer fields");
+static_assert(sizeof(OriginalTownReinforcementRecord) == 8, "OriginalTownReinforcementRecord: native size");
+static_assert(offsetof(OriginalTownReinforcementRecord, lowestPopulation) == 0);
+static_assert(offsetof(OriginalTownReinforcementRecord, highestPopulation) == 2);
+static_assert(offsetof(OriginalTownReinforcementRecord, fleetCounts) == 4);
+
 // StartupDefaultsRecord: 132 bytes in file form, 0 pointer fields (32-bit layout).
 struct StartupDefaultsRecord {
   uint16_t startYear;
@@ -1286,6 +1409,21 @@ void Pack_OriginalEntityClassSlot(void* file, const OriginalEntityClassSlot* nat
 int Unpack_OriginalEntityClassSlotArray(OriginalEntityClassSlot* native, const void* file, uint64_t count, uint64_t fileBytes);
 int Pack_OriginalEntityClassSlotArray(void* file, const OriginalEntityClassSlot* native, uint64_t count, uint64_t fileBytes);
 
+// OriginalFootprintPoint: 12 bytes in file form, 0 pointer fields (part of other records).
+struct OriginalFootprintPoint {
+  int32_t x;
+  int32_t y;
+  uint32_t f8;
+};
+inline constexpr uint32_t kFileSize_OriginalFootprintPoint = 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalFootprintPoint = 0;
+static_assert(kFileSize_OriginalFootprintPoint == 12, "OriginalFootprintPoint: file-form size");
+static_assert(kPointerCount_OriginalFootprintPoint == 0, "OriginalFootprintPoint: pointer fields");
+static_assert(sizeof(OriginalFootprintPoint) == 12, "OriginalFootprintPoint: native size");
+static_assert(offsetof(OriginalFootprintPoint, x) == 0);
+static_assert(offsetof(OriginalFootprintPoint, y) == 4);
+static_assert(offsetof(OriginalFootprintPoint, f8) == 8);
+
 // OriginalShipMarkerGroup: 44 bytes in file form, 8 pointer fields (record).
 struct OriginalShipMarkerGroup {
   void* slots[8];
@@ -1337,8 +1475,8 @@ struct OriginalShip {
   OriginalShipMarkerGroup masts[3];
   OriginalShipSideGroup sides[6];
   AnimationInstance animations[4];
-  uint32_t f564[2];
-  uint8_t f572[148];
+  OriginalFootprintPoint footprint[5];
+  uint8_t f624[96];
   float cargoAmounts[14];
   void* nearbyShips[64];
   void* fleetLeader;
@@ -1388,18 +1526,21 @@ struct OriginalShip {
   uint8_t f1272[60];
   uint32_t f1332[2];
   uint32_t gold;
-  uint32_t f1344[3];
+  float shipCargoCapacity;
+  uint32_t f1348[2];
   int32_t timedHoldHours;
   uint32_t f1360[3];
   uint8_t f1372[16];
   int32_t layoverDaysLeft;
   char name[64];
   uint8_t f1456[10];
-  uint16_t f1466;
+  int16_t slotIndex;
   int16_t portStayDaysLeft;
   uint8_t f1470;
   uint8_t f1471;
-  uint8_t f1472[3];
+  uint8_t byte5c0;
+  uint8_t byte5c1;
+  uint8_t f1474;
   uint8_t f1475;
   uint8_t shipType;
   uint8_t f1477;
@@ -1412,7 +1553,11 @@ struct OriginalShip {
   uint8_t f1490;
   uint8_t f1491[3];
   uint8_t f1494[3];
-  uint8_t f1497[5];
+  uint8_t f1497;
+  uint8_t statusTier;
+  uint8_t startStatusTier;
+  int8_t townRelation;
+  uint8_t f1501;
   uint8_t fleetRole;
   uint8_t f1503[2];
   uint8_t homeTown;
@@ -1428,8 +1573,8 @@ struct OriginalShip {
   uint8_t f1548;
   uint8_t f1549[3];
 };
-inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 2 * 4 + 148 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 3 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 3 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 5 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
-inline constexpr uint32_t kPointerCount_OriginalShip = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 3 * kPointerCount_OriginalShipMarkerGroup + 6 * kPointerCount_OriginalShipSideGroup + 4 * kPointerCount_AnimationInstance + 64 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;
+inline constexpr uint32_t kFileSize_OriginalShip = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 3 * kFileSize_OriginalShipMarkerGroup + 6 * kFileSize_OriginalShipSideGroup + 4 * kFileSize_AnimationInstance + 5 * kFileSize_OriginalFootprintPoint + 96 + 14 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 2 * 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 4 + 5 * 4 + 4 + 4 + 16 + 4 + 4 + 60 + 2 * 4 + 4 + 4 + 2 * 4 + 4 + 3 * 4 + 16 + 4 + 64 * 1 + 10 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 1 + 3 + 1 + 3 + 3 * 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 * 1 + 1 + 1 + 1 + 14 + 2 * 1 + 3 + 1 + 10 + 2 * 1 + 8 + 1 + 3;
+inline constexpr uint32_t kPointerCount_OriginalShip = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 3 * kPointerCount_OriginalShipMarkerGroup + 6 * kPointerCount_OriginalShipSideGroup + 4 * kPointerCount_AnimationInstance + 5 * kPointerCount_OriginalFootprintPoint + 64 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;
 static_assert(kFileSize_OriginalShip == 1552, "OriginalShip: file-form size");
 static_assert(kPointerCount_OriginalShip == 129, "OriginalShip: pointer fields");
 static_assert(sizeof(OriginalShip) == 2152, "OriginalShip: native size");
@@ -1438,8 +1583,8 @@ static_assert(offsetof(OriginalShip, extension) == 224);
 static_assert(offsetof(OriginalShip, masts) == 240);
 static_assert(offsetof(OriginalShip, sides) == 480);
 static_assert(offsetof(OriginalShip, animations) == 720);
-static_assert(offsetof(OriginalShip, f564) == 848);
-static_assert(offsetof(OriginalShip, f572) == 856);
+static_assert(offsetof(OriginalShip, footprint) == 848);
+static_assert(offsetof(OriginalShip, f624) == 908);
 static_assert(offsetof(OriginalShip, cargoAmounts) == 1004);
 static_assert(offsetof(OriginalShip, nearbyShips) == 1064);
 static_assert(offsetof(OriginalShip, fleetLeader) == 1576);
@@ -1489,18 +1634,21 @@ static_assert(offsetof(OriginalShip, f1268) == 1864);
 static_assert(offsetof(OriginalShip, f1272) == 1868);
 static_assert(offsetof(OriginalShip, f1332) == 1928);
 static_assert(offsetof(OriginalShip, gold) == 1936);
-static_assert(offsetof(OriginalShip, f1344) == 1940);
+static_assert(offsetof(OriginalShip, shipCargoCapacity) == 1940);
+static_assert(offsetof(OriginalShip, f1348) == 1944);
 static_assert(offsetof(OriginalShip, timedHoldHours) == 1952);
 static_assert(offsetof(OriginalShip, f1360) == 1956);
 static_assert(offsetof(OriginalShip, f1372) == 1968);
 static_assert(offsetof(OriginalShip, layoverDaysLeft) == 1984);
 static_assert(offsetof(OriginalShip, name) == 1988);
 static_assert(offsetof(OriginalShip, f1456) == 2052);
-static_assert(offsetof(OriginalShip, f1466) == 2062);
+static_assert(offsetof(OriginalShip, slotIndex) == 2062);
 static_assert(offsetof(OriginalShip, portStayDaysLeft) == 2064);
 static_assert(offsetof(OriginalShip, f1470) == 2066);
 static_assert(offsetof(OriginalShip, f1471) == 2067);
-static_assert(offsetof(OriginalShip, f1472) == 2068);
+static_assert(offsetof(OriginalShip, byte5c0) == 2068);
+static_assert(offsetof(OriginalShip, byte5c1) == 2069);
+static_assert(offsetof(OriginalShip, f1474) == 2070);
 static_assert(offsetof(OriginalShip, f1475) == 2071);
 static_assert(offsetof(OriginalShip, shipType) == 2072);
 static_assert(offsetof(OriginalShip, f1477) == 2073);
@@ -1514,6 +1662,10 @@ static_assert(offsetof(OriginalShip, f1490) == 2086);
 static_assert(offsetof(OriginalShip, f1491) == 2087);
 static_assert(offsetof(OriginalShip, f1494) == 2090);
 static_assert(offsetof(OriginalShip, f1497) == 2093);
+static_assert(offsetof(OriginalShip, statusTier) == 2094);
+static_assert(offsetof(OriginalShip, startStatusTier) == 2095);
+static_assert(offsetof(OriginalShip, townRelation) == 2096);
+static_assert(offsetof(OriginalShip, f1501) == 2097);
 static_assert(offsetof(OriginalShip, fleetRole) == 2098);
 static_assert(offsetof(OriginalShip, f1503) == 2099);
 static_assert(offsetof(OriginalShip, homeTown) == 2101);
@@ -1554,7 +1706,7 @@ struct OriginalUnit {
   uint32_t f332[3];
   uint8_t f344[2];
   uint8_t f346[6];
-  uint8_t f352;
+  uint8_t elevated;
   uint8_t f353[3];
   void* f356;
   uint32_t f360;
@@ -1658,7 +1810,7 @@ static_assert(offsetof(OriginalUnit, f328) == 412);
 static_assert(offsetof(OriginalUnit, f332) == 416);
 static_assert(offsetof(OriginalUnit, f344) == 428);
 static_assert(offsetof(OriginalUnit, f346) == 430);
-static_assert(offsetof(OriginalUnit, f352) == 436);
+static_assert(offsetof(OriginalUnit, elevated) == 436);
 static_assert(offsetof(OriginalUnit, f353) == 437);
 static_assert(offsetof(OriginalUnit, f356) == 440);
 static_assert(offsetof(OriginalUnit, f360) == 448);
@@ -1813,11 +1965,18 @@ int Pack_OriginalPlainEntityArray(void* file, const OriginalPlainEntity* native,
 struct OriginalBuilding {
   OriginalEntity header;
   OriginalEntityExtension extension;
-  uint32_t f160[13];
+  int32_t footprintX0;
+  int32_t footprintY0;
+  int32_t footprintX1;
+  int32_t footprintY1;
+  int32_t insertBandLow;
+  int32_t insertBandHigh;
+  uint32_t f184[7];
   uint8_t f212;
   uint8_t f213[3];
   uint64_t f216;
-  uint32_t f224[4];
+  uint32_t kind;
+  uint32_t f228[3];
   uint8_t f240;
   uint8_t f241[3];
   uint32_t f244;
@@ -1829,9 +1988,12 @@ struct OriginalBuilding {
   void* blockStates;
   uint8_t f272[12];
   uint32_t f284[2];
-  uint8_t f292[20];
+  uint8_t f292[8];
+  int32_t sortBandLow;
+  uint32_t f304;
+  int32_t sortBandHigh;
   void* f312;
-  AnimationInstance f316;
+  AnimationInstance secondAnimation;
   uint8_t f336[2];
   uint16_t f338;
   uint32_t f340[2];
@@ -1843,7 +2005,7 @@ struct OriginalBuilding {
   uint32_t f400;
   uint16_t f404;
   uint8_t f406[2];
-  AnimationInstance f408;
+  AnimationInstance thirdAnimation;
   uint8_t f428[4];
   uint16_t f432[2];
   void* f436[2];
@@ -1855,18 +2017,25 @@ struct OriginalBuilding {
   uint8_t f466[4];
   uint8_t f470[10];
 };
-inline constexpr uint32_t kFileSize_OriginalBuilding = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 13 * 4 + 1 + 3 + 8 + 4 * 4 + 1 + 3 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 12 + 2 * 4 + 20 + 4 + kFileSize_AnimationInstance + 2 * 1 + 2 + 2 * 4 + 4 * 1 + 8 * 4 + 3 * 4 + 2 + 2 * 1 + 4 + 2 + 2 * 1 + kFileSize_AnimationInstance + 4 * 1 + 2 * 2 + 2 * 4 + 2 * 1 + 12 + 2 + 4 + 2 + 4 * 1 + 10;
+inline constexpr uint32_t kFileSize_OriginalBuilding = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 4 + 4 + 4 + 4 + 4 + 4 + 7 * 4 + 1 + 3 + 8 + 4 + 3 * 4 + 1 + 3 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 12 + 2 * 4 + 8 + 4 + 4 + 4 + 4 + kFileSize_AnimationInstance + 2 * 1 + 2 + 2 * 4 + 4 * 1 + 8 * 4 + 3 * 4 + 2 + 2 * 1 + 4 + 2 + 2 * 1 + kFileSize_AnimationInstance + 4 * 1 + 2 * 2 + 2 * 4 + 2 * 1 + 12 + 2 + 4 + 2 + 4 * 1 + 10;
 inline constexpr uint32_t kPointerCount_OriginalBuilding = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 1 + 1 + 1 + 1 + 1 + kPointerCount_AnimationInstance + 8 + kPointerCount_AnimationInstance + 2 + 1;
 static_assert(kFileSize_OriginalBuilding == 480, "OriginalBuilding: file-form size");
 static_assert(kPointerCount_OriginalBuilding == 33, "OriginalBuilding: pointer fields");
 static_assert(sizeof(OriginalBuilding) == 656, "OriginalBuilding: native size");
 static_assert(offsetof(OriginalBuilding, header) == 0);
 static_assert(offsetof(OriginalBuilding, extension) == 224);
-static_assert(offsetof(OriginalBuilding, f160) == 240);
+static_assert(offsetof(OriginalBuilding, footprintX0) == 240);
+static_assert(offsetof(OriginalBuilding, footprintY0) == 244);
+static_assert(offsetof(OriginalBuilding, footprintX1) == 248);
+static_assert(offsetof(OriginalBuilding, footprintY1) == 252);
+static_assert(offsetof(OriginalBuilding, insertBandLow) == 256);
+static_assert(offsetof(OriginalBuilding, insertBandHigh) == 260);
+static_assert(offsetof(OriginalBuilding, f184) == 264);
 static_assert(offsetof(OriginalBuilding, f212) == 292);
 static_assert(offsetof(OriginalBuilding, f213) == 293);
 static_assert(offsetof(OriginalBuilding, f216) == 296);
-static_assert(offsetof(OriginalBuilding, f224) == 304);
+static_assert(offsetof(OriginalBuilding, kind) == 304);
+static_assert(offsetof(OriginalBuilding, f228) == 308);
 static_assert(offsetof(OriginalBuilding, f240) == 320);
 static_assert(offsetof(OriginalBuilding, f241) == 321);
 static_assert(offsetof(OriginalBuilding, f244) == 324);
@@ -1879,8 +2048,11 @@ static_assert(offsetof(OriginalBuilding, blockStates) == 368);
 static_assert(offsetof(OriginalBuilding, f272) == 376);
 static_assert(offsetof(OriginalBuilding, f284) == 388);
 static_assert(offsetof(OriginalBuilding, f292) == 396);
+static_assert(offsetof(OriginalBuilding, sortBandLow) == 404);
+static_assert(offsetof(OriginalBuilding, f304) == 408);
+static_assert(offsetof(OriginalBuilding, sortBandHigh) == 412);
 static_assert(offsetof(OriginalBuilding, f312) == 416);
-static_assert(offsetof(OriginalBuilding, f316) == 424);
+static_assert(offsetof(OriginalBuilding, secondAnimation) == 424);
 static_assert(offsetof(OriginalBuilding, f336) == 456);
 static_assert(offsetof(OriginalBuilding, f338) == 458);
 static_assert(offsetof(OriginalBuilding, f340) == 460);
@@ -1892,7 +2064,7 @@ static_assert(offsetof(OriginalBuilding, f398) == 550);
 static_assert(offsetof(OriginalBuilding, f400) == 552);
 static_assert(offsetof(OriginalBuilding, f404) == 556);
 static_assert(offsetof(OriginalBuilding, f406) == 558);
-static_assert(offsetof(OriginalBuilding, f408) == 560);
+static_assert(offsetof(OriginalBuilding, thirdAnimation) == 560);
 static_assert(offsetof(OriginalBuilding, f428) == 592);
 static_assert(offsetof(OriginalBuilding, f432) == 596);
 static_assert(offsetof(OriginalBuilding, f436) == 600);
@@ -1920,7 +2092,9 @@ struct OriginalClass7Entity {
   uint8_t f204[2];
   uint16_t f206[2];
   uint8_t f210[2];
-  uint32_t f212[7];
+  uint32_t f212;
+  uint32_t kind;
+  uint32_t f220[5];
   uint8_t f240[3];
   uint8_t f243[21];
   uint32_t f264;
@@ -1932,7 +2106,7 @@ struct OriginalClass7Entity {
   uint8_t f312[2];
   uint16_t f314;
 };
-inline constexpr uint32_t kFileSize_OriginalClass7Entity = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 4 + 4 * 4 + 2 * 2 + 4 * 4 + 2 * 2 + 2 * 1 + 2 * 2 + 2 * 1 + 7 * 4 + 3 * 1 + 21 + 4 + 2 + 2 * 1 + 8 * 4 + 4 + 2 * 2 + 2 * 1 + 2;
+inline constexpr uint32_t kFileSize_OriginalClass7Entity = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 4 + 4 * 4 + 2 * 2 + 4 * 4 + 2 * 2 + 2 * 1 + 2 * 2 + 2 * 1 + 4 + 4 + 5 * 4 + 3 * 1 + 21 + 4 + 2 + 2 * 1 + 8 * 4 + 4 + 2 * 2 + 2 * 1 + 2;
 inline constexpr uint32_t kPointerCount_OriginalClass7Entity = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension + 1 + 4 + 8;
 static_assert(kFileSize_OriginalClass7Entity == 316, "OriginalClass7Entity: file-form size");
 static_assert(kPointerCount_OriginalClass7Entity == 26, "OriginalClass7Entity: pointer fields");
@@ -1948,6 +2122,8 @@ static_assert(offsetof(OriginalClass7Entity, f204) == 308);
 static_assert(offsetof(OriginalClass7Entity, f206) == 310);
 static_assert(offsetof(OriginalClass7Entity, f210) == 314);
 static_assert(offsetof(OriginalClass7Entity, f212) == 316);
+static_assert(offsetof(OriginalClass7Entity, kind) == 320);
+static_assert(offsetof(OriginalClass7Entity, f220) == 324);
 static_assert(offsetof(OriginalClass7Entity, f240) == 344);
 static_assert(offsetof(OriginalClass7Entity, f243) == 347);
 static_assert(offsetof(OriginalClass7Entity, f264) == 368);
@@ -1969,10 +2145,11 @@ struct OriginalSceneryEntity {
   OriginalEntityExtension extension;
   uint32_t f160;
   uint16_t f164;
-  uint8_t f166[2];
+  uint8_t placementFlags;
+  uint8_t f167;
   uint32_t f168;
 };
-inline constexpr uint32_t kFileSize_OriginalSceneryEntity = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 4 + 2 + 2 * 1 + 4;
+inline constexpr uint32_t kFileSize_OriginalSceneryEntity = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 4 + 2 + 1 + 1 + 4;
 inline constexpr uint32_t kPointerCount_OriginalSceneryEntity = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension;
 static_assert(kFileSize_OriginalSceneryEntity == 172, "OriginalSceneryEntity: file-form size");
 static_assert(kPointerCount_OriginalSceneryEntity == 13, "OriginalSceneryEntity: pointer fields");
@@ -1981,7 +2158,8 @@ static_assert(offsetof(OriginalSceneryEntity, header) == 0);
 static_assert(offsetof(OriginalSceneryEntity, extension) == 224);
 static_assert(offsetof(OriginalSceneryEntity, f160) == 240);
 static_assert(offsetof(OriginalSceneryEntity, f164) == 244);
-static_assert(offsetof(OriginalSceneryEntity, f166) == 246);
+static_assert(offsetof(OriginalSceneryEntity, placementFlags) == 246);
+static_assert(offsetof(OriginalSceneryEntity, f167) == 247);
 static_assert(offsetof(OriginalSceneryEntity, f168) == 248);
 void Unpack_OriginalSceneryEntity(OriginalSceneryEntity* native, const void* file);
 void Pack_OriginalSceneryEntity(void* file, const OriginalSceneryEntity* native);

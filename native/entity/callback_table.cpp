@@ -1,5 +1,6 @@
 #include "entity/callback_table.h"
 
+#include "entity/entity_render.h"
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
 #include "ships/ship.h"
@@ -25,7 +26,7 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 35-39
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 40-44
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 45-49
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 50-54
+    nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, nullptr,  // 50-54
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 55-59
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 60-64
     Slot(RunOriginalShipAction004c1b50), nullptr, nullptr, nullptr, nullptr,  // 65-69
@@ -33,7 +34,7 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50),  // 75-79
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 80-84
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 85-89
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 90-94
+    nullptr, nullptr, Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 95-99
     nullptr, nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 105-109

@@ -2,7 +2,9 @@
 
 #include "entity/image_vars.h"
 #include "gfx/presentation_flags.h"
+#include "screens/battle/battle_camera.h"
 #include "shell/image_vars.h"
+#include "terrain/terrain_queries.h"
 
 namespace {
 
@@ -14,7 +16,10 @@ void ApplyWorldViewCamera(int force) {
   if (g_cameraTargetX == g_cameraOriginX && g_cameraTargetY == g_cameraOriginY && !force) return;
   g_cameraTargetX = Clamp(g_cameraTargetX, kWorldMaxX);
   g_cameraTargetY = Clamp(g_cameraTargetY, kWorldMaxY);
-  if (g_activeViewId == kViewCaribbeanMap) return;
-  g_cameraOriginX = g_cameraTargetX;
-  g_cameraOriginY = g_cameraTargetY;
+  if (g_activeViewId == kViewBattle) ConstrainOriginalBattleCamera();
+  if (g_activeViewId != kViewCaribbeanMap) {
+    g_cameraOriginX = g_cameraTargetX;
+    g_cameraOriginY = g_cameraTargetY;
+  }
+  UpdateWorldViewCaches(force);
 }

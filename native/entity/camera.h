@@ -8,8 +8,9 @@
 constexpr int32_t kWorldMaxX = 245760000;
 constexpr int32_t kWorldMaxY = 163840000;
 
-// Called at the start of every simulation step. With the target unchanged
-// and force false it does nothing; else it clamps the target into the world
-// and, outside the Caribbean map, makes it the origin. The battle view's
-// constraint and the rebuild of the view caches come with those views.
+// Called at the start of every simulation step and by the battle view's
+// initializer. With the target unchanged and force false it does nothing;
+// else it clamps the target into the world (the battle view pulls it
+// toward the player's forces), makes it the origin outside the Caribbean
+// map and rebuilds the view caches around it.
 void ApplyWorldViewCamera(int force);

@@ -49,6 +49,9 @@ inline uint32_t& og_alias_g_activeShipCount = g_entityClassSlots[1].count;
 inline OriginalEntityExtension* EntityExtension(OriginalEntity* entity) {
   return reinterpret_cast<OriginalEntityExtension*>(entity + 1);
 }
+// The world point of an entity as the signed pair the geometry works in.
+inline int32_t EntityX(const OriginalEntity* entity) { return static_cast<int32_t>(entity->x); }
+inline int32_t EntityY(const OriginalEntity* entity) { return static_cast<int32_t>(entity->y); }
 // A 32-bit link of a record (entities and their blocks lie below 4 GB).
 inline uint32_t EntityLink(const void* record) {
   return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(record));

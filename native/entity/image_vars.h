@@ -3,6 +3,12 @@
 
 #include "entity/camera.h"
 #include "entity/draw_queue.h"
+#include "entity/entity_render.h"
+#include "entity/entity_update.h"
+#include "entity/locked_draw.h"
+#include "entity/painter_order.h"
+#include "entity/world_geometry.h"
+#include "entity/world_grid.h"
 #include "runtime/records.h"
 
 #include "runtime/image_declare.h"

@@ -42,25 +42,46 @@ void Octants(const Plot& p, int64_t cx, int64_t cy, int64_t x, int64_t y) {
   PlotRows(p, points, 8);
 }
 
-void Circle(const Plot& p, int64_t cx, int64_t cy, int64_t r) {
+// The four mirror images of a traced point, rows top to bottom.
+void Quadrants(const Plot& p, int64_t cx, int64_t cy, int64_t x, int64_t y) {
+  const int64_t points[4][2] = {{cx - x, cy - y}, {cx + x, cy - y}, {cx - x, cy + y}, {cx + x, cy + y}};
+  PlotRows(p, points, 4);
+}
+
+// Two-region midpoint ellipse, decision terms scaled by 4 to stay integral:
+// x steps while the slope is shallower than 45 degrees, then y steps down
+// to the centre row.
+void Ellipse(const Plot& p, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
   if (p.pixels == nullptr) return;
-  const int64_t axis[4][2] = {{cx, cy - r}, {cx - r, cy}, {cx + r, cy}, {cx, cy + r}};
-  PlotRows(p, axis, 4);
-  if (r <= 0) return;
-  int64_t x = 0, y = r, d = 1 - r, dE = 3, dSE = 5 - 2 * r;
-  do {
-    if (d < 0) {
-      d += dE;
-      dSE += 2;
-    } else {
-      d += dSE;
-      dSE += 4;
-      --y;
-    }
-    dE += 2;
+  const int64_t ends[2][2] = {{cx, cy - ry}, {cx, cy + ry}};
+  PlotRows(p, ends, 2);
+  int64_t rx2 = rx * rx, ry2 = ry * ry, x = 0, y = ry, px = 0, py = 2 * rx2 * y;
+  int64_t d = 4 * ry2 - 4 * rx2 * ry + rx2;
+  while (px < py) {
     ++x;
-    Octants(p, cx, cy, x, y);
-  } while (x < y);
+    px += 2 * ry2;
+    if (d < 0) {
+      d += 4 * (ry2 + px);
+    } else {
+      --y;
+      py -= 2 * rx2;
+      d += 4 * (ry2 + px - py);
+    }
+    Quadrants(p, cx, cy, x, y);
+  }
+  d = ry2 * (2 * x + 1) * (2 * x + 1) + 4 * rx2 * (y - 1) * (y - 1) - 4 * rx2 * ry2;
+  while (y > 0) {
+    --y;
+    py -= 2 * rx2;
+    if (d > 0) {
+      d += 4 * (rx2 - py);
+    } else {
+      ++x;
+      px += 2 * ry2;
+      d += 4 * (rx2 - py + px);
+    }
+    Quadrants(p, cx, cy, x, y);
+  }
 }
 
 }  // namespace
@@ -74,7 +95,13 @@ void DrawPaletteCircleOctants(const DDSURFACEDESC2* locked, const RECT* clip, in
 void DrawPaletteCircleToLockedBuffer(const DDSURFACEDESC2* locked, const RECT* clip, int32_t cx, int32_t cy,
                                      int32_t radius, uint8_t colour) {
   if (locked == nullptr) return;
-  Circle(PlotOf(locked, clip, colour), cx, cy, radius);
+  Ellipse(PlotOf(locked, clip, colour), cx, cy, radius, radius);
+}
+
+void DrawPaletteEllipseToLockedBuffer(const DDSURFACEDESC2* locked, const RECT* clip, int32_t cx, int32_t cy,
+                                      uint32_t radiusX, uint32_t radiusY, uint8_t colour) {
+  if (locked == nullptr) return;
+  Ellipse(PlotOf(locked, clip, colour), cx, cy, radiusX, radiusY);
 }
 
 void DrawPaletteCircleOutline(ShimSurface* surface, const RECT* clip, int32_t cx, int32_t cy, int32_t radius,

@@ -1,5 +1,5 @@
-// One-pixel circle outlines in a palette index (midpoint algorithm), clipped
-// to an inclusive rectangle.
+// One-pixel circle and ellipse outlines in a palette index (midpoint
+// algorithm), clipped to an inclusive rectangle.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,9 @@ void DrawPaletteCircleOutline(ShimSurface* surface, const RECT* clip, int32_t cx
 // is always cut to the buffer's size.
 void DrawPaletteCircleToLockedBuffer(const DDSURFACEDESC2* locked, const RECT* clip, int32_t cx, int32_t cy,
                                      int32_t radius, uint8_t colour);
+// An ellipse outline by the same tracer; the radii are unsigned.
+void DrawPaletteEllipseToLockedBuffer(const DDSURFACEDESC2* locked, const RECT* clip, int32_t cx, int32_t cy,
+                                      uint32_t radiusX, uint32_t radiusY, uint8_t colour);
 // The eight symmetric points of one step, rows top to bottom.
 void DrawPaletteCircleOctants(const DDSURFACEDESC2* locked, const RECT* clip, int32_t cx, int32_t cy, int32_t x,
                               int32_t y, uint8_t colour);

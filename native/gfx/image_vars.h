@@ -4,6 +4,7 @@
 #include "gfx/display_context.h"
 #include "gfx/pointer_worker.h"
 #include "gfx/sprite_bundle.h"
+#include "gfx/sprite_hit_test.h"
 #include "gfx/ui_root_types.h"
 
 struct AnimationBundle;

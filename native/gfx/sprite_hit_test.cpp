@@ -55,10 +55,14 @@ uint8_t ReadOriginalSurfacePixel(ShimSurface* surface, int32_t x, int32_t y) {
   desc.dwSize = kSurfaceDescSize;
   uint8_t pixel = 0;
   if (surface->table->Lock(surface, nullptr, &desc, kLockWaitReadOnly, nullptr) == S_OK) {
-    if (x >= 0 && y >= 0 && static_cast<DWORD>(x) < desc.dwWidth && static_cast<DWORD>(y) < desc.dwHeight)
-      pixel = static_cast<const uint8_t*>(desc.lpSurface)[static_cast<int64_t>(y) * desc.lPitch + x];
+    pixel = ReadOriginalLockedPixel(&desc, x, y);
     surface->table->Unlock(surface, nullptr);
   }
   LeaveOriginalSurfaceLock();
   return pixel;
+}
+
+uint8_t ReadOriginalLockedPixel(const DDSURFACEDESC2* locked, int32_t x, int32_t y) {
+  if (static_cast<uint32_t>(x) >= locked->dwWidth || static_cast<uint32_t>(y) >= locked->dwHeight) return 0;
+  return static_cast<const uint8_t*>(locked->lpSurface)[static_cast<int64_t>(y) * locked->lPitch + x];
 }

@@ -13,3 +13,6 @@ int HitTestOriginalSpriteFrame(const OriginalSpriteFrame* frame, int32_t x, int3
 // The byte at (x, y), read under the surface lock; 0 outside the surface,
 // for a null surface or when the lock fails.
 uint8_t ReadOriginalSurfacePixel(ShimSurface* surface, int32_t x, int32_t y);
+// The byte at y x pitch + x of a locked description; 0 when x or y, taken
+// as unsigned, is not below the width or height.
+uint8_t ReadOriginalLockedPixel(const DDSURFACEDESC2* locked, int32_t x, int32_t y);

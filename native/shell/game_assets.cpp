@@ -3,13 +3,13 @@
 #include "audio/image_vars.h"
 #include "gfx/control_destroy.h"
 #include "gfx/attached_animation.h"
-#include "gfx/bitmap.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/template.h"
 #include "gfx/whole_file.h"
 #include "entity/entity.h"
+#include "entity/world_grid.h"
 #include "platform/replay/recorded_hooks.h"
 #include "runtime/arena.h"
 #include "runtime/game_thread_start.h"
@@ -19,7 +19,9 @@
 #include "shell/game_assets_links.h"
 #include "shell/loading_screen.h"
 #include "shell/image_vars.h"
+#include "shell/world_map_icons.h"
 #include "ships/image_vars.h"
+#include "world/economy_tables.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 #include "world/script_fleets.h"
@@ -68,7 +70,8 @@ void LoadMissionLists() {
   LoadOriginalMissionTownList();
 }
 
-void LoadWorldMapGrid() { g_worldMapGridBitmap = LoadOriginalBitmapPixels(kWorldMapGridPath, nullptr, nullptr, nullptr); }
+// The grid keeps the rows it really holds, which bound every access to it.
+void LoadWorldMapGrid() { LoadOriginalWorldMapGridBitmap(kWorldMapGridPath); }
 
 void LoadSkySprites() { g_skySpriteBundle = LoadSpriteBundle(kSkyBundlePath, 1); }
 
@@ -131,11 +134,7 @@ void LoadClickSounds() { LoadOriginalSoundTable(g_uiClickSounds); }
 // Nodes and towns are sea on the grid; nothing is marked when any of the
 // world map's files failed.
 void MarkWorldMapGrid() {
-  if (!InitializeOriginalWorldMapIconData()) return;
-  for (uint32_t node = 0; node < g_worldNodeCount && g_worldNodes != nullptr; ++node)
-    SetOriginalWorldMapGridBit(static_cast<int32_t>(g_worldNodes[node].x), static_cast<int32_t>(g_worldNodes[node].y));
-  for (uint32_t town = 0; town < kTownCount; ++town)
-    SetOriginalWorldMapGridBit(g_townRecords[town].worldX, g_townRecords[town].worldY);
+  if (InitializeOriginalWorldMapIconData()) MarkOriginalWorldMapGridWater();
 }
 
 void LoadBeaches() { LoadOriginalBeachCoordinateData(); }
@@ -239,7 +238,7 @@ void ReleaseWorldLists() {
 void FreeTables() {
   FreeGlobal(&g_terrainShadeTable);
   FreeGlobal(&g_sinCosineTable);
-  FreeGlobal(&g_worldMapGridBitmap);
+  ReleaseOriginalWorldMapGridBitmap();
 }
 
 void ReleaseDisplay() {

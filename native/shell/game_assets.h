@@ -15,7 +15,6 @@ constexpr const char* kTemplateSpritesPath = "data/components.spb";
 constexpr const char* kShipClassBehaviorPath = "data/normal.txt";
 constexpr const char* kShipAttackPathsPath = "data/normal.path";
 constexpr uint32_t kMapBitsChunkSlots = 4;
-constexpr uint32_t kShipArrivalSlotCount = 86;
 
 // The start-up load, step by step in this order; no step checks the one
 // before, and a file that does not open leaves its table null. Ends with
@@ -28,11 +27,8 @@ void ReleaseOriginalGameAssets();
 
 // The world-state part of the release: the towns' routes and recruit rows,
 // the map-bits chunks, the other ships, the map years, the arrival slots,
-// the site names and the navigation nodes.
+// the beach sites, the site names and the navigation nodes.
 void ReleaseOriginalMapViewResources();
-// Frees the buffer of each of the 86 ship arrival slots and clears it and
-// its count; returns 86.
-uint32_t ReleaseOriginalMapViewResourceSlots();
 // Deletes the surface lock.
 void ReleaseOriginalGlobalCriticalSection();
 // The town detail vectors of every kind and variant; their release frees

@@ -5,15 +5,6 @@
 // Without the wind file no bank is loaded.
 void LoadOriginalWindBanks() {}
 
-// The world map's files are not read yet: the load fails and no grid bit is set.
-int InitializeOriginalWorldMapIconData() { return 0; }
-
-// Without the beach files there are no beach sites.
-int LoadOriginalBeachCoordinateData() { return 0; }
-
-// Without the grid's code there is no bit to set.
-void SetOriginalWorldMapGridBit(int32_t, int32_t) {}
-
 // Frees what the chunk holds: each polygon's point arrays and the polygons.
 void ReleaseMapBitsChunk(MapBitsChunk* chunk) {
   if (chunk == nullptr || chunk->polygons == nullptr) return;

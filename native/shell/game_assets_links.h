@@ -9,11 +9,5 @@
 
 // Loads "data/winds.wmp" and the current month's bank.
 void LoadOriginalWindBanks();
-// The navigation nodes and the three world map icon files; true when all load.
-int InitializeOriginalWorldMapIconData();
-// "Data/Beaches.dat" and the sailing beach coordinates.
-int LoadOriginalBeachCoordinateData();
-// Sets the world map grid bit at a world point.
-void SetOriginalWorldMapGridBit(int32_t x, int32_t y);
 // Frees a map-bits chunk's points and polygons; count 0.
 void ReleaseMapBitsChunk(MapBitsChunk* chunk);

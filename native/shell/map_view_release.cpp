@@ -3,6 +3,7 @@
 #include "runtime/arena.h"
 #include "shell/game_assets.h"
 #include "shell/game_assets_links.h"
+#include "world/economy_tables.h"
 #include "world/script_fleets.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
@@ -38,16 +39,7 @@ void ReleaseOriginalMapViewResources() {
   PurgeOriginalUntaggedActiveEntities();
   ReleaseOriginalMapYearRevisionData();
   ReleaseOriginalMapViewResourceSlots();
-  // The beach table comes with the beach loader, which frees it.
+  ReleaseOriginalBeachSites();
   ReleaseOriginalSiteNameRecords();
   ReleaseOriginalNavigationNodes(&g_worldNodes, &g_worldNodeCount, nullptr);
-}
-
-uint32_t ReleaseOriginalMapViewResourceSlots() {
-  for (OriginalTownArrivalSlots& entry : g_shipArrivalSlots) {
-    if (entry.slots != nullptr) OriginalFree(entry.slots);
-    entry.slots = nullptr;
-    entry.slotCount = 0;
-  }
-  return kShipArrivalSlotCount;
 }

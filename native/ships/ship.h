@@ -84,3 +84,10 @@ OriginalEntityActionNode* AddOriginalShipCallbackAction(OriginalShip* ship, uint
 // The waiting action: does nothing and continues.
 int RunOriginalShipAction004c1b50(OriginalEntity* ship);
 void ReleaseOriginalObjectUi(void** handleSlot);
+// The template id an object UI was opened from; -1 for none.
+int32_t OriginalObjectUiTemplateId(const void* objectUi);
+// Moves the ship toward the entity in parameter 0 of its node.
+int RunOriginalShipAction004c5a30(OriginalEntity* ship);
+// Links two ships as contact partners (ship, ship, -1, distance, 0).
+void LinkOriginalShipPartnersForRelease004ceab0(OriginalShip* a, OriginalShip* b, int32_t slot, uint32_t distance,
+                                                int32_t flags);

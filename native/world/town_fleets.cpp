@@ -9,7 +9,7 @@ namespace {
 constexpr uint8_t kFleetTypes = 5;
 constexpr uint8_t kGuardFleetType = 3;
 
-void SpawnRowFleets(uint32_t town, OriginalTownRecord& record, const OriginalShipGenerationRow& row) {
+void SpawnRowFleets(uint32_t town, OriginalTownRecord& record, const OriginalShipGenerationRecord& row) {
   for (uint8_t type = 0; type < kFleetTypes; ++type)
     for (uint8_t n = 0; n < row.fleetCounts[type]; ++n) {
       SpawnOriginalTownShipTypeFleet(town, type);
@@ -23,7 +23,7 @@ void SpawnRowFleets(uint32_t town, OriginalTownRecord& record, const OriginalShi
 void ProcessOriginalTownCommodityPriceTierTransition(uint32_t town) {
   OriginalTownRecord* record = FindOriginalTownRecord(town);
   if (record == nullptr || record->population == 0) return;
-  for (const OriginalShipGenerationRow& row : g_shipGenerationSchedule) {
+  for (const OriginalShipGenerationRecord& row : g_shipGenerationSchedule) {
     uint16_t population = record->population;
     if (population >= record->nextPopulationBand && record->shipSpawnLocked == 0 &&
         row.lowestPopulation <= population && population <= row.highestPopulation)

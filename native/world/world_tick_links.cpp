@@ -25,19 +25,8 @@ void StartOriginalTownTrialSequence() {}
 void InvokeOriginalBoundedIndexHandler(uint32_t) {}
 // No damage files to repair yet.
 void SyncOriginalTownTempRecordFile() {}
-// The relations stay as they are.
-int InitializeOriginalEconomyRelationTable(const char*, int32_t) { return 1; }
 
-// No NPC ship tables yet: every roll answers none.
-uint32_t RollOriginalExtendedUnitStatOutcome(uint8_t, uint8_t) { return 0; }
-uint32_t RollOriginalUnitAttributeTierPrimary(OriginalShip*) { return 0; }
-uint32_t RollOriginalUnitStatCategoryOutcome(uint8_t, uint8_t) { return 0; }
-uint32_t RollOriginalUnitAttributeTierSecondary(OriginalShip*) { return 0; }
-// No shot is loaded yet.
-void UpdateOriginalUnitCargoCapacityRates(OriginalShip*) {}
 
-// Empty until the ship generation table loads: no row fires.
-OriginalShipGenerationRow g_shipGenerationSchedule[kShipGenerationRows] = {};
 // No town fleets yet.
 OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t, uint8_t) { return nullptr; }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/npc_ships.h"
+#include "world/economy_tables.h"
 
 // Wind: the bank the active grid moves toward, one step toward it, and a
 // bank rolled for a month 0-11.
@@ -29,27 +31,9 @@ void StartOriginalTownTrialSequence();
 void InvokeOriginalBoundedIndexHandler(uint32_t town);
 // The monthly repair of the towns' damage files.
 void SyncOriginalTownTempRecordFile();
-// The nations' relations of a year from the relations file; 1, or 0 when
-// the file is missing.
-int InitializeOriginalEconomyRelationTable(const char* path, int32_t year);
-
-// The NPC ship rolls by roll class and ship type (or of a ship), and the
-// shot load for a ship's cannons.
-uint32_t RollOriginalExtendedUnitStatOutcome(uint8_t rollClass, uint8_t shipType);
-uint32_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship);
-uint32_t RollOriginalUnitStatCategoryOutcome(uint8_t rollClass, uint8_t shipType);
-uint32_t RollOriginalUnitAttributeTierSecondary(OriginalShip* ship);
-void UpdateOriginalUnitCargoCapacityRates(OriginalShip* ship);
-
-// One row of the fleet generation schedule: a population band and the
-// number of fleets of each type 0-4 a town reaching it sends out.
-struct OriginalShipGenerationRow {
-  uint16_t lowestPopulation;
-  uint16_t highestPopulation;
-  uint8_t fleetCounts[5];
-};
-inline constexpr uint32_t kShipGenerationRows = 14;
-extern OriginalShipGenerationRow g_shipGenerationSchedule[kShipGenerationRows];
+// The nations' relations (world/economy_tables.h), the NPC ship rolls and
+// the shot (ships/npc_ships.h) and the fleet generation schedule
+// g_shipGenerationSchedule (world/npc_ship_tables.h) are built.
 // A town's fleet of one type; the leader, or null.
 OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t town, uint8_t fleetType);
 

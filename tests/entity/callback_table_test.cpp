@@ -24,7 +24,8 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {63, Address(RunOriginalShipAction004c1b50)},  {65, Address(RunOriginalShipAction004c1b50)},
       {77, Address(RunOriginalShipAction004c1b50)},  {78, Address(RunOriginalShipAction004c1b50)},
       {79, Address(RunOriginalShipAction004c1b50)},  {88, Address(RunOriginalShipAction004c1b50)},
-      {104, Address(RunOriginalShipAction004c1b50)},
+      {104, Address(RunOriginalShipAction004c1b50)}, {51, reinterpret_cast<void*>(DrawOriginalEntityFramePayload)},
+      {92, Address(RunOriginalShipAction004c5a30)},
   };
   int present = 0;
   for (int32_t slot = 0; slot < kEntityCallbackSlotCount; ++slot) present += At(slot) != nullptr;

@@ -9,16 +9,14 @@
 
 #include "entity/entity.h"
 #include "entity/image_vars.h"
+#include "gfx/ui_root_types.h"
 #include "runtime/arena.h"
 #include "runtime/image_vars.h"
 #include "world/image_vars.h"
 #include "shell/image_vars.h"
 
 class EntityWorld : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-
+ public:
   static void Reset() {
     g_entityBlockAllocator = OriginalMalloc;
     ReleaseAllOriginalEntities();
@@ -26,6 +24,17 @@ class EntityWorld : public ::testing::Test {
     std::memset(&og_block_g_primaryShip, 0, sizeof og_block_g_primaryShip);
     g_staleFlagMask = 1;
     for (uint32_t c = 0; c <= kEntityClassCount; ++c) g_entityClassSlots[c].highWater = 0;
+  }
+
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+
+  // A top-level viewport control at the given screen rectangle.
+  static OriginalControlNode Viewport(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    OriginalControlNode node{};
+    node.left = left, node.top = top, node.right = right, node.bottom = bottom;
+    return node;
   }
 
   static OriginalEntity* Make(uint32_t entityClass) {

@@ -19,6 +19,7 @@
 #include "platform/replay/recorded_hooks.h"
 #include "save/image_vars.h"
 #include "shell/game_assets_links.h"
+#include "world/economy_tables.h"
 #include "shell_fixture.h"
 #include "ships/image_vars.h"
 #include "town/image_vars.h"
@@ -202,7 +203,7 @@ TEST_F(GameAssets, TheLoadAndTheReleaseRunInOrderAndTheReleaseLeavesEveryFreedGl
     EXPECT_EQ(OriginalTownDetailVector(40, variant)->polygons, nullptr) << variant;
     EXPECT_EQ(OriginalTownDetailVector(5, variant)->polygons, nullptr) << variant;
   }
-  EXPECT_EQ(ReleaseOriginalMapViewResourceSlots(), kShipArrivalSlotCount);
+  EXPECT_EQ(ReleaseOriginalMapViewResourceSlots(), kArrivalSlotEntries);
 }
 
 // The detail vector reader is the town scene's; the test fills the chunks

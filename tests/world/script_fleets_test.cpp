@@ -5,40 +5,31 @@
 #include "world/script_fleets.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "fixtures/byte_writer.h"
-#include "fixtures/process_runner.h"
 #include "fixtures/script_fleets_writer.h"
 #include "runtime/arena.h"
-#include "runtime/path_map.h"
 #include "runtime/vector.h"
 #include "world/image_vars.h"
+#include "world/scratch_tree.h"
 
 namespace {
 
-class ScriptFleets : public ::testing::Test {
+class ScriptFleets : public ScratchTree {
  protected:
   void SetUp() override {
-    root_ = MakeTempDirectory();
-    ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
-    ASSERT_EQ(chdir(root_.c_str()), 0);
-    PathMapReset();
+    ScratchTree::SetUp();
     ReleaseOriginalSiteNameRecords();
   }
   void TearDown() override {
     ReleaseOriginalSiteNameRecords();
-    EXPECT_EQ(chdir(saved_), 0);
+    ScratchTree::TearDown();
   }
   static int Load(const std::string& text) {
-    ByteWriter writer;
-    writer.Bytes(text.data(), text.size());
-    EXPECT_TRUE(writer.WriteFile("fleets.txt"));
+    PutText("fleets.txt", text);
     return LoadOriginalSiteNameRecords("fleets.txt");
   }
   static uint32_t Count() {
@@ -55,8 +46,6 @@ class ScriptFleets : public ::testing::Test {
     return reinterpret_cast<const OriginalSiteNameRecord*>(
         static_cast<uintptr_t>(*reinterpret_cast<const uint32_t*>(static_cast<uintptr_t>(slot))));
   }
-  std::string root_;
-  char saved_[4096];
 };
 
 }  // namespace

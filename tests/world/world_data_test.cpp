@@ -16,35 +16,19 @@
 #include "runtime/random.h"
 #include "runtime/vector.h"
 #include "world/image_vars.h"
+#include "world/scratch_tree.h"
 #include "world/town_records.h"
 
 namespace {
 
-class WorldData : public ::testing::Test {
+class WorldData : public ScratchTree {
  protected:
   void SetUp() override {
-    root_ = MakeTempDirectory();
-    ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
-    ASSERT_EQ(chdir(root_.c_str()), 0);
-    PathMapReset();
-    mkdir("Data", 0755);
+    ScratchTree::SetUp();
     mkdir("Data/OfficerNames", 0755);
     memset(g_officerFirstNames, 0, sizeof g_officerFirstNames);
     memset(g_officerSurnames, 0, sizeof g_officerSurnames);
   }
-  void TearDown() override { EXPECT_EQ(chdir(saved_), 0); }
-  static void PutText(const std::string& path, const std::string& text) {
-    ByteWriter writer;
-    writer.Bytes(text.data(), text.size());
-    ASSERT_TRUE(writer.WriteFile(path));
-  }
-  static void PutBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    ByteWriter writer;
-    writer.Bytes(bytes.data(), bytes.size());
-    ASSERT_TRUE(writer.WriteFile(path));
-  }
-  std::string root_;
-  char saved_[4096];
 };
 
 std::vector<std::vector<int16_t>> Table() {

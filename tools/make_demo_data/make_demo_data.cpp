@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "demo_cursor.h"
+#include "demo_economy.h"
 #include "demo_graphics.h"
 #include "demo_layout.h"
 #include "demo_loading.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLayout(root);
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
+  ok = ok && WriteDemoEconomy(root);
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);

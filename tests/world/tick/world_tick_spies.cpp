@@ -45,7 +45,6 @@ uint32_t RollOriginalUnitAttributeTierPrimary(OriginalShip*) { return Spies().sa
 uint32_t RollOriginalUnitStatCategoryOutcome(uint8_t, uint8_t) { return Spies().gunnersPerCannon; }
 uint32_t RollOriginalUnitAttributeTierSecondary(OriginalShip*) { return Spies().marines; }
 void UpdateOriginalUnitCargoCapacityRates(OriginalShip*) { Note("shot"); }
-OriginalShipGenerationRow g_shipGenerationSchedule[kShipGenerationRows] = {};
 OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t, uint8_t fleetType) {
   Spies().spawnedFleetTypes.push_back(fleetType);
   return nullptr;

@@ -1,0 +1,3 @@
+#include "entity/terrain_contact.h"
+
+void RefreshOriginalEntityTerrainContact(OriginalEntity*) {}

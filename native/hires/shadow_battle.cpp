@@ -1,0 +1,10 @@
+#include "hires/shadow_battle.h"
+
+#include "entity/entity_render.h"
+#include "terrain/terrain_queries.h"
+
+void ShadowRenderBattleViewport(const RECT* viewport) { RenderBattleViewport(viewport); }
+
+void ShadowRenderOriginalTerrainStrip(OriginalTerrainRecord* row, uint8_t* work) {
+  RenderOriginalTerrainStrip(row, work);
+}

@@ -1,0 +1,10 @@
+// The battle screen's game-image rows, declared from its manifest.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/battle/battle_camera.h"
+
+#include "runtime/image_declare.h"
+#include "screens/battle/image.def"
+#include "runtime/image_declare_end.h"
