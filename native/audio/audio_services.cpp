@@ -13,7 +13,7 @@ void LoadOriginalSoundTable(void*) {}
 
 void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping) {
   // A restart passes the remembered path itself, so copy it through a buffer.
-  char copy[sizeof g_primaryAudioPath];
+  char copy[sizeof g_primaryAudioPath] = {};
   OriginalSnprintf(copy, sizeof copy, "%s", path != nullptr ? path : "");
   memcpy(g_primaryAudioPath, copy, sizeof copy);
   g_primaryAudioLooping = looping;
