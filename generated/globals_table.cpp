@@ -21,9 +21,10 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520ffe[2];
+extern uint8_t og_fill_00520fff[1];
 extern uint8_t og_fill_00521047[1];
-extern uint8_t og_fill_00521930[147876];
+extern uint8_t og_fill_00521e93[1];
+extern uint8_t og_fill_005226d8[144380];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -373,6 +374,7 @@ static_assert(sizeof(g_mixerSnapshotBVolume1008) == 1, "g_mixerSnapshotBVolume10
 static_assert(sizeof(g_mixerSnapshotBMute1005) == 1, "g_mixerSnapshotBMute1005: its manifest row says 1 bytes");
 static_assert(sizeof(g_mixerSnapshotBMute1008And1004) == 1, "g_mixerSnapshotBMute1008And1004: its manifest row says 1 bytes");
 static_assert(sizeof(g_movieRequestPoolIndex) == 1, "g_movieRequestPoolIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_selectedSaveSlotIndex) == 1, "g_selectedSaveSlotIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_audioEngineOwner) == 8, "g_audioEngineOwner: its manifest row says 8 bytes");
 static_assert(sizeof(g_landingGroupKinds) == 12, "g_landingGroupKinds: its manifest row says 12 bytes");
 static_assert(sizeof(g_overviewScale) == 4, "g_overviewScale: its manifest row says 4 bytes");
@@ -389,6 +391,13 @@ static_assert(sizeof(g_heldShortcutKeysHigh) == 4, "g_heldShortcutKeysHigh: its 
 static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityClass: its manifest row says 4 bytes");
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
+static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
+static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
+static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
+static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
+static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1093,7 +1102,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1005), sizeof(g_mixerSnapshotBMute1005), 0x00520ffb, "g_mixerSnapshotBMute1005"},
     {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x00520ffc, "g_mixerSnapshotBMute1008And1004"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x00520ffd, "g_movieRequestPoolIndex"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520ffe), sizeof(og_fill_00520ffe), 0x00520ffe, "og_fill_00520ffe"},
+    {reinterpret_cast<uintptr_t>(&g_selectedSaveSlotIndex), sizeof(g_selectedSaveSlotIndex), 0x00520ffe, "g_selectedSaveSlotIndex"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520fff), sizeof(og_fill_00520fff), 0x00520fff, "og_fill_00520fff"},
     {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x00521000, "g_audioEngineOwner"},
     {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x00521004, "g_landingGroupKinds"},
     {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x00521010, "g_overviewScale"},
@@ -1111,7 +1121,15 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_savedProcessPriorityClass), sizeof(g_savedProcessPriorityClass), 0x00521058, "g_savedProcessPriorityClass"},
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521930), sizeof(og_fill_00521930), 0x00521930, "og_fill_00521930"},
+    {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
+    {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x00521934, "g_saveSlotDescriptions"},
+    {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521e93), sizeof(og_fill_00521e93), 0x00521e93, "og_fill_00521e93"},
+    {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
+    {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00521e98, "g_creditsViewRoot"},
+    {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00521e9c, "g_optionsMovieClips"},
+    {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00521ee0, "g_hallOfFameRows"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005226d8), sizeof(og_fill_005226d8), 0x005226d8, "og_fill_005226d8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1239,7 +1257,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 444;
+const uint32_t kOriginalGlobalCount = 453;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3872,6 +3890,25 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521020, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
     {0x00521024, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
     {0x0052105c, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
+    {0x00521e94, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
+    {0x00521e98, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
+    {0x00521e9c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
+    {0x00521ea0, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[1]), 1, 0},
+    {0x00521ea4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[2]), 1, 0},
+    {0x00521ea8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[3]), 1, 0},
+    {0x00521eac, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[4]), 1, 0},
+    {0x00521eb0, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[5]), 1, 0},
+    {0x00521eb4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[6]), 1, 0},
+    {0x00521eb8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[7]), 1, 0},
+    {0x00521ebc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[8]), 1, 0},
+    {0x00521ec0, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[9]), 1, 0},
+    {0x00521ec4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[10]), 1, 0},
+    {0x00521ec8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[11]), 1, 0},
+    {0x00521ecc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[12]), 1, 0},
+    {0x00521ed0, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[13]), 1, 0},
+    {0x00521ed4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
+    {0x00521ed8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
+    {0x00521edc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3886,7 +3923,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2643;
+const uint32_t kOriginalLayoutMapCount = 2662;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4171,13 +4208,21 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RemoveOriginalBuriedTreasureRecord), 0x004020f0, 0, "RemoveOriginalBuriedTreasureRecord"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalBuriedTreasureRecord), 0x00402100, 0, "CreateOriginalBuriedTreasureRecord"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalBuriedTreasureValue), 0x00402110, 0, "UpdateOriginalBuriedTreasureValue"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalPrimaryAudioRequest), 0x00402120, 0, "ReleaseOriginalPrimaryAudioRequest"},
+    {reinterpret_cast<uintptr_t>(&PopulateOriginalSaveList), 0x00402130, 0, "PopulateOriginalSaveList"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedGame), 0x00402140, 0, "RestoreOriginalSavedGame"},
+    {reinterpret_cast<uintptr_t>(&InitializeCreditsView), 0x00402150, 0, "InitializeCreditsView"},
+    {reinterpret_cast<uintptr_t>(&TeardownCreditsView), 0x00402160, 0, "TeardownCreditsView"},
+    {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00402170, 0, "HandleCreditsEvent"},
+    {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00402180, 0, "WriteOriginalHallOfFame"},
+    {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00402190, 0, "ScoreOriginalCareerEnd"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 279;
+const uint32_t kOriginalCodeSymbolCount = 287;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4454,13 +4499,21 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004020f0, 0x00402100, "RemoveOriginalBuriedTreasureRecord"},
     {0x00402100, 0x00402110, "CreateOriginalBuriedTreasureRecord"},
     {0x00402110, 0x00402120, "UpdateOriginalBuriedTreasureValue"},
+    {0x00402120, 0x00402130, "ReleaseOriginalPrimaryAudioRequest"},
+    {0x00402130, 0x00402140, "PopulateOriginalSaveList"},
+    {0x00402140, 0x00402150, "RestoreOriginalSavedGame"},
+    {0x00402150, 0x00402160, "InitializeCreditsView"},
+    {0x00402160, 0x00402170, "TeardownCreditsView"},
+    {0x00402170, 0x00402180, "HandleCreditsEvent"},
+    {0x00402180, 0x00402190, "WriteOriginalHallOfFame"},
+    {0x00402190, 0x004021a0, "ScoreOriginalCareerEnd"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 279;
+const uint32_t kOriginalFunctionCount = 287;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -1252,6 +1252,27 @@ static_assert(offsetof(StartupDefaultsRecord, captainName) == 3);
 static_assert(offsetof(StartupDefaultsRecord, flagshipName) == 67);
 static_assert(offsetof(StartupDefaultsRecord, flagshipClass) == 131);
 
+// HallOfFameRow: 204 bytes in file form, 0 pointer fields (32-bit layout).
+struct HallOfFameRow {
+  char name[64];
+  char career[64];
+  char flagship[64];
+  uint32_t fame;
+  uint32_t infamy;
+  uint32_t endCode;
+};
+inline constexpr uint32_t kFileSize_HallOfFameRow = 64 * 1 + 64 * 1 + 64 * 1 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_HallOfFameRow = 0;
+static_assert(kFileSize_HallOfFameRow == 204, "HallOfFameRow: file-form size");
+static_assert(kPointerCount_HallOfFameRow == 0, "HallOfFameRow: pointer fields");
+static_assert(sizeof(HallOfFameRow) == 204, "HallOfFameRow: native size");
+static_assert(offsetof(HallOfFameRow, name) == 0);
+static_assert(offsetof(HallOfFameRow, career) == 64);
+static_assert(offsetof(HallOfFameRow, flagship) == 128);
+static_assert(offsetof(HallOfFameRow, fame) == 192);
+static_assert(offsetof(HallOfFameRow, infamy) == 196);
+static_assert(offsetof(HallOfFameRow, endCode) == 200);
+
 // AnimationInstance: 20 bytes in file form, 2 pointer fields (part of other records).
 struct AnimationInstance {
   void* node;

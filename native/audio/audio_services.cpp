@@ -1,5 +1,7 @@
 #include "audio/audio_services.h"
 
+#include <cstring>
+
 #include "audio/image_vars.h"
 #include "runtime/format.h"
 
@@ -10,9 +12,15 @@ void* RequestOriginalSound(void*, int32_t, int32_t, int32_t, int32_t, int32_t, i
 void LoadOriginalSoundTable(void*) {}
 
 void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping) {
-  OriginalSnprintf(g_primaryAudioPath, sizeof g_primaryAudioPath, "%s", path != nullptr ? path : "");
+  // A restart passes the remembered path itself, so copy it through a buffer.
+  char copy[sizeof g_primaryAudioPath] = {};
+  OriginalSnprintf(copy, sizeof copy, "%s", path != nullptr ? path : "");
+  memcpy(g_primaryAudioPath, copy, sizeof copy);
   g_primaryAudioLooping = looping;
+  g_primaryAudioRequested = copy[0] != 0;
 }
+
+void ReleaseOriginalPrimaryAudioRequest() { g_primaryAudioRequested = 0; }
 
 void InitializeOriginalAudioOwner() { g_audioEnabled = 0; }
 

@@ -15,6 +15,8 @@ void* RequestOriginalSound(void* table, int32_t entry, int32_t x, int32_t y, int
 void LoadOriginalSoundTable(void* table);
 // Starts the music from a WAV path; the path and the looping flag are kept.
 void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping);
+// Stops the music without a fade; the last path stays remembered.
+void ReleaseOriginalPrimaryAudioRequest();
 
 // Creates the audio engine on the display's window; no device opens in this
 // edition, so audio stays off (g_audioEnabled 0).

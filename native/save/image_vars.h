@@ -2,6 +2,8 @@
 #pragma once
 
 #include "save/letter_history.h"
+#include "save/save_list.h"
+#include "save/saved_game.h"
 
 #include "runtime/image_declare.h"
 #include "save/image.def"

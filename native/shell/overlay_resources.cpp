@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "runtime/arena.h"
+#include "save/image_vars.h"
 #include "shell/image_vars.h"
 
 void InitializeOriginalOverlayResources() {

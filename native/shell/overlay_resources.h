@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-constexpr uint32_t kSaveSlotRowCount = 7;
-constexpr uint32_t kSaveSlotNameBytes = 64;
+#include "save/save_list.h"
 
 // Each row gets a fresh zeroed 64-byte name buffer (the old one freed). The
 // log book's sprites come with its panels; none loads yet.

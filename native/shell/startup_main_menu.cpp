@@ -31,15 +31,6 @@ void PlayClickEntry(uint32_t entry) {
                        255, 0);
 }
 
-// The payload of a frame of the start-up bundle, 0 when it has no such frame.
-uint32_t StartupFramePayload(uint16_t entryIndex, uint16_t frame) {
-  SpriteBundle* bundle = g_startupSpriteBundle;
-  if (bundle == nullptr || bundle->entries == nullptr || entryIndex >= bundle->entryCount) return 0;
-  OriginalSpriteEntry* entry = bundle->entries + entryIndex;
-  if (entry->frames == nullptr || frame >= entry->frameCount) return 0;
-  return OriginalPayloadOf(static_cast<OriginalSpriteFrame*>(entry->frames) + frame);
-}
-
 void AddVersionText(OriginalUiRoot* root) {
   OriginalControlNode* client = FindOriginalRootControl(root, kControlIdClient);
   OriginalControlNode* text = AppendOriginalChildNode(client);
@@ -71,6 +62,15 @@ void CopyName(char* field, uint32_t size, const char* name) {
 }
 
 }  // namespace
+
+uint32_t StartupFramePayload(uint16_t entryIndex, uint16_t frame) {
+  SpriteBundle* bundle = g_startupSpriteBundle;
+  if (bundle == nullptr || bundle->entries == nullptr || entryIndex >= bundle->entryCount) return 0;
+  OriginalSpriteEntry* entry = bundle->entries + entryIndex;
+  if (entry->frames == nullptr || frame >= entry->frameCount) return 0;
+  return OriginalPayloadOf(static_cast<OriginalSpriteFrame*>(entry->frames) + frame);
+}
+
 
 void PlayOriginalStartupClick() { PlayClickEntry(kClickSoundEntry); }
 

@@ -53,6 +53,8 @@ int32_t MeasureOriginalQuitPromptHeight(const OriginalControlNode* message, cons
 // Closes the open main panel, opens panel at its layout position and makes
 // it the open one.
 void SwitchOriginalStartupPanel(OriginalUiRoot* panel);
+// The payload of a frame of the start-up bundle, 0 when it has no such frame.
+uint32_t StartupFramePayload(uint16_t entryIndex, uint16_t frame);
 // The accepted and the refused click at the pointer.
 void PlayOriginalStartupClick();
 void PlayOriginalStartupRefusal();

@@ -1,21 +1,18 @@
-// The start-up menu's load game, options, hall of fame and credits panels,
-// and the hall of fame's file and scoring the menu's initializer runs. So
-// far the panels answer only their leave buttons, and with no career to
-// score the file is not read and nothing is scored.
+// The start-up menu's load game, options, hall of fame and credits panels.
 #pragma once
 
 #include "gfx/ui_root_types.h"
 
-// "Main Menu" (100) leads back to the main menu.
+// Activation lists the seven slots (a slot without a description cannot be
+// chosen); a pressed slot name selects it and enables "Load" (99), which
+// fades to black and restores the slot's file; "Main Menu" (100) leads back.
 void HandleStartupLoadGameEvent(OriginalControlEvent* event);
-// "Main Menu" (99) leads back to the main menu.
+// Frame lock, music and the volumes change as their controls are used; the
+// detail and both speeds are taken from their sliders when "Main Menu" (99)
+// leads back, which also writes the options file.
 void HandleStartupOptionsEvent(OriginalControlEvent* event);
-// "OK" (99) leads to the credits panel.
+// Activation enters the career just ended and lists the ten rows; "OK" (99)
+// writes the file and leads to the credits panel.
 void HandleStartupHallOfFameEvent(OriginalControlEvent* event);
-// "OK" (99) leads back to the main menu.
+// Shows the credits text; "OK" (99) leads back to the main menu.
 void HandleStartupCreditsEvent(OriginalControlEvent* event);
-
-// Leaves the rows as they are: no row exists before a career has ended.
-void ReadOriginalHallOfFame();
-// Scores the career that has just ended; none has yet.
-void ScoreOriginalCareerEnd();

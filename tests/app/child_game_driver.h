@@ -123,6 +123,7 @@ struct ChildRun {
   ProcessResult result;
   std::vector<std::string> log;
   std::string frames;
+  std::string directory;
 };
 
 // Runs this test binary's child test (filter) with mode in the variable
@@ -148,7 +149,7 @@ inline ChildRun RunChild(const char* filter, const char* modeVariable, const cha
                  {"SALTMARROW_FRAME_DUMP_FRAMES", "1,2"},
                  {"SALTMARROW_EXIT_AFTER_MS", "30000"}};
   options.arguments = {std::string("--gtest_filter=") + filter};
-  ChildRun run{RunProcess("/proc/self/exe", options), {}, tree + "/" + mode + "-frames"};
+  ChildRun run{RunProcess("/proc/self/exe", options), {}, tree + "/" + mode + "-frames", tree};
   run.log = ReadLines(log);
   return run;
 }

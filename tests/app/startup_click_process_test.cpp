@@ -85,6 +85,31 @@ void QuitWith(bool yes) {
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
+// Load Game, the demo slot and Load: the refused load brings the panel
+// back under the game palette.
+void LoadTheDemoSlot() {
+  if (!ClickControl(g_mainMenuUiRoot, 2) || !WaitFor([] { return IsOpen(g_loadGameUiRoot); })) return;
+  ReferenceLog("click-through: load panel open");
+  ClickControl(g_loadGameUiRoot, 7);  // slot 1
+  if (!WaitFor([] { return (FindOriginalRootControl(g_loadGameUiRoot, 99)->flags & kControlDisabled) == 0; })) return;
+  ClickControl(g_loadGameUiRoot, 99);
+  if (WaitFor([] {
+        return (Flags() & (kPresentationFadedOut | kPresentationFading)) == 0 && IsOpen(g_loadGameUiRoot) &&
+               memcmp(g_currentPalette, g_gamePaletteEntries, sizeof g_currentPalette) == 0;
+      }))
+    ReferenceLog("click-through: load panel shown again");
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
+// Options, Frame Lock and Main Menu: the options file is written.
+void ToggleFrameLock() {
+  if (!ClickControl(g_mainMenuUiRoot, 4) || !WaitFor([] { return IsOpen(g_optionsUiRoot); })) return;
+  ClickControl(g_optionsUiRoot, 5);
+  ClickControl(g_optionsUiRoot, 99);
+  if (WaitFor([] { return g_activePanelRoot == g_mainMenuUiRoot; })) ReferenceLog("click-through: options left");
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
 void Drive(std::string mode) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) {
     ReferenceLog("click-through: the menu never faded in");
@@ -95,6 +120,8 @@ void Drive(std::string mode) {
   if (mode == "begin") NewGameAndBegin();
   if (mode == "yes") QuitWith(true);
   if (mode == "no") QuitWith(false);
+  if (mode == "load") LoadTheDemoSlot();
+  if (mode == "options") ToggleFrameLock();
 }
 
 // The lines from the first that starts with from.
@@ -149,4 +176,21 @@ TEST(StartupClickThrough, QuitAndNoShowsTheMainMenuAgain) {
   EXPECT_EQ(run.result.exitCode, 0);
   EXPECT_TRUE(Has(run.log, "click-through: main menu shown again"));
   EXPECT_TRUE(Has(run.log, "click-through: N closed the prompt"));
+}
+
+TEST(StartupClickThrough, ARefusedLoadShowsThePanelAgain) {
+  ChildRun run = RunChild(kChild, kModeVariable, "load");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_TRUE(Has(run.log, "click-through: load panel open"));
+  EXPECT_TRUE(Has(run.log, "load: 'SavedGames/01.sav' refused; this build cannot read saved games yet"));
+  EXPECT_TRUE(Has(run.log, "click-through: load panel shown again"));
+}
+
+TEST(StartupClickThrough, OptionsFrameLockAndMainMenuWriteTheOptionsFile) {
+  ChildRun run = RunChild(kChild, kModeVariable, "options");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_TRUE(Has(run.log, "click-through: options left"));
+  std::vector<uint8_t> options = ReadDumpBytes(run.directory + "/Saltmarrow.cfg");
+  ASSERT_EQ(options.size(), 21u);
+  EXPECT_EQ(options[2], 0) << "frame lock off";
 }

@@ -17,6 +17,7 @@
 #include "fixtures/sprite_bundle_writer.h"
 #include "fixtures/world_data_writer.h"
 #include "platform/replay/recorded_hooks.h"
+#include "save/image_vars.h"
 #include "shell/game_assets_links.h"
 #include "world/economy_tables.h"
 #include "shell_fixture.h"

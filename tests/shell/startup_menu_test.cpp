@@ -1,7 +1,7 @@
 // The start-up menu's view and its main windows, driven by event records
 // sent to the roots: which panel the menu opens on, the backdrop's version
 // text, the defaults each main menu draws afresh, the quit prompt's keys
-// and height, and the panels that so far only lead back.
+// and height, and each panel's leave button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -191,7 +191,7 @@ TEST_F(StartupMenuTest, YesShowsTheBusyPointerPostsWmDestroyAndClosesThePrompt) 
   EXPECT_EQ(g_mainMenuUiRoot->flags & kRootInputBlocked, 0u);
 }
 
-TEST_F(StartupMenuTest, PanelsWithOnlyALeaveButtonLeadOn) {
+TEST_F(StartupMenuTest, EachPanelLeadsOnFromItsLeaveButton) {
   g_endgameOutcomeState = kCareerStateNone;
   OpenMenu();
   struct Row {

@@ -13,6 +13,7 @@
 #include "demo_movie.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
+#include "demo_startup_panels.h"
 #include "demo_tuning.h"
 #include "demo_wind.h"
 #include "demo_world.h"
@@ -62,5 +63,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoStartupPictures(root);
   ok = ok && WriteDemoStartupMenu(root);
   ok = ok && WriteDemoAdviser(root);
+  ok = ok && WriteDemoStartupPanels(root);
   return ok ? 0 : 1;
 }
