@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "bench_buffer.h"
-#include "fixtures/glyph_font_writer.h"
+#include "bench_surface.h"
+#include "fixtures/glyph_font_entry.h"
 #include "fixtures/qxt_writer.h"
 #include "gfx/display_context.h"
 #include "gfx/font_table.h"
 #include "gfx/image_vars.h"
 #include "gfx/sprite_bundle.h"
-#include "platform/object_pool.h"
-#include "platform/shim_create.h"
 #include "runtime/arena.h"
 #include "shell/image_vars.h"
 #include "shell/loading_screen.h"
@@ -33,42 +32,9 @@ constexpr const char* kText =
     "\x95 Afternoon of September 14, 1663\n\x95 42 miles South West of Port Royal.\n"
     "\x95 North easterly Strong Breeze.\n\x95 You're flying the Spanish flag.";
 
-// A generated glyph font as a loaded entry, built in memory.
-struct Font {
-  std::vector<std::vector<uint8_t>> streams;
-  std::vector<OriginalSpriteFrame> frames;
-  OriginalSpriteEntry entry = {};
-  explicit Font(const GlyphFontShape& shape) {
-    SpbEntry made = GlyphFontEntry(shape);
-    streams = made.streams;
-    frames.resize(streams.size());
-    for (size_t g = 0; g < streams.size(); ++g) {
-      frames[g].stream = streams[g].data();
-      frames[g].width = static_cast<uint32_t>(made.frames[g].width);
-      frames[g].height = static_cast<uint32_t>(made.frames[g].height);
-    }
-    entry.frames = frames.data();
-    entry.frameCount = static_cast<uint32_t>(frames.size());
-    entry.flags = kSpriteEntryRleBlob;
-  }
-};
-
 ShimSurface* PictureSurface() {
-  PlatformPoolReset();
-  InitializeOriginalSurfaceLock();
-  void* out = nullptr;
-  if (ShimDirectDrawCreate(nullptr, &out, nullptr) != 0) return nullptr;
-  auto* draw1 = static_cast<DrawFace*>(out);
-  if (draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out) != 0) return nullptr;
-  auto* draw = static_cast<DrawFace*>(out);
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-  desc.dwWidth = kWidth;
-  desc.dwHeight = kHeight;
-  ShimSurface* s = nullptr;
-  if (draw->table->CreateSurface(draw, &desc, &s, nullptr) != 0) return nullptr;
+  ShimSurface* s = BenchScreenSurface();
+  if (s == nullptr) return nullptr;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) s->pixels[y * s->pitch + x] = static_cast<uint8_t>(16 + (y / 40) * 5 + x / 200);
   return s;
@@ -98,8 +64,8 @@ void LoadingBoxOnPicture(benchmark::State& state) {
     state.SkipWithError("no surface");
     return;
   }
-  static Font small(GlyphFontShape{120, 7});
-  static Font big(GlyphFontShape{96, 12});
+  static LoadedGlyphFont small(GlyphFontShape{120, 7});
+  static LoadedGlyphFont big(GlyphFontShape{96, 12});
   uint8_t* smallSpacing = BuildGlyphRowSpacing(&small.entry);
   uint8_t* bigSpacing = BuildGlyphRowSpacing(&big.entry);
   BenchBuffer<uint8_t> blend = PageBuffer<uint8_t>(65536);

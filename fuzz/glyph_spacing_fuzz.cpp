@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fixtures/glyph_font_writer.h"
+#include "fixtures/glyph_font_entry.h"
 #include "fixtures/glyph_spacing_writer.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/text.h"
@@ -17,25 +17,6 @@ namespace {
 
 const GlyphFontShape kShape{120, 7};
 
-// The generated glyph font as a loaded entry, built in memory once.
-struct Font {
-  std::vector<std::vector<uint8_t>> streams;
-  std::vector<OriginalSpriteFrame> frames;
-  OriginalSpriteEntry entry = {};
-  Font() {
-    SpbEntry made = GlyphFontEntry(kShape);
-    streams = made.streams;
-    frames.resize(streams.size());
-    for (size_t g = 0; g < streams.size(); ++g) {
-      frames[g].stream = streams[g].data();
-      frames[g].width = static_cast<uint32_t>(made.frames[g].width);
-      frames[g].height = static_cast<uint32_t>(made.frames[g].height);
-    }
-    entry.frames = frames.data();
-    entry.frameCount = static_cast<uint32_t>(frames.size());
-    entry.flags = kSpriteEntryRleBlob;
-  }
-};
 
 }  // namespace
 
@@ -48,7 +29,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Font font;
+  static LoadedGlyphFont font(kShape);
   if (size > 1 << 16) return 0;
   const char* path = SmFuzzScratchFile("small.spa", data, size);
   if (path == nullptr) return 0;

@@ -18,6 +18,7 @@
 #include "app/image_tables.h"
 #include "app/startup.h"
 #include "fixtures/process_runner.h"
+#include "gfx/golden_image.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "platform/frame_dump.h"
@@ -162,30 +163,7 @@ std::vector<uint8_t> Crop(const std::vector<uint8_t>& bmp) {
 
 // A binary PPM of the crop; SM_UPDATE_GOLDEN=1 rewrites it.
 void ExpectGolden(const std::string& name, const std::vector<uint8_t>& rgb) {
-  std::string path = std::string(SM_TEST_SOURCE_DIR) + "/golden/" + name + ".ppm";
-  std::string header = "P6\n" + std::to_string(kCropWidth) + " " + std::to_string(kCropHeight) + "\n255\n";
-  const char* update = getenv("SM_UPDATE_GOLDEN");
-  if (update != nullptr && update[0] == '1') {
-    std::ofstream out(path, std::ios::binary);
-    out << header;
-    out.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " is missing; write it with SM_UPDATE_GOLDEN=1";
-  std::stringstream all;
-  all << in.rdbuf();
-  std::string bytes = all.str();
-  ASSERT_EQ(bytes.compare(0, header.size(), header), 0) << path;
-  ASSERT_EQ(bytes.size(), header.size() + rgb.size()) << path;
-  std::ostringstream diff;
-  int differing = 0;
-  for (size_t i = 0; i < rgb.size(); i += 3) {
-    if (memcmp(bytes.data() + header.size() + i, rgb.data() + i, 3) == 0) continue;
-    if (++differing <= 24)
-      diff << " (" << kCropLeft + i / 3 % kCropWidth << "," << kCropTop + i / 3 / kCropWidth << ")";
-  }
-  EXPECT_EQ(differing, 0) << name << " differs at:" << diff.str();
+  ExpectGoldenFile(name, kCropWidth, kCropHeight, 3, rgb, kCropLeft, kCropTop);
 }
 
 }  // namespace
