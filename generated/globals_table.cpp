@@ -24,7 +24,7 @@ extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00520fff[1];
 extern uint8_t og_fill_00521047[1];
 extern uint8_t og_fill_00521e93[1];
-extern uint8_t og_fill_005226d8[144380];
+extern uint8_t og_fill_00522f41[142227];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -398,6 +398,21 @@ static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
+static_assert(sizeof(g_mapChunkCachedIds) == 16, "g_mapChunkCachedIds: its manifest row says 16 bytes");
+static_assert(sizeof(g_mapChunkRevisions) == 16, "g_mapChunkRevisions: its manifest row says 16 bytes");
+static_assert(sizeof(g_worldRectLeft) == 4, "g_worldRectLeft: its manifest row says 4 bytes");
+static_assert(sizeof(g_worldRectTop) == 4, "g_worldRectTop: its manifest row says 4 bytes");
+static_assert(sizeof(g_worldRectRight) == 4, "g_worldRectRight: its manifest row says 4 bytes");
+static_assert(sizeof(g_worldRectBottom) == 4, "g_worldRectBottom: its manifest row says 4 bytes");
+static_assert(sizeof(g_gdiBaseColors) == 1024, "g_gdiBaseColors: its manifest row says 1024 bytes");
+static_assert(sizeof(g_terrainPaletteColors) == 1024, "g_terrainPaletteColors: its manifest row says 1024 bytes");
+static_assert(sizeof(g_terrainSourceLeft) == 4, "g_terrainSourceLeft: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainSourceTop) == 4, "g_terrainSourceTop: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainSourceRight) == 4, "g_terrainSourceRight: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainSourceBottom) == 4, "g_terrainSourceBottom: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainSourceSurface) == 8, "g_terrainSourceSurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainPixelCategories) == 32, "g_terrainPixelCategories: its manifest row says 32 bytes");
+static_assert(sizeof(g_terrainShorelineLevels) == 5, "g_terrainShorelineLevels: its manifest row says 5 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1129,7 +1144,22 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00521e98, "g_creditsViewRoot"},
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00521e9c, "g_optionsMovieClips"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00521ee0, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005226d8), sizeof(og_fill_005226d8), 0x005226d8, "og_fill_005226d8"},
+    {reinterpret_cast<uintptr_t>(&g_mapChunkCachedIds), sizeof(g_mapChunkCachedIds), 0x005226d8, "g_mapChunkCachedIds"},
+    {reinterpret_cast<uintptr_t>(&g_mapChunkRevisions), sizeof(g_mapChunkRevisions), 0x005226e8, "g_mapChunkRevisions"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectLeft), sizeof(g_worldRectLeft), 0x005226f8, "g_worldRectLeft"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectTop), sizeof(g_worldRectTop), 0x005226fc, "g_worldRectTop"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectRight), sizeof(g_worldRectRight), 0x00522700, "g_worldRectRight"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectBottom), sizeof(g_worldRectBottom), 0x00522704, "g_worldRectBottom"},
+    {reinterpret_cast<uintptr_t>(&g_gdiBaseColors), sizeof(g_gdiBaseColors), 0x00522708, "g_gdiBaseColors"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPaletteColors), sizeof(g_terrainPaletteColors), 0x00522b08, "g_terrainPaletteColors"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceLeft), sizeof(g_terrainSourceLeft), 0x00522f08, "g_terrainSourceLeft"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceTop), sizeof(g_terrainSourceTop), 0x00522f0c, "g_terrainSourceTop"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceRight), sizeof(g_terrainSourceRight), 0x00522f10, "g_terrainSourceRight"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceBottom), sizeof(g_terrainSourceBottom), 0x00522f14, "g_terrainSourceBottom"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), sizeof(g_terrainSourceSurface), 0x00522f18, "g_terrainSourceSurface"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPixelCategories), sizeof(g_terrainPixelCategories), 0x00522f1c, "g_terrainPixelCategories"},
+    {reinterpret_cast<uintptr_t>(&g_terrainShorelineLevels), sizeof(g_terrainShorelineLevels), 0x00522f3c, "g_terrainShorelineLevels"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00522f41), sizeof(og_fill_00522f41), 0x00522f41, "og_fill_00522f41"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1257,7 +1287,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 453;
+const uint32_t kOriginalGlobalCount = 468;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3909,6 +3939,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521ed4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
     {0x00521ed8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
     {0x00521edc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
+    {0x00522f18, 4, reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3923,7 +3954,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2662;
+const uint32_t kOriginalLayoutMapCount = 2663;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4216,13 +4247,30 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00402170, 0, "HandleCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00402180, 0, "WriteOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00402190, 0, "ScoreOriginalCareerEnd"},
+    {reinterpret_cast<uintptr_t>(&LoadMapBitsVectorFile), 0x004021a0, 0, "LoadMapBitsVectorFile"},
+    {reinterpret_cast<uintptr_t>(&ReleaseMapBitsChunk), 0x004021b0, 0, "ReleaseMapBitsChunk"},
+    {reinterpret_cast<uintptr_t>(&TransformMapBitsForMode1), 0x004021c0, 0, "TransformMapBitsForMode1"},
+    {reinterpret_cast<uintptr_t>(&TransformMapBitsForSailing), 0x004021d0, 0, "TransformMapBitsForSailing"},
+    {reinterpret_cast<uintptr_t>(&MapBitsPointClipCode), 0x004021e0, 0, "MapBitsPointClipCode"},
+    {reinterpret_cast<uintptr_t>(&ClipMapBitsPolygon), 0x004021f0, 0, "ClipMapBitsPolygon"},
+    {reinterpret_cast<uintptr_t>(&DrawMapBitsChunk), 0x00402200, 0, "DrawMapBitsChunk"},
+    {reinterpret_cast<uintptr_t>(&LoadMapBitChunksAroundPoint), 0x00402210, 0, "LoadMapBitChunksAroundPoint"},
+    {reinterpret_cast<uintptr_t>(&DrawLoadedMapBitsToSurface), 0x00402220, 0, "DrawLoadedMapBitsToSurface"},
+    {reinterpret_cast<uintptr_t>(&ClassifyOriginalTerrainPixel), 0x00402230, 0, "ClassifyOriginalTerrainPixel"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalTerrainPixelValue), 0x00402240, 0, "GetOriginalTerrainPixelValue"},
+    {reinterpret_cast<uintptr_t>(&WorldToTerrainCache), 0x00402250, 0, "WorldToTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&RecenterOriginalTerrainSourceWindow), 0x00402260, 0, "RecenterOriginalTerrainSourceWindow"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSource), 0x00402270, 0, "SampleOriginalTerrainSource"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalTerrainSampleLevels), 0x00402280, 0, "SetOriginalTerrainSampleLevels"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSourceLowBits), 0x00402290, 0, "SampleOriginalTerrainSourceLowBits"},
+    {reinterpret_cast<uintptr_t>(&RebuildBattleTerrainSourceSurface), 0x004022a0, 0, "RebuildBattleTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 287;
+const uint32_t kOriginalCodeSymbolCount = 304;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4507,13 +4555,30 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402170, 0x00402180, "HandleCreditsEvent"},
     {0x00402180, 0x00402190, "WriteOriginalHallOfFame"},
     {0x00402190, 0x004021a0, "ScoreOriginalCareerEnd"},
+    {0x004021a0, 0x004021b0, "LoadMapBitsVectorFile"},
+    {0x004021b0, 0x004021c0, "ReleaseMapBitsChunk"},
+    {0x004021c0, 0x004021d0, "TransformMapBitsForMode1"},
+    {0x004021d0, 0x004021e0, "TransformMapBitsForSailing"},
+    {0x004021e0, 0x004021f0, "MapBitsPointClipCode"},
+    {0x004021f0, 0x00402200, "ClipMapBitsPolygon"},
+    {0x00402200, 0x00402210, "DrawMapBitsChunk"},
+    {0x00402210, 0x00402220, "LoadMapBitChunksAroundPoint"},
+    {0x00402220, 0x00402230, "DrawLoadedMapBitsToSurface"},
+    {0x00402230, 0x00402240, "ClassifyOriginalTerrainPixel"},
+    {0x00402240, 0x00402250, "GetOriginalTerrainPixelValue"},
+    {0x00402250, 0x00402260, "WorldToTerrainCache"},
+    {0x00402260, 0x00402270, "RecenterOriginalTerrainSourceWindow"},
+    {0x00402270, 0x00402280, "SampleOriginalTerrainSource"},
+    {0x00402280, 0x00402290, "SetOriginalTerrainSampleLevels"},
+    {0x00402290, 0x004022a0, "SampleOriginalTerrainSourceLowBits"},
+    {0x004022a0, 0x004022b0, "RebuildBattleTerrainSourceSurface"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 287;
+const uint32_t kOriginalFunctionCount = 304;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
