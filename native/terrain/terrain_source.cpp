@@ -83,17 +83,23 @@ void RecenterOriginalTerrainSourceWindow() {
   }
 }
 
+// The window test first: inside it the offsets are not negative, so the
+// shifts and the division of the mapping reduce to plain shifts.
 uint8_t ReadOriginalTerrainClassAtWorld(int32_t x, int32_t y, int32_t) {
-  int32_t column = 0, row = 0;
-  if (!WorldToTerrainCache(x, y, &column, &row, 0)) return kTerrainOutsideClass;
-  if (g_activeViewId == kViewSailing) {
-    column += kSailingQueryShift;
-    row += kSailingQueryShift;
+  if (!InsideWindow(x, y)) return kTerrainOutsideClass;
+  auto dx = static_cast<uint32_t>(x) - static_cast<uint32_t>(g_terrainSourceLeft);
+  auto dy = static_cast<uint32_t>(y) - static_cast<uint32_t>(g_terrainSourceTop);
+  uint32_t column = 0, row = 0;
+  if (g_activeViewId == kViewBattle) {
+    column = dx >> 8;
+    row = dy >> 8;
+  } else if (g_activeViewId == kViewSailing) {
+    column = (dx >> 6) / 40 + kSailingQueryShift;
+    row = (dy >> 6) / 40 + kSailingQueryShift;
   }
   const DDSURFACEDESC2& source = g_terrainSourceDesc;
   uint32_t pixel = 0;
-  if (source.lpSurface != nullptr && static_cast<uint32_t>(column) < source.dwWidth &&
-      static_cast<uint32_t>(row) < source.dwHeight)
-    pixel = static_cast<const uint8_t*>(source.lpSurface)[row * source.lPitch + column];
+  if (column < source.dwWidth && row < source.dwHeight && source.lpSurface != nullptr)
+    pixel = static_cast<const uint8_t*>(source.lpSurface)[static_cast<int64_t>(row) * source.lPitch + column];
   return ClassifyOriginalTerrainPixel(pixel);
 }
