@@ -90,7 +90,10 @@ int ReadChunk(const char* path, const uint8_t* bytes, uint32_t size, MapBitsChun
   ByteReader reader = ByteReaderOver(bytes, size);
   if (ByteReaderU32(&reader) != kMapBitsMagic) return 0;
   const uint8_t* record = ByteReaderView(&reader, kFileSize_MapBitsChunk);
-  if (record == nullptr) return 0;
+  if (record == nullptr) {
+    Refuse(path, "the chunk record runs past the end");
+    return 0;
+  }
   Unpack_MapBitsChunk(chunk, record);
   chunk->polygons = nullptr;
   int32_t count = chunk->polygonCount;

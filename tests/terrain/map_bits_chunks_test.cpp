@@ -31,11 +31,17 @@ TEST_F(MapChunkSlots, SlotsHoldTheTwoByTwoChunksAndRetryMissingFiles) {
   LoadMapBitChunksAroundPoint(2 * kChunk + 5, 3 * kChunk + kChunk - 1);
   EXPECT_EQ(Counts(), (std::vector<int32_t>{1, 0, 0, 4}));
   EXPECT_EQ(std::vector<int32_t>(g_mapChunkCachedIds, g_mapChunkCachedIds + 4), (std::vector<int32_t>{92, 93, 122, 123}));
-  // A kept slot is not reread; a missing one is tried again.
+  // A kept slot is not reread; a missing or refused one is tried again.
   WriteChunkFile("MapChunk92.VF", FileOf(2));
   WriteChunkFile("MapChunk93.VF", FileOf(3));
+  MapBitsFileSpec refused = FileOf(1);
+  refused.polygonCountOverride = -1;
+  WriteChunkFile("MapChunk122.VF", refused);
   LoadMapBitChunksAroundPoint(2 * kChunk, 3 * kChunk);
   EXPECT_EQ(Counts(), (std::vector<int32_t>{1, 3, 0, 4}));
+  WriteChunkFile("MapChunk122.VF", FileOf(6));
+  LoadMapBitChunksAroundPoint(2 * kChunk, 3 * kChunk);
+  EXPECT_EQ(Counts(), (std::vector<int32_t>{1, 3, 6, 4}));
   // One chunk to the right: every slot changes id and loads afresh.
   LoadMapBitChunksAroundPoint(3 * kChunk, 3 * kChunk);
   EXPECT_EQ(Counts(), (std::vector<int32_t>{3, 0, 4, 0}));

@@ -2,6 +2,9 @@
 // chunk files the fixture writer makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "runtime/log.h"
 #include "terrain/map_bits.h"
 #include "terrain_fixture.h"
 
@@ -82,32 +85,45 @@ TEST_F(MapBits, BrokenFilesLeaveTheChunkEmpty) {
   negativePoints.pointCountOverride = -2;
   pastTheEnd.pointCountOverride = 5;
   tooMany.pointCountOverride = INT32_MAX;
+  // A refusal is one log line; a wrong magic or an empty chunk is silent.
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    bool logged;
   };
   const Case cases[] = {
-      {"wrong magic", WriteMapBitsFile(wrongMagic)},
-      {"no polygons", WriteMapBitsFile(none)},
-      {"negative polygon count", WriteMapBitsFile(negativeCount)},
-      {"more polygons than written", WriteMapBitsFile(moreThanThere)},
-      {"huge polygon count", WriteMapBitsFile(hugeCount)},
-      {"negative point count", WriteMapBitsFile({{square, negativePoints}})},
-      {"points past the end", WriteMapBitsFile({{square, pastTheEnd}})},
-      {"huge point count", WriteMapBitsFile({{tooMany}})},
-      {"cut in the chunk record", std::vector<uint8_t>(good.begin(), good.begin() + 20)},
-      {"cut in a polygon record", std::vector<uint8_t>(good.begin(), good.begin() + 28 + 72 + 30)},
-      {"cut in the last point", std::vector<uint8_t>(good.begin(), good.end() - 1)},
-      {"empty", {}},
+      {"wrong magic", WriteMapBitsFile(wrongMagic), false},
+      {"no polygons", WriteMapBitsFile(none), false},
+      {"empty", {}, false},
+      {"negative polygon count", WriteMapBitsFile(negativeCount), true},
+      {"more polygons than written", WriteMapBitsFile(moreThanThere), true},
+      {"huge polygon count", WriteMapBitsFile(hugeCount), true},
+      {"negative point count", WriteMapBitsFile({{square, negativePoints}}), true},
+      {"points past the end", WriteMapBitsFile({{square, pastTheEnd}}), true},
+      {"huge point count", WriteMapBitsFile({{tooMany}}), true},
+      {"cut in the chunk record", std::vector<uint8_t>(good.begin(), good.begin() + 20), true},
+      {"cut in a polygon record", std::vector<uint8_t>(good.begin(), good.begin() + 28 + 72 + 30), true},
+      {"cut in the last point", std::vector<uint8_t>(good.begin(), good.end() - 1), true},
   };
+  char savedLog[kLogPathSize];
+  strcpy(savedLog, g_logPath);
   for (const Case& c : cases) {
+    snprintf(g_logPath, kLogPathSize, "%s", "map_bits.log");
+    remove("map_bits.log");
     FILE* out = fopen("Data/MapBits/broken.VF", "wb");
     fwrite(c.bytes.data(), 1, c.bytes.size(), out);
     fclose(out);
     LoadMapBitsVectorFile("Data/MapBits/broken.VF", g_mapBitsChunk[0], 1);
     EXPECT_EQ(g_mapBitsChunk[0]->polygonCount, 0) << c.name;
     EXPECT_EQ(g_mapBitsChunk[0]->polygons, nullptr) << c.name;
+    std::string log = ReadTextFile("map_bits.log");
+    size_t lines = std::count(log.begin(), log.end(), '\n');
+    EXPECT_EQ(lines, c.logged ? 1u : 0u) << c.name << ": " << log;
+    if (c.logged) {
+      EXPECT_EQ(log.rfind("map-bits: Data/MapBits/broken.VF refused: ", 0), 0u) << log;
+    }
   }
+  strcpy(g_logPath, savedLog);
   LoadMapBitsVectorFile("Data/MapBits/missing.VF", g_mapBitsChunk[0], 1);
   EXPECT_EQ(g_mapBitsChunk[0]->polygonCount, 0);
 }
