@@ -49,8 +49,10 @@ const char* CheckPolygons(ByteReader reader, int32_t polygonCount, int64_t* tota
   return nullptr;
 }
 
+// Null for a size the game heap's 32-bit request cannot carry.
 template <typename T>
 T* ZeroedBlock(uint64_t bytes) {
+  if (bytes > 0x7FFFFFFF) return nullptr;
   void* block = OriginalMalloc(static_cast<uint32_t>(bytes));
   if (block != nullptr) memset(block, 0, bytes);
   return static_cast<T*>(block);
