@@ -111,7 +111,7 @@ TEST_F(MapBits, BrokenFilesLeaveTheChunkEmpty) {
     snprintf(g_logPath, kLogPathSize, "%s", "map_bits.log");
     remove("map_bits.log");
     FILE* out = fopen("Data/MapBits/broken.VF", "wb");
-    fwrite(c.bytes.data(), 1, c.bytes.size(), out);
+    if (!c.bytes.empty()) fwrite(c.bytes.data(), 1, c.bytes.size(), out);
     fclose(out);
     LoadMapBitsVectorFile("Data/MapBits/broken.VF", g_mapBitsChunk[0], 1);
     EXPECT_EQ(g_mapBitsChunk[0]->polygonCount, 0) << c.name;
