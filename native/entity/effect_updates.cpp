@@ -36,6 +36,7 @@ void RaiseNearbyShipSmoke(OriginalBuildingMarkerEffect* m) {
   if ((agree & 15) == 0)
     m->referenceCount = CollectOriginalNearbyClassEntities(&m->header, 1, reinterpret_cast<OriginalEntity**>(m->references),
                                                            32, 1024);
+  // Mended: a count restored from a saved game is bounded by the 32 links.
   for (uint32_t i = 0; i < m->referenceCount && i < 32; ++i) {
     auto* ship = static_cast<OriginalShip*>(m->references[i]);
     if (ship->headingAccumulator < 60) ++ship->headingAccumulator;
