@@ -40,14 +40,14 @@ void HandOverLoot(OriginalUnit* u, OriginalShip* ship) {
   bool handed = false;
   if (auto loot = static_cast<int32_t>(u->f808[1]); loot > 0) {
     g_pendingBuildingLoot += loot;
-    ship->gold += static_cast<uint32_t>(loot);
+    ship->shipGold += static_cast<uint32_t>(loot);
     u->f808[1] = 0;
     handed = true;
   }
   if (auto pesos = static_cast<int32_t>(u->f808[0]); pesos > 0) {
     AddTownLoss(static_cast<uint32_t>(pesos));
     g_townBattleLootPesos += pesos;
-    ship->gold += static_cast<uint32_t>(pesos);
+    ship->shipGold += static_cast<uint32_t>(pesos);
     u->f808[0] = 0;
     handed = true;
   }

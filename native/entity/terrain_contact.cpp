@@ -42,7 +42,7 @@ void RefreshOriginalEntityTerrainContact(OriginalEntity* e) {
   if ((e->flags & kEntityDormant) != 0) return;
   int32_t x = EntityX(e), y = EntityY(e);
   if (g_activeViewId == kViewSailing) {
-    EntityExtension(e)->terrainLink = 0;
+    EntityExtension(e)->terrainNode = 0;
     e->terrainClass = ReadOriginalTerrainClassAtWorld(x, y, 0);
     e->flags &= ~kEntitySlopedContact;
     return;
@@ -50,7 +50,7 @@ void RefreshOriginalEntityTerrainContact(OriginalEntity* e) {
   if (g_activeViewId != kViewBattle) return;
   OriginalTerrainRecord* record = OriginalTerrainRecordAt_00479590(x, y);
   if (record == nullptr) return;
-  EntityExtension(e)->terrainLink = EntityLink(record);
+  EntityExtension(e)->terrainNode = EntityLink(record);
   e->terrainClass = ReadOriginalTerrainClassAtWorld(x, y, 0);
   int32_t slope = OriginalTerrainSlopeAt(record, (x >> 4) & 63, (y >> 4) & 63);
   if (slope == kUnchanged) return;

@@ -215,7 +215,7 @@ TEST_F(Survivors, ClassFifteenLivesOnlyOverTheTerrain) {
   g_mesh = &mesh;
   og_pack_g_currentEntityCadence = 8;
   EXPECT_TRUE(UpdateOriginalClass15Entity(e));
-  EXPECT_EQ(EntityExtension(e)->terrainLink, EntityLink(&mesh));
+  EXPECT_EQ(EntityExtension(e)->terrainNode, EntityLink(&mesh));
   int32_t index = Playing(e, g_mainAnimationBundle);
   EXPECT_TRUE(index >= 98 && index < 116) << index;
   g_mesh = nullptr;

@@ -162,14 +162,14 @@ TEST_F(TownObjects, ChestTakesPesosFromTheTownIntoTheShip) {
   for (const Case& c : cases) {
     og_alias_g_battleTownIndex = c.town;
     g_townRecords[7].wealth = c.wealth;
-    ship->gold = 0, g_townBattleLootPesos = 0;
+    ship->shipGold = 0, g_townBattleLootPesos = 0;
     OriginalUnit* u = Unit(13, 10000 + 2400, 10000);
     u->f808[0] = 500, u->f808[1] = 25;
     g_presentationFlags = 0;
     EXPECT_TRUE(UpdateOriginalClass7Chest(chest));
     EXPECT_EQ(chest->shipNear, 1);
     EXPECT_FLOAT_EQ(g_townRecords[7].wealth, c.expected) << c.town;
-    EXPECT_EQ(ship->gold, 525u);
+    EXPECT_EQ(ship->shipGold, 525u);
     EXPECT_EQ(g_townBattleLootPesos, 500);
     EXPECT_EQ(u->f808[0], 0u);
     EXPECT_EQ(u->f711[0], 1);  // aboard

@@ -111,7 +111,7 @@ TEST_F(Effects, SlopeBytesForEverySplitAndTheUnchangedCase) {
     RefreshOriginalEntityTerrainContact(e);
     bool sloped = (e->flags & kEntitySlopedContact) != 0;
     int32_t where = c.split * 100 + c.b;
-    EXPECT_EQ(EntityExtension(e)->terrainLink, EntityLink(&mesh)) << where;
+    EXPECT_EQ(EntityExtension(e)->terrainNode, EntityLink(&mesh)) << where;
     EXPECT_EQ(e->terrainClass, 255) << where;
     if (c.slope >= 0) {
       EXPECT_TRUE(sloped) << where;
@@ -137,9 +137,9 @@ TEST_F(Effects, ContactOutsideTheMeshDormancyAndTheSailingView) {
   EXPECT_EQ(e->terrainClass, 9);
   e->flags &= ~kEntityDormant;
   g_activeViewId = kViewSailing;
-  EntityExtension(e)->terrainLink = 1234;
+  EntityExtension(e)->terrainNode = 1234;
   RefreshOriginalEntityTerrainContact(e);
-  EXPECT_EQ(EntityExtension(e)->terrainLink, 0u);
+  EXPECT_EQ(EntityExtension(e)->terrainNode, 0u);
   EXPECT_EQ(e->terrainClass, 255);
   EXPECT_EQ(e->flags & kEntitySlopedContact, 0u);
 }
