@@ -24,7 +24,7 @@ extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00520fff[1];
 extern uint8_t og_fill_00521047[1];
 extern uint8_t og_fill_00521e93[1];
-extern uint8_t og_fill_005226d8[144380];
+extern uint8_t og_fill_00522aa0[143412];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -398,6 +398,22 @@ static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
+static_assert(sizeof(g_endgameSprites) == 8, "g_endgameSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_deadFleetTextRoot) == 8, "g_deadFleetTextRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_capturedTextRoot) == 8, "g_capturedTextRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastShipRoot) == 8, "g_lastShipRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_noShipsEndingRoot) == 8, "g_noShipsEndingRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameNoRescueRoot) == 8, "g_endgameNoRescueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameRescueRoot) == 8, "g_endgameRescueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameVotedOutRoot) == 8, "g_endgameVotedOutRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl1Root) == 8, "g_retireLvl1Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl2Root) == 8, "g_retireLvl2Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl3Root) == 8, "g_retireLvl3Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl4Root) == 8, "g_retireLvl4Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireOptionsRoot) == 8, "g_retireOptionsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameMessageBuffer) == 512, "g_endgameMessageBuffer: its manifest row says 512 bytes");
+static_assert(sizeof(g_retireShipClasses) == 400, "g_retireShipClasses: its manifest row says 400 bytes");
+static_assert(sizeof(g_plunderShareValue) == 4, "g_plunderShareValue: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1129,7 +1145,23 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00521e98, "g_creditsViewRoot"},
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00521e9c, "g_optionsMovieClips"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00521ee0, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005226d8), sizeof(og_fill_005226d8), 0x005226d8, "og_fill_005226d8"},
+    {reinterpret_cast<uintptr_t>(&g_endgameSprites), sizeof(g_endgameSprites), 0x005226d8, "g_endgameSprites"},
+    {reinterpret_cast<uintptr_t>(&g_deadFleetTextRoot), sizeof(g_deadFleetTextRoot), 0x005226dc, "g_deadFleetTextRoot"},
+    {reinterpret_cast<uintptr_t>(&g_capturedTextRoot), sizeof(g_capturedTextRoot), 0x005226e0, "g_capturedTextRoot"},
+    {reinterpret_cast<uintptr_t>(&g_lastShipRoot), sizeof(g_lastShipRoot), 0x005226e4, "g_lastShipRoot"},
+    {reinterpret_cast<uintptr_t>(&g_noShipsEndingRoot), sizeof(g_noShipsEndingRoot), 0x005226e8, "g_noShipsEndingRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameNoRescueRoot), sizeof(g_endgameNoRescueRoot), 0x005226ec, "g_endgameNoRescueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameRescueRoot), sizeof(g_endgameRescueRoot), 0x005226f0, "g_endgameRescueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameVotedOutRoot), sizeof(g_endgameVotedOutRoot), 0x005226f4, "g_endgameVotedOutRoot"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl1Root), sizeof(g_retireLvl1Root), 0x005226f8, "g_retireLvl1Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl2Root), sizeof(g_retireLvl2Root), 0x005226fc, "g_retireLvl2Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl3Root), sizeof(g_retireLvl3Root), 0x00522700, "g_retireLvl3Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl4Root), sizeof(g_retireLvl4Root), 0x00522704, "g_retireLvl4Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), sizeof(g_retireOptionsRoot), 0x00522708, "g_retireOptionsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameMessageBuffer), sizeof(g_endgameMessageBuffer), 0x0052270c, "g_endgameMessageBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_retireShipClasses), sizeof(g_retireShipClasses), 0x0052290c, "g_retireShipClasses"},
+    {reinterpret_cast<uintptr_t>(&g_plunderShareValue), sizeof(g_plunderShareValue), 0x00522a9c, "g_plunderShareValue"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00522aa0), sizeof(og_fill_00522aa0), 0x00522aa0, "og_fill_00522aa0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1257,7 +1289,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 453;
+const uint32_t kOriginalGlobalCount = 469;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3909,6 +3941,19 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521ed4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
     {0x00521ed8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
     {0x00521edc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
+    {0x005226d8, 4, reinterpret_cast<uintptr_t>(&g_endgameSprites), 1, 0},
+    {0x005226dc, 4, reinterpret_cast<uintptr_t>(&g_deadFleetTextRoot), 1, 0},
+    {0x005226e0, 4, reinterpret_cast<uintptr_t>(&g_capturedTextRoot), 1, 0},
+    {0x005226e4, 4, reinterpret_cast<uintptr_t>(&g_lastShipRoot), 1, 0},
+    {0x005226e8, 4, reinterpret_cast<uintptr_t>(&g_noShipsEndingRoot), 1, 0},
+    {0x005226ec, 4, reinterpret_cast<uintptr_t>(&g_endgameNoRescueRoot), 1, 0},
+    {0x005226f0, 4, reinterpret_cast<uintptr_t>(&g_endgameRescueRoot), 1, 0},
+    {0x005226f4, 4, reinterpret_cast<uintptr_t>(&g_endgameVotedOutRoot), 1, 0},
+    {0x005226f8, 4, reinterpret_cast<uintptr_t>(&g_retireLvl1Root), 1, 0},
+    {0x005226fc, 4, reinterpret_cast<uintptr_t>(&g_retireLvl2Root), 1, 0},
+    {0x00522700, 4, reinterpret_cast<uintptr_t>(&g_retireLvl3Root), 1, 0},
+    {0x00522704, 4, reinterpret_cast<uintptr_t>(&g_retireLvl4Root), 1, 0},
+    {0x00522708, 4, reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3923,7 +3968,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2662;
+const uint32_t kOriginalLayoutMapCount = 2675;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4216,13 +4261,35 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00402170, 0, "HandleCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00402180, 0, "WriteOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00402190, 0, "ScoreOriginalCareerEnd"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFleetDestroyedText0042a400), 0x004021a0, 0, "HandleOriginalFleetDestroyedText0042a400"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCapturedText0042a510), 0x004021b0, 0, "HandleOriginalCapturedText0042a510"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoCrew), 0x004021c0, 0, "HandleOriginalEndgameNoCrew"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoShips), 0x004021d0, 0, "HandleOriginalEndgameNoShips"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoRescue), 0x004021e0, 0, "HandleOriginalEndgameNoRescue"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameRescue), 0x004021f0, 0, "HandleOriginalEndgameRescue"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameVotedOut), 0x00402200, 0, "HandleOriginalEndgameVotedOut"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalRetirementRoot), 0x00402210, 0, "SelectOriginalRetirementRoot"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementOptions), 0x00402220, 0, "HandleOriginalRetirementOptions"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel1), 0x00402230, 0, "HandleOriginalRetirementLevel1"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel2), 0x00402240, 0, "HandleOriginalRetirementLevel2"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel3), 0x00402250, 0, "HandleOriginalRetirementLevel3"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel4), 0x00402260, 0, "HandleOriginalRetirementLevel4"},
+    {reinterpret_cast<uintptr_t>(&ContinueOriginalEndgame00429670), 0x00402270, 0, "ContinueOriginalEndgame00429670"},
+    {reinterpret_cast<uintptr_t>(&ContinueOriginalEndgame00429d40), 0x00402280, 0, "ContinueOriginalEndgame00429d40"},
+    {reinterpret_cast<uintptr_t>(&InitializeFrontPortView), 0x00402290, 0, "InitializeFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&UpdateFrontPortView), 0x004022a0, 0, "UpdateFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&TeardownFrontPortView), 0x004022b0, 0, "TeardownFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&RestoreFrontPortView), 0x004022c0, 0, "RestoreFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity498Total), 0x004022d0, 0, "QueryOriginalFleetQuantity498Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity49cTotal), 0x004022e0, 0, "QueryOriginalFleetQuantity49cTotal"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity4a0Total), 0x004022f0, 0, "QueryOriginalFleetQuantity4a0Total"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 287;
+const uint32_t kOriginalCodeSymbolCount = 309;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4507,13 +4574,35 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402170, 0x00402180, "HandleCreditsEvent"},
     {0x00402180, 0x00402190, "WriteOriginalHallOfFame"},
     {0x00402190, 0x004021a0, "ScoreOriginalCareerEnd"},
+    {0x004021a0, 0x004021b0, "HandleOriginalFleetDestroyedText0042a400"},
+    {0x004021b0, 0x004021c0, "HandleOriginalCapturedText0042a510"},
+    {0x004021c0, 0x004021d0, "HandleOriginalEndgameNoCrew"},
+    {0x004021d0, 0x004021e0, "HandleOriginalEndgameNoShips"},
+    {0x004021e0, 0x004021f0, "HandleOriginalEndgameNoRescue"},
+    {0x004021f0, 0x00402200, "HandleOriginalEndgameRescue"},
+    {0x00402200, 0x00402210, "HandleOriginalEndgameVotedOut"},
+    {0x00402210, 0x00402220, "SelectOriginalRetirementRoot"},
+    {0x00402220, 0x00402230, "HandleOriginalRetirementOptions"},
+    {0x00402230, 0x00402240, "HandleOriginalRetirementLevel1"},
+    {0x00402240, 0x00402250, "HandleOriginalRetirementLevel2"},
+    {0x00402250, 0x00402260, "HandleOriginalRetirementLevel3"},
+    {0x00402260, 0x00402270, "HandleOriginalRetirementLevel4"},
+    {0x00402270, 0x00402280, "ContinueOriginalEndgame00429670"},
+    {0x00402280, 0x00402290, "ContinueOriginalEndgame00429d40"},
+    {0x00402290, 0x004022a0, "InitializeFrontPortView"},
+    {0x004022a0, 0x004022b0, "UpdateFrontPortView"},
+    {0x004022b0, 0x004022c0, "TeardownFrontPortView"},
+    {0x004022c0, 0x004022d0, "RestoreFrontPortView"},
+    {0x004022d0, 0x004022e0, "QueryOriginalFleetQuantity498Total"},
+    {0x004022e0, 0x004022f0, "QueryOriginalFleetQuantity49cTotal"},
+    {0x004022f0, 0x00402300, "QueryOriginalFleetQuantity4a0Total"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 287;
+const uint32_t kOriginalFunctionCount = 309;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -1,6 +1,7 @@
 // The ships' game-image rows, declared from their manifest.
 #pragma once
 
+#include "ships/fleet_total_links.h"
 #include "ships/ship.h"
 #include "ships/ship_names.h"
 #include "ships/ship_data_files.h"
