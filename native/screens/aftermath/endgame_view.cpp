@@ -61,7 +61,8 @@ int BuildEndgameWindows() {
   return 1;
 }
 
-// The window of an outcome code; null for 6 and 7, which have none.
+// The window of an outcome code (code 5: the level window by fame); null
+// for 6 and 7, which have none.
 OriginalUiRoot** OutcomeWindow(uint8_t code) {
   switch (code) {
     case kEndgameFleetLost: return &g_deadFleetTextRoot;
@@ -69,34 +70,26 @@ OriginalUiRoot** OutcomeWindow(uint8_t code) {
     case kEndgameNoCrew: return &g_lastShipRoot;
     case kEndgameNoShips: return &g_noShipsEndingRoot;
     case kEndgameVotedOut: return &g_endgameVotedOutRoot;
+    case kEndgameRetire: return OriginalRetirementLevelSlot();
     case 6:
     case 7: return nullptr;
     default: return &g_retireOptionsRoot;
   }
 }
 
-void OpenOutcomeWindow() {
-  if (g_endgameOutcomeCode == kEndgameRetire) {
-    SelectOriginalRetirementRoot();
-    return;
-  }
-  OriginalUiRoot** slot = OutcomeWindow(g_endgameOutcomeCode);
-  if (slot != nullptr) OpenOriginalEndgameWindow(slot);
-}
-
-// Mended: without the layout, or for the codes 6 and 7 that have no
-// window, the view had no button and the player was stuck. It goes on from
-// its first update (a request made while the initializer runs is cleared
-// by the switch) as the outcome's button would, or ends a 6 or 7 as a
-// career over.
+// Mended: without the layout or the outcome's window, or for the codes 6
+// and 7 that have none, the view had no button and the player was stuck.
+// It goes on from its first update (a request made while the initializer
+// runs is cleared by the switch) as the outcome's button would, or ends a
+// 6 or 7 as a career over.
 void GoOnWithoutWindow(void*) {
   g_updateViewCallback = NoOpCallback;
   if (g_pendingViewCallback != nullptr) return;
-  if (OutcomeWindow(g_endgameOutcomeCode) == nullptr) {
+  OriginalUiRoot** slot = OutcomeWindow(g_endgameOutcomeCode);
+  if (slot == nullptr)
     EndOriginalCareer();
-    return;
-  }
-  OpenOutcomeWindow();
+  else
+    OpenOriginalEndgameWindow(slot);
 }
 
 void LoadEndgameFonts() {
@@ -137,8 +130,9 @@ void InitializeOriginalEndgameView(void*) {
   g_activeViewId = kViewEndgame;
   g_activeSimState = kSimStopped;
   if (!built) ReferenceLog("endgame: no layout %s; going on as the outcome's button would", kEndgameLayoutPath);
-  if (built && OutcomeWindow(g_endgameOutcomeCode) != nullptr)
-    OpenOutcomeWindow();
+  OriginalUiRoot** slot = OutcomeWindow(g_endgameOutcomeCode);
+  if (slot != nullptr && *slot != nullptr)
+    ActivateOriginalControlRoot(*slot, kPlaceLayout);
   else
     g_updateViewCallback = GoOnWithoutWindow;
   OriginalPrepareViewPresentation();

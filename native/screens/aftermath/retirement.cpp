@@ -83,7 +83,9 @@ uint32_t OriginalRetirementLevel() {
   return level;
 }
 
-void SelectOriginalRetirementRoot() { OpenOriginalEndgameWindow(kLevelRoots[OriginalRetirementLevel() - 1]); }
+OriginalUiRoot** OriginalRetirementLevelSlot() { return kLevelRoots[OriginalRetirementLevel() - 1]; }
+
+void SelectOriginalRetirementRoot() { OpenOriginalEndgameWindow(OriginalRetirementLevelSlot()); }
 
 void OpenOriginalRetirementOptions() { OpenOriginalEndgameWindow(&g_retireOptionsRoot); }
 

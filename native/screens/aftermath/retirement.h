@@ -18,6 +18,8 @@ constexpr uint32_t kRetirePreviewEndCode = 3;
 
 // 1 to 4 by the player's fame.
 uint32_t OriginalRetirementLevel();
+// The slot of the level window of the player's fame.
+OriginalUiRoot** OriginalRetirementLevelSlot();
 // Opens the level window of the player's fame at its layout position.
 void SelectOriginalRetirementRoot();
 // Opens the retirement options at their layout position.

@@ -164,19 +164,23 @@ TEST_F(EndgameView, WithoutAnyPopulatedTownTheRollDecides) {
   EXPECT_EQ(g_pendingViewCallback, UpdateEndGameTransition);
 }
 
-// Without the layout, and for the codes 6 and 7, the first update goes on
-// as the outcome's button would.
+// Without the layout or the outcome's window, and for the codes 6 and 7,
+// the first update goes on as the outcome's button would.
 TEST_F(EndgameView, WithoutAWindowTheFirstUpdateGoesOn) {
   struct Row {
-    bool layout;
+    const char* missing;  // a window the layout lacks; null: no layout at all
     uint8_t code;
     OriginalViewCallback* next;
-  } rows[] = {{false, 0, UpdateEndGameTransition},  {false, 1, InitializeOriginalTrialView},
-              {false, 4, UpdateEndGameTransition},  {false, 5, UpdateEndGameTransition},
-              {false, 9, InitializeFrontPortView},  {true, 6, UpdateEndGameTransition},
-              {true, 7, UpdateEndGameTransition}};
+  } rows[] = {{nullptr, 0, UpdateEndGameTransition},       {nullptr, 1, InitializeOriginalTrialView},
+              {nullptr, 4, UpdateEndGameTransition},       {nullptr, 5, UpdateEndGameTransition},
+              {nullptr, 9, InitializeFrontPortView},       {"", 6, UpdateEndGameTransition},
+              {"", 7, UpdateEndGameTransition},            {"DeadBackground", 0, UpdateEndGameTransition},
+              {"RetireLvl1Background", 5, UpdateEndGameTransition}};
   for (const Row& row : rows) {
-    if (row.layout) PutLayout({}); else unlink("gfx/eg/eg.qxt");
+    if (row.missing != nullptr)
+      PutLayout({row.missing});
+    else
+      unlink("gfx/eg/eg.qxt");
     g_pendingViewCallback = nullptr;
     Enter(row.code);
     EXPECT_EQ(g_pendingViewCallback, nullptr) << "nothing is requested while the initializer runs";
