@@ -123,7 +123,7 @@ int EnterOriginalCareerIntoRows(HallOfFameRow* rows, uint32_t fame, const char* 
   CopyText(row.name, sizeof row.name, og_alias_g_currentPlayerName);
   CopyText(row.career, sizeof row.career, career);
   const OriginalShip* flagship = OriginalPrimaryShip();
-  if (flagship != nullptr) OriginalSnprintf(row.flagship, sizeof row.flagship, "%.63s", flagship->name);
+  if (flagship != nullptr) OriginalSnprintf(row.flagship, sizeof row.flagship, "%.63s", flagship->shipName);
   row.fame = fame;
   row.infamy = static_cast<uint32_t>(og_alias_g_visitScore);
   row.endCode = endCode;

@@ -70,13 +70,13 @@ KeptCrew KeepCrew(const ContinuationVariant& variant, uint32_t shipType) {
 }
 
 void StockFlagship(OriginalShip* ship, const OriginalRetireShipClass& row, const KeptCrew& crew, uint32_t gold) {
-  ship->gold = gold;
+  ship->shipGold = gold;
   ship->cargoAmounts[kFood] = static_cast<float>(row.food);
   ship->cargoAmounts[kRum] = 1.5f;
   ship->cargoAmounts[kFruit] = 1.0f;
   ship->cargoAmounts[kLivestock] = 1.0f;
   ship->shotUnits = 2 * row.shot;
-  ship->shotTons = ship->shotUnits / kShotUnitsPerTon;
+  ship->smallArmsD = ship->shotUnits / kShotUnitsPerTon;
   AddOriginalShipQuantity4dc(ship, row.cannons);
   AddOriginalShipQuantity498(ship, crew.sailors);
   AddOriginalShipQuantity49c(ship, crew.gunners);

@@ -12,8 +12,7 @@
 namespace {
 
 void ClearSupplyCounters(OriginalShip* ship) {
-  ship->foodStarvingDays = ship->fruitShortDays = ship->livestockShortDays = 0;
-  ship->rumShortDays = ship->hungerDays = 0;
+  ship->foodCounter = ship->waterCounter = ship->provisionCounter = ship->rumCounter = ship->starvationCounter = 0;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(Continuation, FameGivesTheShipItsTypeCannonsShotAndFood) {
     EXPECT_EQ(ship->shipType, row.type) << row.fame;
     EXPECT_EQ(ship->cannonCount, row.cannons) << row.fame;
     EXPECT_EQ(ship->shotUnits, row.shotUnits) << row.fame;
-    EXPECT_EQ(ship->shotTons, row.shotUnits / 2048) << row.fame;
+    EXPECT_EQ(ship->smallArmsD, row.shotUnits / 2048) << row.fame;
     EXPECT_EQ(ship->cargoAmounts[0], row.food) << row.fame;
     EXPECT_EQ(ship->cargoAmounts[1], 1.5f);
     EXPECT_EQ(ship->officerCount, 3u);
@@ -80,7 +80,7 @@ TEST_F(Continuation, TheCrewKeptFollowsLoyaltyOrTheShare) {
     EXPECT_EQ(ship->sailorCount, row.sailors) << row.byShare << " " << row.value;
     EXPECT_EQ(ship->gunnerCount, row.gunners) << row.byShare << " " << row.value;
     EXPECT_EQ(ship->marineCount, row.marines) << row.byShare << " " << row.value;
-    EXPECT_EQ(ship->gold, row.byShare ? row.value : kResumeShipGold);
+    EXPECT_EQ(ship->shipGold, row.byShare ? row.value : kResumeShipGold);
     EXPECT_EQ(og_alias_g_playerGoldBalance, row.byShare ? 10 : 0);
   }
 }

@@ -92,7 +92,7 @@ class EndgameTest : public ShellTest {
     EXPECT_NE(ship, nullptr);
     SetOriginalPrimaryShip(ship);
     ship->header.x = static_cast<uint32_t>(x), ship->header.y = static_cast<uint32_t>(y);
-    strcpy(ship->name, "Gull");
+    strcpy(ship->shipName, "Gull");
     return ship;
   }
   static void Populate(uint32_t town, int32_t x, int32_t y) {

@@ -89,7 +89,7 @@ TEST_F(Retirement, ResumingRebuildsTheFleetByShareOrLoyaltyOrKeepsItAfterSomeTri
               {kEndgameAfterTrial, 1, 77}, {kEndgameAfterTrial, 3, 77}, {kEndgameAfterTrial, 4, 77}};
   for (const Row& row : rows) {
     EntityWorld::Reset();
-    Flagship()->gold = 77;
+    Flagship()->shipGold = 77;
     g_plunderShareValue = 1234;
     g_trialArrivalReason = row.trialReason;
     g_pendingViewCallback = nullptr;
@@ -97,7 +97,7 @@ TEST_F(Retirement, ResumingRebuildsTheFleetByShareOrLoyaltyOrKeepsItAfterSomeTri
     Press(g_retireOptionsRoot, kRetireResumeControl);
     OriginalShip* flagship = OriginalPrimaryShip();
     ASSERT_NE(flagship, nullptr);
-    EXPECT_EQ(flagship->gold, row.gold) << int{row.code} << " reason " << row.trialReason;
+    EXPECT_EQ(flagship->shipGold, row.gold) << int{row.code} << " reason " << row.trialReason;
     EXPECT_EQ(g_trialArrivalReason, kTrialNone);
     EXPECT_EQ(g_endgameOutcomeCode, kEndgameNone);
     EXPECT_EQ(g_pendingViewCallback, InitializeFrontPortView);

@@ -32,8 +32,8 @@ TEST_F(FrontPortView, LeavingClearsTheSupplyStateOfEveryFleetShipAndThePendingTr
   OriginalShip* follower = CreateOriginalShip(3, kAllegiancePlayer);
   AttachOriginalShipToFleet(follower, flagship);
   for (OriginalShip* ship : {flagship, follower}) {
-    ship->foodStarvingDays = ship->fruitShortDays = ship->livestockShortDays = 3;
-    ship->rumShortDays = ship->hungerDays = 4;
+    ship->foodCounter = ship->waterCounter = ship->provisionCounter = 3;
+    ship->rumCounter = ship->starvationCounter = 4;
   }
   og_pack_g_fleetSupplyCrisisFlags = 0x1f;
   g_townTrialPending = 1;
@@ -45,8 +45,8 @@ TEST_F(FrontPortView, LeavingClearsTheSupplyStateOfEveryFleetShipAndThePendingTr
   EXPECT_EQ(og_pack_g_fleetSupplyCrisisFlags, 0);
   EXPECT_EQ(g_townTrialPending, 0);
   for (OriginalShip* ship : {flagship, follower}) {
-    EXPECT_EQ(ship->foodStarvingDays | ship->fruitShortDays | ship->livestockShortDays | ship->rumShortDays |
-                  ship->hungerDays,
+    EXPECT_EQ(ship->foodCounter | ship->waterCounter | ship->provisionCounter | ship->rumCounter |
+                  ship->starvationCounter,
               0);
   }
   g_presentationFlags = 0;
