@@ -23,7 +23,7 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
-extern uint8_t og_fill_00523111[141763];
+extern uint8_t og_fill_005234d9[140795];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -417,6 +417,22 @@ static_assert(sizeof(g_pendingBuildingLoot) == 4, "g_pendingBuildingLoot: its ma
 static_assert(sizeof(g_townBattleLootPesos) == 4, "g_townBattleLootPesos: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_smallUnitKindCounts) == 64, "og_alias_g_smallUnitKindCounts: its manifest row says 64 bytes");
 static_assert(sizeof(og_alias_g_battleTownIndex) == 4, "og_alias_g_battleTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_endgameSprites) == 8, "g_endgameSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_deadFleetTextRoot) == 8, "g_deadFleetTextRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_capturedTextRoot) == 8, "g_capturedTextRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastShipRoot) == 8, "g_lastShipRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_noShipsEndingRoot) == 8, "g_noShipsEndingRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameNoRescueRoot) == 8, "g_endgameNoRescueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameRescueRoot) == 8, "g_endgameRescueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameVotedOutRoot) == 8, "g_endgameVotedOutRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl1Root) == 8, "g_retireLvl1Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl2Root) == 8, "g_retireLvl2Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl3Root) == 8, "g_retireLvl3Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl4Root) == 8, "g_retireLvl4Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireOptionsRoot) == 8, "g_retireOptionsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameMessageBuffer) == 512, "g_endgameMessageBuffer: its manifest row says 512 bytes");
+static_assert(sizeof(g_retireShipClasses) == 400, "g_retireShipClasses: its manifest row says 400 bytes");
+static_assert(sizeof(g_plunderShareValue) == 4, "g_plunderShareValue: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapChunkCachedIds) == 16, "g_mapChunkCachedIds: its manifest row says 16 bytes");
 static_assert(sizeof(g_mapChunkRevisions) == 16, "g_mapChunkRevisions: its manifest row says 16 bytes");
 static_assert(sizeof(g_worldRectLeft) == 4, "g_worldRectLeft: its manifest row says 4 bytes");
@@ -1182,22 +1198,38 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townBattleLootPesos), sizeof(g_townBattleLootPesos), 0x00522860, "g_townBattleLootPesos"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_smallUnitKindCounts), sizeof(og_alias_g_smallUnitKindCounts), 0x00522864, "og_alias_g_smallUnitKindCounts"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_battleTownIndex), sizeof(og_alias_g_battleTownIndex), 0x005228a4, "og_alias_g_battleTownIndex"},
-    {reinterpret_cast<uintptr_t>(&g_mapChunkCachedIds), sizeof(g_mapChunkCachedIds), 0x005228a8, "g_mapChunkCachedIds"},
-    {reinterpret_cast<uintptr_t>(&g_mapChunkRevisions), sizeof(g_mapChunkRevisions), 0x005228b8, "g_mapChunkRevisions"},
-    {reinterpret_cast<uintptr_t>(&g_worldRectLeft), sizeof(g_worldRectLeft), 0x005228c8, "g_worldRectLeft"},
-    {reinterpret_cast<uintptr_t>(&g_worldRectTop), sizeof(g_worldRectTop), 0x005228cc, "g_worldRectTop"},
-    {reinterpret_cast<uintptr_t>(&g_worldRectRight), sizeof(g_worldRectRight), 0x005228d0, "g_worldRectRight"},
-    {reinterpret_cast<uintptr_t>(&g_worldRectBottom), sizeof(g_worldRectBottom), 0x005228d4, "g_worldRectBottom"},
-    {reinterpret_cast<uintptr_t>(&g_gdiBaseColors), sizeof(g_gdiBaseColors), 0x005228d8, "g_gdiBaseColors"},
-    {reinterpret_cast<uintptr_t>(&g_terrainPaletteColors), sizeof(g_terrainPaletteColors), 0x00522cd8, "g_terrainPaletteColors"},
-    {reinterpret_cast<uintptr_t>(&g_terrainSourceLeft), sizeof(g_terrainSourceLeft), 0x005230d8, "g_terrainSourceLeft"},
-    {reinterpret_cast<uintptr_t>(&g_terrainSourceTop), sizeof(g_terrainSourceTop), 0x005230dc, "g_terrainSourceTop"},
-    {reinterpret_cast<uintptr_t>(&g_terrainSourceRight), sizeof(g_terrainSourceRight), 0x005230e0, "g_terrainSourceRight"},
-    {reinterpret_cast<uintptr_t>(&g_terrainSourceBottom), sizeof(g_terrainSourceBottom), 0x005230e4, "g_terrainSourceBottom"},
-    {reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), sizeof(g_terrainSourceSurface), 0x005230e8, "g_terrainSourceSurface"},
-    {reinterpret_cast<uintptr_t>(&g_terrainPixelCategories), sizeof(g_terrainPixelCategories), 0x005230ec, "g_terrainPixelCategories"},
-    {reinterpret_cast<uintptr_t>(&g_terrainShorelineLevels), sizeof(g_terrainShorelineLevels), 0x0052310c, "g_terrainShorelineLevels"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00523111), sizeof(og_fill_00523111), 0x00523111, "og_fill_00523111"},
+    {reinterpret_cast<uintptr_t>(&g_endgameSprites), sizeof(g_endgameSprites), 0x005228a8, "g_endgameSprites"},
+    {reinterpret_cast<uintptr_t>(&g_deadFleetTextRoot), sizeof(g_deadFleetTextRoot), 0x005228ac, "g_deadFleetTextRoot"},
+    {reinterpret_cast<uintptr_t>(&g_capturedTextRoot), sizeof(g_capturedTextRoot), 0x005228b0, "g_capturedTextRoot"},
+    {reinterpret_cast<uintptr_t>(&g_lastShipRoot), sizeof(g_lastShipRoot), 0x005228b4, "g_lastShipRoot"},
+    {reinterpret_cast<uintptr_t>(&g_noShipsEndingRoot), sizeof(g_noShipsEndingRoot), 0x005228b8, "g_noShipsEndingRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameNoRescueRoot), sizeof(g_endgameNoRescueRoot), 0x005228bc, "g_endgameNoRescueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameRescueRoot), sizeof(g_endgameRescueRoot), 0x005228c0, "g_endgameRescueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameVotedOutRoot), sizeof(g_endgameVotedOutRoot), 0x005228c4, "g_endgameVotedOutRoot"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl1Root), sizeof(g_retireLvl1Root), 0x005228c8, "g_retireLvl1Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl2Root), sizeof(g_retireLvl2Root), 0x005228cc, "g_retireLvl2Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl3Root), sizeof(g_retireLvl3Root), 0x005228d0, "g_retireLvl3Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl4Root), sizeof(g_retireLvl4Root), 0x005228d4, "g_retireLvl4Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), sizeof(g_retireOptionsRoot), 0x005228d8, "g_retireOptionsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameMessageBuffer), sizeof(g_endgameMessageBuffer), 0x005228dc, "g_endgameMessageBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_retireShipClasses), sizeof(g_retireShipClasses), 0x00522adc, "g_retireShipClasses"},
+    {reinterpret_cast<uintptr_t>(&g_plunderShareValue), sizeof(g_plunderShareValue), 0x00522c6c, "g_plunderShareValue"},
+    {reinterpret_cast<uintptr_t>(&g_mapChunkCachedIds), sizeof(g_mapChunkCachedIds), 0x00522c70, "g_mapChunkCachedIds"},
+    {reinterpret_cast<uintptr_t>(&g_mapChunkRevisions), sizeof(g_mapChunkRevisions), 0x00522c80, "g_mapChunkRevisions"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectLeft), sizeof(g_worldRectLeft), 0x00522c90, "g_worldRectLeft"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectTop), sizeof(g_worldRectTop), 0x00522c94, "g_worldRectTop"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectRight), sizeof(g_worldRectRight), 0x00522c98, "g_worldRectRight"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectBottom), sizeof(g_worldRectBottom), 0x00522c9c, "g_worldRectBottom"},
+    {reinterpret_cast<uintptr_t>(&g_gdiBaseColors), sizeof(g_gdiBaseColors), 0x00522ca0, "g_gdiBaseColors"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPaletteColors), sizeof(g_terrainPaletteColors), 0x005230a0, "g_terrainPaletteColors"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceLeft), sizeof(g_terrainSourceLeft), 0x005234a0, "g_terrainSourceLeft"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceTop), sizeof(g_terrainSourceTop), 0x005234a4, "g_terrainSourceTop"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceRight), sizeof(g_terrainSourceRight), 0x005234a8, "g_terrainSourceRight"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceBottom), sizeof(g_terrainSourceBottom), 0x005234ac, "g_terrainSourceBottom"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), sizeof(g_terrainSourceSurface), 0x005234b0, "g_terrainSourceSurface"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPixelCategories), sizeof(g_terrainPixelCategories), 0x005234b4, "g_terrainPixelCategories"},
+    {reinterpret_cast<uintptr_t>(&g_terrainShorelineLevels), sizeof(g_terrainShorelineLevels), 0x005234d4, "g_terrainShorelineLevels"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005234d9), sizeof(og_fill_005234d9), 0x005234d9, "og_fill_005234d9"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1325,7 +1357,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 487;
+const uint32_t kOriginalGlobalCount = 503;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4068,7 +4100,20 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0052284c, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[20]), 1, 0},
     {0x00522850, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[21]), 1, 0},
     {0x00522854, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[22]), 1, 0},
-    {0x005230e8, 4, reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), 1, 0},
+    {0x005228a8, 4, reinterpret_cast<uintptr_t>(&g_endgameSprites), 1, 0},
+    {0x005228ac, 4, reinterpret_cast<uintptr_t>(&g_deadFleetTextRoot), 1, 0},
+    {0x005228b0, 4, reinterpret_cast<uintptr_t>(&g_capturedTextRoot), 1, 0},
+    {0x005228b4, 4, reinterpret_cast<uintptr_t>(&g_lastShipRoot), 1, 0},
+    {0x005228b8, 4, reinterpret_cast<uintptr_t>(&g_noShipsEndingRoot), 1, 0},
+    {0x005228bc, 4, reinterpret_cast<uintptr_t>(&g_endgameNoRescueRoot), 1, 0},
+    {0x005228c0, 4, reinterpret_cast<uintptr_t>(&g_endgameRescueRoot), 1, 0},
+    {0x005228c4, 4, reinterpret_cast<uintptr_t>(&g_endgameVotedOutRoot), 1, 0},
+    {0x005228c8, 4, reinterpret_cast<uintptr_t>(&g_retireLvl1Root), 1, 0},
+    {0x005228cc, 4, reinterpret_cast<uintptr_t>(&g_retireLvl2Root), 1, 0},
+    {0x005228d0, 4, reinterpret_cast<uintptr_t>(&g_retireLvl3Root), 1, 0},
+    {0x005228d4, 4, reinterpret_cast<uintptr_t>(&g_retireLvl4Root), 1, 0},
+    {0x005228d8, 4, reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), 1, 0},
+    {0x005234b0, 4, reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -4083,7 +4128,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2754;
+const uint32_t kOriginalLayoutMapCount = 2767;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4435,23 +4480,45 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalBuildingMarkerEffect), 0x004024b0, 0, "CreateOriginalBuildingMarkerEffect"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalBuildingMarkerEffect), 0x004024c0, 0, "DrawOriginalBuildingMarkerEffect"},
     {reinterpret_cast<uintptr_t>(&CompositeOriginalBuildingMarkerEffect), 0x004024d0, 0, "CompositeOriginalBuildingMarkerEffect"},
-    {reinterpret_cast<uintptr_t>(&LoadMapBitsVectorFile), 0x004024e0, 0, "LoadMapBitsVectorFile"},
-    {reinterpret_cast<uintptr_t>(&ReleaseMapBitsChunk), 0x004024f0, 0, "ReleaseMapBitsChunk"},
-    {reinterpret_cast<uintptr_t>(&TransformMapBitsForMode1), 0x00402500, 0, "TransformMapBitsForMode1"},
-    {reinterpret_cast<uintptr_t>(&TransformMapBitsForSailing), 0x00402510, 0, "TransformMapBitsForSailing"},
-    {reinterpret_cast<uintptr_t>(&MapBitsPointClipCode), 0x00402520, 0, "MapBitsPointClipCode"},
-    {reinterpret_cast<uintptr_t>(&ClipMapBitsPolygon), 0x00402530, 0, "ClipMapBitsPolygon"},
-    {reinterpret_cast<uintptr_t>(&DrawMapBitsChunk), 0x00402540, 0, "DrawMapBitsChunk"},
-    {reinterpret_cast<uintptr_t>(&LoadMapBitChunksAroundPoint), 0x00402550, 0, "LoadMapBitChunksAroundPoint"},
-    {reinterpret_cast<uintptr_t>(&DrawLoadedMapBitsToSurface), 0x00402560, 0, "DrawLoadedMapBitsToSurface"},
-    {reinterpret_cast<uintptr_t>(&ClassifyOriginalTerrainPixel), 0x00402570, 0, "ClassifyOriginalTerrainPixel"},
-    {reinterpret_cast<uintptr_t>(&GetOriginalTerrainPixelValue), 0x00402580, 0, "GetOriginalTerrainPixelValue"},
-    {reinterpret_cast<uintptr_t>(&WorldToTerrainCache), 0x00402590, 0, "WorldToTerrainCache"},
-    {reinterpret_cast<uintptr_t>(&RecenterOriginalTerrainSourceWindow), 0x004025a0, 0, "RecenterOriginalTerrainSourceWindow"},
-    {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSource), 0x004025b0, 0, "SampleOriginalTerrainSource"},
-    {reinterpret_cast<uintptr_t>(&SetOriginalTerrainSampleLevels), 0x004025c0, 0, "SetOriginalTerrainSampleLevels"},
-    {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSourceLowBits), 0x004025d0, 0, "SampleOriginalTerrainSourceLowBits"},
-    {reinterpret_cast<uintptr_t>(&RebuildBattleTerrainSourceSurface), 0x004025e0, 0, "RebuildBattleTerrainSourceSurface"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFleetDestroyedText0042a400), 0x004024e0, 0, "HandleOriginalFleetDestroyedText0042a400"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCapturedText0042a510), 0x004024f0, 0, "HandleOriginalCapturedText0042a510"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoCrew), 0x00402500, 0, "HandleOriginalEndgameNoCrew"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoShips), 0x00402510, 0, "HandleOriginalEndgameNoShips"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoRescue), 0x00402520, 0, "HandleOriginalEndgameNoRescue"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameRescue), 0x00402530, 0, "HandleOriginalEndgameRescue"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameVotedOut), 0x00402540, 0, "HandleOriginalEndgameVotedOut"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalRetirementRoot), 0x00402550, 0, "SelectOriginalRetirementRoot"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementOptions), 0x00402560, 0, "HandleOriginalRetirementOptions"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel1), 0x00402570, 0, "HandleOriginalRetirementLevel1"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel2), 0x00402580, 0, "HandleOriginalRetirementLevel2"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel3), 0x00402590, 0, "HandleOriginalRetirementLevel3"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel4), 0x004025a0, 0, "HandleOriginalRetirementLevel4"},
+    {reinterpret_cast<uintptr_t>(&ContinueOriginalEndgame00429670), 0x004025b0, 0, "ContinueOriginalEndgame00429670"},
+    {reinterpret_cast<uintptr_t>(&ContinueOriginalEndgame00429d40), 0x004025c0, 0, "ContinueOriginalEndgame00429d40"},
+    {reinterpret_cast<uintptr_t>(&InitializeFrontPortView), 0x004025d0, 0, "InitializeFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&UpdateFrontPortView), 0x004025e0, 0, "UpdateFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&TeardownFrontPortView), 0x004025f0, 0, "TeardownFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&RestoreFrontPortView), 0x00402600, 0, "RestoreFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity498Total), 0x00402610, 0, "QueryOriginalFleetQuantity498Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity49cTotal), 0x00402620, 0, "QueryOriginalFleetQuantity49cTotal"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity4a0Total), 0x00402630, 0, "QueryOriginalFleetQuantity4a0Total"},
+    {reinterpret_cast<uintptr_t>(&LoadMapBitsVectorFile), 0x00402640, 0, "LoadMapBitsVectorFile"},
+    {reinterpret_cast<uintptr_t>(&ReleaseMapBitsChunk), 0x00402650, 0, "ReleaseMapBitsChunk"},
+    {reinterpret_cast<uintptr_t>(&TransformMapBitsForMode1), 0x00402660, 0, "TransformMapBitsForMode1"},
+    {reinterpret_cast<uintptr_t>(&TransformMapBitsForSailing), 0x00402670, 0, "TransformMapBitsForSailing"},
+    {reinterpret_cast<uintptr_t>(&MapBitsPointClipCode), 0x00402680, 0, "MapBitsPointClipCode"},
+    {reinterpret_cast<uintptr_t>(&ClipMapBitsPolygon), 0x00402690, 0, "ClipMapBitsPolygon"},
+    {reinterpret_cast<uintptr_t>(&DrawMapBitsChunk), 0x004026a0, 0, "DrawMapBitsChunk"},
+    {reinterpret_cast<uintptr_t>(&LoadMapBitChunksAroundPoint), 0x004026b0, 0, "LoadMapBitChunksAroundPoint"},
+    {reinterpret_cast<uintptr_t>(&DrawLoadedMapBitsToSurface), 0x004026c0, 0, "DrawLoadedMapBitsToSurface"},
+    {reinterpret_cast<uintptr_t>(&ClassifyOriginalTerrainPixel), 0x004026d0, 0, "ClassifyOriginalTerrainPixel"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalTerrainPixelValue), 0x004026e0, 0, "GetOriginalTerrainPixelValue"},
+    {reinterpret_cast<uintptr_t>(&WorldToTerrainCache), 0x004026f0, 0, "WorldToTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&RecenterOriginalTerrainSourceWindow), 0x00402700, 0, "RecenterOriginalTerrainSourceWindow"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSource), 0x00402710, 0, "SampleOriginalTerrainSource"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalTerrainSampleLevels), 0x00402720, 0, "SetOriginalTerrainSampleLevels"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSourceLowBits), 0x00402730, 0, "SampleOriginalTerrainSourceLowBits"},
+    {reinterpret_cast<uintptr_t>(&RebuildBattleTerrainSourceSurface), 0x00402740, 0, "RebuildBattleTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -4465,7 +4532,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 363;
+const uint32_t kOriginalCodeSymbolCount = 385;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4802,23 +4869,45 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004024b0, 0x004024c0, "CreateOriginalBuildingMarkerEffect"},
     {0x004024c0, 0x004024d0, "DrawOriginalBuildingMarkerEffect"},
     {0x004024d0, 0x004024e0, "CompositeOriginalBuildingMarkerEffect"},
-    {0x004024e0, 0x004024f0, "LoadMapBitsVectorFile"},
-    {0x004024f0, 0x00402500, "ReleaseMapBitsChunk"},
-    {0x00402500, 0x00402510, "TransformMapBitsForMode1"},
-    {0x00402510, 0x00402520, "TransformMapBitsForSailing"},
-    {0x00402520, 0x00402530, "MapBitsPointClipCode"},
-    {0x00402530, 0x00402540, "ClipMapBitsPolygon"},
-    {0x00402540, 0x00402550, "DrawMapBitsChunk"},
-    {0x00402550, 0x00402560, "LoadMapBitChunksAroundPoint"},
-    {0x00402560, 0x00402570, "DrawLoadedMapBitsToSurface"},
-    {0x00402570, 0x00402580, "ClassifyOriginalTerrainPixel"},
-    {0x00402580, 0x00402590, "GetOriginalTerrainPixelValue"},
-    {0x00402590, 0x004025a0, "WorldToTerrainCache"},
-    {0x004025a0, 0x004025b0, "RecenterOriginalTerrainSourceWindow"},
-    {0x004025b0, 0x004025c0, "SampleOriginalTerrainSource"},
-    {0x004025c0, 0x004025d0, "SetOriginalTerrainSampleLevels"},
-    {0x004025d0, 0x004025e0, "SampleOriginalTerrainSourceLowBits"},
-    {0x004025e0, 0x004025f0, "RebuildBattleTerrainSourceSurface"},
+    {0x004024e0, 0x004024f0, "HandleOriginalFleetDestroyedText0042a400"},
+    {0x004024f0, 0x00402500, "HandleOriginalCapturedText0042a510"},
+    {0x00402500, 0x00402510, "HandleOriginalEndgameNoCrew"},
+    {0x00402510, 0x00402520, "HandleOriginalEndgameNoShips"},
+    {0x00402520, 0x00402530, "HandleOriginalEndgameNoRescue"},
+    {0x00402530, 0x00402540, "HandleOriginalEndgameRescue"},
+    {0x00402540, 0x00402550, "HandleOriginalEndgameVotedOut"},
+    {0x00402550, 0x00402560, "SelectOriginalRetirementRoot"},
+    {0x00402560, 0x00402570, "HandleOriginalRetirementOptions"},
+    {0x00402570, 0x00402580, "HandleOriginalRetirementLevel1"},
+    {0x00402580, 0x00402590, "HandleOriginalRetirementLevel2"},
+    {0x00402590, 0x004025a0, "HandleOriginalRetirementLevel3"},
+    {0x004025a0, 0x004025b0, "HandleOriginalRetirementLevel4"},
+    {0x004025b0, 0x004025c0, "ContinueOriginalEndgame00429670"},
+    {0x004025c0, 0x004025d0, "ContinueOriginalEndgame00429d40"},
+    {0x004025d0, 0x004025e0, "InitializeFrontPortView"},
+    {0x004025e0, 0x004025f0, "UpdateFrontPortView"},
+    {0x004025f0, 0x00402600, "TeardownFrontPortView"},
+    {0x00402600, 0x00402610, "RestoreFrontPortView"},
+    {0x00402610, 0x00402620, "QueryOriginalFleetQuantity498Total"},
+    {0x00402620, 0x00402630, "QueryOriginalFleetQuantity49cTotal"},
+    {0x00402630, 0x00402640, "QueryOriginalFleetQuantity4a0Total"},
+    {0x00402640, 0x00402650, "LoadMapBitsVectorFile"},
+    {0x00402650, 0x00402660, "ReleaseMapBitsChunk"},
+    {0x00402660, 0x00402670, "TransformMapBitsForMode1"},
+    {0x00402670, 0x00402680, "TransformMapBitsForSailing"},
+    {0x00402680, 0x00402690, "MapBitsPointClipCode"},
+    {0x00402690, 0x004026a0, "ClipMapBitsPolygon"},
+    {0x004026a0, 0x004026b0, "DrawMapBitsChunk"},
+    {0x004026b0, 0x004026c0, "LoadMapBitChunksAroundPoint"},
+    {0x004026c0, 0x004026d0, "DrawLoadedMapBitsToSurface"},
+    {0x004026d0, 0x004026e0, "ClassifyOriginalTerrainPixel"},
+    {0x004026e0, 0x004026f0, "GetOriginalTerrainPixelValue"},
+    {0x004026f0, 0x00402700, "WorldToTerrainCache"},
+    {0x00402700, 0x00402710, "RecenterOriginalTerrainSourceWindow"},
+    {0x00402710, 0x00402720, "SampleOriginalTerrainSource"},
+    {0x00402720, 0x00402730, "SetOriginalTerrainSampleLevels"},
+    {0x00402730, 0x00402740, "SampleOriginalTerrainSourceLowBits"},
+    {0x00402740, 0x00402750, "RebuildBattleTerrainSourceSurface"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -4832,7 +4921,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 363;
+const uint32_t kOriginalFunctionCount = 385;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
