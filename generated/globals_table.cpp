@@ -23,7 +23,7 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
-extern uint8_t og_fill_00522c70[142948];
+extern uint8_t og_fill_005234d9[140795];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -433,6 +433,21 @@ static_assert(sizeof(g_retireOptionsRoot) == 8, "g_retireOptionsRoot: its manife
 static_assert(sizeof(g_endgameMessageBuffer) == 512, "g_endgameMessageBuffer: its manifest row says 512 bytes");
 static_assert(sizeof(g_retireShipClasses) == 400, "g_retireShipClasses: its manifest row says 400 bytes");
 static_assert(sizeof(g_plunderShareValue) == 4, "g_plunderShareValue: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapChunkCachedIds) == 16, "g_mapChunkCachedIds: its manifest row says 16 bytes");
+static_assert(sizeof(g_mapChunkRevisions) == 16, "g_mapChunkRevisions: its manifest row says 16 bytes");
+static_assert(sizeof(g_worldRectLeft) == 4, "g_worldRectLeft: its manifest row says 4 bytes");
+static_assert(sizeof(g_worldRectTop) == 4, "g_worldRectTop: its manifest row says 4 bytes");
+static_assert(sizeof(g_worldRectRight) == 4, "g_worldRectRight: its manifest row says 4 bytes");
+static_assert(sizeof(g_worldRectBottom) == 4, "g_worldRectBottom: its manifest row says 4 bytes");
+static_assert(sizeof(g_gdiBaseColors) == 1024, "g_gdiBaseColors: its manifest row says 1024 bytes");
+static_assert(sizeof(g_terrainPaletteColors) == 1024, "g_terrainPaletteColors: its manifest row says 1024 bytes");
+static_assert(sizeof(g_terrainSourceLeft) == 4, "g_terrainSourceLeft: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainSourceTop) == 4, "g_terrainSourceTop: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainSourceRight) == 4, "g_terrainSourceRight: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainSourceBottom) == 4, "g_terrainSourceBottom: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainSourceSurface) == 8, "g_terrainSourceSurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainPixelCategories) == 32, "g_terrainPixelCategories: its manifest row says 32 bytes");
+static_assert(sizeof(g_terrainShorelineLevels) == 5, "g_terrainShorelineLevels: its manifest row says 5 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1199,7 +1214,22 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_endgameMessageBuffer), sizeof(g_endgameMessageBuffer), 0x005228dc, "g_endgameMessageBuffer"},
     {reinterpret_cast<uintptr_t>(&g_retireShipClasses), sizeof(g_retireShipClasses), 0x00522adc, "g_retireShipClasses"},
     {reinterpret_cast<uintptr_t>(&g_plunderShareValue), sizeof(g_plunderShareValue), 0x00522c6c, "g_plunderShareValue"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00522c70), sizeof(og_fill_00522c70), 0x00522c70, "og_fill_00522c70"},
+    {reinterpret_cast<uintptr_t>(&g_mapChunkCachedIds), sizeof(g_mapChunkCachedIds), 0x00522c70, "g_mapChunkCachedIds"},
+    {reinterpret_cast<uintptr_t>(&g_mapChunkRevisions), sizeof(g_mapChunkRevisions), 0x00522c80, "g_mapChunkRevisions"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectLeft), sizeof(g_worldRectLeft), 0x00522c90, "g_worldRectLeft"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectTop), sizeof(g_worldRectTop), 0x00522c94, "g_worldRectTop"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectRight), sizeof(g_worldRectRight), 0x00522c98, "g_worldRectRight"},
+    {reinterpret_cast<uintptr_t>(&g_worldRectBottom), sizeof(g_worldRectBottom), 0x00522c9c, "g_worldRectBottom"},
+    {reinterpret_cast<uintptr_t>(&g_gdiBaseColors), sizeof(g_gdiBaseColors), 0x00522ca0, "g_gdiBaseColors"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPaletteColors), sizeof(g_terrainPaletteColors), 0x005230a0, "g_terrainPaletteColors"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceLeft), sizeof(g_terrainSourceLeft), 0x005234a0, "g_terrainSourceLeft"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceTop), sizeof(g_terrainSourceTop), 0x005234a4, "g_terrainSourceTop"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceRight), sizeof(g_terrainSourceRight), 0x005234a8, "g_terrainSourceRight"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceBottom), sizeof(g_terrainSourceBottom), 0x005234ac, "g_terrainSourceBottom"},
+    {reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), sizeof(g_terrainSourceSurface), 0x005234b0, "g_terrainSourceSurface"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPixelCategories), sizeof(g_terrainPixelCategories), 0x005234b4, "g_terrainPixelCategories"},
+    {reinterpret_cast<uintptr_t>(&g_terrainShorelineLevels), sizeof(g_terrainShorelineLevels), 0x005234d4, "g_terrainShorelineLevels"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005234d9), sizeof(og_fill_005234d9), 0x005234d9, "og_fill_005234d9"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1327,7 +1357,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 488;
+const uint32_t kOriginalGlobalCount = 503;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4083,6 +4113,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x005228d0, 4, reinterpret_cast<uintptr_t>(&g_retireLvl3Root), 1, 0},
     {0x005228d4, 4, reinterpret_cast<uintptr_t>(&g_retireLvl4Root), 1, 0},
     {0x005228d8, 4, reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), 1, 0},
+    {0x005234b0, 4, reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -4097,7 +4128,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2766;
+const uint32_t kOriginalLayoutMapCount = 2767;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4471,6 +4502,23 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity498Total), 0x00402610, 0, "QueryOriginalFleetQuantity498Total"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity49cTotal), 0x00402620, 0, "QueryOriginalFleetQuantity49cTotal"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity4a0Total), 0x00402630, 0, "QueryOriginalFleetQuantity4a0Total"},
+    {reinterpret_cast<uintptr_t>(&LoadMapBitsVectorFile), 0x00402640, 0, "LoadMapBitsVectorFile"},
+    {reinterpret_cast<uintptr_t>(&ReleaseMapBitsChunk), 0x00402650, 0, "ReleaseMapBitsChunk"},
+    {reinterpret_cast<uintptr_t>(&TransformMapBitsForMode1), 0x00402660, 0, "TransformMapBitsForMode1"},
+    {reinterpret_cast<uintptr_t>(&TransformMapBitsForSailing), 0x00402670, 0, "TransformMapBitsForSailing"},
+    {reinterpret_cast<uintptr_t>(&MapBitsPointClipCode), 0x00402680, 0, "MapBitsPointClipCode"},
+    {reinterpret_cast<uintptr_t>(&ClipMapBitsPolygon), 0x00402690, 0, "ClipMapBitsPolygon"},
+    {reinterpret_cast<uintptr_t>(&DrawMapBitsChunk), 0x004026a0, 0, "DrawMapBitsChunk"},
+    {reinterpret_cast<uintptr_t>(&LoadMapBitChunksAroundPoint), 0x004026b0, 0, "LoadMapBitChunksAroundPoint"},
+    {reinterpret_cast<uintptr_t>(&DrawLoadedMapBitsToSurface), 0x004026c0, 0, "DrawLoadedMapBitsToSurface"},
+    {reinterpret_cast<uintptr_t>(&ClassifyOriginalTerrainPixel), 0x004026d0, 0, "ClassifyOriginalTerrainPixel"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalTerrainPixelValue), 0x004026e0, 0, "GetOriginalTerrainPixelValue"},
+    {reinterpret_cast<uintptr_t>(&WorldToTerrainCache), 0x004026f0, 0, "WorldToTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&RecenterOriginalTerrainSourceWindow), 0x00402700, 0, "RecenterOriginalTerrainSourceWindow"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSource), 0x00402710, 0, "SampleOriginalTerrainSource"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalTerrainSampleLevels), 0x00402720, 0, "SetOriginalTerrainSampleLevels"},
+    {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSourceLowBits), 0x00402730, 0, "SampleOriginalTerrainSourceLowBits"},
+    {reinterpret_cast<uintptr_t>(&RebuildBattleTerrainSourceSurface), 0x00402740, 0, "RebuildBattleTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -4484,7 +4532,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 368;
+const uint32_t kOriginalCodeSymbolCount = 385;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4843,6 +4891,23 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402610, 0x00402620, "QueryOriginalFleetQuantity498Total"},
     {0x00402620, 0x00402630, "QueryOriginalFleetQuantity49cTotal"},
     {0x00402630, 0x00402640, "QueryOriginalFleetQuantity4a0Total"},
+    {0x00402640, 0x00402650, "LoadMapBitsVectorFile"},
+    {0x00402650, 0x00402660, "ReleaseMapBitsChunk"},
+    {0x00402660, 0x00402670, "TransformMapBitsForMode1"},
+    {0x00402670, 0x00402680, "TransformMapBitsForSailing"},
+    {0x00402680, 0x00402690, "MapBitsPointClipCode"},
+    {0x00402690, 0x004026a0, "ClipMapBitsPolygon"},
+    {0x004026a0, 0x004026b0, "DrawMapBitsChunk"},
+    {0x004026b0, 0x004026c0, "LoadMapBitChunksAroundPoint"},
+    {0x004026c0, 0x004026d0, "DrawLoadedMapBitsToSurface"},
+    {0x004026d0, 0x004026e0, "ClassifyOriginalTerrainPixel"},
+    {0x004026e0, 0x004026f0, "GetOriginalTerrainPixelValue"},
+    {0x004026f0, 0x00402700, "WorldToTerrainCache"},
+    {0x00402700, 0x00402710, "RecenterOriginalTerrainSourceWindow"},
+    {0x00402710, 0x00402720, "SampleOriginalTerrainSource"},
+    {0x00402720, 0x00402730, "SetOriginalTerrainSampleLevels"},
+    {0x00402730, 0x00402740, "SampleOriginalTerrainSourceLowBits"},
+    {0x00402740, 0x00402750, "RebuildBattleTerrainSourceSurface"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -4856,7 +4921,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 368;
+const uint32_t kOriginalFunctionCount = 385;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -1714,14 +1714,14 @@ int Pack_OriginalFontStyleArray(void* file, const OriginalFontStyle* native, uin
 void Unpack_MapBitsChunk(MapBitsChunk* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   native->polygons = WidenDiskPointer(bytes + 0);
-  std::memcpy(&native->f4, bytes + 4, 16);
+  std::memcpy(&native->bounds, bytes + 4, 16);
   std::memcpy(&native->polygonCount, bytes + 20, 4);
 }
 
 void Pack_MapBitsChunk(void* file, const MapBitsChunk* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   NarrowDiskPointer(bytes + 0, native->polygons);
-  std::memcpy(bytes + 4, &native->f4, 16);
+  std::memcpy(bytes + 4, &native->bounds, 16);
   std::memcpy(bytes + 20, &native->polygonCount, 4);
 }
 
@@ -1741,18 +1741,26 @@ int Pack_MapBitsChunkArray(void* file, const MapBitsChunk* native, uint64_t coun
 
 void Unpack_MapBitsPolygon(MapBitsPolygon* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
-  for (uint32_t i = 0; i < 2; ++i) native->points[i] = WidenDiskPointer(bytes + 0 + 4 * i);
+  native->drawPoints = WidenDiskPointer(bytes + 0);
+  native->sourcePoints = WidenDiskPointer(bytes + 4);
   std::memcpy(&native->pointCount, bytes + 8, 4);
-  std::memcpy(&native->f12, bytes + 12, 4);
-  std::memcpy(&native->f16, bytes + 16, 24);
+  std::memcpy(&native->colourIndex, bytes + 12, 2);
+  std::memcpy(&native->f14, bytes + 14, 2);
+  std::memcpy(&native->bounds, bytes + 16, 16);
+  std::memcpy(&native->f32, bytes + 32, 4);
+  std::memcpy(&native->battleOnly, bytes + 36, 4);
 }
 
 void Pack_MapBitsPolygon(void* file, const MapBitsPolygon* native) {
   auto* bytes = static_cast<uint8_t*>(file);
-  for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 0 + 4 * i, native->points[i]);
+  NarrowDiskPointer(bytes + 0, native->drawPoints);
+  NarrowDiskPointer(bytes + 4, native->sourcePoints);
   std::memcpy(bytes + 8, &native->pointCount, 4);
-  std::memcpy(bytes + 12, &native->f12, 4);
-  std::memcpy(bytes + 16, &native->f16, 24);
+  std::memcpy(bytes + 12, &native->colourIndex, 2);
+  std::memcpy(bytes + 14, &native->f14, 2);
+  std::memcpy(bytes + 16, &native->bounds, 16);
+  std::memcpy(bytes + 32, &native->f32, 4);
+  std::memcpy(bytes + 36, &native->battleOnly, 4);
 }
 
 int Unpack_MapBitsPolygonArray(MapBitsPolygon* native, const void* file, uint64_t count, uint64_t fileBytes) {

@@ -2749,8 +2749,8 @@ int Pack_OriginalFontStyleArray(void* file, const OriginalFontStyle* native, uin
 // MapBitsChunk: 24 bytes in file form, 1 pointer fields (record).
 struct MapBitsChunk {
   void* polygons;
-  uint32_t f4[4];
-  uint32_t polygonCount;
+  int32_t bounds[4];
+  int32_t polygonCount;
 };
 inline constexpr uint32_t kFileSize_MapBitsChunk = 4 + 4 * 4 + 4;
 inline constexpr uint32_t kPointerCount_MapBitsChunk = 1;
@@ -2758,7 +2758,7 @@ static_assert(kFileSize_MapBitsChunk == 24, "MapBitsChunk: file-form size");
 static_assert(kPointerCount_MapBitsChunk == 1, "MapBitsChunk: pointer fields");
 static_assert(sizeof(MapBitsChunk) == 32, "MapBitsChunk: native size");
 static_assert(offsetof(MapBitsChunk, polygons) == 0);
-static_assert(offsetof(MapBitsChunk, f4) == 8);
+static_assert(offsetof(MapBitsChunk, bounds) == 8);
 static_assert(offsetof(MapBitsChunk, polygonCount) == 24);
 void Unpack_MapBitsChunk(MapBitsChunk* native, const void* file);
 void Pack_MapBitsChunk(void* file, const MapBitsChunk* native);
@@ -2767,20 +2767,28 @@ int Pack_MapBitsChunkArray(void* file, const MapBitsChunk* native, uint64_t coun
 
 // MapBitsPolygon: 40 bytes in file form, 2 pointer fields (record).
 struct MapBitsPolygon {
-  void* points[2];
-  uint32_t pointCount;
-  uint16_t f12[2];
-  uint32_t f16[6];
+  void* drawPoints;
+  void* sourcePoints;
+  int32_t pointCount;
+  uint16_t colourIndex;
+  uint16_t f14;
+  int32_t bounds[4];
+  int32_t f32;
+  uint32_t battleOnly;
 };
-inline constexpr uint32_t kFileSize_MapBitsPolygon = 2 * 4 + 4 + 2 * 2 + 6 * 4;
-inline constexpr uint32_t kPointerCount_MapBitsPolygon = 2;
+inline constexpr uint32_t kFileSize_MapBitsPolygon = 4 + 4 + 4 + 2 + 2 + 4 * 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_MapBitsPolygon = 1 + 1;
 static_assert(kFileSize_MapBitsPolygon == 40, "MapBitsPolygon: file-form size");
 static_assert(kPointerCount_MapBitsPolygon == 2, "MapBitsPolygon: pointer fields");
 static_assert(sizeof(MapBitsPolygon) == 48, "MapBitsPolygon: native size");
-static_assert(offsetof(MapBitsPolygon, points) == 0);
+static_assert(offsetof(MapBitsPolygon, drawPoints) == 0);
+static_assert(offsetof(MapBitsPolygon, sourcePoints) == 8);
 static_assert(offsetof(MapBitsPolygon, pointCount) == 16);
-static_assert(offsetof(MapBitsPolygon, f12) == 20);
-static_assert(offsetof(MapBitsPolygon, f16) == 24);
+static_assert(offsetof(MapBitsPolygon, colourIndex) == 20);
+static_assert(offsetof(MapBitsPolygon, f14) == 22);
+static_assert(offsetof(MapBitsPolygon, bounds) == 24);
+static_assert(offsetof(MapBitsPolygon, f32) == 40);
+static_assert(offsetof(MapBitsPolygon, battleOnly) == 44);
 void Unpack_MapBitsPolygon(MapBitsPolygon* native, const void* file);
 void Pack_MapBitsPolygon(void* file, const MapBitsPolygon* native);
 int Unpack_MapBitsPolygonArray(MapBitsPolygon* native, const void* file, uint64_t count, uint64_t fileBytes);

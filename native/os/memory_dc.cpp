@@ -9,13 +9,16 @@
 namespace {
 
 OsDibSection g_stockBitmap = {{kOsGdiMagic, kOsGdiBitmap}, nullptr, 0, 1, 1, 4, {}};
+OsGdiPen g_stockPen = {{kOsGdiMagic, kOsGdiPen}, PS_SOLID, 0, 0x000000};
+OsGdiBrush g_stockBrush = {{kOsGdiMagic, kOsGdiBrush}, 0xFFFFFF};
 
-OsDibSection* BitmapOf(void* object) {
-  auto* bitmap = static_cast<OsDibSection*>(object);
-  if (bitmap == nullptr || bitmap->header.magic != kOsGdiMagic || bitmap->header.kind != kOsGdiBitmap)
-    return nullptr;
-  return bitmap;
+// The object's kind, or 0 for anything that is not a live GDI object.
+uint32_t KindOf(void* object) {
+  auto* header = static_cast<OsGdiHeader*>(object);
+  if (header == nullptr || header->magic != kOsGdiMagic) return 0;
+  return header->kind;
 }
+
 
 // Count entries from start that lie inside a 256-entry table.
 UINT Clamp(UINT start, UINT count) {
@@ -70,12 +73,36 @@ HBITMAP OsCreateDibSection(const BITMAPINFO256* info, int section, void** bits) 
 }
 
 BOOL DeleteObject(void* object) {
-  OsDibSection* bitmap = BitmapOf(object);
-  if (bitmap == nullptr || bitmap == &g_stockBitmap) return kFalse;
-  munmap(bitmap->bits, bitmap->mappedBytes);
-  bitmap->header.magic = 0;
-  delete bitmap;
-  return kTrue;
+  if (object == &g_stockBitmap || object == &g_stockPen || object == &g_stockBrush) return kFalse;
+  switch (KindOf(object)) {
+    case kOsGdiBitmap: {
+      auto* bitmap = static_cast<OsDibSection*>(object);
+      munmap(bitmap->bits, bitmap->mappedBytes);
+      bitmap->header.magic = 0;
+      delete bitmap;
+      return kTrue;
+    }
+    case kOsGdiPen:
+      static_cast<OsGdiPen*>(object)->header.magic = 0;
+      delete static_cast<OsGdiPen*>(object);
+      return kTrue;
+    case kOsGdiBrush:
+      static_cast<OsGdiBrush*>(object)->header.magic = 0;
+      delete static_cast<OsGdiBrush*>(object);
+      return kTrue;
+    default:
+      return kFalse;
+  }
+}
+
+HPEN CreatePen(int style, int width, COLORREF colour) {
+  auto* pen = new (std::nothrow) OsGdiPen{{kOsGdiMagic, kOsGdiPen}, style, width, colour};
+  return pen;
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+  auto* brush = new (std::nothrow) OsGdiBrush{{kOsGdiMagic, kOsGdiBrush}, colour};
+  return brush;
 }
 
 HDC CreateCompatibleDC(HDC) {
@@ -83,6 +110,8 @@ HDC CreateCompatibleDC(HDC) {
   if (dc == nullptr) return nullptr;
   dc->header = {kOsGdiMagic, kOsGdiDc};
   dc->bitmap = &g_stockBitmap;
+  dc->pen = &g_stockPen;
+  dc->brush = &g_stockBrush;
   return dc;
 }
 
@@ -99,10 +128,24 @@ BOOL DeleteDC(HDC dc) {
 }
 
 void* SelectObject(HDC dc, void* object) {
-  OsDibSection* bitmap = BitmapOf(object);
-  if (OsMemoryDcOf(dc) == nullptr || bitmap == nullptr) return nullptr;
-  OsDibSection* previous = dc->bitmap;
-  dc->bitmap = bitmap;
+  if (OsMemoryDcOf(dc) == nullptr) return nullptr;
+  void* previous = nullptr;
+  switch (KindOf(object)) {
+    case kOsGdiBitmap:
+      previous = dc->bitmap;
+      dc->bitmap = static_cast<OsDibSection*>(object);
+      break;
+    case kOsGdiPen:
+      previous = dc->pen;
+      dc->pen = static_cast<OsGdiPen*>(object);
+      break;
+    case kOsGdiBrush:
+      previous = dc->brush;
+      dc->brush = static_cast<OsGdiBrush*>(object);
+      break;
+    default:
+      break;
+  }
   return previous;
 }
 

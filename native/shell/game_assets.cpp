@@ -16,7 +16,7 @@
 #include "runtime/random.h"
 #include "runtime/replay/replay.h"
 #include "screens/port/image_vars.h"
-#include "shell/game_assets_links.h"
+#include "terrain/map_bits.h"
 #include "shell/loading_screen.h"
 #include "shell/image_vars.h"
 #include "shell/world_map_icons.h"

@@ -2,7 +2,7 @@
 #include "entity/entity.h"
 #include "runtime/arena.h"
 #include "shell/game_assets.h"
-#include "shell/game_assets_links.h"
+#include "terrain/map_bits.h"
 #include "world/economy_tables.h"
 #include "world/script_fleets.h"
 #include "shell/image_vars.h"

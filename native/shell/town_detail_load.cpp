@@ -3,7 +3,7 @@
 // files of their own, and the bridge pieces moved into place.
 #include "runtime/format.h"
 #include "shell/game_assets.h"
-#include "shell/game_assets_links.h"
+#include "terrain/map_bits.h"
 #include "town/image_vars.h"
 
 namespace {
@@ -44,11 +44,12 @@ void LoadNationalKind(uint32_t kind) {
 // Both point arrays of every polygon (they may be one array).
 void MoveChunk(MapBitsChunk* chunk, int32_t dx, int32_t dy) {
   auto* polygons = static_cast<MapBitsPolygon*>(chunk->polygons);
-  for (uint32_t i = 0; polygons != nullptr && i < chunk->polygonCount; ++i)
+  for (int32_t i = 0; polygons != nullptr && i < chunk->polygonCount; ++i)
     for (int array = 0; array < 2; ++array) {
-      auto* points = static_cast<int32_t*>(polygons[i].points[array]);
-      if (points == nullptr || (array == 1 && points == polygons[i].points[0])) continue;
-      for (uint32_t p = 0; p < polygons[i].pointCount; ++p) {
+      void* block = array == 0 ? polygons[i].drawPoints : polygons[i].sourcePoints;
+      auto* points = static_cast<int32_t*>(block);
+      if (points == nullptr || (array == 1 && block == polygons[i].drawPoints)) continue;
+      for (int32_t p = 0; p < polygons[i].pointCount; ++p) {
         points[2 * p] += dx;
         points[2 * p + 1] += dy;
       }

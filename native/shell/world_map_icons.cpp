@@ -1,7 +1,6 @@
 #include "shell/world_map_icons.h"
 
 #include "entity/world_grid.h"
-#include "shell/game_assets_links.h"
 #include "ships/image_vars.h"
 #include "ships/ship_setup.h"
 #include "world/economy_tables.h"

@@ -1,8 +1,13 @@
 // The terrain's game-image rows, declared from its manifest.
 #pragma once
 
+#include "platform/ddraw_types.h"
+#include "terrain/map_bits.h"
 #include "terrain/terrain_queries.h"
+#include "terrain/terrain_source.h"
 
 #include "runtime/image_declare.h"
 #include "terrain/image.def"
 #include "runtime/image_declare_end.h"
+
+extern DDSURFACEDESC2 g_terrainSourceDesc;

@@ -21,8 +21,6 @@ int32_t OriginalTerrainOffsetAt_00476b70(const OriginalTerrainRecord* record, in
   return record != nullptr ? record->heights[0] >> 8 : 0;
 }
 
-uint8_t ReadOriginalTerrainClassAtWorld(int32_t, int32_t, int32_t) { return 255; }
-
 void UpdateWorldViewCaches(int) {}
 
 void RenderOriginalTerrainStrip(OriginalTerrainRecord* row, uint8_t* work) {

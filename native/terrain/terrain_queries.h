@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "terrain/terrain_source.h"
+
 // A cell of the battle terrain mesh (1024 x 1024 world units): links to the
 // next record of its row and of its column, the corner heights (upper left,
 // upper right, lower left, lower right; 8.8 fixed point, screen pixels) and
@@ -22,8 +24,6 @@ OriginalTerrainRecord* OriginalTerrainRecordAt_00479590(int32_t x, int32_t y);
 // The terrain height in screen pixels at the point, over the record's
 // triangles.
 int32_t OriginalTerrainOffsetAt_00476b70(const OriginalTerrainRecord* record, int32_t x, int32_t y);
-// The class byte at a world point; 255 outside the cached area.
-uint8_t ReadOriginalTerrainClassAtWorld(int32_t x, int32_t y, int32_t unused);
 // Rebuilds the sailing or battle caches around the camera origin.
 void UpdateWorldViewCaches(int force);
 

@@ -174,8 +174,8 @@ TEST(Records, ArraysConvertAtBothStridesAndRefuseShortBuffers) {
   std::memset(polygons, 0xcd, sizeof polygons);
   ASSERT_EQ(Unpack_MapBitsPolygonArray(polygons, file.data(), 3, file.size()), 1);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(polygons[i].points[1]), ReadDiskU32(&file[40 * i + 4]));
-    EXPECT_EQ(polygons[i].pointCount, ReadDiskU32(&file[40 * i + 8]));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(polygons[i].sourcePoints), ReadDiskU32(&file[40 * i + 4]));
+    EXPECT_EQ(polygons[i].pointCount, static_cast<int32_t>(ReadDiskU32(&file[40 * i + 8])));
   }
   uint8_t untouched[sizeof(MapBitsPolygon)];
   std::memset(untouched, 0xcd, sizeof untouched);

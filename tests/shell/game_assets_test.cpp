@@ -18,7 +18,7 @@
 #include "fixtures/world_data_writer.h"
 #include "platform/replay/recorded_hooks.h"
 #include "save/image_vars.h"
-#include "shell/game_assets_links.h"
+#include "terrain/map_bits.h"
 #include "world/economy_tables.h"
 #include "shell_fixture.h"
 #include "ships/image_vars.h"
@@ -47,14 +47,14 @@ void FillChunk(MapBitsChunk* chunk, int32_t x, int32_t y) {
   auto* polygon = Block<MapBitsPolygon>(sizeof(MapBitsPolygon));
   auto* points = Block<int32_t>(4 * sizeof(int32_t));
   points[0] = x, points[1] = y, points[2] = x + 1, points[3] = y + 1;
-  polygon->points[0] = polygon->points[1] = points;
+  polygon->drawPoints = polygon->sourcePoints = points;
   polygon->pointCount = 2;
   chunk->polygons = polygon;
   chunk->polygonCount = 1;
 }
 
 const int32_t* ChunkPoints(const MapBitsChunk* chunk) {
-  return static_cast<const int32_t*>(static_cast<const MapBitsPolygon*>(chunk->polygons)->points[0]);
+  return static_cast<const int32_t*>(static_cast<const MapBitsPolygon*>(chunk->polygons)->drawPoints);
 }
 
 struct EntityReset : EntityWorld {

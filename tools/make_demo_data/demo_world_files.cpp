@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "demo_file.h"
+#include "demo_map_bits.h"
 #include "fixtures/raw_table_writer.h"
 #include "fixtures/sprite_bundle_writer.h"
 #include "fixtures/world_data_writer.h"
@@ -43,7 +44,7 @@ bool WriteDemoWorldFiles(const std::filesystem::path& root) {
     ok = ok && WriteText(names / (std::string(column) + "_OfficersFornames.txt"), WriteNameFile(kFirstNames));
     ok = ok && WriteText(names / (std::string(column) + "_OfficersSurnames.txt"), WriteNameFile(kSurnames, " "));
   }
-  return ok && WriteDemoFile(root / "data" / "MapYearData.dat", WriteMapYearData({{12, {1650, 1700}}, {40, {1680}}})) &&
+  return ok && WriteDemoFile(root / "data" / "MapYearData.dat", WriteMapYearData({{DemoRevisedMapChunk(), {kDemoMapRevisionYear}}})) &&
          WriteDemoFile(root / "data" / "SinTable.dat", WriteSinTable()) &&
          WriteDemoFile(root / "gfx" / "officers.spb", WriteSpriteBundle(Portraits()));
 }

@@ -1,0 +1,76 @@
+// The demo tree's chunks through the real load and fill: each demo town's
+// beach reads as ground and its navigation node as water in the battle
+// source rebuilt around it, and the revised chunk loads from its year on.
+#include <gtest/gtest.h>
+
+#include "demo_map_bits.h"
+#include "demo_world.h"
+#include "entity/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "terrain/map_bits.h"
+#include "terrain/terrain_source.h"
+#include "terrain_fixture.h"
+
+namespace {
+
+class DemoMapBits : public TerrainTest {
+ protected:
+  void SetUp() override {
+    TerrainTest::SetUp();
+    // The demo spells the folder "data/mapbits"; here it goes beside the
+    // scratch tree's "Data", still in the demo's case.
+    ASSERT_TRUE(WriteDemoMapBits("."));
+    ASSERT_EQ(rmdir("Data/MapBits"), 0);
+    ASSERT_EQ(rename("data/mapbits", "Data/mapbits"), 0);
+    PathMapReset();
+    g_activeViewId = kViewBattle;
+    g_worldRectLeft = g_worldRectTop = 0;
+    g_worldRectRight = g_worldRectBottom = kBattleSourcePixels;
+    MakeSource(Surface(kBattleSourcePixels, kBattleSourcePixels, g_gdiBaseColors));
+  }
+  void TearDown() override {
+    g_terrainSourceSurface->table->Unlock(g_terrainSourceSurface, nullptr);
+    g_activeViewId = 0;
+    TerrainTest::TearDown();
+  }
+  // The class at the point after a rebuild of the window around it.
+  uint8_t ClassAt(DemoPoint point) {
+    g_cameraOriginX = point.x;
+    g_cameraOriginY = point.y;
+    RecenterOriginalTerrainSourceWindow();
+    auto* bits = static_cast<uint8_t*>(g_terrainSourceDesc.lpSurface);
+    memset(bits, 0, static_cast<size_t>(g_terrainSourceDesc.lPitch) * g_terrainSourceDesc.dwHeight);
+    RebuildBattleTerrainSourceSurface(g_worldRectLeft, g_worldRectTop, g_worldRectRight, g_worldRectBottom,
+                                      g_terrainSourceLeft, g_terrainSourceTop);
+    return ReadOriginalTerrainClassAtWorld(point.x, point.y, 0);
+  }
+};
+
+bool IsWater(uint8_t terrainClass) { return terrainClass >= 12 && terrainClass <= 16; }
+
+TEST_F(DemoMapBits, BeachesAreGroundAndNodesAreWater) {
+  const DemoWorld& world = TheDemoWorld();
+  for (const DemoTown& town : world.towns) {
+    uint8_t beach = ClassAt(town.beach);
+    EXPECT_FALSE(IsWater(beach) || beach == kTerrainOutsideClass) << "town " << int{town.town} << ": " << int{beach};
+    EXPECT_TRUE(IsWater(ClassAt(world.nodes[town.node].at))) << "town " << int{town.town};
+  }
+  EXPECT_TRUE(IsWater(ClassAt({200000, 200000}))) << "open sea without a chunk file";
+}
+
+TEST_F(DemoMapBits, TheRevisedChunkLoadsFromItsYear) {
+  WriteMapYears({{DemoRevisedMapChunk(), {kDemoMapRevisionYear}}});
+  int32_t chunk = DemoRevisedMapChunk();
+  int32_t x = chunk % kMapChunkColumns * kMapChunkUnits, y = chunk / kMapChunkColumns * kMapChunkUnits;
+  g_currentDate.year = kDemoMapRevisionYear - 1;
+  LoadMapBitChunksAroundPoint(x, y);
+  EXPECT_EQ(g_mapChunkRevisions[0], -1);
+  ASSERT_GT(g_mapBitsChunk[0]->polygonCount, 0);
+  ReleaseMapBitsChunk(g_mapBitsChunk[0]);
+  g_currentDate.year = kDemoMapRevisionYear;
+  LoadMapBitChunksAroundPoint(x, y);
+  EXPECT_EQ(g_mapChunkRevisions[0], kDemoMapRevisionYear);
+  EXPECT_GT(g_mapBitsChunk[0]->polygonCount, 0);
+}
+
+}  // namespace
