@@ -21,10 +21,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520fff[1];
 extern uint8_t og_fill_00521047[1];
 extern uint8_t og_fill_00521e93[1];
-extern uint8_t og_fill_005226d8[144380];
+extern uint8_t og_fill_0052272c[144296];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -375,6 +374,7 @@ static_assert(sizeof(g_mixerSnapshotBMute1005) == 1, "g_mixerSnapshotBMute1005: 
 static_assert(sizeof(g_mixerSnapshotBMute1008And1004) == 1, "g_mixerSnapshotBMute1008And1004: its manifest row says 1 bytes");
 static_assert(sizeof(g_movieRequestPoolIndex) == 1, "g_movieRequestPoolIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_selectedSaveSlotIndex) == 1, "g_selectedSaveSlotIndex: its manifest row says 1 bytes");
+static_assert(sizeof(og_alias_g_battleTownIndex) == 1, "og_alias_g_battleTownIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_audioEngineOwner) == 8, "g_audioEngineOwner: its manifest row says 8 bytes");
 static_assert(sizeof(g_landingGroupKinds) == 12, "g_landingGroupKinds: its manifest row says 12 bytes");
 static_assert(sizeof(g_overviewScale) == 4, "g_overviewScale: its manifest row says 4 bytes");
@@ -398,6 +398,20 @@ static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
+static_assert(sizeof(g_selectedPanel) == 4, "g_selectedPanel: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedPanelArgument) == 4, "g_selectedPanelArgument: its manifest row says 4 bytes");
+static_assert(sizeof(g_savedViewMode) == 4, "g_savedViewMode: its manifest row says 4 bytes");
+static_assert(sizeof(g_savedSecondaryViewMode) == 4, "g_savedSecondaryViewMode: its manifest row says 4 bytes");
+static_assert(sizeof(g_overlaySavedSimSpeed) == 4, "g_overlaySavedSimSpeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_overlaySavedFrameRate) == 4, "g_overlaySavedFrameRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_savedUpdateView) == 8, "g_savedUpdateView: its manifest row says 8 bytes");
+static_assert(sizeof(g_savedRestoreView) == 8, "g_savedRestoreView: its manifest row says 8 bytes");
+static_assert(sizeof(g_savedPendingViewInitializer) == 8, "g_savedPendingViewInitializer: its manifest row says 8 bytes");
+static_assert(sizeof(g_savedFontTable) == 8, "g_savedFontTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_savedSpriteBundle) == 8, "g_savedSpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_overlaySpriteBundle) == 8, "g_overlaySpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildAPirateYear) == 4, "g_buildAPirateYear: its manifest row says 4 bytes");
+static_assert(sizeof(g_compassPointNames) == 64, "g_compassPointNames: its manifest row says 64 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1103,7 +1117,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x00520ffc, "g_mixerSnapshotBMute1008And1004"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x00520ffd, "g_movieRequestPoolIndex"},
     {reinterpret_cast<uintptr_t>(&g_selectedSaveSlotIndex), sizeof(g_selectedSaveSlotIndex), 0x00520ffe, "g_selectedSaveSlotIndex"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520fff), sizeof(og_fill_00520fff), 0x00520fff, "og_fill_00520fff"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_battleTownIndex), sizeof(og_alias_g_battleTownIndex), 0x00520fff, "og_alias_g_battleTownIndex"},
     {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x00521000, "g_audioEngineOwner"},
     {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x00521004, "g_landingGroupKinds"},
     {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x00521010, "g_overviewScale"},
@@ -1129,7 +1143,21 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00521e98, "g_creditsViewRoot"},
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00521e9c, "g_optionsMovieClips"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00521ee0, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005226d8), sizeof(og_fill_005226d8), 0x005226d8, "og_fill_005226d8"},
+    {reinterpret_cast<uintptr_t>(&g_selectedPanel), sizeof(g_selectedPanel), 0x005226d8, "g_selectedPanel"},
+    {reinterpret_cast<uintptr_t>(&g_selectedPanelArgument), sizeof(g_selectedPanelArgument), 0x005226dc, "g_selectedPanelArgument"},
+    {reinterpret_cast<uintptr_t>(&g_savedViewMode), sizeof(g_savedViewMode), 0x005226e0, "g_savedViewMode"},
+    {reinterpret_cast<uintptr_t>(&g_savedSecondaryViewMode), sizeof(g_savedSecondaryViewMode), 0x005226e4, "g_savedSecondaryViewMode"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySavedSimSpeed), sizeof(g_overlaySavedSimSpeed), 0x005226e8, "g_overlaySavedSimSpeed"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySavedFrameRate), sizeof(g_overlaySavedFrameRate), 0x005226ec, "g_overlaySavedFrameRate"},
+    {reinterpret_cast<uintptr_t>(&g_savedUpdateView), sizeof(g_savedUpdateView), 0x005226f0, "g_savedUpdateView"},
+    {reinterpret_cast<uintptr_t>(&g_savedRestoreView), sizeof(g_savedRestoreView), 0x005226f4, "g_savedRestoreView"},
+    {reinterpret_cast<uintptr_t>(&g_savedPendingViewInitializer), sizeof(g_savedPendingViewInitializer), 0x005226f8, "g_savedPendingViewInitializer"},
+    {reinterpret_cast<uintptr_t>(&g_savedFontTable), sizeof(g_savedFontTable), 0x005226fc, "g_savedFontTable"},
+    {reinterpret_cast<uintptr_t>(&g_savedSpriteBundle), sizeof(g_savedSpriteBundle), 0x00522700, "g_savedSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), sizeof(g_overlaySpriteBundle), 0x00522704, "g_overlaySpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_buildAPirateYear), sizeof(g_buildAPirateYear), 0x00522708, "g_buildAPirateYear"},
+    {reinterpret_cast<uintptr_t>(&g_compassPointNames), sizeof(g_compassPointNames), 0x0052270c, "g_compassPointNames"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052272c), sizeof(og_fill_0052272c), 0x0052272c, "og_fill_0052272c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1257,7 +1285,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 453;
+const uint32_t kOriginalGlobalCount = 467;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3909,6 +3937,20 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521ed4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
     {0x00521ed8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
     {0x00521edc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
+    {0x005226f0, 4, reinterpret_cast<uintptr_t>(&g_savedUpdateView), 1, 0},
+    {0x005226f4, 4, reinterpret_cast<uintptr_t>(&g_savedRestoreView), 1, 0},
+    {0x005226f8, 4, reinterpret_cast<uintptr_t>(&g_savedPendingViewInitializer), 1, 0},
+    {0x005226fc, 4, reinterpret_cast<uintptr_t>(&g_savedFontTable), 1, 0},
+    {0x00522700, 4, reinterpret_cast<uintptr_t>(&g_savedSpriteBundle), 1, 0},
+    {0x00522704, 4, reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), 1, 0},
+    {0x0052270c, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[0]), 1, 0},
+    {0x00522710, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[1]), 1, 0},
+    {0x00522714, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[2]), 1, 0},
+    {0x00522718, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[3]), 1, 0},
+    {0x0052271c, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[4]), 1, 0},
+    {0x00522720, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[5]), 1, 0},
+    {0x00522724, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[6]), 1, 0},
+    {0x00522728, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[7]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3923,7 +3965,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2662;
+const uint32_t kOriginalLayoutMapCount = 2676;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4216,13 +4258,23 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00402170, 0, "HandleCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00402180, 0, "WriteOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00402190, 0, "ScoreOriginalCareerEnd"},
+    {reinterpret_cast<uintptr_t>(&CloseOverlayPanel), 0x004021a0, 0, "CloseOverlayPanel"},
+    {reinterpret_cast<uintptr_t>(&CallSavedViewRestore), 0x004021b0, 0, "CallSavedViewRestore"},
+    {reinterpret_cast<uintptr_t>(&HandleOverlayBackgroundEvent), 0x004021c0, 0, "HandleOverlayBackgroundEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleLoadOverlayEvent), 0x004021d0, 0, "HandleLoadOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleSaveOverlayEvent), 0x004021e0, 0, "HandleSaveOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleOptionsOverlayEvent), 0x004021f0, 0, "HandleOptionsOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleEndGameOverlayEvent), 0x00402200, 0, "HandleEndGameOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleBuildAPirateOverlayEvent), 0x00402210, 0, "HandleBuildAPirateOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalSaveDescription0046c890), 0x00402220, 0, "FormatOriginalSaveDescription0046c890"},
+    {reinterpret_cast<uintptr_t>(&SerializeOriginalGameToSaveFile), 0x00402230, 0, "SerializeOriginalGameToSaveFile"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 287;
+const uint32_t kOriginalCodeSymbolCount = 297;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4507,13 +4559,23 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402170, 0x00402180, "HandleCreditsEvent"},
     {0x00402180, 0x00402190, "WriteOriginalHallOfFame"},
     {0x00402190, 0x004021a0, "ScoreOriginalCareerEnd"},
+    {0x004021a0, 0x004021b0, "CloseOverlayPanel"},
+    {0x004021b0, 0x004021c0, "CallSavedViewRestore"},
+    {0x004021c0, 0x004021d0, "HandleOverlayBackgroundEvent"},
+    {0x004021d0, 0x004021e0, "HandleLoadOverlayEvent"},
+    {0x004021e0, 0x004021f0, "HandleSaveOverlayEvent"},
+    {0x004021f0, 0x00402200, "HandleOptionsOverlayEvent"},
+    {0x00402200, 0x00402210, "HandleEndGameOverlayEvent"},
+    {0x00402210, 0x00402220, "HandleBuildAPirateOverlayEvent"},
+    {0x00402220, 0x00402230, "FormatOriginalSaveDescription0046c890"},
+    {0x00402230, 0x00402240, "SerializeOriginalGameToSaveFile"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 287;
+const uint32_t kOriginalFunctionCount = 297;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -10,6 +10,7 @@
 #include "demo_graphics.h"
 #include "demo_layout.h"
 #include "demo_loading.h"
+#include "demo_logbook.h"
 #include "demo_movie.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
@@ -64,5 +65,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoStartupMenu(root);
   ok = ok && WriteDemoAdviser(root);
   ok = ok && WriteDemoStartupPanels(root);
+  ok = ok && WriteDemoLogBook(root);
   return ok ? 0 : 1;
 }
