@@ -65,6 +65,9 @@ int BuildOriginalOverlayPanels();
 // Destroys the panel roots and clears their entries.
 void DestroyOriginalOverlayPanels();
 
+// Over either control, pointer enter gives it font 4 and leave font 3; 1
+// for an enter or leave event, 0 for any other.
+int MarkOverlayButtonUnderPointer(const OriginalControlEvent* event, int32_t first, int32_t second);
 // The payload of a frame of the log book's sprite bundle, 0 without it.
 uint32_t OverlayFramePayload(uint16_t entryIndex, uint16_t frame);
 

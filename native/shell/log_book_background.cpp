@@ -21,10 +21,11 @@ struct Tab {
   const char* caption;
   bool alwaysUsable;
 };
-constexpr Tab kTabs[kTabCount] = {{1, "Fleet", false},   {2, "Crew", false},       {3, "Missions", false},
-                                  {4, "Letters", false}, {5, "History", false},    {6, "Load", true},
-                                  {7, "Save", false},    {8, "Options", true},     {9, "End Game", false},
-                                  {kCloseTab, "Close Log Book", true}};
+constexpr Tab kTabs[kTabCount] = {{1, "Fleet", false},    {2, "Crew", false},
+                                  {3, "Missions", false}, {4, "Letters", false},
+                                  {5, "History", false},  {6, "Load", true},
+                                  {7, "Save", false},     {8, "Options", true},
+                                  {9, "End Game", false}, {kCloseTab, "Close Log Book", true}};
 
 void Activate(OriginalUiRoot* root) {
   bool campaign = (__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationCampaignActive) != 0;
@@ -44,6 +45,14 @@ void SelectTab(OriginalUiRoot* root, OriginalControlNode* tab) {
 }
 
 }  // namespace
+
+int MarkOverlayButtonUnderPointer(const OriginalControlEvent* event, int32_t first, int32_t second) {
+  if (event->code != kUiEventEnter && event->code != kUiEventLeave) return 0;
+  OriginalControlNode* control = event->control;
+  if (control != nullptr && (control->id == first || control->id == second))
+    SetOriginalControlFont(control, event->code == kUiEventEnter ? kOverlayFontMarked : kOverlayFontNormal);
+  return 1;
+}
 
 uint32_t OverlayFramePayload(uint16_t entryIndex, uint16_t frame) {
   return OriginalBundleFramePayload(g_overlaySpriteBundle, entryIndex, frame);

@@ -26,13 +26,6 @@ constexpr const char kEndGamePrompt[] = "Are you sure you want to end this game?
 constexpr const char kBuiltCaptainName[] = "Captain Brine";
 constexpr const char kBuiltFlagshipName[] = "PlayersShip";
 
-void MarkOnPointer(const OriginalControlEvent* event, int32_t first, int32_t second) {
-  OriginalControlNode* control = event->control;
-  if (control == nullptr || (control->id != first && control->id != second)) return;
-  if (event->code == kUiEventEnter) SetOriginalControlFont(control, kOverlayFontMarked);
-  if (event->code == kUiEventLeave) SetOriginalControlFont(control, kOverlayFontNormal);
-}
-
 void EndGame() {
   g_endgameOutcomeState = kCareerStateNone;
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationCampaignActive, __ATOMIC_ACQ_REL);
@@ -49,6 +42,7 @@ void ShowYear(OriginalUiRoot* root) {
 }
 
 // A town without a world node is not active; it can still be chosen.
+// Mended: a record index beyond the names reads the town's own name.
 void ShowTown(OriginalUiRoot* root) {
   OriginalControlNode* town = FindOriginalRootControl(root, kTownText);
   if (town == nullptr) return;
@@ -66,7 +60,8 @@ void ActivateBuildAPirate(OriginalUiRoot* root) {
   ShowYear(root);
   SetOriginalControlTextById(root, kOk, "OK", 0);
   SetOriginalControlFont(FindOriginalRootControl(root, kOk), kOverlayFontNormal);
-  if (OriginalControlNode* town = FindOriginalRootControl(root, kTownText)) town->value = og_alias_g_defaultStartPortIndex;
+  if (OriginalControlNode* town = FindOriginalRootControl(root, kTownText))
+    town->value = og_alias_g_defaultStartPortIndex;
   ShowTown(root);
 }
 
@@ -102,8 +97,8 @@ void HandleEndGameOverlayEvent(OriginalControlEvent* event) {
     SetOriginalControlTextById(root, kNo, "No", 0);
     return;
   }
-  MarkOnPointer(event, kYes, kNo);
-  if (event->code != kUiEventPressed || event->control == nullptr) return;
+  if (MarkOverlayButtonUnderPointer(event, kYes, kNo) || event->code != kUiEventPressed || event->control == nullptr)
+    return;
   if (event->control->id == kYes) {
     EndGame();
   } else if (event->control->id == kNo) {
@@ -118,8 +113,9 @@ void HandleBuildAPirateOverlayEvent(OriginalControlEvent* event) {
     ActivateBuildAPirate(root);
     return;
   }
-  MarkOnPointer(event, kOk, kPointerOnly);
-  if (event->code != kUiEventPressed || event->control == nullptr) return;
+  if (MarkOverlayButtonUnderPointer(event, kOk, kPointerOnly) || event->code != kUiEventPressed ||
+      event->control == nullptr)
+    return;
   switch (event->control->id) {
     case kYearDown:
       if (g_buildAPirateYear > kFirstYear) --g_buildAPirateYear, ShowYear(root);

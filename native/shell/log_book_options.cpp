@@ -15,9 +15,9 @@ namespace {
 constexpr OriginalOptionsControls kControls = {2, 3, 4, 6, 8, 9, 10, 12, 14, 16};
 constexpr uint16_t kThumbEntry = 3;
 
-constexpr OriginalControlCaption kLabels[] = {{1, "Graphical Detail"}, {3, "Frame Lock"},     {5, "Scroll Speed"},
-                             {7, "Message Speed"},    {9, "Audio"},          {11, "Music Volume"},
-                             {13, "Effects Volume"},  {15, "Speech Volume"}};
+constexpr OriginalControlCaption kLabels[] = {{1, "Graphical Detail"}, {3, "Frame Lock"},    {5, "Scroll Speed"},
+                                              {7, "Message Speed"},    {9, "Audio"},         {11, "Music Volume"},
+                                              {13, "Effects Volume"},  {15, "Speech Volume"}};
 
 void Activate(OriginalUiRoot* root) {
   SetOriginalControlCaptions(root, kLabels, sizeof kLabels / sizeof kLabels[0]);

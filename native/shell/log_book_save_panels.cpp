@@ -134,14 +134,6 @@ void ActivateSave(OriginalUiRoot* root) {
   ListSlots(root, true);
 }
 
-// Over the buttons the font marks the one under the pointer.
-bool MarkButton(const OriginalControlEvent* event) {
-  if (event->control == nullptr || (event->control->id != kAction && event->control->id != kCancel)) return false;
-  if (event->code == kUiEventEnter) SetOriginalControlFont(event->control, kOverlayFontMarked);
-  if (event->code == kUiEventLeave) SetOriginalControlFont(event->control, kOverlayFontNormal);
-  return event->code == kUiEventEnter || event->code == kUiEventLeave;
-}
-
 }  // namespace
 
 void HandleLoadOverlayEvent(OriginalControlEvent* event) {
@@ -149,7 +141,9 @@ void HandleLoadOverlayEvent(OriginalControlEvent* event) {
     ActivateLoad(event->root);
     return;
   }
-  if (MarkButton(event) || event->code != kUiEventPressed || event->control == nullptr) return;
+  if (MarkOverlayButtonUnderPointer(event, kAction, kCancel) || event->code != kUiEventPressed ||
+      event->control == nullptr)
+    return;
   int32_t id = event->control->id;
   if (IsSlotName(id)) {
     if (SlotUsed(id - kFirstName))
@@ -169,7 +163,9 @@ void HandleSaveOverlayEvent(OriginalControlEvent* event) {
     ActivateSave(event->root);
     return;
   }
-  if (MarkButton(event) || event->code != kUiEventPressed || event->control == nullptr) return;
+  if (MarkOverlayButtonUnderPointer(event, kAction, kCancel) || event->code != kUiEventPressed ||
+      event->control == nullptr)
+    return;
   int32_t id = event->control->id;
   if (IsSlotName(id)) {
     Select(event->root, event->control);

@@ -15,8 +15,8 @@ constexpr int32_t kMainMenu = 99;
 constexpr uint16_t kThumbEntry = 6;
 
 constexpr OriginalControlCaption kLabels[] = {{3, "Graphical Detail"}, {5, "Frame Lock"},     {9, "Scroll Speed"},
-                             {13, "Message Speed"},   {15, "Audio"},          {17, "Music Volume"},
-                             {19, "Effects Volume"},  {21, "Speech Volume"},  {kMainMenu, "Main Menu"}};
+                                              {13, "Message Speed"},   {15, "Audio"},         {17, "Music Volume"},
+                                              {19, "Effects Volume"},  {21, "Speech Volume"}, {kMainMenu, "Main Menu"}};
 
 void Activate(OriginalUiRoot* root) {
   SetOriginalControlCaptions(root, kLabels, sizeof kLabels / sizeof kLabels[0]);

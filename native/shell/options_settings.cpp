@@ -37,8 +37,7 @@ uint32_t OriginalDetailSliderPosition() {
   return (g_presentationFlags & kPresentationDetailMedium) != 0 ? 1 : 0;
 }
 
-void SetUpOriginalOptionsSlider(OriginalControlNode* slider, uint32_t count, uint32_t position,
-                                uint32_t thumbPayload) {
+void SetUpOriginalOptionsSlider(OriginalControlNode* slider, uint32_t count, uint32_t position, uint32_t thumbPayload) {
   if (slider == nullptr) return;
   // The track is the first child the toolkit builds, the thumb the second.
   if (slider->firstChild == nullptr && BuildOriginalSliderChildren(slider) && slider->firstChild->next != nullptr) {

@@ -23,8 +23,7 @@ int32_t OriginalSliderVolume(uint32_t position);
 uint32_t OriginalDetailSliderPosition();
 // Builds the track and thumb once (the thumb showing the frame payload in
 // every state) and sets the count and position, clamped to the last.
-void SetUpOriginalOptionsSlider(OriginalControlNode* slider, uint32_t count, uint32_t position,
-                                uint32_t thumbPayload);
+void SetUpOriginalOptionsSlider(OriginalControlNode* slider, uint32_t count, uint32_t position, uint32_t thumbPayload);
 // The "On" or "Off" label.
 const char* OriginalSwitchLabel(bool on);
 // Music on (restarting the last requested track) or off (releasing it).

@@ -21,8 +21,9 @@ constexpr uint32_t kWorldUnitsPerMile = 81920;
 constexpr int32_t kHeadingShift = 16;
 constexpr uint32_t kMonthCount = 12;
 
-// The name a town record gives itself (its record index), or the index's
-// own name when the record names no town.
+// The name a town record gives itself (its record index).
+// Mended: a record index from the town files beyond the names would be
+// read past the table; the town's own name stands in.
 const char* RecordTownName(uint32_t town) {
   if (town >= kTownCount) return g_townNames[kEuropeNameIndex];
   uint32_t named = g_townRecords[town].townIndex;
@@ -41,7 +42,8 @@ int FormatAtSea(char* buffer, uint32_t size, const char* month, const OriginalSa
   const char* point = g_compassPointNames[QuantizeOriginalHeading(heading, 8)];
   if (where.hostileNear)
     return OriginalSnprintf(buffer, size, "%s %d, battling %s of %s.", month, where.year, point, g_townNames[town]);
-  uint32_t distance = static_cast<uint32_t>(CalculateOriginalPointDistance(where.x, where.y, record.worldX, record.worldY));
+  uint32_t distance =
+      static_cast<uint32_t>(CalculateOriginalPointDistance(where.x, where.y, record.worldX, record.worldY));
   return OriginalSnprintf(buffer, size, "%s %d, %d miles %s of %s.", month, where.year,
                           static_cast<int32_t>(distance / kWorldUnitsPerMile), point, g_townNames[town]);
 }
@@ -59,12 +61,14 @@ int ComposeOriginalSaveDescription(char* buffer, uint32_t size, const OriginalSa
     // Mended: a beach site has no town record or name; the fleet is anchored there.
     written = OriginalSnprintf(buffer, size, "%s %d, anchored near a beach.", month, where.year);
   } else if (where.landBattle && where.inPort) {
-    written = OriginalSnprintf(buffer, size, "%s %d, attacking %s", month, where.year, RecordTownName(where.currentTown));
-  } else if (where.inPort) {
     written =
-        OriginalSnprintf(buffer, size, "%s %d, in the port of %s.", month, where.year, RecordTownName(where.currentTown));
+        OriginalSnprintf(buffer, size, "%s %d, attacking %s", month, where.year, RecordTownName(where.currentTown));
+  } else if (where.inPort) {
+    written = OriginalSnprintf(buffer, size, "%s %d, in the port of %s.", month, where.year,
+                               RecordTownName(where.currentTown));
   } else if (where.landBattle) {
-    written = OriginalSnprintf(buffer, size, "%s %d, attacking %s", month, where.year, RecordTownName(where.battleTown));
+    written =
+        OriginalSnprintf(buffer, size, "%s %d, attacking %s", month, where.year, RecordTownName(where.battleTown));
   } else {
     written = FormatAtSea(buffer, size, month, where);
   }

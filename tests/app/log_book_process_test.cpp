@@ -4,15 +4,13 @@
 // opens the log book over it (its frame dumped), then clicks the End Game
 // tab and Yes, and the start-up menu shows again, where Esc no longer opens
 // the log book.
-#include "child_game_driver.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "child_game_driver.h"
 #include "platform/display_chain_fixture.h"
 #include "platform/frame_dump.h"
 #include "platform/window_messages.h"

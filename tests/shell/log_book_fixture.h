@@ -50,7 +50,5 @@ class LogBookTest : public StartupMenuTest {
   static OriginalUiRoot* Panel(int32_t index) { return g_overlayPanels[index].root; }
   static bool LogBookOpen() { return (g_presentationFlags & kPresentationLogBookOpen) != 0; }
   static uint32_t Font(OriginalUiRoot* root, int32_t id) { return (Control(root, id)->flags >> 24) & 0xF; }
-  static bool Disabled(OriginalUiRoot* root, int32_t id) {
-    return (Control(root, id)->flags & kControlDisabled) != 0;
-  }
+  static bool Disabled(OriginalUiRoot* root, int32_t id) { return (Control(root, id)->flags & kControlDisabled) != 0; }
 };

@@ -6,8 +6,8 @@
 
 #include "gfx/control_destroy.h"
 #include "gfx/ui_root.h"
-#include "shell/log_book_fixture.h"
 #include "platform/user_types.h"
+#include "shell/log_book_fixture.h"
 #include "shell/new_game.h"
 #include "shell/shortcuts.h"
 #include "world/image_vars.h"
@@ -29,9 +29,9 @@ struct ViewState {
 class LogBook : public LogBookTest {
  protected:
   ViewState Now() const {
-    return {g_activeViewId,         g_activeSimState,    g_gameSpeedLevel,       g_targetFrameRate,
-            g_updateViewCallback,   g_restoreViewCallback, g_pendingViewCallback, g_teardownViewCallback,
-            context_.fontTable,     context_.fontSprites};
+    return {g_activeViewId,       g_activeSimState,      g_gameSpeedLevel,      g_targetFrameRate,
+            g_updateViewCallback, g_restoreViewCallback, g_pendingViewCallback, g_teardownViewCallback,
+            context_.fontTable,   context_.fontSprites};
   }
   static bool SavedStateClear() {
     return g_savedViewMode == 0 && g_savedSecondaryViewMode == 0 && g_savedUpdateView == nullptr &&
@@ -52,8 +52,9 @@ TEST_F(LogBook, OpeningStopsTheViewAndClosingPutsEveryGlobalBack) {
   OpenOverlayPanel(0, 0);
   ASSERT_TRUE(LogBookOpen());
   EXPECT_NE(g_presentationFlags & kPresentationSwitching, 0u);
-  const ViewState open = {kViewLogBook, kSimStopped, 1, 60, NoOpCallback, CallSavedViewRestore,
-                          nullptr, before.teardown, context_.fontTable, context_.fontSprites};
+  const ViewState open = {kViewLogBook,       kSimStopped,          1,       60,
+                          NoOpCallback,       CallSavedViewRestore, nullptr, before.teardown,
+                          context_.fontTable, context_.fontSprites};
   EXPECT_TRUE(Now() == open);
   EXPECT_NE(context_.fontTable, before.fontTable);
   EXPECT_NE(context_.fontTable, nullptr);
@@ -70,8 +71,7 @@ TEST_F(LogBook, OpeningStopsTheViewAndClosingPutsEveryGlobalBack) {
   CloseOverlayPanel();
   EXPECT_TRUE(Now() == before);
   EXPECT_TRUE(SavedStateClear());
-  EXPECT_EQ(g_presentationFlags & (kPresentationLogBookOpen | kPresentationSwitching | kPresentationLoadingScreen),
-            0u);
+  EXPECT_EQ(g_presentationFlags & (kPresentationLogBookOpen | kPresentationSwitching | kPresentationLoadingScreen), 0u);
   EXPECT_TRUE(IsOpen(backdrop) && IsOpen(g_mainMenuUiRoot));
   for (int32_t index = 0; index < kOverlayPanelCount; ++index) EXPECT_EQ(Panel(index), nullptr) << index;
   EXPECT_EQ(memcmp(g_targetPalette, g_gamePaletteEntries, sizeof g_targetPalette), 0) << "the game palette fades in";
@@ -159,9 +159,9 @@ TEST_F(LogBook, TabsNeedACampaignButLoadOptionsAndCloseAndHistoryIsHidden) {
     bool campaign;
     int32_t tab;
     bool usable;
-  } cases[] = {{true, 1, true},  {true, 7, true},   {true, 9, true},  {false, 1, false}, {false, 2, false},
-               {false, 3, false}, {false, 4, false}, {false, 7, false}, {false, 9, false}, {false, 6, true},
-               {false, 8, true}, {false, 10, true}};
+  } cases[] = {{true, 1, true},   {true, 7, true},   {true, 9, true},   {false, 1, false},
+               {false, 2, false}, {false, 3, false}, {false, 4, false}, {false, 7, false},
+               {false, 9, false}, {false, 6, true},  {false, 8, true},  {false, 10, true}};
   for (const Case& c : cases) {
     if (c.campaign)
       g_presentationFlags |= kPresentationCampaignActive;
