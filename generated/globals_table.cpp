@@ -23,7 +23,7 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
-extern uint8_t og_fill_005228fc[143832];
+extern uint8_t og_fill_00522cc4[142864];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -417,6 +417,22 @@ static_assert(sizeof(g_pendingBuildingLoot) == 4, "g_pendingBuildingLoot: its ma
 static_assert(sizeof(g_townBattleLootPesos) == 4, "g_townBattleLootPesos: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_smallUnitKindCounts) == 64, "og_alias_g_smallUnitKindCounts: its manifest row says 64 bytes");
 static_assert(sizeof(og_alias_g_battleTownIndex) == 4, "og_alias_g_battleTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_endgameSprites) == 8, "g_endgameSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_deadFleetTextRoot) == 8, "g_deadFleetTextRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_capturedTextRoot) == 8, "g_capturedTextRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastShipRoot) == 8, "g_lastShipRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_noShipsEndingRoot) == 8, "g_noShipsEndingRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameNoRescueRoot) == 8, "g_endgameNoRescueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameRescueRoot) == 8, "g_endgameRescueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameVotedOutRoot) == 8, "g_endgameVotedOutRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl1Root) == 8, "g_retireLvl1Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl2Root) == 8, "g_retireLvl2Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl3Root) == 8, "g_retireLvl3Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl4Root) == 8, "g_retireLvl4Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireOptionsRoot) == 8, "g_retireOptionsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameMessageBuffer) == 512, "g_endgameMessageBuffer: its manifest row says 512 bytes");
+static_assert(sizeof(g_retireShipClasses) == 400, "g_retireShipClasses: its manifest row says 400 bytes");
+static_assert(sizeof(g_plunderShareValue) == 4, "g_plunderShareValue: its manifest row says 4 bytes");
 static_assert(sizeof(g_selectedPanel) == 4, "g_selectedPanel: its manifest row says 4 bytes");
 static_assert(sizeof(g_selectedPanelArgument) == 4, "g_selectedPanelArgument: its manifest row says 4 bytes");
 static_assert(sizeof(g_savedViewMode) == 4, "g_savedViewMode: its manifest row says 4 bytes");
@@ -1181,21 +1197,37 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townBattleLootPesos), sizeof(g_townBattleLootPesos), 0x00522860, "g_townBattleLootPesos"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_smallUnitKindCounts), sizeof(og_alias_g_smallUnitKindCounts), 0x00522864, "og_alias_g_smallUnitKindCounts"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_battleTownIndex), sizeof(og_alias_g_battleTownIndex), 0x005228a4, "og_alias_g_battleTownIndex"},
-    {reinterpret_cast<uintptr_t>(&g_selectedPanel), sizeof(g_selectedPanel), 0x005228a8, "g_selectedPanel"},
-    {reinterpret_cast<uintptr_t>(&g_selectedPanelArgument), sizeof(g_selectedPanelArgument), 0x005228ac, "g_selectedPanelArgument"},
-    {reinterpret_cast<uintptr_t>(&g_savedViewMode), sizeof(g_savedViewMode), 0x005228b0, "g_savedViewMode"},
-    {reinterpret_cast<uintptr_t>(&g_savedSecondaryViewMode), sizeof(g_savedSecondaryViewMode), 0x005228b4, "g_savedSecondaryViewMode"},
-    {reinterpret_cast<uintptr_t>(&g_overlaySavedSimSpeed), sizeof(g_overlaySavedSimSpeed), 0x005228b8, "g_overlaySavedSimSpeed"},
-    {reinterpret_cast<uintptr_t>(&g_overlaySavedFrameRate), sizeof(g_overlaySavedFrameRate), 0x005228bc, "g_overlaySavedFrameRate"},
-    {reinterpret_cast<uintptr_t>(&g_savedUpdateView), sizeof(g_savedUpdateView), 0x005228c0, "g_savedUpdateView"},
-    {reinterpret_cast<uintptr_t>(&g_savedRestoreView), sizeof(g_savedRestoreView), 0x005228c4, "g_savedRestoreView"},
-    {reinterpret_cast<uintptr_t>(&g_savedPendingViewInitializer), sizeof(g_savedPendingViewInitializer), 0x005228c8, "g_savedPendingViewInitializer"},
-    {reinterpret_cast<uintptr_t>(&g_savedFontTable), sizeof(g_savedFontTable), 0x005228cc, "g_savedFontTable"},
-    {reinterpret_cast<uintptr_t>(&g_savedSpriteBundle), sizeof(g_savedSpriteBundle), 0x005228d0, "g_savedSpriteBundle"},
-    {reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), sizeof(g_overlaySpriteBundle), 0x005228d4, "g_overlaySpriteBundle"},
-    {reinterpret_cast<uintptr_t>(&g_buildAPirateYear), sizeof(g_buildAPirateYear), 0x005228d8, "g_buildAPirateYear"},
-    {reinterpret_cast<uintptr_t>(&g_compassPointNames), sizeof(g_compassPointNames), 0x005228dc, "g_compassPointNames"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005228fc), sizeof(og_fill_005228fc), 0x005228fc, "og_fill_005228fc"},
+    {reinterpret_cast<uintptr_t>(&g_endgameSprites), sizeof(g_endgameSprites), 0x005228a8, "g_endgameSprites"},
+    {reinterpret_cast<uintptr_t>(&g_deadFleetTextRoot), sizeof(g_deadFleetTextRoot), 0x005228ac, "g_deadFleetTextRoot"},
+    {reinterpret_cast<uintptr_t>(&g_capturedTextRoot), sizeof(g_capturedTextRoot), 0x005228b0, "g_capturedTextRoot"},
+    {reinterpret_cast<uintptr_t>(&g_lastShipRoot), sizeof(g_lastShipRoot), 0x005228b4, "g_lastShipRoot"},
+    {reinterpret_cast<uintptr_t>(&g_noShipsEndingRoot), sizeof(g_noShipsEndingRoot), 0x005228b8, "g_noShipsEndingRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameNoRescueRoot), sizeof(g_endgameNoRescueRoot), 0x005228bc, "g_endgameNoRescueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameRescueRoot), sizeof(g_endgameRescueRoot), 0x005228c0, "g_endgameRescueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameVotedOutRoot), sizeof(g_endgameVotedOutRoot), 0x005228c4, "g_endgameVotedOutRoot"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl1Root), sizeof(g_retireLvl1Root), 0x005228c8, "g_retireLvl1Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl2Root), sizeof(g_retireLvl2Root), 0x005228cc, "g_retireLvl2Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl3Root), sizeof(g_retireLvl3Root), 0x005228d0, "g_retireLvl3Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl4Root), sizeof(g_retireLvl4Root), 0x005228d4, "g_retireLvl4Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), sizeof(g_retireOptionsRoot), 0x005228d8, "g_retireOptionsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameMessageBuffer), sizeof(g_endgameMessageBuffer), 0x005228dc, "g_endgameMessageBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_retireShipClasses), sizeof(g_retireShipClasses), 0x00522adc, "g_retireShipClasses"},
+    {reinterpret_cast<uintptr_t>(&g_plunderShareValue), sizeof(g_plunderShareValue), 0x00522c6c, "g_plunderShareValue"},
+    {reinterpret_cast<uintptr_t>(&g_selectedPanel), sizeof(g_selectedPanel), 0x00522c70, "g_selectedPanel"},
+    {reinterpret_cast<uintptr_t>(&g_selectedPanelArgument), sizeof(g_selectedPanelArgument), 0x00522c74, "g_selectedPanelArgument"},
+    {reinterpret_cast<uintptr_t>(&g_savedViewMode), sizeof(g_savedViewMode), 0x00522c78, "g_savedViewMode"},
+    {reinterpret_cast<uintptr_t>(&g_savedSecondaryViewMode), sizeof(g_savedSecondaryViewMode), 0x00522c7c, "g_savedSecondaryViewMode"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySavedSimSpeed), sizeof(g_overlaySavedSimSpeed), 0x00522c80, "g_overlaySavedSimSpeed"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySavedFrameRate), sizeof(g_overlaySavedFrameRate), 0x00522c84, "g_overlaySavedFrameRate"},
+    {reinterpret_cast<uintptr_t>(&g_savedUpdateView), sizeof(g_savedUpdateView), 0x00522c88, "g_savedUpdateView"},
+    {reinterpret_cast<uintptr_t>(&g_savedRestoreView), sizeof(g_savedRestoreView), 0x00522c8c, "g_savedRestoreView"},
+    {reinterpret_cast<uintptr_t>(&g_savedPendingViewInitializer), sizeof(g_savedPendingViewInitializer), 0x00522c90, "g_savedPendingViewInitializer"},
+    {reinterpret_cast<uintptr_t>(&g_savedFontTable), sizeof(g_savedFontTable), 0x00522c94, "g_savedFontTable"},
+    {reinterpret_cast<uintptr_t>(&g_savedSpriteBundle), sizeof(g_savedSpriteBundle), 0x00522c98, "g_savedSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), sizeof(g_overlaySpriteBundle), 0x00522c9c, "g_overlaySpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_buildAPirateYear), sizeof(g_buildAPirateYear), 0x00522ca0, "g_buildAPirateYear"},
+    {reinterpret_cast<uintptr_t>(&g_compassPointNames), sizeof(g_compassPointNames), 0x00522ca4, "g_compassPointNames"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00522cc4), sizeof(og_fill_00522cc4), 0x00522cc4, "og_fill_00522cc4"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1323,7 +1355,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 486;
+const uint32_t kOriginalGlobalCount = 502;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4066,20 +4098,33 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0052284c, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[20]), 1, 0},
     {0x00522850, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[21]), 1, 0},
     {0x00522854, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[22]), 1, 0},
-    {0x005228c0, 4, reinterpret_cast<uintptr_t>(&g_savedUpdateView), 1, 0},
-    {0x005228c4, 4, reinterpret_cast<uintptr_t>(&g_savedRestoreView), 1, 0},
-    {0x005228c8, 4, reinterpret_cast<uintptr_t>(&g_savedPendingViewInitializer), 1, 0},
-    {0x005228cc, 4, reinterpret_cast<uintptr_t>(&g_savedFontTable), 1, 0},
-    {0x005228d0, 4, reinterpret_cast<uintptr_t>(&g_savedSpriteBundle), 1, 0},
-    {0x005228d4, 4, reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), 1, 0},
-    {0x005228dc, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[0]), 1, 0},
-    {0x005228e0, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[1]), 1, 0},
-    {0x005228e4, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[2]), 1, 0},
-    {0x005228e8, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[3]), 1, 0},
-    {0x005228ec, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[4]), 1, 0},
-    {0x005228f0, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[5]), 1, 0},
-    {0x005228f4, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[6]), 1, 0},
-    {0x005228f8, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[7]), 1, 0},
+    {0x005228a8, 4, reinterpret_cast<uintptr_t>(&g_endgameSprites), 1, 0},
+    {0x005228ac, 4, reinterpret_cast<uintptr_t>(&g_deadFleetTextRoot), 1, 0},
+    {0x005228b0, 4, reinterpret_cast<uintptr_t>(&g_capturedTextRoot), 1, 0},
+    {0x005228b4, 4, reinterpret_cast<uintptr_t>(&g_lastShipRoot), 1, 0},
+    {0x005228b8, 4, reinterpret_cast<uintptr_t>(&g_noShipsEndingRoot), 1, 0},
+    {0x005228bc, 4, reinterpret_cast<uintptr_t>(&g_endgameNoRescueRoot), 1, 0},
+    {0x005228c0, 4, reinterpret_cast<uintptr_t>(&g_endgameRescueRoot), 1, 0},
+    {0x005228c4, 4, reinterpret_cast<uintptr_t>(&g_endgameVotedOutRoot), 1, 0},
+    {0x005228c8, 4, reinterpret_cast<uintptr_t>(&g_retireLvl1Root), 1, 0},
+    {0x005228cc, 4, reinterpret_cast<uintptr_t>(&g_retireLvl2Root), 1, 0},
+    {0x005228d0, 4, reinterpret_cast<uintptr_t>(&g_retireLvl3Root), 1, 0},
+    {0x005228d4, 4, reinterpret_cast<uintptr_t>(&g_retireLvl4Root), 1, 0},
+    {0x005228d8, 4, reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), 1, 0},
+    {0x00522c88, 4, reinterpret_cast<uintptr_t>(&g_savedUpdateView), 1, 0},
+    {0x00522c8c, 4, reinterpret_cast<uintptr_t>(&g_savedRestoreView), 1, 0},
+    {0x00522c90, 4, reinterpret_cast<uintptr_t>(&g_savedPendingViewInitializer), 1, 0},
+    {0x00522c94, 4, reinterpret_cast<uintptr_t>(&g_savedFontTable), 1, 0},
+    {0x00522c98, 4, reinterpret_cast<uintptr_t>(&g_savedSpriteBundle), 1, 0},
+    {0x00522c9c, 4, reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), 1, 0},
+    {0x00522ca4, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[0]), 1, 0},
+    {0x00522ca8, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[1]), 1, 0},
+    {0x00522cac, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[2]), 1, 0},
+    {0x00522cb0, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[3]), 1, 0},
+    {0x00522cb4, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[4]), 1, 0},
+    {0x00522cb8, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[5]), 1, 0},
+    {0x00522cbc, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[6]), 1, 0},
+    {0x00522cc0, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[7]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -4094,7 +4139,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2767;
+const uint32_t kOriginalLayoutMapCount = 2780;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4446,16 +4491,38 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalBuildingMarkerEffect), 0x004024b0, 0, "CreateOriginalBuildingMarkerEffect"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalBuildingMarkerEffect), 0x004024c0, 0, "DrawOriginalBuildingMarkerEffect"},
     {reinterpret_cast<uintptr_t>(&CompositeOriginalBuildingMarkerEffect), 0x004024d0, 0, "CompositeOriginalBuildingMarkerEffect"},
-    {reinterpret_cast<uintptr_t>(&SerializeOriginalGameToSaveFile), 0x004024e0, 0, "SerializeOriginalGameToSaveFile"},
-    {reinterpret_cast<uintptr_t>(&CloseOverlayPanel), 0x004024f0, 0, "CloseOverlayPanel"},
-    {reinterpret_cast<uintptr_t>(&CallSavedViewRestore), 0x00402500, 0, "CallSavedViewRestore"},
-    {reinterpret_cast<uintptr_t>(&HandleOverlayBackgroundEvent), 0x00402510, 0, "HandleOverlayBackgroundEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleLoadOverlayEvent), 0x00402520, 0, "HandleLoadOverlayEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleSaveOverlayEvent), 0x00402530, 0, "HandleSaveOverlayEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleOptionsOverlayEvent), 0x00402540, 0, "HandleOptionsOverlayEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleEndGameOverlayEvent), 0x00402550, 0, "HandleEndGameOverlayEvent"},
-    {reinterpret_cast<uintptr_t>(&HandleBuildAPirateOverlayEvent), 0x00402560, 0, "HandleBuildAPirateOverlayEvent"},
-    {reinterpret_cast<uintptr_t>(&FormatOriginalSaveDescription0046c890), 0x00402570, 0, "FormatOriginalSaveDescription0046c890"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFleetDestroyedText0042a400), 0x004024e0, 0, "HandleOriginalFleetDestroyedText0042a400"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCapturedText0042a510), 0x004024f0, 0, "HandleOriginalCapturedText0042a510"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoCrew), 0x00402500, 0, "HandleOriginalEndgameNoCrew"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoShips), 0x00402510, 0, "HandleOriginalEndgameNoShips"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoRescue), 0x00402520, 0, "HandleOriginalEndgameNoRescue"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameRescue), 0x00402530, 0, "HandleOriginalEndgameRescue"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameVotedOut), 0x00402540, 0, "HandleOriginalEndgameVotedOut"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalRetirementRoot), 0x00402550, 0, "SelectOriginalRetirementRoot"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementOptions), 0x00402560, 0, "HandleOriginalRetirementOptions"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel1), 0x00402570, 0, "HandleOriginalRetirementLevel1"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel2), 0x00402580, 0, "HandleOriginalRetirementLevel2"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel3), 0x00402590, 0, "HandleOriginalRetirementLevel3"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel4), 0x004025a0, 0, "HandleOriginalRetirementLevel4"},
+    {reinterpret_cast<uintptr_t>(&ContinueOriginalEndgame00429670), 0x004025b0, 0, "ContinueOriginalEndgame00429670"},
+    {reinterpret_cast<uintptr_t>(&ContinueOriginalEndgame00429d40), 0x004025c0, 0, "ContinueOriginalEndgame00429d40"},
+    {reinterpret_cast<uintptr_t>(&InitializeFrontPortView), 0x004025d0, 0, "InitializeFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&UpdateFrontPortView), 0x004025e0, 0, "UpdateFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&TeardownFrontPortView), 0x004025f0, 0, "TeardownFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&RestoreFrontPortView), 0x00402600, 0, "RestoreFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity498Total), 0x00402610, 0, "QueryOriginalFleetQuantity498Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity49cTotal), 0x00402620, 0, "QueryOriginalFleetQuantity49cTotal"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity4a0Total), 0x00402630, 0, "QueryOriginalFleetQuantity4a0Total"},
+    {reinterpret_cast<uintptr_t>(&SerializeOriginalGameToSaveFile), 0x00402640, 0, "SerializeOriginalGameToSaveFile"},
+    {reinterpret_cast<uintptr_t>(&CloseOverlayPanel), 0x00402650, 0, "CloseOverlayPanel"},
+    {reinterpret_cast<uintptr_t>(&CallSavedViewRestore), 0x00402660, 0, "CallSavedViewRestore"},
+    {reinterpret_cast<uintptr_t>(&HandleOverlayBackgroundEvent), 0x00402670, 0, "HandleOverlayBackgroundEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleLoadOverlayEvent), 0x00402680, 0, "HandleLoadOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleSaveOverlayEvent), 0x00402690, 0, "HandleSaveOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleOptionsOverlayEvent), 0x004026a0, 0, "HandleOptionsOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleEndGameOverlayEvent), 0x004026b0, 0, "HandleEndGameOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleBuildAPirateOverlayEvent), 0x004026c0, 0, "HandleBuildAPirateOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalSaveDescription0046c890), 0x004026d0, 0, "FormatOriginalSaveDescription0046c890"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -4469,7 +4536,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 356;
+const uint32_t kOriginalCodeSymbolCount = 378;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4806,16 +4873,38 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004024b0, 0x004024c0, "CreateOriginalBuildingMarkerEffect"},
     {0x004024c0, 0x004024d0, "DrawOriginalBuildingMarkerEffect"},
     {0x004024d0, 0x004024e0, "CompositeOriginalBuildingMarkerEffect"},
-    {0x004024e0, 0x004024f0, "SerializeOriginalGameToSaveFile"},
-    {0x004024f0, 0x00402500, "CloseOverlayPanel"},
-    {0x00402500, 0x00402510, "CallSavedViewRestore"},
-    {0x00402510, 0x00402520, "HandleOverlayBackgroundEvent"},
-    {0x00402520, 0x00402530, "HandleLoadOverlayEvent"},
-    {0x00402530, 0x00402540, "HandleSaveOverlayEvent"},
-    {0x00402540, 0x00402550, "HandleOptionsOverlayEvent"},
-    {0x00402550, 0x00402560, "HandleEndGameOverlayEvent"},
-    {0x00402560, 0x00402570, "HandleBuildAPirateOverlayEvent"},
-    {0x00402570, 0x00402580, "FormatOriginalSaveDescription0046c890"},
+    {0x004024e0, 0x004024f0, "HandleOriginalFleetDestroyedText0042a400"},
+    {0x004024f0, 0x00402500, "HandleOriginalCapturedText0042a510"},
+    {0x00402500, 0x00402510, "HandleOriginalEndgameNoCrew"},
+    {0x00402510, 0x00402520, "HandleOriginalEndgameNoShips"},
+    {0x00402520, 0x00402530, "HandleOriginalEndgameNoRescue"},
+    {0x00402530, 0x00402540, "HandleOriginalEndgameRescue"},
+    {0x00402540, 0x00402550, "HandleOriginalEndgameVotedOut"},
+    {0x00402550, 0x00402560, "SelectOriginalRetirementRoot"},
+    {0x00402560, 0x00402570, "HandleOriginalRetirementOptions"},
+    {0x00402570, 0x00402580, "HandleOriginalRetirementLevel1"},
+    {0x00402580, 0x00402590, "HandleOriginalRetirementLevel2"},
+    {0x00402590, 0x004025a0, "HandleOriginalRetirementLevel3"},
+    {0x004025a0, 0x004025b0, "HandleOriginalRetirementLevel4"},
+    {0x004025b0, 0x004025c0, "ContinueOriginalEndgame00429670"},
+    {0x004025c0, 0x004025d0, "ContinueOriginalEndgame00429d40"},
+    {0x004025d0, 0x004025e0, "InitializeFrontPortView"},
+    {0x004025e0, 0x004025f0, "UpdateFrontPortView"},
+    {0x004025f0, 0x00402600, "TeardownFrontPortView"},
+    {0x00402600, 0x00402610, "RestoreFrontPortView"},
+    {0x00402610, 0x00402620, "QueryOriginalFleetQuantity498Total"},
+    {0x00402620, 0x00402630, "QueryOriginalFleetQuantity49cTotal"},
+    {0x00402630, 0x00402640, "QueryOriginalFleetQuantity4a0Total"},
+    {0x00402640, 0x00402650, "SerializeOriginalGameToSaveFile"},
+    {0x00402650, 0x00402660, "CloseOverlayPanel"},
+    {0x00402660, 0x00402670, "CallSavedViewRestore"},
+    {0x00402670, 0x00402680, "HandleOverlayBackgroundEvent"},
+    {0x00402680, 0x00402690, "HandleLoadOverlayEvent"},
+    {0x00402690, 0x004026a0, "HandleSaveOverlayEvent"},
+    {0x004026a0, 0x004026b0, "HandleOptionsOverlayEvent"},
+    {0x004026b0, 0x004026c0, "HandleEndGameOverlayEvent"},
+    {0x004026c0, 0x004026d0, "HandleBuildAPirateOverlayEvent"},
+    {0x004026d0, 0x004026e0, "FormatOriginalSaveDescription0046c890"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -4829,7 +4918,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 356;
+const uint32_t kOriginalFunctionCount = 378;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
