@@ -23,7 +23,8 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
-extern uint8_t og_fill_005234d9[140795];
+extern uint8_t og_fill_005234d9[3];
+extern uint8_t og_fill_00523530[140708];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -448,6 +449,20 @@ static_assert(sizeof(g_terrainSourceBottom) == 4, "g_terrainSourceBottom: its ma
 static_assert(sizeof(g_terrainSourceSurface) == 8, "g_terrainSourceSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainPixelCategories) == 32, "g_terrainPixelCategories: its manifest row says 32 bytes");
 static_assert(sizeof(g_terrainShorelineLevels) == 5, "g_terrainShorelineLevels: its manifest row says 5 bytes");
+static_assert(sizeof(g_selectedPanel) == 4, "g_selectedPanel: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedPanelArgument) == 4, "g_selectedPanelArgument: its manifest row says 4 bytes");
+static_assert(sizeof(g_savedViewMode) == 4, "g_savedViewMode: its manifest row says 4 bytes");
+static_assert(sizeof(g_savedSecondaryViewMode) == 4, "g_savedSecondaryViewMode: its manifest row says 4 bytes");
+static_assert(sizeof(g_overlaySavedSimSpeed) == 4, "g_overlaySavedSimSpeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_overlaySavedFrameRate) == 4, "g_overlaySavedFrameRate: its manifest row says 4 bytes");
+static_assert(sizeof(g_savedUpdateView) == 8, "g_savedUpdateView: its manifest row says 8 bytes");
+static_assert(sizeof(g_savedRestoreView) == 8, "g_savedRestoreView: its manifest row says 8 bytes");
+static_assert(sizeof(g_savedPendingViewInitializer) == 8, "g_savedPendingViewInitializer: its manifest row says 8 bytes");
+static_assert(sizeof(g_savedFontTable) == 8, "g_savedFontTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_savedSpriteBundle) == 8, "g_savedSpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_overlaySpriteBundle) == 8, "g_overlaySpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildAPirateYear) == 4, "g_buildAPirateYear: its manifest row says 4 bytes");
+static_assert(sizeof(g_compassPointNames) == 64, "g_compassPointNames: its manifest row says 64 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1230,6 +1245,21 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainPixelCategories), sizeof(g_terrainPixelCategories), 0x005234b4, "g_terrainPixelCategories"},
     {reinterpret_cast<uintptr_t>(&g_terrainShorelineLevels), sizeof(g_terrainShorelineLevels), 0x005234d4, "g_terrainShorelineLevels"},
     {reinterpret_cast<uintptr_t>(&og_fill_005234d9), sizeof(og_fill_005234d9), 0x005234d9, "og_fill_005234d9"},
+    {reinterpret_cast<uintptr_t>(&g_selectedPanel), sizeof(g_selectedPanel), 0x005234dc, "g_selectedPanel"},
+    {reinterpret_cast<uintptr_t>(&g_selectedPanelArgument), sizeof(g_selectedPanelArgument), 0x005234e0, "g_selectedPanelArgument"},
+    {reinterpret_cast<uintptr_t>(&g_savedViewMode), sizeof(g_savedViewMode), 0x005234e4, "g_savedViewMode"},
+    {reinterpret_cast<uintptr_t>(&g_savedSecondaryViewMode), sizeof(g_savedSecondaryViewMode), 0x005234e8, "g_savedSecondaryViewMode"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySavedSimSpeed), sizeof(g_overlaySavedSimSpeed), 0x005234ec, "g_overlaySavedSimSpeed"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySavedFrameRate), sizeof(g_overlaySavedFrameRate), 0x005234f0, "g_overlaySavedFrameRate"},
+    {reinterpret_cast<uintptr_t>(&g_savedUpdateView), sizeof(g_savedUpdateView), 0x005234f4, "g_savedUpdateView"},
+    {reinterpret_cast<uintptr_t>(&g_savedRestoreView), sizeof(g_savedRestoreView), 0x005234f8, "g_savedRestoreView"},
+    {reinterpret_cast<uintptr_t>(&g_savedPendingViewInitializer), sizeof(g_savedPendingViewInitializer), 0x005234fc, "g_savedPendingViewInitializer"},
+    {reinterpret_cast<uintptr_t>(&g_savedFontTable), sizeof(g_savedFontTable), 0x00523500, "g_savedFontTable"},
+    {reinterpret_cast<uintptr_t>(&g_savedSpriteBundle), sizeof(g_savedSpriteBundle), 0x00523504, "g_savedSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), sizeof(g_overlaySpriteBundle), 0x00523508, "g_overlaySpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_buildAPirateYear), sizeof(g_buildAPirateYear), 0x0052350c, "g_buildAPirateYear"},
+    {reinterpret_cast<uintptr_t>(&g_compassPointNames), sizeof(g_compassPointNames), 0x00523510, "g_compassPointNames"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00523530), sizeof(og_fill_00523530), 0x00523530, "og_fill_00523530"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1357,7 +1387,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 503;
+const uint32_t kOriginalGlobalCount = 518;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4114,6 +4144,20 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x005228d4, 4, reinterpret_cast<uintptr_t>(&g_retireLvl4Root), 1, 0},
     {0x005228d8, 4, reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), 1, 0},
     {0x005234b0, 4, reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), 1, 0},
+    {0x005234f4, 4, reinterpret_cast<uintptr_t>(&g_savedUpdateView), 1, 0},
+    {0x005234f8, 4, reinterpret_cast<uintptr_t>(&g_savedRestoreView), 1, 0},
+    {0x005234fc, 4, reinterpret_cast<uintptr_t>(&g_savedPendingViewInitializer), 1, 0},
+    {0x00523500, 4, reinterpret_cast<uintptr_t>(&g_savedFontTable), 1, 0},
+    {0x00523504, 4, reinterpret_cast<uintptr_t>(&g_savedSpriteBundle), 1, 0},
+    {0x00523508, 4, reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), 1, 0},
+    {0x00523510, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[0]), 1, 0},
+    {0x00523514, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[1]), 1, 0},
+    {0x00523518, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[2]), 1, 0},
+    {0x0052351c, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[3]), 1, 0},
+    {0x00523520, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[4]), 1, 0},
+    {0x00523524, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[5]), 1, 0},
+    {0x00523528, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[6]), 1, 0},
+    {0x0052352c, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[7]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -4128,7 +4172,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2767;
+const uint32_t kOriginalLayoutMapCount = 2781;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4519,6 +4563,16 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SetOriginalTerrainSampleLevels), 0x00402720, 0, "SetOriginalTerrainSampleLevels"},
     {reinterpret_cast<uintptr_t>(&SampleOriginalTerrainSourceLowBits), 0x00402730, 0, "SampleOriginalTerrainSourceLowBits"},
     {reinterpret_cast<uintptr_t>(&RebuildBattleTerrainSourceSurface), 0x00402740, 0, "RebuildBattleTerrainSourceSurface"},
+    {reinterpret_cast<uintptr_t>(&SerializeOriginalGameToSaveFile), 0x00402750, 0, "SerializeOriginalGameToSaveFile"},
+    {reinterpret_cast<uintptr_t>(&CloseOverlayPanel), 0x00402760, 0, "CloseOverlayPanel"},
+    {reinterpret_cast<uintptr_t>(&CallSavedViewRestore), 0x00402770, 0, "CallSavedViewRestore"},
+    {reinterpret_cast<uintptr_t>(&HandleOverlayBackgroundEvent), 0x00402780, 0, "HandleOverlayBackgroundEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleLoadOverlayEvent), 0x00402790, 0, "HandleLoadOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleSaveOverlayEvent), 0x004027a0, 0, "HandleSaveOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleOptionsOverlayEvent), 0x004027b0, 0, "HandleOptionsOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleEndGameOverlayEvent), 0x004027c0, 0, "HandleEndGameOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleBuildAPirateOverlayEvent), 0x004027d0, 0, "HandleBuildAPirateOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalSaveDescription0046c890), 0x004027e0, 0, "FormatOriginalSaveDescription0046c890"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -4532,7 +4586,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 385;
+const uint32_t kOriginalCodeSymbolCount = 395;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4908,6 +4962,16 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402720, 0x00402730, "SetOriginalTerrainSampleLevels"},
     {0x00402730, 0x00402740, "SampleOriginalTerrainSourceLowBits"},
     {0x00402740, 0x00402750, "RebuildBattleTerrainSourceSurface"},
+    {0x00402750, 0x00402760, "SerializeOriginalGameToSaveFile"},
+    {0x00402760, 0x00402770, "CloseOverlayPanel"},
+    {0x00402770, 0x00402780, "CallSavedViewRestore"},
+    {0x00402780, 0x00402790, "HandleOverlayBackgroundEvent"},
+    {0x00402790, 0x004027a0, "HandleLoadOverlayEvent"},
+    {0x004027a0, 0x004027b0, "HandleSaveOverlayEvent"},
+    {0x004027b0, 0x004027c0, "HandleOptionsOverlayEvent"},
+    {0x004027c0, 0x004027d0, "HandleEndGameOverlayEvent"},
+    {0x004027d0, 0x004027e0, "HandleBuildAPirateOverlayEvent"},
+    {0x004027e0, 0x004027f0, "FormatOriginalSaveDescription0046c890"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -4921,7 +4985,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 385;
+const uint32_t kOriginalFunctionCount = 395;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -9,3 +9,4 @@ int RestoreOriginalSavedGame(const char* path) {
   ReferenceLog("load: '%s' refused; this build cannot read saved games yet", path != nullptr ? path : "");
   return 0;
 }
+

@@ -1,6 +1,7 @@
 // The shell's game-image rows, declared from its manifest.
 #pragma once
 
+#include "gfx/font_table.h"
 #include "gfx/sprite_bundle.h"
 #include "platform/cursor.h"
 #include "gfx/ui_root_types.h"
@@ -14,14 +15,15 @@
 #include "shell/heading_tables.h"
 #include "shell/loader_status.h"
 #include "shell/machine_registry.h"
+#include "shell/log_book.h"
 #include "shell/main_loop.h"
 #include "shell/movie_queue.h"
 #include "shell/new_game_panel.h"
 #include "shell/options_file.h"
 #include "shell/overlay_resources.h"
 #include "shell/palette_transition.h"
-#include "shell/overlay_panel_links.h"
 #include "shell/palette_worker.h"
+#include "shell/save_description.h"
 #include "shell/shortcuts.h"
 #include "shell/software_cursor.h"
 #include "shell/startup_menu.h"

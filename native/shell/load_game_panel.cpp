@@ -10,6 +10,7 @@
 #include "save/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
+#include "shell/panel_controls.h"
 #include "shell/software_cursor.h"
 #include "shell/startup_menu.h"
 #include "shell/startup_panels.h"
@@ -18,28 +19,6 @@ namespace {
 
 constexpr int32_t kTitle = 1, kFrame = 2, kFirstSlotName = 5, kLoad = 99, kMainMenu = 100;
 constexpr uint32_t kSlotFont = 4, kSelectedSlotFont = 3;
-constexpr uint32_t kFontMask = 0x0F000000;
-
-void SetFont(OriginalControlNode* control, uint32_t font) {
-  if (control != nullptr) control->flags = (control->flags & ~kFontMask) | font << 24;
-}
-
-void BindText(OriginalControlNode* control, const char* text) {
-  if (control == nullptr) return;
-  control->value = OriginalPayloadOf(text);
-  if (text != nullptr)
-    control->flags |= kControlTextBuffer;
-  else
-    control->flags &= ~kControlTextBuffer;
-}
-
-void Enable(OriginalControlNode* control, bool enabled) {
-  if (control == nullptr) return;
-  if (enabled)
-    ClearOriginalControlFlag4(control);
-  else
-    SetOriginalControlFlag4(control);
-}
 
 int32_t SlotNameId(int32_t slot) { return kFirstSlotName + 2 * slot; }
 
@@ -51,24 +30,24 @@ void Activate(OriginalUiRoot* root) {
   for (int32_t slot = 0; slot < static_cast<int32_t>(kSaveSlotRowCount); ++slot) {
     const char* description = OriginalSaveSlotDescription(static_cast<uint32_t>(slot));
     OriginalControlNode* name = FindOriginalRootControl(root, SlotNameId(slot));
-    BindText(name, g_saveSlotRows[slot]);
-    SetFont(name, kSlotFont);
-    Enable(name, description[0] != 0);
-    BindText(FindOriginalRootControl(root, SlotNameId(slot) + 1), description);
+    BindOriginalControlText(name, g_saveSlotRows[slot]);
+    SetOriginalControlFont(name, kSlotFont);
+    EnableOriginalControl(name, description[0] != 0);
+    BindOriginalControlText(FindOriginalRootControl(root, SlotNameId(slot) + 1), description);
   }
   g_selectedSaveSlotIndex = kNoSaveSlotSelected;
   SetOriginalControlTextById(root, kLoad, "Load", 0);
-  Enable(FindOriginalRootControl(root, kLoad), false);
+  EnableOriginalControl(FindOriginalRootControl(root, kLoad), false);
   SetOriginalControlTextById(root, kMainMenu, "Main Menu", 0);
 }
 
 void Select(OriginalUiRoot* root, OriginalControlNode* pressed) {
   PlayOriginalStartupClick();
   if (g_selectedSaveSlotIndex >= 0)
-    SetFont(FindOriginalRootControl(root, SlotNameId(g_selectedSaveSlotIndex)), kSlotFont);
+    SetOriginalControlFont(FindOriginalRootControl(root, SlotNameId(g_selectedSaveSlotIndex)), kSlotFont);
   g_selectedSaveSlotIndex = static_cast<int8_t>((pressed->id - kFirstSlotName) / 2);
-  SetFont(pressed, kSelectedSlotFont);
-  Enable(FindOriginalRootControl(root, kLoad), true);
+  SetOriginalControlFont(pressed, kSelectedSlotFont);
+  EnableOriginalControl(FindOriginalRootControl(root, kLoad), true);
 }
 
 // Mended: a refused load would leave the menu black under the busy pointer;

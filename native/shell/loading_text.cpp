@@ -6,6 +6,7 @@
 #include "runtime/format.h"
 #include "screens/port/front_port_view.h"
 #include "screens/sea/caribbean_map_view.h"
+#include "shell/image_vars.h"
 #include "shell/loading_screen.h"
 #include "ships/heading.h"
 #include "ships/ship.h"
@@ -28,9 +29,6 @@ constexpr uint32_t kWindForceCount = sizeof kWindForces / sizeof kWindForces[0];
 // Where the wind blows from, by eighth of the wheel.
 constexpr const char* kWindAdverbs[] = {"Northerly", "North easterly", "Easterly", "South easterly",
                                         "Southerly", "South westerly", "Westerly", "North westerly"};
-// Where the fleet lies from the town, by eighth of the wheel.
-constexpr const char* kCompassNames[] = {"North", "North East", "East", "South East",
-                                         "South", "South West", "West", "North West"};
 
 bool InPort(const OriginalShip* ship) { return ship != nullptr && (ship->header.flags & kInPort) != 0; }
 
@@ -75,7 +73,7 @@ int FormatAtSea(char* buffer, const OriginalShip* ship) {
   uint8_t heading = CalculateOriginalByteHeading(x / kHeadingShift, y / kHeadingShift, record.worldX / kHeadingShift,
                                                  record.worldY / kHeadingShift);
   return OriginalSnprintf(buffer, kLoadingLineSize, "%c %d miles %s of %s.", kLoadingBullet, miles,
-                          kCompassNames[QuantizeOriginalHeading(heading, 8)], g_townNames[town]);
+                          g_compassPointNames[QuantizeOriginalHeading(heading, 8)], g_townNames[town]);
 }
 
 int FormatWind(char* buffer) {

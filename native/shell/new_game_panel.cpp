@@ -1,4 +1,5 @@
 #include "shell/new_game_panel.h"
+#include "shell/panel_controls.h"
 
 #include <cstring>
 
@@ -62,13 +63,7 @@ void UpdateDescription(OriginalUiRoot* root) {
   char path[32];
   OriginalSnprintf(path, sizeof path, kStartYearDescriptionFormat, static_cast<int32_t>(Defaults().startYear));
   g_startupDescriptionText = LoadOriginalStartupDescriptionFile(path);
-  OriginalControlNode* control = FindOriginalRootControl(root, kDescription);
-  if (control == nullptr) return;
-  control->value = OriginalPayloadOf(g_startupDescriptionText);
-  if (g_startupDescriptionText != nullptr)
-    control->flags |= kControlTextBuffer;
-  else
-    control->flags &= ~kControlTextBuffer;
+  BindOriginalControlText(FindOriginalRootControl(root, kDescription), g_startupDescriptionText);
 }
 
 void UpdateYear(OriginalUiRoot* root) {

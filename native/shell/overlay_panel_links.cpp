@@ -1,4 +1,12 @@
 #include "shell/overlay_panel_links.h"
 
-// No log book yet: nothing opens.
-void OpenOverlayPanel(int32_t, int32_t) {}
+// The panel shows its window as the layout gives it.
+void HandleFleetOverlayEvent(OriginalControlEvent*) {}
+// The panel shows its window as the layout gives it.
+void HandleCrewOverlayEvent(OriginalControlEvent*) {}
+// The panel shows its window as the layout gives it.
+void HandleMissionsOverlayEvent(OriginalControlEvent*) {}
+// The panel shows its window as the layout gives it.
+void HandleLettersOverlayEvent(OriginalControlEvent*) {}
+// The window shows as the layout gives it.
+void HandleShipInformationOverlayEvent(OriginalControlEvent*) {}

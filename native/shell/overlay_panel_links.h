@@ -1,9 +1,12 @@
-// First version of the log book's panel opening, which the game's
-// shortcuts call; the log book replaces it.
+// First versions of the log book panels still to come (fleet, crew,
+// missions, letters, ship information): their windows are built with the
+// log book and open on their tabs, and their handlers change nothing yet.
 #pragma once
 
-#include <cstdint>
+#include "gfx/ui_root_types.h"
 
-// Opens the log book on a panel (0 its background, 6 Load, 7 Save,
-// 8 Options, 9 End game).
-void OpenOverlayPanel(int32_t panel, int32_t argument);
+void HandleFleetOverlayEvent(OriginalControlEvent* event);
+void HandleCrewOverlayEvent(OriginalControlEvent* event);
+void HandleMissionsOverlayEvent(OriginalControlEvent* event);
+void HandleLettersOverlayEvent(OriginalControlEvent* event);
+void HandleShipInformationOverlayEvent(OriginalControlEvent* event);

@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "gfx/font_table.h"
+#include "gfx/sprite_bundle.h"
 #include "runtime/arena.h"
 #include "save/image_vars.h"
 #include "shell/image_vars.h"
+#include "shell/log_book.h"
 
 void InitializeOriginalOverlayResources() {
   for (char*& name : g_saveSlotRows) {
@@ -12,11 +15,18 @@ void InitializeOriginalOverlayResources() {
     name = static_cast<char*>(OriginalMalloc(kSaveSlotNameBytes));
     if (name != nullptr) memset(name, 0, kSaveSlotNameBytes);
   }
+  ReleaseSpriteBundleHandle(&g_overlaySpriteBundle);
+  g_overlaySpriteBundle = LoadSpriteBundle(kOverlaySpritesPath, 1);
 }
 
 void ReleaseOriginalOverlayResources() {
+  DestroyOriginalOverlayPanels();
   for (char*& name : g_saveSlotRows) {
     if (name != nullptr) OriginalFree(name);
     name = nullptr;
   }
+  ReleaseSpriteBundleHandle(&g_overlaySpriteBundle);
+  ReleaseFontTable(g_savedFontTable);
+  g_savedFontTable = nullptr;
+  ReleaseSpriteBundleHandle(&g_savedSpriteBundle);
 }

@@ -6,8 +6,10 @@
 
 #include "save/save_list.h"
 
-// Each row gets a fresh zeroed 64-byte name buffer (the old one freed). The
-// log book's sprites come with its panels; none loads yet.
+// Each row gets a fresh zeroed 64-byte name buffer (the old one freed);
+// then the log book's sprites "gfx/lb/lb.spb" load with all frames.
 void InitializeOriginalOverlayResources();
-// Frees the name buffers and clears the rows.
+// Destroys the panel roots, frees the name buffers and clears the rows,
+// releases the sprites and the fonts the log book set aside (the display
+// context's own when the program ends with the log book open).
 void ReleaseOriginalOverlayResources();

@@ -11,7 +11,7 @@
 #include "screens/battle/image_vars.h"
 #include "screens/sea/leaving_links.h"
 #include "shell/image_vars.h"
-#include "shell/overlay_panel_links.h"
+#include "shell/log_book.h"
 #include "ships/ship.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "runtime/replay/replay.h"
 #include "shell/image_vars.h"
 #include "shell/new_game_panel.h"
+#include "shell/panel_controls.h"
 #include "shell/startup_menu.h"
 #include "ships/image_vars.h"
 #include "world/image_vars.h"
@@ -64,13 +65,8 @@ void CopyName(char* field, uint32_t size, const char* name) {
 }  // namespace
 
 uint32_t StartupFramePayload(uint16_t entryIndex, uint16_t frame) {
-  SpriteBundle* bundle = g_startupSpriteBundle;
-  if (bundle == nullptr || bundle->entries == nullptr || entryIndex >= bundle->entryCount) return 0;
-  OriginalSpriteEntry* entry = bundle->entries + entryIndex;
-  if (entry->frames == nullptr || frame >= entry->frameCount) return 0;
-  return OriginalPayloadOf(static_cast<OriginalSpriteFrame*>(entry->frames) + frame);
+  return OriginalBundleFramePayload(g_startupSpriteBundle, entryIndex, frame);
 }
-
 
 void PlayOriginalStartupClick() { PlayClickEntry(kClickSoundEntry); }
 

@@ -4,6 +4,7 @@
 #include "town/building_kinds.h"
 #include "town/building_marker_effect.h"
 #include "town/carried_objects.h"
+#include "town/land_battle_links.h"
 #include "town/point_geometry.h"
 #include "town/town_detail_vectors.h"
 #include "town/town_object_kinds.h"

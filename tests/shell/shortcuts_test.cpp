@@ -161,8 +161,9 @@ TEST_F(ShortcutTest, ShiftF3CyclesOnlyALandingGroupKindInBattleAndNeverOpensLoad
   EXPECT_EQ(HasOriginalShortcutByte(3), 0);
   g_heldShortcutKeys = kHeldShift;
   g_presentationFlags = kPresentationCampaignActive;
-  // The unit cycling and the log book are first versions that change nothing
-  // yet; what must not happen is the Load panel's speed and state changes.
+  // The unit cycling is a first version that changes nothing yet, and without
+  // a display context the log book does not open; what must not happen is
+  // the Load panel's speed and state changes.
   g_activeViewId = kViewCaribbeanMap;
   HandleOriginalGameShortcut(kF3);
   EXPECT_EQ(g_presentationFlags, kPresentationCampaignActive);

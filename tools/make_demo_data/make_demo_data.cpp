@@ -12,6 +12,7 @@
 #include "demo_layout.h"
 #include "demo_loading.h"
 #include "demo_map_bits.h"
+#include "demo_logbook.h"
 #include "demo_movie.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
@@ -68,5 +69,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoAdviser(root);
   ok = ok && WriteDemoStartupPanels(root);
   ok = ok && WriteDemoEndgame(root);
+  ok = ok && WriteDemoLogBook(root);
   return ok ? 0 : 1;
 }
