@@ -24,7 +24,7 @@ extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00520fff[1];
 extern uint8_t og_fill_00521047[1];
 extern uint8_t og_fill_00521e93[1];
-extern uint8_t og_fill_005226d8[144380];
+extern uint8_t og_fill_00522782[144210];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -398,6 +398,7 @@ static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
+static_assert(sizeof(g_routeCursors) == 170, "g_routeCursors: its manifest row says 170 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1129,7 +1130,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00521e98, "g_creditsViewRoot"},
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00521e9c, "g_optionsMovieClips"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00521ee0, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005226d8), sizeof(og_fill_005226d8), 0x005226d8, "og_fill_005226d8"},
+    {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x005226d8, "g_routeCursors"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00522782), sizeof(og_fill_00522782), 0x00522782, "og_fill_00522782"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1257,7 +1259,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 453;
+const uint32_t kOriginalGlobalCount = 454;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4216,13 +4218,22 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00402170, 0, "HandleCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00402180, 0, "WriteOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00402190, 0, "ScoreOriginalCareerEnd"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalEconomyStateTables), 0x004021a0, 0, "RestoreOriginalEconomyStateTables"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalTownSnapshotFile), 0x004021b0, 0, "LoadOriginalTownSnapshotFile"},
+    {reinterpret_cast<uintptr_t>(&ReloadOriginalTownAndGovernorEconomyFiles), 0x004021c0, 0, "ReloadOriginalTownAndGovernorEconomyFiles"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalShipSnapshotFile), 0x004021d0, 0, "LoadOriginalShipSnapshotFile"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipPortRelationStatus), 0x004021e0, 0, "UpdateOriginalShipPortRelationStatus"},
+    {reinterpret_cast<uintptr_t>(&SpawnOriginalTownShipTypeFleet), 0x004021f0, 0, "SpawnOriginalTownShipTypeFleet"},
+    {reinterpret_cast<uintptr_t>(&SpawnOriginalTownGuardShipFleet), 0x00402200, 0, "SpawnOriginalTownGuardShipFleet"},
+    {reinterpret_cast<uintptr_t>(&PositionOriginalFleetFormationSlots), 0x00402210, 0, "PositionOriginalFleetFormationSlots"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTopPriorityWorldNode), 0x00402220, 0, "QueryOriginalTopPriorityWorldNode"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 287;
+const uint32_t kOriginalCodeSymbolCount = 296;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4507,13 +4518,22 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402170, 0x00402180, "HandleCreditsEvent"},
     {0x00402180, 0x00402190, "WriteOriginalHallOfFame"},
     {0x00402190, 0x004021a0, "ScoreOriginalCareerEnd"},
+    {0x004021a0, 0x004021b0, "RestoreOriginalEconomyStateTables"},
+    {0x004021b0, 0x004021c0, "LoadOriginalTownSnapshotFile"},
+    {0x004021c0, 0x004021d0, "ReloadOriginalTownAndGovernorEconomyFiles"},
+    {0x004021d0, 0x004021e0, "LoadOriginalShipSnapshotFile"},
+    {0x004021e0, 0x004021f0, "UpdateOriginalShipPortRelationStatus"},
+    {0x004021f0, 0x00402200, "SpawnOriginalTownShipTypeFleet"},
+    {0x00402200, 0x00402210, "SpawnOriginalTownGuardShipFleet"},
+    {0x00402210, 0x00402220, "PositionOriginalFleetFormationSlots"},
+    {0x00402220, 0x00402230, "QueryOriginalTopPriorityWorldNode"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 287;
+const uint32_t kOriginalFunctionCount = 296;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
