@@ -11,6 +11,7 @@
 #include "demo_layout.h"
 #include "demo_loading.h"
 #include "demo_movie.h"
+#include "demo_snapshots.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
 #include "demo_startup_panels.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
   ok = ok && WriteDemoEconomy(root);
+  ok = ok && WriteDemoSnapshots(root);
   ok = ok && WriteDemoWindAndRations(root);
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);
