@@ -2,6 +2,8 @@
 // crews and guns.
 #include "ships/snapshot_links.h"
 
+#include "world/ship_snapshot.h"
+
 // No route planner yet: the ship keeps its orders.
 void ScheduleOriginalShipTownRoute(OriginalShip*, uint32_t) {}
 
@@ -13,5 +15,8 @@ void RefreshOriginalShipQuantity4dc(OriginalShip*) {}
 void RefreshOriginalShipQuantity49c(OriginalShip*) {}
 void RefreshOriginalShipQuantity498(OriginalShip*) {}
 
-// The route is over: done.
-int RunOriginalShipAction004c54f0(OriginalEntity*) { return -1; }
+// The route is over: what the fleet met goes into its town's standing; done.
+int RunOriginalShipAction004c54f0(OriginalEntity* ship) {
+  UpdateOriginalShipPortRelationStatus(reinterpret_cast<OriginalShip*>(ship));
+  return -1;
+}
