@@ -19,7 +19,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
   follower.units = {SnapshotUnit{}, SnapshotUnit{1}};
   SnapshotShip stationed;
   stationed.fleetRole = 1;
-  stationed.portStayDaysLeft = 0;
+  stationed.portDays = 0;
   const std::vector<uint8_t> seeds[] = {WriteShipSnapshot({SnapshotShip{}, follower, stationed}),
                                         WriteShipSnapshot({follower}), WriteShipSnapshot({}, "SHIPSNAP_037", 3)};
   int n = 0;
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (uint32_t i = 0; i < og_alias_g_activeShipCount; ++i, ship = static_cast<OriginalShip*>(ship->header.classNext)) {
     if (ship == nullptr || (ship->header.flags & (kEntityReleased | kEntityInactive)) != 0) __builtin_trap();
     if (ship->homeTown >= 85 || ship->spawnTown >= 85 || ship->destinationTown >= 85) __builtin_trap();
-    if (ship->portStayDaysLeft < 0 || ship->portStayDaysLeft > 10) __builtin_trap();
+    if (ship->portDays < 0 || ship->portDays > 10) __builtin_trap();
   }
   ReleaseAllOriginalEntities();
   remove("Data/Snaps/Ship/1660");

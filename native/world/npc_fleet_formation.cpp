@@ -27,8 +27,8 @@ constexpr Step kMemberLine[8] = {{1, 0}, {-1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {
 uint8_t SlotDirection(const OriginalShip* leader, int* hasSlots) {
   uint32_t count = 0;
   const OriginalShipArrivalSlot* slots = FindOriginalTownArrivalSlots(leader->spawnTown, &count);
-  *hasSlots = slots != nullptr && leader->slotIndex >= 0 && static_cast<uint32_t>(leader->slotIndex) < count;
-  return *hasSlots ? slots[leader->slotIndex].direction : kNoDirection;
+  *hasSlots = slots != nullptr && leader->arrivalSlot >= 0 && static_cast<uint32_t>(leader->arrivalSlot) < count;
+  return *hasSlots ? slots[leader->arrivalSlot].direction : kNoDirection;
 }
 
 void Place(OriginalShip* ship, int32_t x, int32_t y) {

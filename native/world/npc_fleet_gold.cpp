@@ -18,5 +18,5 @@ void ShareOriginalFleetGoldBySize(OriginalShip* leader) {
   uint32_t range = GoldRange(members);
   OriginalShip* ship = leader;
   for (uint32_t i = 0; i < members && ship != nullptr; ++i, ship = static_cast<OriginalShip*>(ship->fleetNext))
-    ship->gold = static_cast<uint32_t>(OriginalRand()) % range + 50;
+    ship->shipGold = static_cast<uint32_t>(OriginalRand()) % range + 50;
 }

@@ -23,7 +23,7 @@ uint32_t GroupSize(uint8_t base, uint8_t extra) {
 
 void FixUpLeader(OriginalShip* leader) {
   SetOriginalShipSpawnPosition(leader, leader->spawnTown);
-  leader->portStayDaysLeft = leader->slotIndex < 0 ? 0 : leader->slotIndex;
+  leader->portDays = leader->arrivalSlot < 0 ? 0 : leader->arrivalSlot;
   auto* current = static_cast<OriginalEntityActionNode*>(leader->header.actionRoot.current);
   if (current != nullptr) current->callback = reinterpret_cast<void*>(&RunOriginalShipAction004c54f0);
 }
@@ -41,7 +41,7 @@ void CopyLeaderToMembers(OriginalShip* ship) {
     at->spawnTown = leader->spawnTown;
     at->destinationTown = leader->destinationTown;
     at->homeTown = leader->homeTown;
-    at->portStayDaysLeft = leader->slotIndex;
+    at->portDays = leader->arrivalSlot;
   }
 }
 

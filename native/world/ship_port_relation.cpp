@@ -18,7 +18,7 @@ constexpr int8_t kHighestStanding = 5;
 // Kept: the relation takes the mark when it is 0 or below the threshold,
 // so a relation already worse than the mark is raised to it.
 void MarkRelation(OriginalShip* ship, int8_t threshold, int8_t mark) {
-  if (ship->townRelation < threshold || ship->townRelation == 0) ship->townRelation = ship->townRelationDelta = mark;
+  if (ship->relationBytes[0] < threshold || ship->relationBytes[0] == 0) ship->relationBytes[0] = ship->relationBytes[1] = mark;
 }
 
 // The letter pass: each of the player's letters issued by the ship's
@@ -42,13 +42,13 @@ void ApplyEncounterMarks(OriginalShip* ship) {
   }
   if ((ship->encounterFlags & kEncounterMark200) != 0) MarkRelation(ship, -2, -3);
   if ((ship->encounterFlags & kEncounterMark10000) != 0) MarkRelation(ship, 0, -1);
-  int32_t tier = static_cast<int8_t>(ship->startStatusTier) + ship->townRelationDelta;
-  ship->startStatusTier = static_cast<uint8_t>(tier < 0 ? 0 : tier);
+  int32_t tier = static_cast<int8_t>(ship->townStandingAlt) + ship->relationBytes[1];
+  ship->townStandingAlt = static_cast<uint8_t>(tier < 0 ? 0 : tier);
   if (ship->fleetRole == kRoleStationed) {
     ship->encounterFlags &= ~kStationedMarks;
   } else {
     ship->encounterFlags = 0;
-    ship->townRelationDelta = 0;
+    ship->relationBytes[1] = 0;
   }
 }
 
@@ -60,6 +60,6 @@ void UpdateOriginalShipPortRelationStatus(OriginalShip* ship) {
   if (town == nullptr || town->nation != ship->header.allegiance) return;
   if (ship->encounterFlags != 0) ApplyEncounterMarks(ship);
   // Both end at the lower of the two.
-  if (town->standingAdjustment < ship->townRelation) ship->townRelation = town->standingAdjustment;
-  else if (town->standingAdjustment > ship->townRelation) town->standingAdjustment = ship->townRelation;
+  if (town->standingAdjustment < ship->relationBytes[0]) ship->relationBytes[0] = town->standingAdjustment;
+  else if (town->standingAdjustment > ship->relationBytes[0]) town->standingAdjustment = ship->relationBytes[0];
 }

@@ -67,7 +67,7 @@ void JoinOrLead(OriginalShip* ship, const uint8_t* record, OriginalShip** leader
     return;
   }
   *leader = ship;
-  if (ship->portStayDaysLeft == 0) ScheduleOriginalShipTownRoute(ship, ship->destinationTown);
+  if (ship->portDays == 0) ScheduleOriginalShipTownRoute(ship, ship->destinationTown);
   else ScheduleOriginalFleetDepartureActions(ship, g_activeViewId != kViewBattle ? 1 : 0);
 }
 

@@ -2,7 +2,7 @@
 // a ship field's file-form offset in brackets, bytes not listed unread):
 //   0 i32 x; 4 i32 y; 16 u32 flags ORed in (0x20 a fleet leader); 20 i32 speed
 //   24 u8 heading; 25 u8 climb; 26 u8 allegiance; 32 i32 daysSinceCareening
-//   36 i16 portStayDaysLeft (outside 0-10: 0); 38-42 bytes [0x5be, 0x5c0-0x5c3]
+//   36 i16 portDays (outside 0-10: 0); 38-42 bytes [0x5be, 0x5c0-0x5c3]
 //   44 three 44-byte mast groups; 176 six 32-byte side groups (file forms)
 //   368 u8 shipType; 369 u8 shipRollClass; 370, 371 bytes [0x5c7, 0x5c8]
 //   372 six words [0x45c, 0x460, shotUnits, 0x468, loadTotal, 0x470]
@@ -63,42 +63,44 @@ void CopyMotion(OriginalShip* ship, const uint8_t* r) {
   h.heading = r[24];
   h.climb = r[25];
   h.allegiance = r[26];
-  ship->daysSinceCareening = At<int32_t>(r, 32);
+  ship->speedPenalty = At<uint32_t>(r, 32);
   int16_t stay = At<int16_t>(r, 36);
-  ship->portStayDaysLeft = stay < 0 || stay > kLongestPortStay ? 0 : stay;
-  ship->f1470 = r[38];
-  ship->byte5c0 = r[39];
-  ship->byte5c1 = r[40];
-  ship->f1474 = r[41];
-  ship->f1475 = r[42];
+  ship->portDays = stay < 0 || stay > kLongestPortStay ? 0 : stay;
+  ship->speedBand = r[38];
+  ship->speedLoss = r[39];
+  ship->mastCondition = r[40];
+  ship->sideCondition = r[41];
+  ship->overallCondition = r[42];
 }
 
 // Mended: the groups' slots link entities of this run; the addresses a file
 // holds are stale, so the slots start empty.
 void CopyGroups(OriginalShip* ship, const uint8_t* r) {
-  Unpack_OriginalShipMarkerGroupArray(ship->masts, r + 44, kMastGroups, kMastGroups * kFileSize_OriginalShipMarkerGroup);
-  Unpack_OriginalShipSideGroupArray(ship->sides, r + 176, kSideGroups, kSideGroups * kFileSize_OriginalShipSideGroup);
-  for (OriginalShipMarkerGroup& mast : ship->masts) memset(mast.slots, 0, sizeof mast.slots);
-  for (OriginalShipSideGroup& side : ship->sides) memset(side.slots, 0, sizeof side.slots);
+  Unpack_OriginalShipMarkerGroupArray(ship->mastGroups, r + 44, kMastGroups,
+                                      kMastGroups * kFileSize_OriginalShipMarkerGroup);
+  Unpack_OriginalShipSideGroupArray(ship->sideGroups, r + 176, kSideGroups,
+                                    kSideGroups * kFileSize_OriginalShipSideGroup);
+  for (OriginalShipMarkerGroup& mast : ship->mastGroups) memset(mast.attachments, 0, sizeof mast.attachments);
+  for (OriginalShipSideGroup& side : ship->sideGroups) memset(side.attachments, 0, sizeof side.attachments);
 }
 
 void CopyStores(OriginalShip* ship, const uint8_t* r) {
   ship->shipType = r[368];
-  ship->shipRollClass = r[369];
+  ship->shipTier = r[369];
   ship->windDirection = r[370];
   ship->windStrength = r[371];
-  Put(&ship->f1116, 0, r, 372, 8);
+  Put(ship->f1116, 0, r, 372, 8);
   ship->shotUnits = At<uint32_t>(r, 380);
   ship->f1128 = At<uint32_t>(r, 384);
   ship->loadTotal = At<uint32_t>(r, 388);
-  Put(&ship->f1136, 0, r, 392, 4);
-  ship->f1144 = At<uint32_t>(r, 396);
-  ship->captainLevel = At<uint32_t>(r, 404);
-  ship->f1152 = At<uint32_t>(r, 408);
+  ship->cargoRates[0] = At<uint32_t>(r, 392);
+  ship->battleSlot = At<int32_t>(r, 396);
+  ship->captainRating = At<uint32_t>(r, 404);
+  ship->combatModifier = At<int32_t>(r, 408);
   ship->smallArmsA = At<uint32_t>(r, 412);
   ship->smallArmsB = At<uint32_t>(r, 416);
   ship->smallArmsC = At<uint32_t>(r, 420);
-  ship->shotTons = At<uint32_t>(r, 424);
+  ship->smallArmsD = At<uint32_t>(r, 424);
   ship->sailorCount = At<uint32_t>(r, 428);
   ship->gunnerCount = At<uint32_t>(r, 432);
   ship->marineCount = At<uint32_t>(r, 436);
@@ -106,31 +108,37 @@ void CopyStores(OriginalShip* ship, const uint8_t* r) {
   ship->prisonerCount = At<uint32_t>(r, 444);
   ship->passengerCount = At<uint32_t>(r, 448);
   ship->cannonCount = At<uint32_t>(r, 456);
-  Put(ship->f1481, 0, r, 460, 4);
+  ship->shotKind = r[460];
+  ship->f1482 = r[461];
+  ship->f1483 = r[462];
+  ship->f1484[0] = r[463];
 }
 
 void CopyVoyage(OriginalShip* ship, const uint8_t* r) {
   // Mended: the name is copied bounded and always terminated.
-  memcpy(ship->name, r + 464, sizeof ship->name - 1);
-  ship->name[sizeof ship->name - 1] = 0;
-  ship->layoverDaysLeft = At<int32_t>(r, 528);
-  ship->layoverDaysWaited = At<int32_t>(r, 532);
-  ship->reputationByte = r[536];
-  ship->secondReputationByte = r[537];
-  ship->secondReputationByteNext = r[538];
-  ship->f1494[0] = r[539];
-  ship->statusTier = r[540];
-  ship->startStatusTier = r[548];
-  ship->townRelation = static_cast<int8_t>(r[549]);
-  Put(ship->f1272, 0x51c - 1272, r, 552, 20);
+  memcpy(ship->shipName, r + 464, sizeof ship->shipName - 1);
+  ship->shipName[sizeof ship->shipName - 1] = 0;
+  ship->actionCountdown = At<int32_t>(r, 528);
+  ship->routeDwell = At<int32_t>(r, 532);
+  ship->sailOverride = r[536];
+  ship->sailSetting = r[537];
+  ship->sailCurrent = r[538];
+  ship->crewTier = r[539];
+  ship->townStanding = r[540];
+  ship->townStandingAlt = r[548];
+  ship->relationBytes[0] = static_cast<int8_t>(r[549]);
+  // The five words at 552 go to 0x51c-0x52c.
+  Put(ship->f1304, 0x51c - 0x518, r, 552, 12);
+  ship->attackOrder = At<int32_t>(r, 564);
+  Put(ship->f1324, 0, r, 568, 4);
   ship->fleetRole = r[572];
-  Put(ship->f1272, 0x530 - 1272, r, 576, 4);
-  Put(ship->f1332, 0, r, 580, 4);
-  ship->f1503[0] = r[584];
-  ship->gold = At<uint32_t>(r, 588);
-  ship->shipCargoCapacity = At<float>(r, 592);
+  Put(ship->f1324, 0x530 - 0x52c, r, 576, 4);
+  ship->attackTimer = At<int32_t>(r, 580);
+  ship->f1503 = r[584];
+  ship->shipGold = At<uint32_t>(r, 588);
+  ship->routeTradeWord = At<float>(r, 592);
   ship->routeIndex = At<int32_t>(r, 600);
-  ship->slotIndex = At<int16_t>(r, 604);
+  ship->arrivalSlot = At<int16_t>(r, 604);
   ship->homeTown = r[606];
   ship->spawnTown = r[607];
   ship->destinationTown = r[608];
@@ -141,7 +149,7 @@ void CopyVoyage(OriginalShip* ship, const uint8_t* r) {
   Put(ship->f1372, 8, r, 688, 4);
   Put(ship->f1372, 4, r, 692, 4);
   Put(ship->f1372, 12, r, 696, 4);
-  ship->f1549[0] = r[700];
+  ship->encounterTactic = r[700];
 }
 
 }  // namespace

@@ -116,16 +116,16 @@ TEST_F(NpcFleets, TheGroupsSailAsOneFleetBehindTheFirstShip) {
   ASSERT_NE(leader, nullptr);
   EXPECT_NE(leader->header.flags & kShipFleetLeader, 0u);
   EXPECT_EQ(OriginalFleetMemberCount(leader), 3u);
-  EXPECT_EQ(leader->shipRollClass, 1) << "the first merchant leads";
+  EXPECT_EQ(leader->shipTier, 1) << "the first merchant leads";
   std::vector<uint8_t> kinds;
   auto* ship = static_cast<OriginalShip*>(leader->fleetNext);
   for (uint32_t i = 0; i < 3; ++i, ship = static_cast<OriginalShip*>(ship->fleetNext)) {
-    kinds.push_back(ship->shipRollClass);
+    kinds.push_back(ship->shipTier);
     EXPECT_EQ(ship->homeTown, kTown);
     EXPECT_EQ(ship->header.heading, leader->header.heading);
-    EXPECT_EQ(ship->portStayDaysLeft, leader->slotIndex);
-    EXPECT_GE(ship->gold, 50u);
-    EXPECT_LT(ship->gold, 1550u) << "three ships share gold of up to 1,500";
+    EXPECT_EQ(ship->portDays, leader->arrivalSlot);
+    EXPECT_GE(ship->shipGold, 50u);
+    EXPECT_LT(ship->shipGold, 1550u) << "three ships share gold of up to 1,500";
   }
   EXPECT_EQ(kinds, (std::vector<uint8_t>{1, 2, 1})) << "the merchant, the warship, then the leader";
 }
@@ -140,7 +140,7 @@ TEST_F(NpcFleets, GoldByFleetSize) {
     std::vector<uint32_t> draws = Draws(11, row.ships);
     ShareOriginalFleetGoldBySize(fleet[0]);
     for (uint32_t i = 0; i < row.ships; ++i)
-      EXPECT_EQ(fleet[i]->gold, draws[i] % row.range + 50) << row.ships << " ships, ship " << i;
+      EXPECT_EQ(fleet[i]->shipGold, draws[i] % row.range + 50) << row.ships << " ships, ship " << i;
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(NpcFleets, AGuardFleetWithoutARouteKeepsRouteIndexZero) {
   ASSERT_NE(leader, nullptr);
   EXPECT_EQ(OriginalFleetMemberCount(leader), 2u);
   EXPECT_EQ(leader->routeIndex, 0);
-  EXPECT_EQ(leader->shipRollClass, 4);
+  EXPECT_EQ(leader->shipTier, 4);
   EXPECT_EQ(SpawnOriginalTownGuardShipFleet(kTown, 1), nullptr) << "base 0";
   EXPECT_EQ(SpawnOriginalTownGuardShipFleet(kTown, 4), nullptr) << "no fifth guard type";
 }
@@ -213,7 +213,7 @@ TEST_F(NpcFleets, FormationByTheSlotsDirection) {
     EntityWorld::Reset();
     GiveSlots(kTown, {Slot(0, 0, row.direction)});
     std::vector<OriginalShip*> fleet = Fleet(3);
-    fleet[0]->slotIndex = 0;
+    fleet[0]->arrivalSlot = 0;
     fleet[0]->header.x = 100000, fleet[0]->header.y = 200000;
     PositionOriginalFleetFormationSlots(fleet[0]);
     int32_t x = 100000 + 3 * 2048 * row.leaderDx, y = 200000 + 3 * 2048 * row.leaderDy;
@@ -231,7 +231,7 @@ TEST_F(NpcFleets, FormationWithoutAReservedSlotLinesUpInX) {
     EntityWorld::Reset();
     GiveSlots(kTown, {Slot(0, 0, 6)});
     std::vector<OriginalShip*> fleet = Fleet(2);
-    fleet[0]->slotIndex = slotIndex;
+    fleet[0]->arrivalSlot = slotIndex;
     fleet[0]->header.x = 5000, fleet[0]->header.y = 7000;
     PositionOriginalFleetFormationSlots(fleet[0]);
     EXPECT_EQ(fleet[1]->header.x, 5000u + 2048) << slotIndex;
@@ -250,7 +250,7 @@ TEST_F(NpcFleets, SpawnAtAFreeSlotOrOnTheGridBesideTheNode) {
   GiveSlots(kTown, {Slot(1, 0, 0, 1), Slot(1, 96, 0)});
   std::vector<OriginalShip*> fleet = Fleet(1);
   SetOriginalShipSpawnPosition(fleet[0], kTown);
-  EXPECT_EQ(fleet[0]->slotIndex, 1);
+  EXPECT_EQ(fleet[0]->arrivalSlot, 1);
   EXPECT_EQ(fleet[0]->header.x, 1000u);
   EXPECT_EQ(fleet[0]->header.y, 2000u);
   EXPECT_EQ(fleet[0]->header.heading, 96);
@@ -258,7 +258,7 @@ TEST_F(NpcFleets, SpawnAtAFreeSlotOrOnTheGridBesideTheNode) {
   std::vector<uint32_t> draws = Draws(7, 2);
   std::vector<OriginalShip*> next = Fleet(1);
   SetOriginalShipSpawnPosition(next[0], kTown);
-  EXPECT_EQ(next[0]->slotIndex, -1) << "both slots taken";
+  EXPECT_EQ(next[0]->arrivalSlot, -1) << "both slots taken";
   EXPECT_EQ(next[0]->header.x, 50000 + draws[0] % 8 * 1024);
   EXPECT_EQ(next[0]->header.y, 60000 + draws[1] % 8 * 1024);
 

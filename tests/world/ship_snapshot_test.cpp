@@ -69,7 +69,7 @@ TEST_F(ShipSnapshot, FleetsFollowTheLastLeaderBeforeThem) {
   ASSERT_EQ(LoadOriginalShipSnapshotFile(), 1);
   std::vector<OriginalShip*> ships = Ships();
   ASSERT_EQ(ships.size(), 6u);
-  EXPECT_STREQ(ships[0]->name, "Stray");
+  EXPECT_STREQ(ships[0]->shipName, "Stray");
   EXPECT_EQ(OriginalFleetLeaderOf(ships[0]), ships[0]) << "a follower before any leader stays a fleet of its own";
   EXPECT_EQ(OriginalFleetMemberCount(ships[0]), 1u);
   EXPECT_EQ(OriginalFleetMemberCount(ships[1]), 3u);
@@ -82,12 +82,12 @@ TEST_F(ShipSnapshot, TheRecordsFieldsLoadClampedAndMasked) {
   SnapshotShip ship = Leader("Long Name Without A Terminator That Runs Over The Sixty Four Byte Field");
   ship.flags = 0x20 | 0x80000000u | 0x20000000u | 0x800000u | 0x40u;
   ship.x = 123, ship.y = 456, ship.heading = 200, ship.allegiance = 3;
-  ship.gold = 999, ship.slotIndex = 2, ship.routeIndex = 7, ship.fleetRole = 1;
-  ship.homeTown = 4, ship.berthTown = 5, ship.destinationTown = 6, ship.townRelation = -2;
+  ship.shipGold = 999, ship.arrivalSlot = 2, ship.routeIndex = 7, ship.fleetRole = 1;
+  ship.homeTown = 4, ship.berthTown = 5, ship.destinationTown = 6, ship.relationBytes[0] = -2;
   std::vector<SnapshotShip> ships = {ship};
   for (int16_t stay : {int16_t{11}, int16_t{-1}, int16_t{10}, int16_t{0}}) {
     SnapshotShip s = Follower("stay");
-    s.portStayDaysLeft = stay;
+    s.portDays = stay;
     ships.push_back(s);
   }
   Put(WriteShipSnapshot(ships));
@@ -102,17 +102,17 @@ TEST_F(ShipSnapshot, TheRecordsFieldsLoadClampedAndMasked) {
   EXPECT_EQ(s.header.heading, 200);
   EXPECT_EQ(s.header.allegiance, 3);
   EXPECT_EQ(s.header.viewMask, 6u);
-  EXPECT_EQ(s.gold, 999u);
-  EXPECT_EQ(s.slotIndex, 2);
+  EXPECT_EQ(s.shipGold, 999u);
+  EXPECT_EQ(s.arrivalSlot, 2);
   EXPECT_EQ(s.routeIndex, 7);
   EXPECT_EQ(s.fleetRole, 1);
   EXPECT_EQ(s.homeTown, 4);
   EXPECT_EQ(s.spawnTown, 5);
   EXPECT_EQ(s.destinationTown, 6);
-  EXPECT_EQ(s.townRelation, -2);
-  EXPECT_EQ(strlen(s.name), 63u);
+  EXPECT_EQ(s.relationBytes[0], -2);
+  EXPECT_EQ(strlen(s.shipName), 63u);
   const int16_t stays[] = {0, 0, 10, 0};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(loaded[1 + i]->portStayDaysLeft, stays[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(loaded[1 + i]->portDays, stays[i]) << i;
 }
 
 TEST_F(ShipSnapshot, JewelsWeighNothingInTheRecomputedLoad) {
@@ -145,7 +145,7 @@ TEST_F(ShipSnapshot, UnitRecordsOfOtherKindsAreReadAndPassedOver) {
   ASSERT_EQ(LoadOriginalShipSnapshotFile(), 1);
   std::vector<OriginalShip*> loaded = Ships();
   ASSERT_EQ(loaded.size(), 2u);
-  EXPECT_STREQ(loaded[1]->name, "Second") << "the next record starts after every unit record";
+  EXPECT_STREQ(loaded[1]->shipName, "Second") << "the next record starts after every unit record";
 }
 
 TEST_F(ShipSnapshot, OfficerProfilesFoldHighSkills) {
@@ -193,7 +193,7 @@ TEST_F(ShipSnapshot, BadFilesAndRecordsAreRefused) {
   ASSERT_EQ(LoadOriginalShipSnapshotFile(), 1);
   std::vector<OriginalShip*> loaded = Ships();
   ASSERT_EQ(loaded.size(), 2u);
-  EXPECT_STREQ(loaded[1]->name, "Kept");
+  EXPECT_STREQ(loaded[1]->shipName, "Kept");
 }
 
 TEST_F(ShipSnapshot, AShortFileStopsAtItsLastWholeRecord) {
@@ -258,17 +258,17 @@ TEST_F(RelationStatus, EncounterMarksMoveTheRelationAndTheTownTakesTheLower) {
   };
   for (const Row& row : rows) {
     ship_->encounterFlags = row.flags;
-    ship_->townRelation = row.relation;
-    ship_->townRelationDelta = 0;
-    ship_->startStatusTier = 3;
+    ship_->relationBytes[0] = row.relation;
+    ship_->relationBytes[1] = 0;
+    ship_->townStandingAlt = 3;
     ship_->fleetRole = row.role;
     g_townRecords[kBerth].standingAdjustment = row.adjustment;
     UpdateOriginalShipPortRelationStatus(ship_);
-    EXPECT_EQ(ship_->townRelation, row.relationAfter) << std::hex << row.flags << " " << +row.relation;
-    EXPECT_EQ(ship_->townRelationDelta, row.deltaAfter) << std::hex << row.flags << " " << +row.relation;
+    EXPECT_EQ(ship_->relationBytes[0], row.relationAfter) << std::hex << row.flags << " " << +row.relation;
+    EXPECT_EQ(ship_->relationBytes[1], row.deltaAfter) << std::hex << row.flags << " " << +row.relation;
     EXPECT_EQ(g_townRecords[kBerth].standingAdjustment, row.adjustmentAfter) << std::hex << row.flags;
     EXPECT_EQ(ship_->encounterFlags, row.flagsAfter) << std::hex << row.flags;
-    EXPECT_EQ(ship_->startStatusTier, row.tierAfter) << std::hex << row.flags;
+    EXPECT_EQ(ship_->townStandingAlt, row.tierAfter) << std::hex << row.flags;
   }
 }
 
@@ -279,13 +279,13 @@ TEST_F(RelationStatus, OnlyLeadersAtATownOfTheirNationAreUpdated) {
   g_townRecords[kBerth].standingAdjustment = 3;
   for (OriginalShip* ship : {follower, ship_}) {
     ship->encounterFlags = 0x200;
-    ship->townRelation = 0;
+    ship->relationBytes[0] = 0;
   }
   ship_->header.allegiance = 1;
   UpdateOriginalShipPortRelationStatus(ship_);
   UpdateOriginalShipPortRelationStatus(follower);
-  EXPECT_EQ(ship_->townRelation, 0);
-  EXPECT_EQ(follower->townRelation, 0);
+  EXPECT_EQ(ship_->relationBytes[0], 0);
+  EXPECT_EQ(follower->relationBytes[0], 0);
   EXPECT_EQ(g_townRecords[kBerth].standingAdjustment, 3);
 }
 

@@ -85,17 +85,17 @@ std::vector<OriginalTownRecord> SnapshotTowns() {
 std::vector<SnapshotShip> SnapshotShips() {
   SnapshotShip merchant;
   merchant.name = "Marigold";
-  merchant.allegiance = 1, merchant.shipType = 2, merchant.rollClass = 1;
+  merchant.allegiance = 1, merchant.shipType = 2, merchant.shipTier = 1;
   merchant.x = 4000000, merchant.y = 3000000;
   merchant.homeTown = merchant.berthTown = 48, merchant.destinationTown = 75;
-  merchant.portStayDaysLeft = 2;
+  merchant.portDays = 2;
   merchant.cargo[1] = 12.0f, merchant.cargo[4] = 6.5f;
   merchant.units = {SnapshotUnit{}};
   SnapshotShip escort = merchant;
   escort.name = "Little Wren", escort.flags = 0, escort.shipType = 5, escort.units = {};
   SnapshotShip warship;
   warship.name = "Vigilant";
-  warship.allegiance = 2, warship.shipType = 1, warship.rollClass = 2, warship.fleetRole = 1;
+  warship.allegiance = 2, warship.shipType = 1, warship.shipTier = 2, warship.fleetRole = 1;
   warship.x = 4400000, warship.y = 1000000;
   warship.homeTown = warship.berthTown = warship.destinationTown = 14;
   warship.cannons = 24, warship.gunners = 30, warship.sailors = 40, warship.marines = 20;
