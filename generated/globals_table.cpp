@@ -24,7 +24,7 @@ extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
-extern uint8_t og_fill_00523530[140708];
+extern uint8_t og_fill_005235da[140538];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -463,6 +463,7 @@ static_assert(sizeof(g_savedSpriteBundle) == 8, "g_savedSpriteBundle: its manife
 static_assert(sizeof(g_overlaySpriteBundle) == 8, "g_overlaySpriteBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildAPirateYear) == 4, "g_buildAPirateYear: its manifest row says 4 bytes");
 static_assert(sizeof(g_compassPointNames) == 64, "g_compassPointNames: its manifest row says 64 bytes");
+static_assert(sizeof(g_routeCursors) == 170, "g_routeCursors: its manifest row says 170 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1259,7 +1260,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_overlaySpriteBundle), sizeof(g_overlaySpriteBundle), 0x00523508, "g_overlaySpriteBundle"},
     {reinterpret_cast<uintptr_t>(&g_buildAPirateYear), sizeof(g_buildAPirateYear), 0x0052350c, "g_buildAPirateYear"},
     {reinterpret_cast<uintptr_t>(&g_compassPointNames), sizeof(g_compassPointNames), 0x00523510, "g_compassPointNames"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00523530), sizeof(og_fill_00523530), 0x00523530, "og_fill_00523530"},
+    {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x00523530, "g_routeCursors"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005235da), sizeof(og_fill_005235da), 0x005235da, "og_fill_005235da"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1387,7 +1389,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 518;
+const uint32_t kOriginalGlobalCount = 519;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4573,6 +4575,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleEndGameOverlayEvent), 0x004027c0, 0, "HandleEndGameOverlayEvent"},
     {reinterpret_cast<uintptr_t>(&HandleBuildAPirateOverlayEvent), 0x004027d0, 0, "HandleBuildAPirateOverlayEvent"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalSaveDescription0046c890), 0x004027e0, 0, "FormatOriginalSaveDescription0046c890"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalEconomyStateTables), 0x004027f0, 0, "RestoreOriginalEconomyStateTables"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalTownSnapshotFile), 0x00402800, 0, "LoadOriginalTownSnapshotFile"},
+    {reinterpret_cast<uintptr_t>(&ReloadOriginalTownAndGovernorEconomyFiles), 0x00402810, 0, "ReloadOriginalTownAndGovernorEconomyFiles"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalShipSnapshotFile), 0x00402820, 0, "LoadOriginalShipSnapshotFile"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipPortRelationStatus), 0x00402830, 0, "UpdateOriginalShipPortRelationStatus"},
+    {reinterpret_cast<uintptr_t>(&SpawnOriginalTownShipTypeFleet), 0x00402840, 0, "SpawnOriginalTownShipTypeFleet"},
+    {reinterpret_cast<uintptr_t>(&SpawnOriginalTownGuardShipFleet), 0x00402850, 0, "SpawnOriginalTownGuardShipFleet"},
+    {reinterpret_cast<uintptr_t>(&PositionOriginalFleetFormationSlots), 0x00402860, 0, "PositionOriginalFleetFormationSlots"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTopPriorityWorldNode), 0x00402870, 0, "QueryOriginalTopPriorityWorldNode"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -4586,7 +4597,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 395;
+const uint32_t kOriginalCodeSymbolCount = 404;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4972,6 +4983,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004027c0, 0x004027d0, "HandleEndGameOverlayEvent"},
     {0x004027d0, 0x004027e0, "HandleBuildAPirateOverlayEvent"},
     {0x004027e0, 0x004027f0, "FormatOriginalSaveDescription0046c890"},
+    {0x004027f0, 0x00402800, "RestoreOriginalEconomyStateTables"},
+    {0x00402800, 0x00402810, "LoadOriginalTownSnapshotFile"},
+    {0x00402810, 0x00402820, "ReloadOriginalTownAndGovernorEconomyFiles"},
+    {0x00402820, 0x00402830, "LoadOriginalShipSnapshotFile"},
+    {0x00402830, 0x00402840, "UpdateOriginalShipPortRelationStatus"},
+    {0x00402840, 0x00402850, "SpawnOriginalTownShipTypeFleet"},
+    {0x00402850, 0x00402860, "SpawnOriginalTownGuardShipFleet"},
+    {0x00402860, 0x00402870, "PositionOriginalFleetFormationSlots"},
+    {0x00402870, 0x00402880, "QueryOriginalTopPriorityWorldNode"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -4985,7 +5005,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 395;
+const uint32_t kOriginalFunctionCount = 404;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -20,7 +20,9 @@ int32_t StartYear() {
   return year;
 }
 
-void LearnTown(uint32_t town) {
+}  // namespace
+
+void CopyOriginalTownKnownDetails(uint32_t town) {
   OriginalTownRecord& record = g_townRecords[town];
   record.knownExport = record.commodityOrder[0];
   record.knownImport = record.commodityOrder[kCommodityCount - 1];
@@ -32,7 +34,13 @@ void LearnTown(uint32_t town) {
   record.knownGarrisonLevel = g_townYearEconomyRecords[slot].garrisonLevel;
   strncpy(record.knownGovernorName, g_governorRecords[slot].name, kKnownNameCharacters);
   record.knownGovernorName[kKnownNameCharacters] = 0;
-  record.townFlags |= kTownDetailsKnown;
+}
+
+namespace {
+
+void LearnTown(uint32_t town) {
+  CopyOriginalTownKnownDetails(town);
+  g_townRecords[town].townFlags |= kTownDetailsKnown;
 }
 
 // One line: a count and that many towns. 0 at the end of the file.

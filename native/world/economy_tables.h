@@ -60,6 +60,9 @@ int32_t LoadOriginalConfigVectorTable(const char* path);
 // "Data/Econ/PortInfo.txt" for p = (start year - 1625) / 5; nonzero when
 // the file was read to its end, 0 when missing.
 int32_t ProcessOriginalTownPortInfoQueue();
+// What the player is shown of a town 0-84: its main export and import, its
+// tiers, nation, garrison and this year's governor (32 characters).
+void CopyOriginalTownKnownDetails(uint32_t town);
 // The arrival slots of towns 0-84; 0 when missing or malformed (the slots
 // stay as they were).
 int32_t LoadOriginalTownDockingNodeTable(const char* path);

@@ -8,7 +8,7 @@
 #include "shell/view.h"
 #include "world/fleet_walk.h"
 #include "world/image_vars.h"
-#include "world/port_links.h"
+#include "world/npc_fleets.h"
 #include "world/town_records.h"
 
 uint8_t g_shipClassMarkerWeights[kShipTypeWeightCount] = {250, 150, 100, 100, 50, 30, 0};

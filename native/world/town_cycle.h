@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "runtime/records.h"
+
 // Towns 0-84 in order: yearly update on schedule, arriving ship, awareness.
 void AdvanceOriginalTownDailyCycle();
 // The day's stock and price step of one town; nothing without population.
@@ -15,6 +17,9 @@ int RestoreOriginalTownCommodityRecord(uint32_t town);
 void ComputeOriginalTownCommodityDemandIndex(uint32_t town);
 // The recruit pool and the officer candidates for the year.
 void RecomputeOriginalTownDailyEconomyRecord(uint32_t town);
+// An officer candidate from the name tables' column: a random name,
+// portrait and last byte, five skills of min(count, 5) plus 0-4.
+void BuildOriginalTownCandidate(OriginalRecruitProfile* profile, uint32_t column, uint16_t count);
 // The fleets the generation schedule gives for the town's population.
 void ProcessOriginalTownCommodityPriceTierTransition(uint32_t town);
 // Carries or replaces the town's governor for the next year; 1 when a new

@@ -68,10 +68,11 @@ void AddPirateBonus(RecruitCounts* counts) {
 uint8_t Draw(uint32_t modulus) { return static_cast<uint8_t>(static_cast<uint32_t>(OriginalRand()) % modulus); }
 uint8_t DrawByte(uint32_t modulus) { return static_cast<uint8_t>((static_cast<uint32_t>(OriginalRand()) & 0xff) % modulus); }
 
+}  // namespace
+
 // The random draws come in this order, so recorded games replay the same.
-void BuildCandidate(OriginalRecruitProfile* profile, uint8_t nation, uint16_t count) {
+void BuildOriginalTownCandidate(OriginalRecruitProfile* profile, uint32_t column, uint16_t count) {
   std::memset(profile, 0, sizeof *profile);
-  uint32_t column = nation == kLocalNation ? Draw(5) : nation;
   uint32_t firstRow = Draw(kOfficerFirstNameRows), surnameRow = Draw(kOfficerSurnameRows);
   OriginalSnprintf(profile->name, sizeof profile->name, "%s %s", OriginalOfficerFirstName(firstRow, column),
                    OriginalOfficerSurname(surnameRow, column));
@@ -83,12 +84,17 @@ void BuildCandidate(OriginalRecruitProfile* profile, uint8_t nation, uint16_t co
   profile->profileByte71 = DrawByte(15);
 }
 
+namespace {
+
 void BuildCandidates(OriginalTownRecord& record) {
   if (record.recruitCount == 0) return;
   auto* profiles = static_cast<OriginalRecruitProfile*>(OriginalMalloc(record.recruitCount * sizeof(OriginalRecruitProfile)));
   if (profiles == nullptr) return;
   record.recruitProfiles = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(profiles));
-  for (uint16_t i = 0; i < record.recruitCount; ++i) BuildCandidate(&profiles[i], record.nation, record.recruitCount);
+  for (uint16_t i = 0; i < record.recruitCount; ++i) {
+    uint32_t column = record.nation == kLocalNation ? Draw(5) : record.nation;
+    BuildOriginalTownCandidate(&profiles[i], column, record.recruitCount);
+  }
 }
 
 }  // namespace

@@ -2,16 +2,22 @@
 
 #include <cstring>
 
-#include "runtime/random.h"
+#include "runtime/format.h"
+
+#include "world/economy_tables.h"
+#include "world/fleet_supplies.h"
 #include "world/image_vars.h"
+#include "world/mission_lists.h"
+#include "world/npc_route_links.h"
+#include "world/npc_ship_tables.h"
 #include "world/town_cycle.h"
 #include "world/town_records.h"
+#include "world/town_snapshot.h"
 
 namespace {
 
 constexpr uint8_t kTownFlagReset = 0x04;
 constexpr uint8_t kUnknownTier = 0xfe;
-constexpr uint8_t kLocalNation = 7;
 constexpr uint32_t kBasePriceOffset = 0x6b8;
 constexpr uint32_t kAnnualRateOffset = 0x6d4;
 
@@ -21,7 +27,92 @@ float TuningShort(uint32_t offset) {
   return static_cast<float>(value);
 }
 
-void ResetTownKnowledge(OriginalTownRecord* town) {
+void FillCommodityTables() {
+  for (uint32_t c = 0; c < kCommodityCount; ++c) {
+    g_commodityAnnualRates[c] = TuningShort(kAnnualRateOffset + 2 * c);
+    g_commodityBasePrices[c] = TuningShort(kBasePriceOffset + 2 * c);
+    g_commodityDailyRates[c] =
+        static_cast<float>(static_cast<double>(g_commodityAnnualRates[c]) * g_annualToDailyRateScale);
+  }
+}
+
+using TableLoader = void (*)(const char* path);
+
+struct NpcTable {
+  const char* name;
+  TableLoader load;
+};
+
+// The NPC ship tables in the order they are read (the warship marines twice).
+constexpr NpcTable kNpcTables[] = {
+    {"TypeGuard", LoadOriginalGuardClassWeightTable},
+    {"TypeTrade", LoadOriginalTypeTradeTable},
+    {"TypeCargo_Cannons", LoadOriginalCargoCannonCountTable},
+    {"TypeCargo_NumGunners", LoadOriginalCargoGunnerCountTable},
+    {"TypeCargo_NumSailors", LoadOriginalCargoSailorCountTable},
+    {"TypeWarship_NumMarines", LoadOriginalWarshipMarineCountTable},
+    {"TypeCargo_NumOfficers", LoadOriginalCargoOfficerCountTable},
+    {"TypeCargo_OfficerSkills", LoadOriginalCargoOfficerSkillTable},
+    {"TypeMerchant_Cannons", LoadOriginalMerchantCannonRankTable},
+    {"TypeMerchant_NumGunners", LoadOriginalMerchantGunnerRankTable},
+    {"TypeMerchant_NumSailors", LoadOriginalMerchantSailorCountTable},
+    {"TypeMerchant_NumMarines", LoadOriginalMerchantMarineCountTable},
+    {"TypeMerchant_NumOfficers", LoadOriginalMerchantOfficerCountTable},
+    {"TypeMerchant_OfficerSkills", LoadOriginalMerchantOfficerSkillTable},
+    {"TypeWarship_Cannons", LoadOriginalWarshipCannonTable},
+    {"TypeWarship_NumGunners", LoadOriginalWarshipGunnerTable},
+    {"TypeWarship_NumSailors", LoadOriginalWarshipSailorTable},
+    {"TypeWarship_NumMarines", ReadOriginalWarshipMarineTable},
+    {"TypeWarship_NumOfficers", LoadOriginalWarshipOfficerTable},
+    {"TypeWarship_OfficerSkills", ReadOriginalWarshipOfficerSkillWeights},
+    {"TypeGuard_Cannons", ReadOriginalGuardCannonClassWeights},
+    {"TypeGuard_NumGunners", LoadOriginalGuardGunnerCountTable},
+    {"TypeGuard_NumSailors", LoadOriginalGuardSailorCountTable},
+    {"TypeGuard_NumMarines", LoadOriginalGuardMarineCountTable},
+    {"TypeGuard_NumOfficers", LoadOriginalGuardOfficerCountTable},
+};
+
+void NpcTablePath(char* path, size_t size, const char* name) {
+  OriginalSnprintf(path, size, "%s%s.txt", kNpcTableFolder, name);
+}
+
+void LoadNpcTables() {
+  char path[96];
+  for (const NpcTable& table : kNpcTables) {
+    NpcTablePath(path, sizeof path, table.name);
+    table.load(path);
+  }
+  for (uint32_t row = 0; row < kFleetTypes; ++row) {
+    OriginalSnprintf(path, sizeof path, "%sType%d.txt", kNpcTableFolder, static_cast<int>(row + 1));
+    LoadOriginalShipTypeStatRow(path, row);
+  }
+  for (uint32_t row = 0; row < kGuardFleetTypes; ++row) {
+    OriginalSnprintf(path, sizeof path, "%sGuardType%d.txt", kNpcTableFolder, static_cast<int>(row + 1));
+    ReadOriginalGuardShipTypeStatRow(path, row);
+  }
+  NpcTablePath(path, sizeof path, "ShipGen");
+  LoadOriginalShipGenerationTable(path);
+  NpcTablePath(path, sizeof path, "GuardShipGen");
+  ReadOriginalGuardShipGenerationTable(path);
+}
+
+}  // namespace
+
+void LoadOriginalEconomyDataTables() {
+  InitializeOriginalEconomyRelationTable(kRelationFilePath, g_currentDate.year);
+  LoadOriginalTownDockingNodeTable(kDockingNodeFilePath);
+  FillCommodityTables();
+  LoadOriginalMissionTownList();
+  LoadOriginalProvisionRateTable(kProvisionRatesPath);
+  LoadNpcTables();
+}
+
+void ReloadOriginalOrientationTable() {
+  memset(g_townOrientationTable, 0, sizeof g_townOrientationTable);
+  LoadOriginalOrientationTable(kOrientationFilePath);
+}
+
+void ResetOriginalTownKnowledge(OriginalTownRecord* town) {
   memset(town->stock, 0, sizeof town->stock);
   memset(town->supplyLevel, 0, sizeof town->supplyLevel);
   town->townFlags |= kTownFlagReset;
@@ -35,38 +126,16 @@ void ResetTownKnowledge(OriginalTownRecord* town) {
   town->knownGoldTier = town->knownStatusTier = town->knownGarrisonLevel = kUnknownTier;
 }
 
-void ResetTown(uint32_t index, int16_t startYear) {
-  OriginalTownRecord* town = &g_townRecords[index];
-  ResetTownKnowledge(town);
-  RestoreOriginalTownCommodityRecord(index);
-  SortOriginalCommodityIndexTable(index, town->commodityOrder);
-  memset(town->lastVisitDate, 0, sizeof town->lastVisitDate);
-  town->marineCap = town->availableMarines;
-  town->sailorCap = town->availableSailors;
-  town->gunnerCap = town->availableGunners;
-  town->recruitCountCap = town->recruitCount;
-  town->scheduleYear = static_cast<uint16_t>(startYear);
-  town->scheduleWeekday = static_cast<uint8_t>(OriginalRand() % 8);
-  town->scheduleMonth = static_cast<uint8_t>(OriginalRand() % 13);
-  town->typeFleetsSpawned = town->pendingGuardFleets = 0;
-  town->damageRecordCount = town->shipSpawnLocked = 0;
-}
-
-void FillCommodityTables() {
-  for (uint32_t c = 0; c < kCommodityCount; ++c) {
-    g_commodityAnnualRates[c] = TuningShort(kAnnualRateOffset + 2 * c);
-    g_commodityBasePrices[c] = TuningShort(kBasePriceOffset + 2 * c);
-    g_commodityDailyRates[c] =
-        static_cast<float>(static_cast<double>(g_commodityAnnualRates[c]) * g_annualToDailyRateScale);
+int32_t RestoreOriginalEconomyStateTables() {
+  LoadOriginalEconomyDataTables();
+  ReloadOriginalOrientationTable();
+  ReloadOriginalTownAndGovernorEconomyFiles();
+  for (uint32_t town = 0; town < kTownCount; ++town) {
+    g_routeCursors[town] = 0;
+    RestoreOriginalTownCommodityRecord(town);
+    if (g_townRecords[town].population != 0) RefreshOriginalEconomyRecordSlot(nullptr, town);
   }
-}
-
-}  // namespace
-
-int32_t InitializeOriginalWorldEconomyState() {
-  memset(g_econInitZeroedDwordsA, 0, sizeof g_econInitZeroedDwordsA);
-  memset(g_econInitZeroedDwordsB, 0, sizeof g_econInitZeroedDwordsB);
-  for (uint32_t town = 0; town < kTownCount; ++town) ResetTown(town, g_currentDate.year);
-  FillCommodityTables();
+  ReloadOriginalTownRouteTables(kTownRouteFolder);
+  LoadOriginalBeachCoordinateTable(kBeachPositionFilePath);
   return 1;
 }

@@ -1,7 +1,5 @@
-// Services of other world steps that the clock and the town cycle call:
-// the NPC fleets and the relation status of town-stationed ships (the
-// relations and the NPC ship rolls are built). Until each is built here
-// its first version (world_tick_links.cpp) changes nothing.
+// The services of other world steps that the clock and the town cycle
+// call, by the modules that hold them.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +17,9 @@
 #include "world/wind.h"
 
 // The nations' relations (world/economy_tables.h), the NPC ship rolls and
-// the shot (ships/npc_ships.h) and the fleet generation schedule
-// g_shipGenerationSchedule (world/npc_ship_tables.h) are built.
-// A town's fleet of one type; the leader, or null.
-OriginalShip* SpawnOriginalTownShipTypeFleet(uint32_t town, uint8_t fleetType);
-
-// What a town-stationed fleet met at sea, carried into its town's standing.
-void UpdateOriginalShipPortRelationStatus(OriginalShip* ship);
+// the shot (ships/npc_ships.h), the fleet generation schedule
+// g_shipGenerationSchedule (world/npc_ship_tables.h), the town fleets
+// (world/npc_fleets.h) and the relation status of stationed fleets
+// (world/ship_snapshot.h) are built.
+#include "world/npc_fleets.h"
+#include "world/ship_snapshot.h"

@@ -89,6 +89,8 @@ void ExpectNewCareer() {
   EXPECT_EQ(ship->officerCount, kStartingOfficers);
   EXPECT_EQ(ship->spawnTown, kStartTown);
   EXPECT_EQ(og_alias_g_currentTownIndex, kStartTown);
+  EXPECT_GT(g_townRecords[kStartTown].population, 0) << "the demo's yearly files give the start town people";
+  EXPECT_EQ(g_townRecords[43].population, 0) << "Panama has no yearly files";
   for (uint32_t town = 0; town < kTownCount; ++town) {
     const OriginalGovernorYearRecord& g = g_governorRecords[OriginalTownYearSlot(town, kStartYear)];
     ASSERT_EQ(g.cooldownYear * 10000 + g.cooldownMonth * 100 + g.cooldownDay, 16240101) << town;

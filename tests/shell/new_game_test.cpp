@@ -114,8 +114,10 @@ TEST_F(NewGame, ResetsTheWorldBuildsTheFlagshipAndEntersTheMap) {
   ASSERT_NE(ship, nullptr);
   EXPECT_EQ(ship->officerCount, kStartingOfficers);
   EXPECT_EQ(ship->spawnTown, kStartTown);
-  EXPECT_EQ(g_cameraOriginX, 500000);
-  EXPECT_EQ(g_cameraOriginY, 700000);
+  EXPECT_EQ(g_cameraOriginX, static_cast<int32_t>(ship->header.x));
+  EXPECT_EQ(g_cameraOriginY, static_cast<int32_t>(ship->header.y));
+  EXPECT_EQ((ship->header.x - 500000) % 1024, 0u) << "on the spawn grid of the start town";
+  EXPECT_LT(ship->header.x - 500000, 8u * 1024);
 
   for (uint32_t town : {0u, kStartTown + 0u, 84u}) {
     const OriginalGovernorYearRecord& governor = g_governorRecords[OriginalTownYearSlot(town, kStartYear)];

@@ -60,8 +60,12 @@ TEST_F(StartingShip, TheFlagshipHasThreeOfficersAndTheTuningBlocksStores) {
   EXPECT_EQ(ship->smallArmsD, og_alias_g_startingAmmunitionUnits / 2048);
   EXPECT_EQ(ship->spawnTown, 14);
   EXPECT_EQ(ship->destinationTown, 14);
-  EXPECT_EQ(ship->header.x, 123456u);
-  EXPECT_EQ(ship->header.y, 654321u);
+  // Without arrival slots the leader stands on the 8 x 8 grid of 1,024-unit
+  // steps from the town's position (no nodes loaded).
+  for (uint32_t offset : {ship->header.x - 123456u, ship->header.y - 654321u}) {
+    EXPECT_EQ(offset % 1024, 0u);
+    EXPECT_LT(offset, 8u * 1024);
+  }
   EXPECT_NE(ship->header.flags & 0x2000000u, 0u);
   EXPECT_NE(ship->header.flags & kShipInPort, 0u);
   EXPECT_NE(ship->header.viewMask & 1u, 0u);

@@ -14,6 +14,7 @@
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
 #include "demo_movie.h"
+#include "demo_snapshots.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
 #include "demo_startup_panels.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoWorldFiles(root);
   ok = ok && WriteDemoMapBits(root);
   ok = ok && WriteDemoEconomy(root);
+  ok = ok && WriteDemoSnapshots(root);
   ok = ok && WriteDemoWindAndRations(root);
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);

@@ -1,0 +1,20 @@
+// Ship services the start-year ships and the NPC fleets call. Until the
+// full ships are built the first versions (ships/snapshot_links.cpp) keep
+// the ship as it is.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/records.h"
+
+// Plans the ship's route to the town and schedules the route actions.
+void ScheduleOriginalShipTownRoute(OriginalShip* ship, uint32_t town);
+// Sets the ship's encounter statistics and stance from its fleet role.
+void InitializeOriginalShipEncounterField5ff(OriginalShip* ship);
+// Remove and add again the cannons, gunners and sailors, rebuilding how
+// they are spread over the sides and masts.
+void RefreshOriginalShipQuantity4dc(OriginalShip* ship);
+void RefreshOriginalShipQuantity49c(OriginalShip* ship);
+void RefreshOriginalShipQuantity498(OriginalShip* ship);
+// The ship action at the end of a route.
+int RunOriginalShipAction004c54f0(OriginalEntity* ship);
