@@ -24,7 +24,7 @@ extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00520fff[1];
 extern uint8_t og_fill_00521047[1];
 extern uint8_t og_fill_00521e93[1];
-extern uint8_t og_fill_005226d8[144380];
+extern uint8_t og_fill_005226e4[144368];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -398,6 +398,9 @@ static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
+static_assert(sizeof(g_townNodes) == 8, "g_townNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_townNodeCount) == 4, "g_townNodeCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapTileScale) == 4, "g_mapTileScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1129,7 +1132,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00521e98, "g_creditsViewRoot"},
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00521e9c, "g_optionsMovieClips"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00521ee0, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005226d8), sizeof(og_fill_005226d8), 0x005226d8, "og_fill_005226d8"},
+    {reinterpret_cast<uintptr_t>(&g_townNodes), sizeof(g_townNodes), 0x005226d8, "g_townNodes"},
+    {reinterpret_cast<uintptr_t>(&g_townNodeCount), sizeof(g_townNodeCount), 0x005226dc, "g_townNodeCount"},
+    {reinterpret_cast<uintptr_t>(&g_mapTileScale), sizeof(g_mapTileScale), 0x005226e0, "g_mapTileScale"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005226e4), sizeof(og_fill_005226e4), 0x005226e4, "og_fill_005226e4"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1257,7 +1263,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 453;
+const uint32_t kOriginalGlobalCount = 456;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3909,6 +3915,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521ed4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
     {0x00521ed8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
     {0x00521edc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
+    {0x005226d8, 4, reinterpret_cast<uintptr_t>(&g_townNodes), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3923,7 +3930,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2662;
+const uint32_t kOriginalLayoutMapCount = 2663;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4216,13 +4223,24 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00402170, 0, "HandleCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00402180, 0, "WriteOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00402190, 0, "ScoreOriginalCareerEnd"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalNavigationNodes), 0x004021a0, 0, "LoadOriginalNavigationNodes"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalTownNavigationNodes), 0x004021b0, 0, "LoadOriginalTownNavigationNodes"},
+    {reinterpret_cast<uintptr_t>(&WorldToTerrainCache), 0x004021c0, 0, "WorldToTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&ClassifyOriginalTerrainPixel), 0x004021d0, 0, "ClassifyOriginalTerrainPixel"},
+    {reinterpret_cast<uintptr_t>(&ScheduleOriginalShipTownRoute), 0x004021e0, 0, "ScheduleOriginalShipTownRoute"},
+    {reinterpret_cast<uintptr_t>(&ScheduleOriginalShipWorldRoute), 0x004021f0, 0, "ScheduleOriginalShipWorldRoute"},
+    {reinterpret_cast<uintptr_t>(&IssueOriginalShipTravelOrder), 0x00402200, 0, "IssueOriginalShipTravelOrder"},
+    {reinterpret_cast<uintptr_t>(&ScheduleOriginalShipPointAction), 0x00402210, 0, "ScheduleOriginalShipPointAction"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipRouteSelection), 0x00402220, 0, "UpdateOriginalShipRouteSelection"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalShipTownRouteAfterEncounter), 0x00402230, 0, "ResumeOriginalShipTownRouteAfterEncounter"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalNearestTargetHeadingTable), 0x00402240, 0, "BuildOriginalNearestTargetHeadingTable"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 287;
+const uint32_t kOriginalCodeSymbolCount = 298;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4507,13 +4525,24 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402170, 0x00402180, "HandleCreditsEvent"},
     {0x00402180, 0x00402190, "WriteOriginalHallOfFame"},
     {0x00402190, 0x004021a0, "ScoreOriginalCareerEnd"},
+    {0x004021a0, 0x004021b0, "LoadOriginalNavigationNodes"},
+    {0x004021b0, 0x004021c0, "LoadOriginalTownNavigationNodes"},
+    {0x004021c0, 0x004021d0, "WorldToTerrainCache"},
+    {0x004021d0, 0x004021e0, "ClassifyOriginalTerrainPixel"},
+    {0x004021e0, 0x004021f0, "ScheduleOriginalShipTownRoute"},
+    {0x004021f0, 0x00402200, "ScheduleOriginalShipWorldRoute"},
+    {0x00402200, 0x00402210, "IssueOriginalShipTravelOrder"},
+    {0x00402210, 0x00402220, "ScheduleOriginalShipPointAction"},
+    {0x00402220, 0x00402230, "UpdateOriginalShipRouteSelection"},
+    {0x00402230, 0x00402240, "ResumeOriginalShipTownRouteAfterEncounter"},
+    {0x00402240, 0x00402250, "BuildOriginalNearestTargetHeadingTable"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 287;
+const uint32_t kOriginalFunctionCount = 298;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

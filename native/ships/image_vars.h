@@ -2,6 +2,8 @@
 #pragma once
 
 #include "ships/ship.h"
+#include "ships/navigation_nodes.h"
+#include "ships/route_planning.h"
 #include "ships/ship_names.h"
 #include "ships/ship_data_files.h"
 #include "ships/ship_shortcut_links.h"

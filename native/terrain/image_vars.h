@@ -2,6 +2,7 @@
 #pragma once
 
 #include "terrain/terrain_queries.h"
+#include "terrain/terrain_window_links.h"
 
 #include "runtime/image_declare.h"
 #include "terrain/image.def"

@@ -11,6 +11,7 @@
 #include "demo_layout.h"
 #include "demo_loading.h"
 #include "demo_movie.h"
+#include "demo_navigation.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
 #include "demo_startup_panels.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);
+  ok = ok && WriteDemoNavigation(root);
   ok = ok && WriteDemoStartupMenu(root);
   ok = ok && WriteDemoAdviser(root);
   ok = ok && WriteDemoStartupPanels(root);

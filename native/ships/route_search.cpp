@@ -1,0 +1,138 @@
+// Node searches and the two route walks.
+#include "ships/route_search.h"
+
+#include "entity/point_distance.h"
+#include "ships/navigation_nodes.h"
+#include "town/point_geometry.h"
+#include "world/image_vars.h"
+
+namespace {
+
+constexpr uint32_t kNearAnyHeading = 1024;
+
+// The destination's number as the blob bounds count it: its index in the
+// world set. Mended: outside the world set (a larger town set, or none
+// loaded) the number itself, which is that index in every well-formed set.
+uint32_t BlobDestination(uint32_t to) {
+  if (g_worldNodes != nullptr && to < g_worldNodeCount) return g_worldNodes[to].index;
+  return to;
+}
+
+// The next node from the blob toward the destination d; 0 for "reached
+// directly", -1 when the entries end first (no route).
+int64_t NextFromBlob(const OriginalNavigationNode& node, uint32_t from, uint32_t d, int* direct) {
+  static const uint8_t kLength[4] = {4, 3, 2, 3};
+  const uint8_t* blob = static_cast<const uint8_t*>(node.routeBlob);
+  uint32_t length = OriginalRouteBlobLength(&node);
+  uint32_t at = 0;
+  // Mended: the walk keeps to the blob's length.
+  while (at + 2 <= length) {
+    uint16_t word = static_cast<uint16_t>(blob[at] | blob[at + 1] << 8);
+    uint32_t form = word >> 14;
+    if (at + kLength[form] > length) return -1;
+    if ((word & 0x3FFFu) >= d) {
+      *direct = form == 2;
+      if (form == 0) return blob[at + 2] | blob[at + 3] << 8;
+      if (form == 1) return blob[at + 2];
+      if (form == 3) return int64_t{from} + static_cast<int8_t>(blob[at + 2]);
+      return 0;
+    }
+    at += kLength[form];
+  }
+  return -1;
+}
+
+}  // namespace
+
+uint8_t OriginalNavigationHeading(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  return CalculateOriginalByteHeading(toX >> 4, toY >> 4, fromX >> 4, fromY >> 4);
+}
+
+int OriginalHeadingInCone(uint8_t heading, uint8_t centre, uint8_t halfWidth) {
+  uint8_t low = static_cast<uint8_t>(centre - halfWidth);
+  uint8_t width = static_cast<uint8_t>(2 * halfWidth);
+  return static_cast<uint8_t>(heading - low) < width;
+}
+
+uint32_t FindOriginalNearestNavigationNode(const OriginalNavigationNode* nodes, uint32_t count, int32_t x, int32_t y,
+                                           uint32_t* distance) {
+  uint32_t best = 0, bestDistance = 0x7FFFFFFF;
+  for (uint32_t i = 1; nodes != nullptr && i < count; ++i) {
+    uint32_t d = ApproximatePointDistance(nodes[i].x, nodes[i].y, x, y);
+    if (best == 0 || d < bestDistance) best = i, bestDistance = d;
+  }
+  if (distance != nullptr) *distance = bestDistance;
+  return best;
+}
+
+uint32_t FindOriginalNavigationNodeInHeadingRange(const OriginalNavigationNode* nodes, uint32_t count, int32_t x,
+                                                  int32_t y, uint8_t heading, uint8_t halfWidth, uint32_t* distance) {
+  uint32_t best = 0, bestDistance = 0xFFFFFFFF;
+  for (uint32_t i = 1; nodes != nullptr && i < count; ++i) {
+    uint32_t d = ApproximatePointDistance(nodes[i].x, nodes[i].y, x, y);
+    if (!OriginalHeadingInCone(OriginalNavigationHeading(nodes[i].x, nodes[i].y, x, y), heading, halfWidth)) {
+      if (d < kNearAnyHeading) {
+        best = i, bestDistance = 0;
+        break;
+      }
+      continue;
+    }
+    if (best == 0 || d < bestDistance) best = i, bestDistance = d;
+  }
+  if (distance != nullptr) *distance = bestDistance;
+  return best;
+}
+
+int QueryOriginalGridCellNonZero(const uint16_t* matrix, uint32_t row, uint32_t width, uint32_t column) {
+  return matrix != nullptr && matrix[uint64_t{row} * width + column] != 0;
+}
+
+uint32_t LocateOriginalNearestVisibleNavigationNode(const OriginalNavigationNode* nodes, uint32_t count,
+                                                    const uint16_t* matrix, int32_t x, int32_t y, uint32_t from,
+                                                    uint32_t* distance) {
+  uint32_t best = 0, bestDistance = 0x7FFFFFFF;
+  for (uint32_t i = 1; nodes != nullptr && i < count; ++i) {
+    if (i != from && (from >= count || !QueryOriginalGridCellNonZero(matrix, from, count, i))) continue;
+    uint32_t d = ApproximatePointDistance(nodes[i].x, nodes[i].y, x, y);
+    if (best == 0 || d < bestDistance) best = i, bestDistance = d;
+  }
+  if (distance != nullptr) *distance = bestDistance;
+  return best;
+}
+
+uint32_t BuildOriginalNavigationNodeRoute(const OriginalNavigationNode* nodes, uint32_t count, uint32_t from,
+                                          uint32_t to, uint32_t* route, uint32_t maximum) {
+  if (from == to) {
+    route[0] = to;
+    return 1;
+  }
+  uint32_t i = 0;
+  for (;;) {
+    // Mended: a node outside the set ends the walk with no route.
+    if (nodes == nullptr || from >= count || to >= count) return kNoRoute;
+    route[i++] = from;
+    if (i >= maximum || nodes[from].routeBlob == nullptr) return kNoRoute;
+    int direct = 0;
+    int64_t next = NextFromBlob(nodes[from], from, BlobDestination(to), &direct);
+    if (next < 0) return kNoRoute;
+    if (!direct) from = static_cast<uint32_t>(next);
+    if (direct || from == to) {
+      route[i] = to;
+      return i + 1;
+    }
+  }
+}
+
+uint32_t BuildOriginalNextHopTableRoute(const OriginalNavigationNode*, uint32_t width, const uint16_t* matrix,
+                                        uint32_t from, uint32_t to, uint32_t* route, uint32_t maximum) {
+  uint32_t i = 0;
+  while (from != to) {
+    // Mended: a node number not below the width has no row to read.
+    if (matrix == nullptr || from >= width || to >= width) return kNoRoute;
+    route[i++] = from;
+    if (i >= maximum) return kNoRoute;
+    from = matrix[uint64_t{from} * width + to];
+  }
+  route[i] = to;
+  return i + 1;
+}
