@@ -44,21 +44,6 @@ constexpr uint32_t kNodeMagic = 0x4E4F4433;   // "3DON"
 constexpr uint32_t kRouteMagic = 0x524F4F31;  // "1OOR"
 constexpr uint64_t kRecordBytes = 76;
 constexpr uint32_t kLinkCount = 16;
-constexpr uint32_t kBlobHeader = sizeof(uint32_t);
-
-void FreeRouteBlob(uint8_t* blob) {
-  if (blob != nullptr) OriginalFree(blob - kBlobHeader);
-}
-
-// The block keeps the blob's length before its bytes.
-uint8_t* AllocateRouteBlob(uint32_t length) {
-  if (length > UINT32_MAX - kBlobHeader) return nullptr;
-  uint8_t* block = static_cast<uint8_t*>(OriginalAllocate(length + kBlobHeader));
-  if (block == nullptr) return nullptr;
-  memcpy(block, &length, kBlobHeader);
-  memset(block + kBlobHeader, 0, length);
-  return block + kBlobHeader;
-}
 
 // Mended: the count is checked against the file before anything is
 // allocated, so a short or lying file cannot be read past its end.
@@ -115,9 +100,8 @@ void ReadRouteBlobs(const char* path, ByteReader* reader, OriginalNavigationNode
       ReferenceLog("navigation nodes: %s ends inside the route of node %u; later nodes keep none", path, i);
       return;
     }
-    uint8_t* blob = AllocateRouteBlob(length);
-    if (blob != nullptr) memcpy(blob, bytes, length);
-    nodes[i].routeBlob = blob;
+    // A block that cannot be had leaves the node without a blob.
+    nodes[i].routeBlob = CreateOriginalRouteBlob(bytes, length);
   }
 }
 
@@ -171,7 +155,7 @@ OriginalNavigationNode* LoadOriginalNavigationNodes(const char* path, uint32_t* 
 void ReleaseOriginalNavigationNodes(OriginalNavigationNode** nodes, uint32_t* count, void** rawTable) {
   if (nodes == nullptr || *nodes == nullptr) return;
   for (uint32_t i = 0; count != nullptr && i < *count; ++i) {
-    FreeRouteBlob(static_cast<uint8_t*>((*nodes)[i].routeBlob));
+    ReleaseOriginalRouteBlob((*nodes)[i].routeBlob);
     (*nodes)[i].routeBlob = nullptr;
   }
   OriginalFree(*nodes);
@@ -187,13 +171,6 @@ int EnsureOriginalMainNavigationNodes() {
   if (g_worldNodes == nullptr)
     g_worldNodes = LoadOriginalNavigationNodes("data/nr/main.nf", &g_worldNodeCount, nullptr);
   return g_worldNodes != nullptr;
-}
-
-uint32_t OriginalRouteBlobLength(const OriginalNavigationNode* node) {
-  if (node == nullptr || node->routeBlob == nullptr) return 0;
-  uint32_t length = 0;
-  memcpy(&length, static_cast<const uint8_t*>(node->routeBlob) - kBlobHeader, kBlobHeader);
-  return length;
 }
 
 uint32_t StoreOriginalWorldNodeMarkerCounts(uint8_t* out, uint32_t capacity) {

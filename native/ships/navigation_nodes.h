@@ -28,9 +28,17 @@ int EnsureOriginalMainNavigationNodes();
 // nearest earlier year from 1624 that has one; empty when none has.
 void LoadOriginalTownNavigationNodes(uint32_t town);
 
-// A route blob's byte count (the block keeps it before the bytes); 0 for a
-// node without one.
+// A route blob in a block of its own (with its length and an index of its
+// entries), or null when no block can be had; released with the second.
+void* CreateOriginalRouteBlob(const uint8_t* bytes, uint32_t length);
+void ReleaseOriginalRouteBlob(void* blob);
+// A route blob's byte count; 0 for a node without one.
 uint32_t OriginalRouteBlobLength(const OriginalNavigationNode* node);
+// The next node the node's blob gives toward the destination number (its
+// first entry whose bound is not below it), with *direct set for "the
+// destination itself"; -1 when the entries end first. The node has a blob.
+int64_t FindOriginalRouteBlobNextHop(const OriginalNavigationNode* node, uint32_t from, uint32_t destination,
+                                     int* direct);
 
 // The town set may be replaced by the town-scene preload worker: readers
 // of g_townNodes / g_townNodeCount hold this lock while they use them.

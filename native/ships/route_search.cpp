@@ -18,30 +18,6 @@ uint32_t BlobDestination(uint32_t to) {
   return to;
 }
 
-// The next node from the blob toward the destination d; 0 for "reached
-// directly", -1 when the entries end first (no route).
-int64_t NextFromBlob(const OriginalNavigationNode& node, uint32_t from, uint32_t d, int* direct) {
-  static const uint8_t kLength[4] = {4, 3, 2, 3};
-  const uint8_t* blob = static_cast<const uint8_t*>(node.routeBlob);
-  uint32_t length = OriginalRouteBlobLength(&node);
-  uint32_t at = 0;
-  // Mended: the walk keeps to the blob's length.
-  while (at + 2 <= length) {
-    uint16_t word = static_cast<uint16_t>(blob[at] | blob[at + 1] << 8);
-    uint32_t form = word >> 14;
-    if (at + kLength[form] > length) return -1;
-    if ((word & 0x3FFFu) >= d) {
-      *direct = form == 2;
-      if (form == 0) return blob[at + 2] | blob[at + 3] << 8;
-      if (form == 1) return blob[at + 2];
-      if (form == 3) return int64_t{from} + static_cast<int8_t>(blob[at + 2]);
-      return 0;
-    }
-    at += kLength[form];
-  }
-  return -1;
-}
-
 }  // namespace
 
 uint8_t OriginalNavigationHeading(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
@@ -70,6 +46,9 @@ uint32_t FindOriginalNavigationNodeInHeadingRange(const OriginalNavigationNode* 
   uint32_t best = 0, bestDistance = 0xFFFFFFFF;
   for (uint32_t i = 1; nodes != nullptr && i < count; ++i) {
     uint32_t d = ApproximatePointDistance(nodes[i].x, nodes[i].y, x, y);
+    // A node that is neither near nor nearer than the best cannot change
+    // the answer, so its heading is not needed.
+    if (d >= kNearAnyHeading && best != 0 && d >= bestDistance) continue;
     if (!OriginalHeadingInCone(OriginalNavigationHeading(nodes[i].x, nodes[i].y, x, y), heading, halfWidth)) {
       if (d < kNearAnyHeading) {
         best = i, bestDistance = 0;
@@ -113,7 +92,7 @@ uint32_t BuildOriginalNavigationNodeRoute(const OriginalNavigationNode* nodes, u
     route[i++] = from;
     if (i >= maximum || nodes[from].routeBlob == nullptr) return kNoRoute;
     int direct = 0;
-    int64_t next = NextFromBlob(nodes[from], from, BlobDestination(to), &direct);
+    int64_t next = FindOriginalRouteBlobNextHop(&nodes[from], from, BlobDestination(to), &direct);
     if (next < 0) return kNoRoute;
     if (!direct) from = static_cast<uint32_t>(next);
     if (direct || from == to) {

@@ -10,34 +10,33 @@
 #include "fixtures/navigation_writer.h"
 #include "runtime/arena.h"
 #include "ships/image_vars.h"
+#include "ships/navigation_nodes.h"
 #include "world/image_vars.h"
 
 namespace {
 
-// Nodes in memory with blobs from the writer (the block keeps the length
-// before the bytes, as the reader makes them).
+// Nodes in memory with blobs from the writer in the reader's blocks.
 class NodeSet {
  public:
   explicit NodeSet(const std::vector<NavigationNodeSpec>& specs, const std::vector<std::vector<uint8_t>>& blobs = {})
-      : nodes_(specs.size()), blocks_(specs.size()) {
+      : nodes_(specs.size()) {
     for (size_t i = 0; i < specs.size(); ++i) {
       nodes_[i].index = static_cast<uint32_t>(i);
       nodes_[i].x = specs[i].x, nodes_[i].y = specs[i].y;
-      if (i < blobs.size()) {
-        uint32_t length = static_cast<uint32_t>(blobs[i].size());
-        blocks_[i].resize(4 + length);
-        memcpy(blocks_[i].data(), &length, 4);
-        memcpy(blocks_[i].data() + 4, blobs[i].data(), length);
-        nodes_[i].routeBlob = blocks_[i].data() + 4;
-      }
+      if (i < blobs.size())
+        nodes_[i].routeBlob = CreateOriginalRouteBlob(blobs[i].data(), static_cast<uint32_t>(blobs[i].size()));
     }
   }
+  ~NodeSet() {
+    for (OriginalNavigationNode& node : nodes_) ReleaseOriginalRouteBlob(node.routeBlob);
+  }
+  NodeSet(const NodeSet&) = delete;
+  NodeSet& operator=(const NodeSet&) = delete;
   OriginalNavigationNode* Nodes() { return nodes_.data(); }
   uint32_t Count() const { return static_cast<uint32_t>(nodes_.size()); }
 
  private:
   std::vector<OriginalNavigationNode> nodes_;
-  std::vector<std::vector<uint8_t>> blocks_;
 };
 
 std::vector<NavigationNodeSpec> Chain(int n) {
@@ -148,6 +147,12 @@ TEST(RouteSearch, EachBlobForm) {
       {6, {1, 6}},
   };
   for (const Case& c : cases) EXPECT_EQ(Route(set, 1, c.to), c.route) << c.to;
+
+  // Bounds that do not rise: the first entry serving the destination wins.
+  blobs[1] = EncodeRouteEntries({{1, 5, 2}, {1, 1, 6}, {2, 6}});
+  NodeSet unsorted(specs, blobs);
+  EXPECT_EQ(Route(unsorted, 1, 0), (std::vector<uint32_t>{1, 2, 0}));
+  EXPECT_EQ(Route(unsorted, 1, 6), (std::vector<uint32_t>{1, 6}));
 }
 
 TEST(RouteSearch, BlobsWithoutAWayGiveNoRoute) {
@@ -166,7 +171,7 @@ TEST(RouteSearch, BlobsWithoutAWayGiveNoRoute) {
     std::vector<std::vector<uint8_t>> blobs(4, EncodeRouteEntries({{2, 3}}));
     blobs[1] = c.blob;
     NodeSet set(specs, blobs);
-    if (c.blob.empty()) set.Nodes()[1].routeBlob = nullptr;
+    if (c.blob.empty()) ReleaseOriginalRouteBlob(set.Nodes()[1].routeBlob), set.Nodes()[1].routeBlob = nullptr;
     EXPECT_EQ(Route(set, 1, 3), (std::vector<uint32_t>{kNoRoute})) << c.label;
   }
 }
