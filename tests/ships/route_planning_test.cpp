@@ -18,6 +18,7 @@
 #include "fixtures/scratch_tree.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
+#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "ships/navigation_nodes.h"
@@ -235,7 +236,7 @@ TEST_F(Planning, AnOpenStraightLegStillEndsWithTheStopAndTheBase) {
   EXPECT_EQ(Actions(flagship).back(), Point(25, 5 * kM, NY));
 }
 
-TEST_F(Planning, ATravelOrderAroundLandKeepsTheNodesThatSeeBothEnds) {
+TEST_F(Planning, OrdersAroundLandKeepTheNodesThatSeeBothEnds) {
   // All water but a wall at column 100, rows 0 to 60; nodes 1 and 2 lie
   // south of it on row 70, the flagship and the point north of it.
   auto cell = [](int32_t column, int32_t row) { return std::pair{column * 155544, row * 155444}; };
@@ -250,14 +251,42 @@ TEST_F(Planning, ATravelOrderAroundLandKeepsTheNodesThatSeeBothEnds) {
   auto [sx, sy] = cell(80, 30);
   auto [ex, ey] = cell(120, 30);
   OriginalShip* flagship = ShipAt(kAllegiancePlayer, sx, sy);
-  IssueOriginalShipTravelOrder(flagship, ex, ey);
+  struct Case {
+    const char* label;
+    int (*order)(OriginalShip*, int32_t, int32_t);
+    uint32_t mapFlags;
+    OriginalEntityActionCallback base;
+  } cases[] = {
+      {"travel order", IssueOriginalShipTravelOrder, 0, RunOriginalShipAction004c1990},
+      {"world route", ScheduleOriginalShipWorldRoute, 0, RunOriginalShipAction004c1a20},
+      {"world route ending with the arrival", ScheduleOriginalShipWorldRoute, 0x10000, RunOriginalShipAction004c1a70},
+  };
+  for (const Case& c : cases) {
+    g_worldMapFlags = c.mapFlags;
+    EXPECT_EQ(c.order(flagship, ex, ey), 1) << c.label;
+    EXPECT_EQ(Actions(flagship), (std::vector<Act>{
+                                     Point(23, x1, y1),
+                                     Point(23, x2, y2),
+                                     Point(23, ex, ey),
+                                     Step(RunOriginalShipAction004c4c70, 22),
+                                     Step(c.base, 22),
+                                     Point(26, sx, sy),
+                                 }))
+        << c.label;
+  }
+  g_worldMapFlags = 0;
+
+  // From port the world route starts at the node nearest the flagship and
+  // closes with kind 25.
+  flagship->header.flags |= kShipInPort;
+  ScheduleOriginalShipWorldRoute(flagship, ex, ey);
   EXPECT_EQ(Actions(flagship), (std::vector<Act>{
                                    Point(23, x1, y1),
                                    Point(23, x2, y2),
                                    Point(23, ex, ey),
                                    Step(RunOriginalShipAction004c4c70, 22),
-                                   Step(RunOriginalShipAction004c1990, 22),
-                                   Point(26, sx, sy),
+                                   Step(RunOriginalShipAction004c1a20, 22),
+                                   Point(25, sx, sy),
                                }));
 }
 
