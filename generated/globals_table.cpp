@@ -24,7 +24,8 @@ extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
-extern uint8_t og_fill_005235da[140538];
+extern uint8_t og_fill_005235da[2];
+extern uint8_t og_fill_005235e8[140524];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -464,6 +465,9 @@ static_assert(sizeof(g_overlaySpriteBundle) == 8, "g_overlaySpriteBundle: its ma
 static_assert(sizeof(g_buildAPirateYear) == 4, "g_buildAPirateYear: its manifest row says 4 bytes");
 static_assert(sizeof(g_compassPointNames) == 64, "g_compassPointNames: its manifest row says 64 bytes");
 static_assert(sizeof(g_routeCursors) == 170, "g_routeCursors: its manifest row says 170 bytes");
+static_assert(sizeof(g_townNodes) == 8, "g_townNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_townNodeCount) == 4, "g_townNodeCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapTileScale) == 4, "g_mapTileScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1262,6 +1266,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_compassPointNames), sizeof(g_compassPointNames), 0x00523510, "g_compassPointNames"},
     {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x00523530, "g_routeCursors"},
     {reinterpret_cast<uintptr_t>(&og_fill_005235da), sizeof(og_fill_005235da), 0x005235da, "og_fill_005235da"},
+    {reinterpret_cast<uintptr_t>(&g_townNodes), sizeof(g_townNodes), 0x005235dc, "g_townNodes"},
+    {reinterpret_cast<uintptr_t>(&g_townNodeCount), sizeof(g_townNodeCount), 0x005235e0, "g_townNodeCount"},
+    {reinterpret_cast<uintptr_t>(&g_mapTileScale), sizeof(g_mapTileScale), 0x005235e4, "g_mapTileScale"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005235e8), sizeof(og_fill_005235e8), 0x005235e8, "og_fill_005235e8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1389,7 +1397,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 519;
+const uint32_t kOriginalGlobalCount = 523;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4160,6 +4168,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00523524, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[5]), 1, 0},
     {0x00523528, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[6]), 1, 0},
     {0x0052352c, 4, reinterpret_cast<uintptr_t>(&g_compassPointNames[7]), 1, 0},
+    {0x005235dc, 4, reinterpret_cast<uintptr_t>(&g_townNodes), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -4174,7 +4183,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2781;
+const uint32_t kOriginalLayoutMapCount = 2782;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4584,6 +4593,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SpawnOriginalTownGuardShipFleet), 0x00402850, 0, "SpawnOriginalTownGuardShipFleet"},
     {reinterpret_cast<uintptr_t>(&PositionOriginalFleetFormationSlots), 0x00402860, 0, "PositionOriginalFleetFormationSlots"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalTopPriorityWorldNode), 0x00402870, 0, "QueryOriginalTopPriorityWorldNode"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalNavigationNodes), 0x00402880, 0, "LoadOriginalNavigationNodes"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalTownNavigationNodes), 0x00402890, 0, "LoadOriginalTownNavigationNodes"},
+    {reinterpret_cast<uintptr_t>(&ScheduleOriginalShipTownRoute), 0x004028a0, 0, "ScheduleOriginalShipTownRoute"},
+    {reinterpret_cast<uintptr_t>(&ScheduleOriginalShipWorldRoute), 0x004028b0, 0, "ScheduleOriginalShipWorldRoute"},
+    {reinterpret_cast<uintptr_t>(&IssueOriginalShipTravelOrder), 0x004028c0, 0, "IssueOriginalShipTravelOrder"},
+    {reinterpret_cast<uintptr_t>(&ScheduleOriginalShipPointAction), 0x004028d0, 0, "ScheduleOriginalShipPointAction"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipRouteSelection), 0x004028e0, 0, "UpdateOriginalShipRouteSelection"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalShipTownRouteAfterEncounter), 0x004028f0, 0, "ResumeOriginalShipTownRouteAfterEncounter"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalNearestTargetHeadingTable), 0x00402900, 0, "BuildOriginalNearestTargetHeadingTable"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -4597,7 +4615,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 404;
+const uint32_t kOriginalCodeSymbolCount = 413;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4992,6 +5010,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402850, 0x00402860, "SpawnOriginalTownGuardShipFleet"},
     {0x00402860, 0x00402870, "PositionOriginalFleetFormationSlots"},
     {0x00402870, 0x00402880, "QueryOriginalTopPriorityWorldNode"},
+    {0x00402880, 0x00402890, "LoadOriginalNavigationNodes"},
+    {0x00402890, 0x004028a0, "LoadOriginalTownNavigationNodes"},
+    {0x004028a0, 0x004028b0, "ScheduleOriginalShipTownRoute"},
+    {0x004028b0, 0x004028c0, "ScheduleOriginalShipWorldRoute"},
+    {0x004028c0, 0x004028d0, "IssueOriginalShipTravelOrder"},
+    {0x004028d0, 0x004028e0, "ScheduleOriginalShipPointAction"},
+    {0x004028e0, 0x004028f0, "UpdateOriginalShipRouteSelection"},
+    {0x004028f0, 0x00402900, "ResumeOriginalShipTownRouteAfterEncounter"},
+    {0x00402900, 0x00402910, "BuildOriginalNearestTargetHeadingTable"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -5005,7 +5032,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 404;
+const uint32_t kOriginalFunctionCount = 413;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

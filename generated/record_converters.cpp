@@ -1522,9 +1522,9 @@ void Unpack_OriginalNavigationNode(OriginalNavigationNode* native, const void* f
   std::memcpy(&native->index, bytes + 0, 4);
   std::memcpy(&native->x, bytes + 4, 4);
   std::memcpy(&native->y, bytes + 8, 4);
-  for (uint32_t i = 0; i < 16; ++i) native->neighbours[i] = WidenDiskPointer(bytes + 12 + 4 * i);
-  native->route = WidenDiskPointer(bytes + 76);
-  std::memcpy(&native->sightingCount, bytes + 80, 2);
+  for (uint32_t i = 0; i < 16; ++i) native->links[i] = WidenDiskPointer(bytes + 12 + 4 * i);
+  native->routeBlob = WidenDiskPointer(bytes + 76);
+  std::memcpy(&native->markerCount, bytes + 80, 2);
   std::memcpy(&native->flags, bytes + 82, 2);
 }
 
@@ -1533,9 +1533,9 @@ void Pack_OriginalNavigationNode(void* file, const OriginalNavigationNode* nativ
   std::memcpy(bytes + 0, &native->index, 4);
   std::memcpy(bytes + 4, &native->x, 4);
   std::memcpy(bytes + 8, &native->y, 4);
-  for (uint32_t i = 0; i < 16; ++i) NarrowDiskPointer(bytes + 12 + 4 * i, native->neighbours[i]);
-  NarrowDiskPointer(bytes + 76, native->route);
-  std::memcpy(bytes + 80, &native->sightingCount, 2);
+  for (uint32_t i = 0; i < 16; ++i) NarrowDiskPointer(bytes + 12 + 4 * i, native->links[i]);
+  NarrowDiskPointer(bytes + 76, native->routeBlob);
+  std::memcpy(bytes + 80, &native->markerCount, 2);
   std::memcpy(bytes + 82, &native->flags, 2);
 }
 

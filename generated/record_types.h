@@ -2600,11 +2600,11 @@ int Pack_OriginalMovieRequestArray(void* file, const OriginalMovieRequest* nativ
 // OriginalNavigationNode: 84 bytes in file form, 17 pointer fields (record).
 struct OriginalNavigationNode {
   uint32_t index;
-  uint32_t x;
-  uint32_t y;
-  void* neighbours[16];
-  void* route;
-  uint16_t sightingCount;
+  int32_t x;
+  int32_t y;
+  void* links[16];
+  void* routeBlob;
+  uint16_t markerCount;
   uint16_t flags;
 };
 inline constexpr uint32_t kFileSize_OriginalNavigationNode = 4 + 4 + 4 + 16 * 4 + 4 + 2 + 2;
@@ -2615,9 +2615,9 @@ static_assert(sizeof(OriginalNavigationNode) == 160, "OriginalNavigationNode: na
 static_assert(offsetof(OriginalNavigationNode, index) == 0);
 static_assert(offsetof(OriginalNavigationNode, x) == 4);
 static_assert(offsetof(OriginalNavigationNode, y) == 8);
-static_assert(offsetof(OriginalNavigationNode, neighbours) == 16);
-static_assert(offsetof(OriginalNavigationNode, route) == 144);
-static_assert(offsetof(OriginalNavigationNode, sightingCount) == 152);
+static_assert(offsetof(OriginalNavigationNode, links) == 16);
+static_assert(offsetof(OriginalNavigationNode, routeBlob) == 144);
+static_assert(offsetof(OriginalNavigationNode, markerCount) == 152);
 static_assert(offsetof(OriginalNavigationNode, flags) == 154);
 void Unpack_OriginalNavigationNode(OriginalNavigationNode* native, const void* file);
 void Pack_OriginalNavigationNode(void* file, const OriginalNavigationNode* native);

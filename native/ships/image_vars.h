@@ -4,6 +4,8 @@
 #include "ships/ambient_ship_effect.h"
 #include "ships/fleet_total_links.h"
 #include "ships/ship.h"
+#include "ships/navigation_nodes.h"
+#include "ships/route_planning.h"
 #include "ships/ship_arms.h"
 #include "ships/ship_names.h"
 #include "ships/ship_data_files.h"

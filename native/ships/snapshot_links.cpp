@@ -4,9 +4,6 @@
 
 #include "world/ship_snapshot.h"
 
-// No route planner yet: the ship keeps its orders.
-void ScheduleOriginalShipTownRoute(OriginalShip*, uint32_t) {}
-
 // No encounter statistics yet.
 void InitializeOriginalShipEncounterField5ff(OriginalShip*) {}
 

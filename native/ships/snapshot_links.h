@@ -1,4 +1,5 @@
-// Ship services the start-year ships and the NPC fleets call. Until the
+// Ship services the start-year ships and the NPC fleets call (the route
+// planner is the real one, ships/route_planning.h). Until the
 // full ships are built the first versions (ships/snapshot_links.cpp) keep
 // the ship as it is.
 #pragma once
@@ -6,9 +7,8 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/route_planning.h"
 
-// Plans the ship's route to the town and schedules the route actions.
-void ScheduleOriginalShipTownRoute(OriginalShip* ship, uint32_t town);
 // Sets the ship's encounter statistics and stance from its fleet role.
 void InitializeOriginalShipEncounterField5ff(OriginalShip* ship);
 // Remove and add again the cannons, gunners and sailors, rebuilding how

@@ -68,7 +68,7 @@ void CountShipDay(OriginalShip* ship) {
 void CountMarkerDay(OriginalClass11Entity* marker) {
   if (--marker->daysLeft != 0) return;
   uint32_t node = static_cast<uint32_t>(marker->worldNode);
-  if (g_worldNodes != nullptr && node < g_worldNodeCount) --g_worldNodes[node].sightingCount;
+  if (g_worldNodes != nullptr && node < g_worldNodeCount) --g_worldNodes[node].markerCount;
   ReleaseOriginalEntity(&marker->header);
 }
 

@@ -67,7 +67,7 @@ void RaiseAwareness(uint32_t town, uint8_t* lastNearest) {
   uint32_t node = g_townRecords[town].worldNode;
   if (g_worldNodes == nullptr || node >= g_worldNodeCount) return;
   const OriginalNavigationNode& at = g_worldNodes[node];
-  if (at.sightingCount <= 3) return;
+  if (at.markerCount <= 3) return;
   uint32_t nearest = QueryOriginalNearestActiveTownIndex(*lastNearest, static_cast<int32_t>(at.x),
                                                          static_cast<int32_t>(at.y), kAwarenessRange);
   *lastNearest = static_cast<uint8_t>(nearest);

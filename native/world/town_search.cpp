@@ -1,5 +1,6 @@
 // The nearest-town searches over the Caribbean towns 0-79.
 #include "entity/point_distance.h"
+#include "ships/route_search.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 
@@ -30,6 +31,6 @@ uint32_t FindOriginalNearestEligibleTown(int32_t x, int32_t y, uint32_t range) {
   return FindNearestTown(0x100, x, y, range);
 }
 
-// The world navigation graph (g_worldNodes) is not loaded by this build yet;
-// the nearest-node search over no node array answers 0.
-uint32_t FindOriginalWorldNavigationNode(int32_t, int32_t) { return 0; }
+uint32_t FindOriginalWorldNavigationNode(int32_t x, int32_t y) {
+  return FindOriginalNearestNavigationNode(g_worldNodes, g_worldNodeCount, x, y, nullptr);
+}

@@ -15,6 +15,7 @@
 #include "demo_logbook.h"
 #include "demo_movie.h"
 #include "demo_snapshots.h"
+#include "demo_navigation.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
 #include "demo_startup_panels.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);
+  ok = ok && WriteDemoNavigation(root);
   ok = ok && WriteDemoStartupMenu(root);
   ok = ok && WriteDemoAdviser(root);
   ok = ok && WriteDemoStartupPanels(root);

@@ -224,7 +224,7 @@ TEST_F(Clock, TheFlagshipAndNpcShipsCountTheirDays) {
 
 TEST_F(Clock, ANodeMarkerOf80DaysGoesOnThe80thDay) {
   OriginalNavigationNode nodes[2] = {};
-  nodes[1].sightingCount = 2;
+  nodes[1].markerCount = 2;
   g_worldNodes = nodes, g_worldNodeCount = 2;
   auto* marker = reinterpret_cast<OriginalClass11Entity*>(Make(11));
   marker->daysLeft = 80, marker->worldNode = 1;
@@ -236,7 +236,7 @@ TEST_F(Clock, ANodeMarkerOf80DaysGoesOnThe80thDay) {
   Steps(24);
   EXPECT_NE(marker->header.flags & kEntityReleased, 0u);
   EXPECT_NE(stray->header.flags & kEntityReleased, 0u);
-  EXPECT_EQ(nodes[1].sightingCount, 1);
+  EXPECT_EQ(nodes[1].markerCount, 1);
   EXPECT_EQ(og_alias_g_activeEntityCount, 0u);
 }
 

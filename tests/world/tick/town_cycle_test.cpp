@@ -246,7 +246,7 @@ TEST_F(TownCycle, SightingsRaiseTheAwarenessOfTheNearestOtherTown) {
       {9, false, 3, 0, 0}, {9, true, 2, 0, 0},
   };
   for (const Row& row : rows) {
-    nodes[2].sightingCount = row.sightings, nodes[2].x = row.nodeX;
+    nodes[2].markerCount = row.sightings, nodes[2].x = row.nodeX;
     g_worldNodes = row.loaded ? nodes : nullptr, g_worldNodeCount = row.count;
     g_townRecords[21].awareness = row.before;
     g_townRecords[20].awareness = 0;

@@ -1,0 +1,5 @@
+#include "ships/route_planning_links.h"
+
+void SpawnOriginalClass13NearPrimaryShip() {}
+
+void UpdateOriginalFleetShipCrewMarkers(OriginalShip*) {}
