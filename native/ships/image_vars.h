@@ -1,8 +1,14 @@
 // The ships' game-image rows, declared from their manifest.
 #pragma once
 
+#include "gfx/animation_bundle.h"
+#include "gfx/sprite_bundle.h"
 #include "ships/ship.h"
 #include "ships/ship_names.h"
+#include "ships/ship_numerals.h"
+#include "ships/ship_pending.h"
+#include "ships/ship_tick_links.h"
+#include "ships/fleet.h"
 #include "ships/ship_data_files.h"
 #include "ships/ship_shortcut_links.h"
 #include "ships/ship_spawn.h"

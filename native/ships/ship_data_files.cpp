@@ -22,7 +22,3 @@ void ReleaseOriginalNavigationNodes(OriginalNavigationNode** nodes, uint32_t* co
 int LoadOriginalShipClassBehaviorTable(const char*) { return 0; }
 
 int LoadOriginalShipAttackPathData(const char*) { return 0; }
-
-void LoadOriginalShipResources() {}
-
-void ReleaseOriginalOrdinaryShipResources() {}

@@ -1,6 +1,6 @@
 // The ships' data files read at start-up: the world navigation graph, the
-// ship class behaviour table, the attack paths and the ship kinds' bundles.
-// None of these formats is read yet: each loader behaves as if its file were
+// ship class behaviour table, the attack paths and the ship types' bundles.
+// The first three are not read yet: each loader behaves as if its file were
 // missing, so the tables stay empty.
 #pragma once
 
@@ -17,7 +17,10 @@ void ReleaseOriginalNavigationNodes(OriginalNavigationNode** nodes, uint32_t* co
 int LoadOriginalShipClassBehaviorTable(const char* path);
 // Leaves g_shipAttackPathData null.
 int LoadOriginalShipAttackPathData(const char* path);
-// The seven ship kinds' bundles: none loads.
+// The seven ship types' bundles into g_shipSpriteBundles and
+// g_shipAnimations: a loaded sprite bundle reloads its entries, a loaded
+// animation bundle stays; a missing file leaves its slot null.
 void LoadOriginalShipResources();
-// Releases the bundles of ship kinds 0 to 5: none is held.
+// Releases the animation and sprite bundles of types 0 to 5; the rowing
+// boat's stay loaded.
 void ReleaseOriginalOrdinaryShipResources();

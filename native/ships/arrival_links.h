@@ -1,0 +1,14 @@
+// Set-up steps of an arriving town ship that the NPC route and NPC fleet
+// code build.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/records.h"
+
+// The NPC ship and its fleet for a town's arrival (leader), or null.
+OriginalShip* AssembleOriginalArrivingTownShip(uint32_t town);
+// Places the other ships of the fleet around the leader.
+void PositionOriginalFleetFormationSlots(OriginalShip* ship);
+// Gives every ship of the fleet its stop order and, unless keep, the hold.
+void ScheduleOriginalFleetDepartureActions(OriginalShip* ship, int keep);

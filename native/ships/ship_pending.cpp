@@ -1,0 +1,20 @@
+#include "ships/ship_pending.h"
+
+// Encounter assessment: no ship is rated hostile yet.
+uint32_t CountOriginalNearbyHostileFleetShips(OriginalShip*, uint32_t) { return 0; }
+// Encounter groups: no ship is in a group yet.
+void DetachOriginalShipEncounterGroup(OriginalShip*) {}
+// Surrender and sinking: no ship strikes yet.
+void ApplyOriginalShipFlag40Transition(OriginalShip*) {}
+// Ship motion: without damage tables every ship sails in the full band.
+void SelectOriginalShipSpeedBand(OriginalShip* ship, uint32_t) {
+  if (ship != nullptr) ship->speedBand = 100;
+}
+// Route and arrival actions: no route is chosen; the order is done.
+int RunOriginalShipDestinationContinuation00425b90(OriginalEntity*) { return -1; }
+// Ship visual state and rendering: nothing is drawn yet.
+void RenderShipForActiveView(OriginalEntity*, int32_t, int32_t) {}
+// Land battle: no land units exist yet.
+uint32_t QueryOriginalPositiveStateWords6ddab6() { return 0; }
+// Battle screen: the right-hand list does not exist yet.
+OriginalUiRoot* OriginalRightHandInfoRoot() { return nullptr; }
