@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kViewBattle = 4;
 constexpr uint8_t kRoleArriving = 4;
 constexpr uint32_t kTownCount = 85;
 constexpr uint32_t kCaptureRange = 81920;

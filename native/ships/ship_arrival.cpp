@@ -1,14 +1,9 @@
+#include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/arrival_links.h"
 #include "ships/ship_pending.h"
 #include "ships/ship_spawn.h"
 #include "ships/ship_tick_links.h"
-
-namespace {
-
-constexpr uint32_t kViewBattle = 4;
-
-}  // namespace
 
 OriginalShip* SpawnOriginalArrivingShip(uint32_t town) {
   OriginalShip* ship = AssembleOriginalArrivingTownShip(town);

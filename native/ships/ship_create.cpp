@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "entity/entity.h"
+#include "gfx/presentation_flags.h"
 #include "runtime/random.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr uint32_t kShipClass = 1;
 constexpr uintptr_t kBaseOrderDepth = 2;
-constexpr uint32_t kViewCaribbeanMap = 1;
 constexpr uint32_t kCannonFireOn = 0x8000;
 constexpr int32_t kWorldCentreX = 122880000;
 constexpr int32_t kWorldCentreY = 81920000;
