@@ -1,4 +1,5 @@
 #include "entity/entity.h"
+#include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
@@ -7,7 +8,6 @@
 #include "screens/aftermath/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
-#include "gfx/display_context.h"
 #include "ships/fleet.h"
 #include "ships/ship_pending.h"
 #include "world/image_vars.h"
@@ -59,8 +59,8 @@ void HideRoot(OriginalUiRoot* root) {
 void EndTheCareer(OriginalShip* ship, uint32_t countBefore) {
   ReferenceLog("last-primary-detach: ship='%s' class=%u flags=0x%08x fleet-count=%u view=%u", ship->shipName,
                static_cast<uint32_t>(ship->shipType), ship->header.flags, countBefore, g_activeViewId);
-  bool captured = CountOriginalNearbyHostileFleetShips(ship, kCaptureRange) != 0 ||
-                  QueryOriginalPositiveStateWords6ddab6() != 0;
+  bool captured =
+      CountOriginalNearbyHostileFleetShips(ship, kCaptureRange) != 0 || QueryOriginalPositiveStateWords6ddab6() != 0;
   g_endgameOutcomeCode = captured ? kOutcomeCaptured : kOutcomeNoShips;
   HideRoot(g_currentUiRoot);
   HideRoot(OriginalRightHandInfoRoot());

@@ -71,7 +71,8 @@ uint32_t SumOriginalFleetField498Overflow(OriginalShip* ship) {
 }
 
 uint32_t CalculateOriginalFleetCombinedFieldsTotal(OriginalShip* leader) {
-  return SumFromLeader(leader, [](const OriginalShip* at) { return at->sailorsAshore + at->gunnersAshore + at->marinesAshore; });
+  return SumFromLeader(
+      leader, [](const OriginalShip* at) { return at->sailorsAshore + at->gunnersAshore + at->marinesAshore; });
 }
 
 uint32_t CalculateOriginalFleetField4c4Total(OriginalShip* leader) {

@@ -122,7 +122,8 @@ void PromoteOriginalShipFleetLeader(OriginalShip* ship) {
 
 void AttachOriginalShipToFleet(OriginalShip* ship, OriginalShip* other) {
   if (ship == nullptr || other == nullptr) return;
-  OriginalShip* leader = Leads(other) || other->fleetLeader == nullptr ? other : static_cast<OriginalShip*>(other->fleetLeader);
+  OriginalShip* leader =
+      Leads(other) || other->fleetLeader == nullptr ? other : static_cast<OriginalShip*>(other->fleetLeader);
   if (leader == ship || (!Leads(ship) && ship->fleetLeader == leader)) return;
   DetachOriginalShipFromFleet(ship);
   SetCount(leader, OriginalFleetMemberCount(leader) + 1);

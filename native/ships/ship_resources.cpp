@@ -5,9 +5,9 @@ namespace {
 constexpr uint32_t kTypeCount = 7;
 constexpr uint32_t kRowingBoat = 6;
 
-const char* const kSpritePaths[kTypeCount] = {"gfx/ships/galleon.spb", "gfx/ships/frigate.spb", "gfx/ships/fluyte.spb",
-                                              "gfx/ships/brig.spb",    "gfx/ships/pinnace.spb", "gfx/ships/sloop.spb",
-                                              "gfx/ships/rowingboat.spb"};
+const char* const kSpritePaths[kTypeCount] = {
+    "gfx/ships/galleon.spb", "gfx/ships/frigate.spb", "gfx/ships/fluyte.spb",    "gfx/ships/brig.spb",
+    "gfx/ships/pinnace.spb", "gfx/ships/sloop.spb",   "gfx/ships/rowingboat.spb"};
 const char* const kAnimationPaths[kTypeCount] = {
     "gfx/ships/galleon.anb", "gfx/ships/frigate.anb", "gfx/ships/fluyte.anb",    "gfx/ships/brig.anb",
     "gfx/ships/pinnace.anb", "gfx/ships/sloop.anb",   "gfx/ships/rowingboat.anb"};

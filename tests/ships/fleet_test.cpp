@@ -2,8 +2,9 @@
 // player's last ship leaves in battle, the arrival word of a lone arriving
 // leader, broken rings and leaderless followers, the totals, officer counts
 // and the leader and member searches.
-#include <gtest/gtest.h>
+#include "ships/fleet.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,7 +20,6 @@
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/image_vars.h"
 #include "shell/image_vars.h"
-#include "ships/fleet.h"
 #include "world/tuning_block.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // Ship creation (defaults by type and view, the flagship, the two draws and
 // the name), boat numerals and the ship types' bundles.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstring>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "../gfx/gfx_fixture.h"
 #include "entity/entity_fixture.h"
@@ -50,9 +49,12 @@ TEST_F(ShipCreation, DefaultsByTypeAndView) {
     uint8_t sailCurrent;
     uint32_t flags;  // besides the allocation's new flag and the leader flag
   } cases[] = {
-      {0, kViewBattle, "MMM SSSSSS", 0, 0x8000},   {1, kViewCaribbeanMap, "MMM SSSSSS", 0, 0x4008000},
-      {2, 0x20, "MMM SSSSSS", 0, 0x8000},          {3, kViewBattle, "-MM SSSSSS", 0, 0x8000},
-      {4, kViewCaribbeanMap, "MMM SSSSSS", 0, 0x4008000},   {5, kViewBattle, "-M- SS--SS", 0, 0x8000},
+      {0, kViewBattle, "MMM SSSSSS", 0, 0x8000},
+      {1, kViewCaribbeanMap, "MMM SSSSSS", 0, 0x4008000},
+      {2, 0x20, "MMM SSSSSS", 0, 0x8000},
+      {3, kViewBattle, "-MM SSSSSS", 0, 0x8000},
+      {4, kViewCaribbeanMap, "MMM SSSSSS", 0, 0x4008000},
+      {5, kViewBattle, "-M- SS--SS", 0, 0x8000},
       {6, kViewBattle, "MMM SSSSSS", 255, 0x8000},
   };
   for (const Case& c : cases) {
@@ -130,8 +132,8 @@ TEST(ShipNumerals, RomanNumeralsUpTo999) {
   struct Case {
     uint32_t number;
     const char* numeral;
-  } cases[] = {{0, ""}, {1, "I"}, {9, "VIIII"}, {10, "X"}, {11, "XI"}, {14, "XIV"}, {49, "XLVIIII"},
-               {999, "CMXCVIIII"}, {888, "DCCCLXXXVIII"}};
+  } cases[] = {{0, ""},         {1, "I"},           {9, "VIIII"},         {10, "X"}, {11, "XI"}, {14, "XIV"},
+               {49, "XLVIIII"}, {999, "CMXCVIIII"}, {888, "DCCCLXXXVIII"}};
   for (const Case& c : cases) {
     char out[16];
     std::memset(out, 'x', sizeof out);

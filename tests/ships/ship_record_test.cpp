@@ -153,7 +153,8 @@ TEST(ShipRecord, PacksEveryFieldAtItsOffsetAndUnpacksBack) {
   Pack_OriginalShip(bytes.data(), ship);
   EXPECT_EQ(kFileSize_OriginalShip, 1552u);
   for (uint32_t i = kFileSize_OriginalShip; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], 0xcc) << "past the end " << i;
-  for (const Field& f : fields) EXPECT_EQ(Read(bytes, f.offset, f.width), f.value & (f.width == 8 ? ~0ull : (1ull << (8 * f.width)) - 1)) << f.name;
+  for (const Field& f : fields)
+    EXPECT_EQ(Read(bytes, f.offset, f.width), f.value & (f.width == 8 ? ~0ull : (1ull << (8 * f.width)) - 1)) << f.name;
 
   OriginalShip back;
   std::memset(&back, 0x5a, sizeof back);

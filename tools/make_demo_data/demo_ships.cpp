@@ -12,7 +12,8 @@ bool WriteDemoShips(const fs::path& root) {
   for (uint32_t type = 0; type < kShipBundleTypes; ++type) {
     ShipBundleFiles files = WriteShipBundleFiles(type);
     std::string stem = kShipBundleStems[type];
-    if (!WriteDemoFile(ships / (stem + ".spb"), files.sprites) || !WriteDemoFile(ships / (stem + ".anb"), files.animations))
+    if (!WriteDemoFile(ships / (stem + ".spb"), files.sprites) ||
+        !WriteDemoFile(ships / (stem + ".anb"), files.animations))
       return false;
   }
   return true;
