@@ -1,9 +1,14 @@
 #include "entity/callback_table.h"
 
+#include "entity/class14.h"
+#include "entity/effects.h"
 #include "entity/entity_render.h"
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
+#include "ships/ambient_ship_effect.h"
 #include "ships/ship.h"
+#include "town/building_marker_effect.h"
+#include "town/town_objects.h"
 
 namespace {
 
@@ -17,17 +22,24 @@ void* Slot(Callback callback) {
 // Filled slot by slot as the callbacks are built (names in callback_table.h).
 void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 0-4
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 5-9
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 10-14
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 15-19
-    Slot(ReturnTrueViewRestoreStub), nullptr, nullptr, nullptr, nullptr,  // 20-24
+    nullptr, nullptr, Slot(UpdateOriginalClass7Entity), Slot(UpdateOriginalNegativeTurningEffect),
+    Slot(UpdateOriginalAcceleratingAnimationEffect),  // 5-9
+    Slot(UpdateOriginalPositiveTurningEffect), Slot(UpdateOriginalAmbientShipEffect),
+    Slot(UpdateOriginalAmbientShipEffect), Slot(UpdateOriginalAnimationLifetime),
+    Slot(UpdateOriginalTemporaryAnimation),  // 10-14
+    Slot(UpdateOriginalDelayedAnimationEffect), nullptr, nullptr, Slot(UpdateOriginalShipMarkerEffect),
+    nullptr,  // 15-19
+    Slot(ReturnTrueViewRestoreStub), Slot(UpdateOriginalClass15Entity), Slot(UpdateOriginalClass14Basic),
+    Slot(UpdateOriginalClass14Counts), nullptr,  // 20-24
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 25-29
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 30-34
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 35-39
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 40-44
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 45-49
+    nullptr, nullptr, Slot(DrawOriginalClass7Kind20), Slot(DrawOriginalAmbientShipEffect),
+    Slot(CompositeOriginalAmbientShipEffect),  // 35-39
+    Slot(DrawOriginalFourPixelEffect), nullptr, Slot(CompositeOriginalBuildingMarkerEffect),
+    Slot(DrawOriginalBuildingMarkerEffect), Slot(DrawOriginalEffectCelsWithoutRemap),  // 40-44
+    Slot(DrawOriginalClass15Entity), Slot(DrawOriginalClass14Entity), nullptr, nullptr, nullptr,  // 45-49
     nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, nullptr,  // 50-54
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 55-59
+    nullptr, nullptr, Slot(FindOriginalClass14ValueTarget), Slot(FindOriginalClass14CountTarget), nullptr,  // 55-59
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 60-64
     Slot(RunOriginalShipAction004c1b50), nullptr, nullptr, nullptr, nullptr,  // 65-69
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 70-74
@@ -35,7 +47,8 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 80-84
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 85-89
     nullptr, nullptr, Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 95-99
+    Slot(ApproachOriginalClass14CountTarget), Slot(ApproachOriginalClass14ValueTarget), nullptr, nullptr,
+    nullptr,  // 95-99
     nullptr, nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 105-109
     nullptr, nullptr,  // 110-111

@@ -3,7 +3,9 @@
 
 #include "gfx/animation_bundle.h"
 #include "gfx/sprite_bundle.h"
+#include "ships/ambient_ship_effect.h"
 #include "ships/ship.h"
+#include "ships/ship_arms.h"
 #include "ships/ship_names.h"
 #include "ships/ship_numerals.h"
 #include "ships/ship_pending.h"

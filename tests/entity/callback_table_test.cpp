@@ -6,12 +6,16 @@
 #include "entity/callback_table.h"
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
+#include "ships/ambient_ship_effect.h"
 #include "ships/ship.h"
+#include "town/building_marker_effect.h"
+#include "town/town_objects.h"
 
 namespace {
 
 void* At(int32_t slot) { return OriginalEntityCallbackAtSlot(slot); }
 void* Address(int (*callback)(OriginalEntity*)) { return reinterpret_cast<void*>(callback); }
+void* Draw(void (*callback)(OriginalEntity*, int32_t, int32_t)) { return reinterpret_cast<void*>(callback); }
 
 }  // namespace
 
@@ -26,6 +30,20 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {79, Address(RunOriginalShipAction004c1b50)},  {88, Address(RunOriginalShipAction004c1b50)},
       {104, Address(RunOriginalShipAction004c1b50)}, {51, reinterpret_cast<void*>(DrawOriginalEntityFramePayload)},
       {92, Address(RunOriginalShipAction004c5a30)},
+      // Effects, town objects, survivors and the ambient animations.
+      {7, Address(UpdateOriginalClass7Entity)},      {8, Address(UpdateOriginalNegativeTurningEffect)},
+      {9, Address(UpdateOriginalAcceleratingAnimationEffect)}, {10, Address(UpdateOriginalPositiveTurningEffect)},
+      {11, Address(UpdateOriginalAmbientShipEffect)}, {12, Address(UpdateOriginalAmbientShipEffect)},
+      {13, Address(UpdateOriginalAnimationLifetime)}, {14, Address(UpdateOriginalTemporaryAnimation)},
+      {15, Address(UpdateOriginalDelayedAnimationEffect)}, {18, Address(UpdateOriginalShipMarkerEffect)},
+      {21, Address(UpdateOriginalClass15Entity)},     {22, Address(UpdateOriginalClass14Basic)},
+      {23, Address(UpdateOriginalClass14Counts)},     {37, Draw(DrawOriginalClass7Kind20)},
+      {38, Draw(DrawOriginalAmbientShipEffect)},      {39, Draw(CompositeOriginalAmbientShipEffect)},
+      {40, Draw(DrawOriginalFourPixelEffect)},        {42, Draw(CompositeOriginalBuildingMarkerEffect)},
+      {43, Draw(DrawOriginalBuildingMarkerEffect)},   {44, Draw(DrawOriginalEffectCelsWithoutRemap)},
+      {45, Draw(DrawOriginalClass15Entity)},          {46, Draw(DrawOriginalClass14Entity)},
+      {57, Address(FindOriginalClass14ValueTarget)},  {58, Address(FindOriginalClass14CountTarget)},
+      {95, Address(ApproachOriginalClass14CountTarget)}, {96, Address(ApproachOriginalClass14ValueTarget)},
   };
   int present = 0;
   for (int32_t slot = 0; slot < kEntityCallbackSlotCount; ++slot) present += At(slot) != nullptr;
