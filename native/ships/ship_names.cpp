@@ -607,38 +607,30 @@
 
 namespace {
 
-// The checks of a list from entry first to entry last - 1: each name fits
-// shipName with room to spare and differs from every name before it (the
-// long lists are checked in parts, each within the compiler's loop limit).
+// Every name fits shipName with room to spare (the longest has 32
+// characters); that each list holds distinct names is a unit test's.
 template <size_t N>
-constexpr bool NamesAreSound(const char* const (&names)[N], size_t first, size_t last) {
-  for (size_t i = first; i < last && i < N; ++i) {
+constexpr bool NamesFit(const char* const (&names)[N]) {
+  for (size_t i = 0; i < N; ++i)
     if (std::char_traits<char>::length(names[i]) > 32) return false;
-    for (size_t j = 0; j < i; ++j)
-      if (std::char_traits<char>::compare(names[i], names[j], std::char_traits<char>::length(names[i]) + 1) == 0)
-        return false;
-  }
   return true;
 }
 
 constexpr const char* kShipNamesAllegiance1[] = {SM_SHIP_NAMES_ALLEGIANCE1};
 static_assert(std::size(kShipNamesAllegiance1) == kShipNamesAllegiance1Count);
-static_assert(NamesAreSound(kShipNamesAllegiance1, 0, 381));
+static_assert(NamesFit(kShipNamesAllegiance1));
 constexpr const char* kShipNamesAllegiance2[] = {SM_SHIP_NAMES_ALLEGIANCE2};
 static_assert(std::size(kShipNamesAllegiance2) == kShipNamesAllegiance2Count);
-static_assert(NamesAreSound(kShipNamesAllegiance2, 0, 433));
+static_assert(NamesFit(kShipNamesAllegiance2));
 constexpr const char* kShipNamesAllegiance3[] = {SM_SHIP_NAMES_ALLEGIANCE3};
 static_assert(std::size(kShipNamesAllegiance3) == kShipNamesAllegiance3Count);
-static_assert(NamesAreSound(kShipNamesAllegiance3, 0, 339));
+static_assert(NamesFit(kShipNamesAllegiance3));
 constexpr const char* kShipNamesAllegiance4[] = {SM_SHIP_NAMES_ALLEGIANCE4};
 static_assert(std::size(kShipNamesAllegiance4) == kShipNamesAllegiance4Count);
-static_assert(NamesAreSound(kShipNamesAllegiance4, 0, 339));
+static_assert(NamesFit(kShipNamesAllegiance4));
 constexpr const char* kShipNamesGeneric[] = {SM_SHIP_NAMES_GENERIC};
 static_assert(std::size(kShipNamesGeneric) == kShipNamesGenericCount);
-static_assert(NamesAreSound(kShipNamesGeneric, 0, 425));
-static_assert(NamesAreSound(kShipNamesGeneric, 425, 600));
-static_assert(NamesAreSound(kShipNamesGeneric, 600, 725));
-static_assert(NamesAreSound(kShipNamesGeneric, 725, 850));
+static_assert(NamesFit(kShipNamesGeneric));
 
 }  // namespace
 

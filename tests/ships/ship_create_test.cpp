@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <set>
 #include <cstring>
 #include <string>
 
@@ -126,6 +127,20 @@ TEST_F(ShipCreation, TwoDrawsAndTheNameOfTheAllegiancesList) {
       EXPECT_STREQ(ship->shipName, c.list[r2 % c.count]);
       EXPECT_EQ(static_cast<uint32_t>(OriginalRandom()), after);
     }
+}
+
+TEST(ShipNames, EachListHoldsDistinctNames) {
+  const std::pair<const char* const*, uint32_t> lists[] = {
+      {g_shipNamesAllegiance1, kShipNamesAllegiance1Count}, {g_shipNamesAllegiance2, kShipNamesAllegiance2Count},
+      {g_shipNamesAllegiance3, kShipNamesAllegiance3Count}, {g_shipNamesAllegiance4, kShipNamesAllegiance4Count},
+      {g_shipNamesGeneric, kShipNamesGenericCount}};
+  for (const auto& [names, count] : lists) {
+    std::set<std::string> seen;
+    for (uint32_t i = 0; i < count; ++i) {
+      ASSERT_NE(names[i], nullptr) << i;
+      EXPECT_TRUE(seen.insert(names[i]).second) << names[i];
+    }
+  }
 }
 
 TEST(ShipNumerals, RomanNumeralsUpTo999) {
