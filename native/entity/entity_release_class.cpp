@@ -27,8 +27,10 @@ void CountShipInHomeTown(OriginalShip* ship) {
   if (town == nullptr) return;
   if (ship->fleetRole == kRoleArriving) {
     // Mended: one decrement per ship, never below 0; a counter wrapped to
-    // 65,535 would end the town's arrivals.
-    if (town->arrivalShipsOut > 0) --town->arrivalShipsOut;
+    // 65,535 would end the town's arrivals. A lone leader's is taken by its
+    // detach from the fleet below.
+    bool lone = (ship->header.flags & kShipFleetLeader) != 0 && OriginalFleetMemberCount(ship) <= 1;
+    if (!lone && town->arrivalShipsOut > 0) --town->arrivalShipsOut;
   } else if (ship->fleetRole == kRoleTrader && (ship->header.flags & kShipFleetLeader) != 0 &&
              (ship->header.flags & kEntityInactive) == 0 && (OriginalFleetMemberCount(ship) & 0xff) == 1) {
     ++town->pendingGuardFleets;

@@ -78,7 +78,7 @@ void SwitchOriginalStartupPanel(OriginalUiRoot* panel) {
 }
 
 const char* DrawOriginalGenericShipName() {
-  return g_shipNamesGeneric[static_cast<uint32_t>(OriginalRand()) & (kGenericShipNameCount - 1)];
+  return g_shipNamesGeneric[static_cast<uint32_t>(OriginalRand()) & (kStartupShipNameCount - 1)];
 }
 
 void ResetOriginalStartupDefaults() {

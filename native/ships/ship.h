@@ -1,7 +1,7 @@
-// Ships: the ship record's first services, doing the bookkeeping of fleets,
-// rosters, carried boats and stores that the entity system and the new game
-// rely on. They keep ship-wide counts only; spreading crews and guns over
-// the masts and sides, names, visuals and panels come with the full ships.
+// Ships: creation and the fleet ring, and the first services of rosters,
+// carried boats and stores that the entity system and the new game rely on
+// (those keep ship-wide counts only; spreading crews and guns over the masts
+// and sides and the panels come with the full stores).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "world/town_records.h"
 
 constexpr uint32_t kShipFleetLeader = 0x20;      // entity flag: leads its fleet
+constexpr uint32_t kShipStruck = 0x40;           // entity flag: has struck its colours
 constexpr uint32_t kShipInPort = 0x400;          // entity flag: no encounters
 constexpr uint32_t kUnitCaptain = 0x1;           // unit flag: the ship's captain
 constexpr uint32_t kUnitAboard = 0x2;            // unit flag: on a ship's roster
@@ -39,18 +40,21 @@ struct OriginalShipLinkedRecord {
 };
 static_assert(sizeof(OriginalShipLinkedRecord) == 104);
 
-// A class-1 record of the type (0 to 6) and allegiance, leading a fleet of
-// its own; null for a type above 6 or when no record can be had.
+// A class-1 record of the type (0 to 6) and allegiance, named, whole,
+// leading a fleet of its own in the active ring; the first allegiance-5 ship
+// becomes the flagship. Null for a type above 6 or when no record can be had.
 OriginalShip* CreateOriginalShip(uint32_t shipType, uint8_t allegiance);
 
 // Fleets: a ring through fleetNext and fleetPrev; the leader (flag 0x20)
-// keeps the member count in fleetLeader, every follower its leader.
+// keeps the member count in fleetLeader, every follower its leader. The
+// player's last ship leaving in the battle view ends the game.
 void DetachOriginalShipFromFleet(OriginalShip* ship);
 void AttachOriginalShipToFleet(OriginalShip* ship, OriginalShip* target);
 void PromoteOriginalShipFleetLeader(OriginalShip* ship);
 void SetOriginalFleetFlag400(OriginalShip* ship);
 void ClearOriginalFleetFlag400(OriginalShip* ship);
 uint32_t OriginalFleetMemberCount(const OriginalShip* leader);
+// The ship itself when it leads or belongs to no fleet, else its leader.
 OriginalShip* OriginalFleetLeaderOf(OriginalShip* ship);
 // The number of ships in the ship's fleet (0 for a follower without leader).
 uint32_t OriginalFleetSizeOf(OriginalShip* ship);

@@ -3,7 +3,3 @@
 int LoadOriginalShipClassBehaviorTable(const char*) { return 0; }
 
 int LoadOriginalShipAttackPathData(const char*) { return 0; }
-
-void LoadOriginalShipResources() {}
-
-void ReleaseOriginalOrdinaryShipResources() {}

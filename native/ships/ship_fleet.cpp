@@ -1,46 +1,86 @@
+#include <climits>
+
 #include "entity/entity.h"
+#include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "runtime/log.h"
+#include "shell/image_vars.h"
+#include "ships/fleet.h"
+#include "ships/ship_pending.h"
 #include "world/image_vars.h"
-#include "ships/ship.h"
 
 namespace {
 
 constexpr uint32_t kViewMaskFollower = 4;
 constexpr uint32_t kViewMaskLeader = 6;
 constexpr uint32_t kViewMaskMap = 1;
+// A ring that never comes back to the ship is walked no further than this.
+constexpr uint32_t kRingWalkLimit = 0x10000;
 
-OriginalShip* Next(OriginalShip* ship) { return static_cast<OriginalShip*>(ship->fleetNext); }
 bool Leads(const OriginalShip* ship) { return (ship->header.flags & kShipFleetLeader) != 0; }
+
 void SetCount(OriginalShip* leader, uint32_t count) {
   leader->fleetLeader = reinterpret_cast<void*>(static_cast<uintptr_t>(count));
 }
 
-void UnlinkFromRing(OriginalShip* ship) {
-  auto* next = Next(ship);
-  auto* previous = static_cast<OriginalShip*>(ship->fleetPrev);
-  if (next != nullptr && previous != nullptr) {
-    previous->fleetNext = next;
-    next->fleetPrev = previous;
-  }
+// The fleet-wide encounter state lives on the leader and moves with it.
+void MoveLeaderState(OriginalShip* to, const OriginalShip* from) {
+  SetCount(to, OriginalFleetMemberCount(from));
+  for (uint32_t i = 0; i < 3; ++i) to->fleetStance[i] = from->fleetStance[i];
+  to->encounterState = from->encounterState;
+  for (uint32_t i = 0; i < 10; ++i) to->encounterStats[i] = from->encounterStats[i];
+  to->encounterFlags = from->encounterFlags;
+  to->previousPlayerDistance = from->previousPlayerDistance;
+  to->sunkCount = from->sunkCount;
+  to->flag40Count = from->flag40Count;
+  to->encounterBytes[0] = from->encounterBytes[0];
 }
 
-// A leader leaving a fleet of several hands it to the first other ship that
-// is not a rowing boat, or else to the next ship.
-void HandOverLeadership(OriginalShip* ship, uint32_t count) {
-  OriginalShip* heir = nullptr;
-  OriginalShip* at = Next(ship);
-  for (uint32_t i = 1; at != nullptr && i < count; ++i, at = Next(at))
-    if (at->shipType < kShipTypeRowingBoat) {
-      heir = at;
-      break;
+void TakeOverFrom(OriginalShip* ship, OriginalShip* old) {
+  old->header.viewMask = kViewMaskFollower;
+  old->header.flags &= ~kShipFleetLeader;
+  MoveLeaderState(ship, old);
+  ForEachOriginalFleetShip(old, OriginalFleetMemberCount(ship), [ship](OriginalShip* at) {
+    if (at != ship) at->fleetLeader = ship;
+  });
+  if (OriginalPrimaryShip() == old) SetOriginalPrimaryShip(ship);
+}
+
+// A ship of no fleet gathers the ring it sits in, or makes one of itself.
+void GatherRing(OriginalShip* ship) {
+  if (ship->fleetNext == nullptr) {
+    SetCount(ship, 1);
+    ship->fleetNext = ship->fleetPrev = ship;
+  } else {
+    uint32_t count = 1;
+    OriginalShip* first = NextOriginalFleetShip(ship);
+    OriginalShip* at = first;
+    while (at != nullptr && at != ship && count < kRingWalkLimit) {
+      at->fleetLeader = ship;
+      ++count;
+      at = NextOriginalFleetShip(at);
+      if (at == first) break;
     }
-  if (heir == nullptr) heir = Next(ship);
-  PromoteOriginalShipFleetLeader(heir);
-  UnlinkFromRing(ship);
-  SetCount(heir, OriginalFleetMemberCount(heir) - 1);
-  ship->header.flags &= ~kShipFleetLeader;
+    SetCount(ship, count);
+  }
+  if (ship->header.allegiance == kAllegiancePlayer && OriginalPrimaryShip() == nullptr) SetOriginalPrimaryShip(ship);
+}
+
+void InsertBeforeLeader(OriginalShip* ship, OriginalShip* leader) {
+  auto* last = static_cast<OriginalShip*>(leader->fleetPrev);
+  if (last == nullptr) last = leader;
+  ship->fleetNext = leader;
+  ship->fleetPrev = last;
+  last->fleetNext = ship;
+  leader->fleetPrev = ship;
 }
 
 }  // namespace
+
+void MarkOriginalBattleRosterChanged(const OriginalShip* ship) {
+  if (ship->header.allegiance == kAllegiancePlayer)
+    __atomic_or_fetch(&g_presentationFlags, kPresentationBattleRosterChanged, __ATOMIC_ACQ_REL);
+}
 
 OriginalShip* OriginalPrimaryShip() { return EntityFromLink<OriginalShip>(g_primaryShip); }
 void SetOriginalPrimaryShip(OriginalShip* ship) { g_primaryShip = EntityLink(ship); }
@@ -50,8 +90,17 @@ uint32_t OriginalFleetMemberCount(const OriginalShip* leader) {
 }
 
 OriginalShip* OriginalFleetLeaderOf(OriginalShip* ship) {
-  if (Leads(ship)) return ship;
-  return static_cast<OriginalShip*>(ship->fleetLeader);
+  if (ship == nullptr || Leads(ship)) return ship;
+  auto* leader = static_cast<OriginalShip*>(ship->fleetLeader);
+  if (leader != nullptr) return leader;
+  // Mended: a follower in a ring without a leader (a corrupt or stale
+  // record) stands for its own fleet instead of a null dereference.
+  static uint32_t lastLogged = 0;
+  if (ship->fleetNext != nullptr && lastLogged != EntityLink(ship)) {
+    lastLogged = EntityLink(ship);
+    ReferenceLog("fleet: ship '%.63s' follows no leader; taken as its own", ship->shipName);
+  }
+  return ship;
 }
 
 uint32_t OriginalFleetSizeOf(OriginalShip* ship) {
@@ -62,79 +111,52 @@ uint32_t OriginalFleetSizeOf(OriginalShip* ship) {
 void PromoteOriginalShipFleetLeader(OriginalShip* ship) {
   if (ship == nullptr || Leads(ship)) return;
   auto* old = static_cast<OriginalShip*>(ship->fleetLeader);
-  if (old != nullptr) {
-    old->header.viewMask = kViewMaskFollower;
-    old->header.flags &= ~kShipFleetLeader;
-    uint32_t count = OriginalFleetMemberCount(old);
-    SetCount(ship, count);
-    OriginalShip* at = old;
-    for (uint32_t i = 0; at != nullptr && i < count; ++i, at = Next(at))
-      if (at != ship) at->fleetLeader = ship;
-    if (OriginalPrimaryShip() == old) SetOriginalPrimaryShip(ship);
-  } else if (ship->fleetNext != nullptr) {
-    uint32_t count = 1;
-    for (OriginalShip* at = Next(ship); at != nullptr && at != ship; at = Next(at), ++count) at->fleetLeader = ship;
-    SetCount(ship, count);
-  } else {
-    SetCount(ship, 1);
-    ship->fleetNext = ship->fleetPrev = ship;
-  }
-  if (old == nullptr && ship->header.allegiance == kAllegiancePlayer && OriginalPrimaryShip() == nullptr)
-    SetOriginalPrimaryShip(ship);
+  if (old != nullptr)
+    TakeOverFrom(ship, old);
+  else
+    GatherRing(ship);
   ship->header.viewMask = kViewMaskLeader;
   ship->header.flags |= kShipFleetLeader;
   if (OriginalPrimaryShip() == ship) ship->header.viewMask |= kViewMaskMap;
 }
 
-void AttachOriginalShipToFleet(OriginalShip* ship, OriginalShip* target) {
-  if (ship == nullptr || target == nullptr) return;
-  OriginalShip* leader = OriginalFleetLeaderOf(target);
-  if (leader == nullptr) leader = target;
-  if (leader == ship || ship->fleetLeader == leader) return;
+void AttachOriginalShipToFleet(OriginalShip* ship, OriginalShip* other) {
+  if (ship == nullptr || other == nullptr) return;
+  OriginalShip* leader =
+      Leads(other) || other->fleetLeader == nullptr ? other : static_cast<OriginalShip*>(other->fleetLeader);
+  if (leader == ship || (!Leads(ship) && ship->fleetLeader == leader)) return;
   DetachOriginalShipFromFleet(ship);
   SetCount(leader, OriginalFleetMemberCount(leader) + 1);
   ship->header.allegiance = leader->header.allegiance;
   ship->fleetLeader = leader;
-  auto* last = static_cast<OriginalShip*>(leader->fleetPrev);
-  if (last == nullptr) last = leader;
-  ship->fleetNext = leader;
-  ship->fleetPrev = last;
-  last->fleetNext = ship;
-  leader->fleetPrev = ship;
-  if (leader->shipType >= kShipTypeRowingBoat && ship->shipType < kShipTypeRowingBoat)
+  InsertBeforeLeader(ship, leader);
+  ship->speedCap = INT_MAX;
+  // A fleet is never led by a rowing boat while a ship sails in it.
+  if (leader->shipType == kShipTypeRowingBoat && ship->shipType != kShipTypeRowingBoat)
     PromoteOriginalShipFleetLeader(ship);
-}
-
-// The first version keeps the fleet ring only: the end of the game when the
-// flagship goes, encounter groups and the arrival counter come later.
-void DetachOriginalShipFromFleet(OriginalShip* ship) {
-  if (ship == nullptr) return;
-  if (!Leads(ship)) {
-    auto* leader = static_cast<OriginalShip*>(ship->fleetLeader);
-    if (leader != nullptr) SetCount(leader, OriginalFleetMemberCount(leader) - 1);
-    UnlinkFromRing(ship);
-  } else if (OriginalFleetMemberCount(ship) > 1) {
-    HandOverLeadership(ship, OriginalFleetMemberCount(ship));
-  } else {
-    SetCount(ship, 0);
-    ship->header.flags &= ~kShipFleetLeader;
-  }
-  ship->fleetNext = ship->fleetPrev = nullptr;
-  ship->fleetLeader = nullptr;
+  MarkOriginalBattleRosterChanged(ship);
 }
 
 namespace {
 
 void MarkFleetInPort(OriginalShip* ship, bool inPort) {
-  OriginalShip* leader = OriginalFleetLeaderOf(ship);
-  if (leader == nullptr) return;
-  uint32_t count = OriginalFleetMemberCount(leader);
-  OriginalShip* at = leader;
-  for (uint32_t i = 0; at != nullptr && i < count; ++i, at = Next(at))
+  if (ship == nullptr) return;
+  ForEachOriginalShipOfFleet(ship, [inPort](OriginalShip* at) {
     at->header.flags = inPort ? at->header.flags | kShipInPort : at->header.flags & ~kShipInPort;
+  });
 }
 
 }  // namespace
 
 void SetOriginalFleetFlag400(OriginalShip* ship) { MarkFleetInPort(ship, true); }
 void ClearOriginalFleetFlag400(OriginalShip* ship) { MarkFleetInPort(ship, false); }
+
+uint32_t PropagateOriginalFleetFlag40Transitions(OriginalShip* ship) {
+  OriginalShip* leader = OriginalFleetLeaderOf(ship);
+  if (leader == nullptr) return 0;
+  ForEachOriginalFleetShip(ship, OriginalFleetMemberCount(leader), [leader](OriginalShip* at) {
+    if ((at->header.flags & kShipStruck) == 0) ++leader->flag40Count;
+    ApplyOriginalShipFlag40Transition(at);
+  });
+  return 0;
+}

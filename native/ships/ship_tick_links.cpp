@@ -1,10 +1,5 @@
-// First versions: each changes nothing until the full ships are built.
+// First version: changes nothing until the ship stores are complete.
 #include "ships/ship_tick_links.h"
 
-// The NPC ship assembly does not exist yet: no ship is made.
-OriginalShip* SpawnOriginalArrivingShip(uint32_t) { return nullptr; }
 // The captain's attributes and the flagship's score come with the ships.
 void RefreshOriginalShipField47c(OriginalShip*) {}
-// Masts and sides keep no condition yet.
-void ResetOriginalShipMarkerVisualConditions(OriginalShip*) {}
-void ResetOriginalShipSideVisualConditions(OriginalShip*) {}

@@ -39,6 +39,9 @@ struct WindVector {
 };
 
 WindVector VectorOf(uint32_t cell) {
+  // Mended: before the heading tables are built (a ship made by a tool or
+  // a test) the wind reads calm instead of following a null table.
+  if (g_sinCosineTable == nullptr) return {0, 0};
   int32_t s = Strength(cell);
   uint8_t h = Heading(cell);
   return {(g_sinCosineTable[h] * s) >> 15, -((g_sinCosineTable[static_cast<uint8_t>(h + 64)] * s) >> 15)};

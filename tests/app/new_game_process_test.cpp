@@ -33,6 +33,7 @@
 #include "shell/new_game.h"
 #include "shell/palette_transition.h"
 #include "shell/starting_ship.h"
+#include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
 #include "world/script_fleets.h"
@@ -105,6 +106,10 @@ void RunChild() {
   ApplyOriginalNarrowPointers();
   RunStaticInitializers();
   ASSERT_EQ(StartOriginalGame(nullptr), 1);
+  for (uint32_t type = 0; type < 7; ++type) {
+    EXPECT_NE(g_shipSpriteBundles[type], nullptr) << "ship type " << type;
+    EXPECT_NE(g_shipAnimations[type], nullptr) << "ship type " << type;
+  }
   PresentDumpFrame(kLoadingDump);
   ASSERT_GE(RunFramesUntil(kViewStartupMenu), 0);
   RequestNewGame();

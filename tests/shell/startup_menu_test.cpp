@@ -216,7 +216,7 @@ TEST_F(StartupMenuTest, EachPanelLeadsOnFromItsLeaveButton) {
 }
 
 TEST(StartupTables, GenericShipNamesAndSharedLabels) {
-  for (uint32_t i = 0; i < kGenericShipNameCount; ++i) {
+  for (uint32_t i = 0; i < kShipNamesGenericCount; ++i) {
     ASSERT_NE(g_shipNamesGeneric[i], nullptr) << i;
     size_t length = strlen(g_shipNamesGeneric[i]);
     EXPECT_TRUE(length > 0 && length <= 32) << i;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entity/entity_fixture.h"
-#include "ships/fleet_total_links.h"
+#include "ships/fleet.h"
 #include "ships/ship.h"
 
 namespace {

@@ -172,7 +172,9 @@ TEST_F(NpcShips, AssembledShipsTakeTheirPlaceGoldCapacityAndStop) {
                         {SpawnOriginalBudgetedTownShip, kRollWarship, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    std::vector<uint32_t> draws = Draws(seed, 2);  // the type roll, then the gold
+    // The type roll, the new ship's two (its byte at 0x5CB and its name),
+    // then the gold.
+    std::vector<uint32_t> draws = Draws(seed, 4);
     OriginalShip* ship = c.assemble(9);
     if (c.kind == kRollWarship) {
       EXPECT_EQ(ship, nullptr);  // the built-in type 0 has no warship weight
@@ -186,7 +188,7 @@ TEST_F(NpcShips, AssembledShipsTakeTheirPlaceGoldCapacityAndStop) {
     EXPECT_NE(ship->header.flags & 0x100, 0u);
     EXPECT_NE(ship->header.flags & kShipInPort, 0u);
     EXPECT_EQ(ship->header.updateCallback, reinterpret_cast<void*>(&UpdateOriginalShipVisualState));
-    EXPECT_EQ(ship->shipGold, draws[1] % 1000 + 50);
+    EXPECT_EQ(ship->shipGold, draws[3] % 1000 + 50);
     EXPECT_EQ(ship->routeTradeWord, static_cast<float>(c.capacity));
     EXPECT_EQ(ship->shipTier, c.kind);
     EXPECT_EQ(ship->mastCondition, 0xff);

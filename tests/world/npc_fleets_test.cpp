@@ -255,8 +255,8 @@ TEST_F(NpcFleets, SpawnAtAFreeSlotOrOnTheGridBesideTheNode) {
   EXPECT_EQ(fleet[0]->header.y, 2000u);
   EXPECT_EQ(fleet[0]->header.heading, 96);
 
+  std::vector<OriginalShip*> next = Fleet(1);  // creation draws too: before the seeded draws
   std::vector<uint32_t> draws = Draws(7, 2);
-  std::vector<OriginalShip*> next = Fleet(1);
   SetOriginalShipSpawnPosition(next[0], kTown);
   EXPECT_EQ(next[0]->arrivalSlot, -1) << "both slots taken";
   EXPECT_EQ(next[0]->header.x, 50000 + draws[0] % 8 * 1024);

@@ -5,7 +5,7 @@
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/starting_ship.h"
-#include "ships/fleet_total_links.h"
+#include "ships/fleet.h"
 #include "ships/ship.h"
 #include "world/fleet_gold.h"
 #include "world/fleet_walk.h"

@@ -278,6 +278,7 @@ TEST_F(Clock, ReArmingFitsEachCountIntoTheHold) {
   OriginalShip* nearPlayer = CreateOriginalShip(2, 1);
   nearPlayer->fleetRole = 1, nearPlayer->header.flags |= kEntityFullRate;
   AddOriginalShipQuantity4dc(nearPlayer, 3);
+  ResetSpies();  // creation resets the masts too
   Spies().cannons = 8, Spies().sailors = 30, Spies().gunnersPerCannon = 1, Spies().marines = 5;
   SetDate(1650, 0, 31, 23);
   Steps(1);

@@ -4,6 +4,8 @@
 
 #include "ships/ship_tick_links.h"
 #include "world/image_vars.h"
+#include "screens/aftermath/endgame_view.h"
+#include "world/wind.h"
 #include "world/world_tick_links.h"
 
 TickSpies& Spies() {
@@ -54,3 +56,7 @@ OriginalShip* SpawnOriginalArrivingShip(uint32_t) { return Note("arrivingShip"),
 void RefreshOriginalShipField47c(OriginalShip*) { Note("field47c"); }
 void ResetOriginalShipMarkerVisualConditions(OriginalShip*) { Note("masts"); }
 void ResetOriginalShipSideVisualConditions(OriginalShip*) { Note("sides"); }
+// Ship creation samples the wind and the player's last ship leaving ends
+// the game: neither is watched here.
+void SampleOriginalWindAtWorld(int32_t, int32_t, uint8_t* heading, uint8_t* strength) { *heading = *strength = 0; }
+void InitializeOriginalEndgameView(void*) {}
