@@ -21,10 +21,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520fff[1];
 extern uint8_t og_fill_00521047[1];
 extern uint8_t og_fill_00521e93[1];
-extern uint8_t og_fill_005226d8[144380];
+extern uint8_t og_fill_0052278a[144202];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -375,6 +374,7 @@ static_assert(sizeof(g_mixerSnapshotBMute1005) == 1, "g_mixerSnapshotBMute1005: 
 static_assert(sizeof(g_mixerSnapshotBMute1008And1004) == 1, "g_mixerSnapshotBMute1008And1004: its manifest row says 1 bytes");
 static_assert(sizeof(g_movieRequestPoolIndex) == 1, "g_movieRequestPoolIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_selectedSaveSlotIndex) == 1, "g_selectedSaveSlotIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_landPartyDeployed) == 1, "g_landPartyDeployed: its manifest row says 1 bytes");
 static_assert(sizeof(g_audioEngineOwner) == 8, "g_audioEngineOwner: its manifest row says 8 bytes");
 static_assert(sizeof(g_landingGroupKinds) == 12, "g_landingGroupKinds: its manifest row says 12 bytes");
 static_assert(sizeof(g_overviewScale) == 4, "g_overviewScale: its manifest row says 4 bytes");
@@ -398,6 +398,9 @@ static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
+static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
+static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_routeCursors) == 170, "g_routeCursors: its manifest row says 170 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1103,7 +1106,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x00520ffc, "g_mixerSnapshotBMute1008And1004"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x00520ffd, "g_movieRequestPoolIndex"},
     {reinterpret_cast<uintptr_t>(&g_selectedSaveSlotIndex), sizeof(g_selectedSaveSlotIndex), 0x00520ffe, "g_selectedSaveSlotIndex"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520fff), sizeof(og_fill_00520fff), 0x00520fff, "og_fill_00520fff"},
+    {reinterpret_cast<uintptr_t>(&g_landPartyDeployed), sizeof(g_landPartyDeployed), 0x00520fff, "g_landPartyDeployed"},
     {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x00521000, "g_audioEngineOwner"},
     {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x00521004, "g_landingGroupKinds"},
     {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x00521010, "g_overviewScale"},
@@ -1129,7 +1132,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00521e98, "g_creditsViewRoot"},
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00521e9c, "g_optionsMovieClips"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00521ee0, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005226d8), sizeof(og_fill_005226d8), 0x005226d8, "og_fill_005226d8"},
+    {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x005226d8, "g_unitResourceCapacityDefault"},
+    {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x005226dc, "g_rankSortStopRecord"},
+    {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x005226e0, "g_routeCursors"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052278a), sizeof(og_fill_0052278a), 0x0052278a, "og_fill_0052278a"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1257,7 +1263,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 453;
+const uint32_t kOriginalGlobalCount = 456;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3909,6 +3915,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521ed4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
     {0x00521ed8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
     {0x00521edc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
+    {0x005226dc, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3923,7 +3930,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2662;
+const uint32_t kOriginalLayoutMapCount = 2663;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4216,13 +4223,16 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00402170, 0, "HandleCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00402180, 0, "WriteOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00402190, 0, "ScoreOriginalCareerEnd"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004021a0, 0, "CreateOriginalUnit"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004021b0, 0, "CreateOriginalUnitFromProfile"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004021c0, 0, "CalculateOriginalPointHeading"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalCodeSymbolCount = 287;
+const uint32_t kOriginalCodeSymbolCount = 290;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4507,13 +4517,16 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402170, 0x00402180, "HandleCreditsEvent"},
     {0x00402180, 0x00402190, "WriteOriginalHallOfFame"},
     {0x00402190, 0x004021a0, "ScoreOriginalCareerEnd"},
+    {0x004021a0, 0x004021b0, "CreateOriginalUnit"},
+    {0x004021b0, 0x004021c0, "CreateOriginalUnitFromProfile"},
+    {0x004021c0, 0x004021d0, "CalculateOriginalPointHeading"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
 };
-const uint32_t kOriginalFunctionCount = 287;
+const uint32_t kOriginalFunctionCount = 290;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -325,9 +325,11 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1332, bytes + 1332, 8);
   std::memcpy(&native->gold, bytes + 1340, 4);
   std::memcpy(&native->shipCargoCapacity, bytes + 1344, 4);
-  std::memcpy(&native->f1348, bytes + 1348, 8);
+  std::memcpy(&native->routeIndex, bytes + 1348, 4);
+  std::memcpy(&native->f1352, bytes + 1352, 4);
   std::memcpy(&native->timedHoldHours, bytes + 1356, 4);
-  std::memcpy(&native->f1360, bytes + 1360, 12);
+  std::memcpy(&native->encounterFlags, bytes + 1360, 4);
+  std::memcpy(&native->f1364, bytes + 1364, 8);
   std::memcpy(&native->f1372, bytes + 1372, 16);
   std::memcpy(&native->layoverDaysLeft, bytes + 1388, 4);
   std::memcpy(&native->name, bytes + 1392, 64);
@@ -363,7 +365,8 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->townRelation, bytes + 1500, 1);
   std::memcpy(&native->f1501, bytes + 1501, 1);
   std::memcpy(&native->fleetRole, bytes + 1502, 1);
-  std::memcpy(&native->f1503, bytes + 1503, 2);
+  std::memcpy(&native->f1503, bytes + 1503, 1);
+  std::memcpy(&native->routeLeg, bytes + 1504, 1);
   std::memcpy(&native->homeTown, bytes + 1505, 1);
   std::memcpy(&native->spawnTown, bytes + 1506, 1);
   std::memcpy(&native->destinationTown, bytes + 1507, 1);
@@ -438,9 +441,11 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1332, &native->f1332, 8);
   std::memcpy(bytes + 1340, &native->gold, 4);
   std::memcpy(bytes + 1344, &native->shipCargoCapacity, 4);
-  std::memcpy(bytes + 1348, &native->f1348, 8);
+  std::memcpy(bytes + 1348, &native->routeIndex, 4);
+  std::memcpy(bytes + 1352, &native->f1352, 4);
   std::memcpy(bytes + 1356, &native->timedHoldHours, 4);
-  std::memcpy(bytes + 1360, &native->f1360, 12);
+  std::memcpy(bytes + 1360, &native->encounterFlags, 4);
+  std::memcpy(bytes + 1364, &native->f1364, 8);
   std::memcpy(bytes + 1372, &native->f1372, 16);
   std::memcpy(bytes + 1388, &native->layoverDaysLeft, 4);
   std::memcpy(bytes + 1392, &native->name, 64);
@@ -476,7 +481,8 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1500, &native->townRelation, 1);
   std::memcpy(bytes + 1501, &native->f1501, 1);
   std::memcpy(bytes + 1502, &native->fleetRole, 1);
-  std::memcpy(bytes + 1503, &native->f1503, 2);
+  std::memcpy(bytes + 1503, &native->f1503, 1);
+  std::memcpy(bytes + 1504, &native->routeLeg, 1);
   std::memcpy(bytes + 1505, &native->homeTown, 1);
   std::memcpy(bytes + 1506, &native->spawnTown, 1);
   std::memcpy(bytes + 1507, &native->destinationTown, 1);

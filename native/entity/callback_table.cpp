@@ -3,7 +3,10 @@
 #include "entity/entity_render.h"
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
+#include "ships/route_links.h"
 #include "ships/ship.h"
+#include "ships/spawn_links.h"
+#include "town/unit_scene.h"
 
 namespace {
 
@@ -21,22 +24,22 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 10-14
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 15-19
     Slot(ReturnTrueViewRestoreStub), nullptr, nullptr, nullptr, nullptr,  // 20-24
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 25-29
+    nullptr, Slot(UpdateOriginalType21Effect), nullptr, nullptr, nullptr,  // 25-29
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 30-34
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 35-39
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 40-44
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 45-49
+    nullptr, nullptr, nullptr, nullptr, Slot(DrawOriginalUnit),  // 45-49
     nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, nullptr,  // 50-54
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 55-59
+    Slot(RunOriginalShipAction004c5840), nullptr, nullptr, nullptr, Slot(CompleteOriginalUnitEffect),  // 55-59
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 60-64
     Slot(RunOriginalShipAction004c1b50), nullptr, nullptr, nullptr, nullptr,  // 65-69
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 70-74
+    nullptr, nullptr, Slot(RunOriginalShipAction004c4fd0), Slot(RunOriginalShipAction004c5760), Slot(RunOriginalShipAction00425730),  // 70-74
     nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50),  // 75-79
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 80-84
+    Slot(RunOriginalShipAction00425720), Slot(RunOriginalShipRouteAction004b8030), nullptr, nullptr, nullptr,  // 80-84
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 85-89
-    nullptr, nullptr, Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
+    nullptr, Slot(RunOriginalShipAction004c4a00), Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 95-99
-    nullptr, nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
+    Slot(RunOriginalUnitMotionAction), nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 105-109
     nullptr, nullptr,  // 110-111
 };

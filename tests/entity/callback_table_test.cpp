@@ -6,7 +6,10 @@
 #include "entity/callback_table.h"
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
+#include "ships/route_links.h"
 #include "ships/ship.h"
+#include "ships/spawn_links.h"
+#include "town/unit_scene.h"
 
 namespace {
 
@@ -26,6 +29,12 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {79, Address(RunOriginalShipAction004c1b50)},  {88, Address(RunOriginalShipAction004c1b50)},
       {104, Address(RunOriginalShipAction004c1b50)}, {51, reinterpret_cast<void*>(DrawOriginalEntityFramePayload)},
       {92, Address(RunOriginalShipAction004c5a30)},
+      {26, Address(UpdateOriginalType21Effect)},     {49, reinterpret_cast<void*>(DrawOriginalUnit)},
+      {55, Address(RunOriginalShipAction004c5840)},  {59, Address(CompleteOriginalUnitEffect)},
+      {72, Address(RunOriginalShipAction004c4fd0)},  {73, Address(RunOriginalShipAction004c5760)},
+      {74, Address(RunOriginalShipAction00425730)},  {80, Address(RunOriginalShipAction00425720)},
+      {81, Address(RunOriginalShipRouteAction004b8030)}, {91, Address(RunOriginalShipAction004c4a00)},
+      {100, Address(RunOriginalUnitMotionAction)},
   };
   int present = 0;
   for (int32_t slot = 0; slot < kEntityCallbackSlotCount; ++slot) present += At(slot) != nullptr;
