@@ -25,6 +25,19 @@ int LoadsCargo(OriginalShip* ship) {
   return (ship->header.flags & kShipFleetLeader) != 0 && OriginalFleetMemberCount(ship) != 0;
 }
 
+// One unit off the town's stock. The order is sorted afresh from the stocks
+// after each sale; when the unit moves the stock past no other commodity's
+// the sort would give the same order back, so it is skipped.
+void TakeOneUnit(OriginalTownRecord* record, uint32_t town, uint8_t c) {
+  float before = record->stock[c], after = before - 1.0f;
+  for (uint32_t d = 0; d < kCommodityCount; ++d) {
+    if (d == c || !(record->stock[d] >= after && record->stock[d] <= before)) continue;
+    ReduceOriginalTownCommodityStock(c, 1.0f, town);
+    return;
+  }
+  record->stock[c] = after;
+}
+
 // Kept: the town's order is sorted again by each sale, and the walk reads
 // it as it stands.
 void LoadFrom(OriginalShip* ship, uint32_t town) {
@@ -40,7 +53,7 @@ void LoadFrom(OriginalShip* ship, uint32_t town) {
     int32_t half = OriginalFtolFromX87(free * 0.5);
     if (count < half) {
       for (int32_t k = 0; k < count && AddOriginalShipCommodityOrderAmount(c, 1.0f, ship); ++k)
-        ReduceOriginalTownCommodityStock(c, 1.0f, town);
+        TakeOneUnit(record, town, c);
     } else if (AddOriginalShipCommodityOrderAmount(c, static_cast<float>(half), ship)) {
       ReduceOriginalTownCommodityStock(c, static_cast<float>(half), town);
     }
@@ -117,9 +130,10 @@ void ResetOriginalShipCommodityRankOrder(OriginalShip* ship) {
 }
 
 int32_t CompareOriginalShipCommodityRankMetric(const void* a, const void* b) {
+  // The rank bytes are commodity numbers 0-13, written by the reset.
   const float* cargo = g_rankSortStopRecord->cargoAmounts;
-  float first = cargo[*static_cast<const uint8_t*>(a) % kCommodityCount];
-  float second = cargo[*static_cast<const uint8_t*>(b) % kCommodityCount];
+  float first = cargo[*static_cast<const uint8_t*>(a)];
+  float second = cargo[*static_cast<const uint8_t*>(b)];
   if (first > second) return -1;
   return first == second ? 0 : 1;
 }

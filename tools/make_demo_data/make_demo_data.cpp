@@ -10,6 +10,7 @@
 #include "demo_graphics.h"
 #include "demo_layout.h"
 #include "demo_loading.h"
+#include "demo_missions.h"
 #include "demo_movie.h"
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoTuning(root);
   ok = ok && WriteDemoWorld(root);
   ok = ok && WriteDemoEconomy(root);
+  ok = ok && WriteDemoMissions(root);
   ok = ok && WriteDemoWindAndRations(root);
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);
