@@ -44,7 +44,7 @@ std::vector<OriginalEntity*> Crowd() {
     e->x = static_cast<uint32_t>(x), e->y = static_cast<uint32_t>(y);
     if (e->entityClass == 1) {
       auto* s = reinterpret_cast<OriginalShip*>(e);
-      for (int k = 0; k < 5; ++k) s->footprint[k] = {x - 800 + 400 * k, y - 200 + 100 * (k % 3), 0};
+      for (int k = 0; k < 5; ++k) s->motionGeometry[k] = {x - 800 + 400 * k, y - 200 + 100 * (k % 3), 0};
     } else if (e->entityClass == 6) {
       auto* b = reinterpret_cast<OriginalBuilding*>(e);
       b->footprintX0 = x - 600, b->footprintY0 = y, b->footprintX1 = x + 600, b->footprintY1 = y + 200;

@@ -56,12 +56,12 @@ std::vector<OriginalShip*> MakeTraders() {
   std::vector<OriginalShip*> traders;
   for (int i = 0; i < kTraders; ++i) {
     OriginalShip* ship = CreateOriginalShip(static_cast<uint32_t>(i % 6), static_cast<uint8_t>(i % 3));
-    ship->shipRollClass = 0;
+    ship->shipTier = 0;
     ship->homeTown = static_cast<uint8_t>(i % 80);
     ship->destinationTown = static_cast<uint8_t>((i * 7 + 3) % 80);
     ship->header.x = static_cast<uint32_t>(g_townRecords[ship->destinationTown].worldX);
     ship->header.y = static_cast<uint32_t>(g_townRecords[ship->destinationTown].worldY);
-    ship->shipCargoCapacity = 60.0f * 2048.0f;
+    ship->routeTradeWord = 60.0f * 2048.0f;
     for (uint32_t c = 0; c < 14; c += 3) ship->cargoAmounts[c] = static_cast<float>((i + c) % 40);
     traders.push_back(ship);
   }

@@ -3937,8 +3937,15 @@ const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 16, reinterpret_cast<uintptr_t>(&g_guidYAxis)},
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 32, reinterpret_cast<uintptr_t>(&g_guidZAxis)},
     {reinterpret_cast<uintptr_t>(&g_directInputMouseDataFormat) + 20, reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats)},
+    {0, reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fee80)},
+    {0, reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004feea0)},
+    {0, reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef10)},
+    {0, reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef30)},
+    {0, reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef50)},
+    {0, reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70)},
+    {0, reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90)},
 };
-const uint32_t kOriginalNarrowPointerCount = 4;
+const uint32_t kOriginalNarrowPointerCount = 11;
 
 const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RunStaticInitializers), 0x00401000, 0, "RunStaticInitializers"},
@@ -4231,8 +4238,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00422a30), 0x00422a30, 0, "OriginalFunction00422a30"},
     {reinterpret_cast<uintptr_t>(&OriginalWindowProcedure004e9930), 0x004e9930, 0, "OriginalWindowProcedure004e9930"},
+    {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fee80), 0x004fee80, 0, "UnwindOriginalPostBattleRecord004fee80"},
+    {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004feea0), 0x004feea0, 0, "UnwindOriginalPostBattleRecord004feea0"},
+    {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef10), 0x004fef10, 0, "UnwindOriginalPostBattleRecord004fef10"},
+    {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef30), 0x004fef30, 0, "UnwindOriginalPostBattleRecord004fef30"},
+    {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef50), 0x004fef50, 0, "UnwindOriginalPostBattleRecord004fef50"},
+    {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
+    {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 290;
+const uint32_t kOriginalCodeSymbolCount = 297;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4525,8 +4539,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
     {0x00422a30, 0x00422a40, "OriginalFunction00422a30"},
     {0x004e9930, 0x004e9940, "OriginalWindowProcedure004e9930"},
+    {0x004fee80, 0x004fee90, "UnwindOriginalPostBattleRecord004fee80"},
+    {0x004feea0, 0x004feeb0, "UnwindOriginalPostBattleRecord004feea0"},
+    {0x004fef10, 0x004fef20, "UnwindOriginalPostBattleRecord004fef10"},
+    {0x004fef30, 0x004fef40, "UnwindOriginalPostBattleRecord004fef30"},
+    {0x004fef50, 0x004fef60, "UnwindOriginalPostBattleRecord004fef50"},
+    {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
+    {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 290;
+const uint32_t kOriginalFunctionCount = 297;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

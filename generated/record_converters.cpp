@@ -140,7 +140,7 @@ int Pack_OriginalEntityArray(void* file, const OriginalEntity* native, uint64_t 
 static void UnpackPart_OriginalEntityExtension(OriginalEntityExtension* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   std::memcpy(&native->saveIndex, bytes + 0, 4);
-  std::memcpy(&native->terrainLink, bytes + 4, 4);
+  std::memcpy(&native->terrainNode, bytes + 4, 4);
   std::memcpy(&native->attachedChainHead, bytes + 8, 4);
   std::memcpy(&native->classWord, bytes + 12, 4);
 }
@@ -148,7 +148,7 @@ static void UnpackPart_OriginalEntityExtension(OriginalEntityExtension* native, 
 static void PackPart_OriginalEntityExtension(void* file, const OriginalEntityExtension* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   std::memcpy(bytes + 0, &native->saveIndex, 4);
-  std::memcpy(bytes + 4, &native->terrainLink, 4);
+  std::memcpy(bytes + 4, &native->terrainNode, 4);
   std::memcpy(bytes + 8, &native->attachedChainHead, 4);
   std::memcpy(bytes + 12, &native->classWord, 4);
 }
@@ -205,16 +205,18 @@ static void PackPart_OriginalFootprintPoint(void* file, const OriginalFootprintP
 
 void Unpack_OriginalShipMarkerGroup(OriginalShipMarkerGroup* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
-  for (uint32_t i = 0; i < 8; ++i) native->slots[i] = WidenDiskPointer(bytes + 0 + 4 * i);
-  std::memcpy(&native->f32, bytes + 32, 8);
+  for (uint32_t i = 0; i < 8; ++i) native->attachments[i] = WidenDiskPointer(bytes + 0 + 4 * i);
+  std::memcpy(&native->sailors, bytes + 32, 4);
+  std::memcpy(&native->effectTimer, bytes + 36, 4);
   std::memcpy(&native->condition, bytes + 40, 1);
   std::memcpy(&native->f41, bytes + 41, 3);
 }
 
 void Pack_OriginalShipMarkerGroup(void* file, const OriginalShipMarkerGroup* native) {
   auto* bytes = static_cast<uint8_t*>(file);
-  for (uint32_t i = 0; i < 8; ++i) NarrowDiskPointer(bytes + 0 + 4 * i, native->slots[i]);
-  std::memcpy(bytes + 32, &native->f32, 8);
+  for (uint32_t i = 0; i < 8; ++i) NarrowDiskPointer(bytes + 0 + 4 * i, native->attachments[i]);
+  std::memcpy(bytes + 32, &native->sailors, 4);
+  std::memcpy(bytes + 36, &native->effectTimer, 4);
   std::memcpy(bytes + 40, &native->condition, 1);
   std::memcpy(bytes + 41, &native->f41, 3);
 }
@@ -235,19 +237,29 @@ int Pack_OriginalShipMarkerGroupArray(void* file, const OriginalShipMarkerGroup*
 
 void Unpack_OriginalShipSideGroup(OriginalShipSideGroup* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
-  std::memcpy(&native->f0, bytes + 0, 8);
-  std::memcpy(&native->f8, bytes + 8, 8);
-  for (uint32_t i = 0; i < 2; ++i) native->slots[i] = WidenDiskPointer(bytes + 16 + 4 * i);
-  std::memcpy(&native->conditions, bytes + 24, 4);
+  std::memcpy(&native->firepower, bytes + 0, 4);
+  std::memcpy(&native->reloadPeriod, bytes + 4, 4);
+  std::memcpy(&native->reloadTimer, bytes + 8, 4);
+  std::memcpy(&native->effectTimer, bytes + 12, 4);
+  for (uint32_t i = 0; i < 2; ++i) native->attachments[i] = WidenDiskPointer(bytes + 16 + 4 * i);
+  std::memcpy(&native->condition, bytes + 24, 1);
+  std::memcpy(&native->cannons, bytes + 25, 1);
+  std::memcpy(&native->gunners, bytes + 26, 1);
+  std::memcpy(&native->gunnersPerCannon, bytes + 27, 1);
   std::memcpy(&native->pairIndex, bytes + 28, 4);
 }
 
 void Pack_OriginalShipSideGroup(void* file, const OriginalShipSideGroup* native) {
   auto* bytes = static_cast<uint8_t*>(file);
-  std::memcpy(bytes + 0, &native->f0, 8);
-  std::memcpy(bytes + 8, &native->f8, 8);
-  for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 16 + 4 * i, native->slots[i]);
-  std::memcpy(bytes + 24, &native->conditions, 4);
+  std::memcpy(bytes + 0, &native->firepower, 4);
+  std::memcpy(bytes + 4, &native->reloadPeriod, 4);
+  std::memcpy(bytes + 8, &native->reloadTimer, 4);
+  std::memcpy(bytes + 12, &native->effectTimer, 4);
+  for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 16 + 4 * i, native->attachments[i]);
+  std::memcpy(bytes + 24, &native->condition, 1);
+  std::memcpy(bytes + 25, &native->cannons, 1);
+  std::memcpy(bytes + 26, &native->gunners, 1);
+  std::memcpy(bytes + 27, &native->gunnersPerCannon, 1);
   std::memcpy(bytes + 28, &native->pairIndex, 4);
 }
 
@@ -265,15 +277,32 @@ int Pack_OriginalShipSideGroupArray(void* file, const OriginalShipSideGroup* nat
   return 1;
 }
 
+static void UnpackPart_OriginalShipOverlayRecord(OriginalShipOverlayRecord* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  native->node = WidenDiskPointer(bytes + 0);
+  std::memcpy(&native->stepNode, bytes + 4, 4);
+  std::memcpy(&native->multiplier, bytes + 8, 4);
+  std::memcpy(&native->flags, bytes + 12, 4);
+  std::memcpy(&native->countdown, bytes + 16, 4);
+}
+
+static void PackPart_OriginalShipOverlayRecord(void* file, const OriginalShipOverlayRecord* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  NarrowDiskPointer(bytes + 0, native->node);
+  std::memcpy(bytes + 4, &native->stepNode, 4);
+  std::memcpy(bytes + 8, &native->multiplier, 4);
+  std::memcpy(bytes + 12, &native->flags, 4);
+  std::memcpy(bytes + 16, &native->countdown, 4);
+}
+
 void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  for (uint32_t i = 0; i < 3; ++i) Unpack_OriginalShipMarkerGroup(&native->masts[i], bytes + 160 + 44 * i);
-  for (uint32_t i = 0; i < 6; ++i) Unpack_OriginalShipSideGroup(&native->sides[i], bytes + 292 + 32 * i);
-  for (uint32_t i = 0; i < 4; ++i) UnpackPart_AnimationInstance(&native->animations[i], bytes + 484 + 20 * i);
-  for (uint32_t i = 0; i < 5; ++i) UnpackPart_OriginalFootprintPoint(&native->footprint[i], bytes + 564 + 12 * i);
-  std::memcpy(&native->f624, bytes + 624, 96);
+  for (uint32_t i = 0; i < 3; ++i) Unpack_OriginalShipMarkerGroup(&native->mastGroups[i], bytes + 160 + 44 * i);
+  for (uint32_t i = 0; i < 6; ++i) Unpack_OriginalShipSideGroup(&native->sideGroups[i], bytes + 292 + 32 * i);
+  for (uint32_t i = 0; i < 4; ++i) UnpackPart_OriginalShipOverlayRecord(&native->overlayRecords[i], bytes + 484 + 20 * i);
+  for (uint32_t i = 0; i < 13; ++i) UnpackPart_OriginalFootprintPoint(&native->motionGeometry[i], bytes + 564 + 12 * i);
   std::memcpy(&native->cargoAmounts, bytes + 720, 56);
   for (uint32_t i = 0; i < 64; ++i) native->nearbyShips[i] = WidenDiskPointer(bytes + 776 + 4 * i);
   native->fleetLeader = WidenDiskPointer(bytes + 1032);
@@ -281,33 +310,35 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   native->fleetPrev = WidenDiskPointer(bytes + 1040);
   native->boatChain = WidenDiskPointer(bytes + 1044);
   std::memcpy(&native->rosterHead, bytes + 1048, 4);
-  std::memcpy(&native->f1052, bytes + 1052, 4);
+  std::memcpy(&native->attackPathWord, bytes + 1052, 4);
   native->targetTable = WidenDiskPointer(bytes + 1056);
-  std::memcpy(&native->f1060, bytes + 1060, 4);
+  std::memcpy(&native->avoidShip, bytes + 1060, 4);
   native->panelPartner = WidenDiskPointer(bytes + 1064);
   native->objectUi = WidenDiskPointer(bytes + 1068);
-  std::memcpy(&native->f1072, bytes + 1072, 8);
-  std::memcpy(&native->f1080, bytes + 1080, 4);
-  native->f1084 = WidenDiskPointer(bytes + 1084);
-  std::memcpy(&native->f1088, bytes + 1088, 8);
+  std::memcpy(&native->f1072, bytes + 1072, 4);
+  std::memcpy(&native->nodeMarker, bytes + 1076, 4);
+  std::memcpy(&native->encounterGroupLeader, bytes + 1080, 4);
+  native->encounterGroupNext = WidenDiskPointer(bytes + 1084);
+  std::memcpy(&native->encounterGroupPrev, bytes + 1088, 4);
+  std::memcpy(&native->encounterTarget, bytes + 1092, 4);
   std::memcpy(&native->boatCount, bytes + 1096, 4);
   std::memcpy(&native->nextBoatNumber, bytes + 1100, 4);
-  std::memcpy(&native->f1104, bytes + 1104, 4);
-  std::memcpy(&native->daysSinceCareening, bytes + 1108, 4);
-  std::memcpy(&native->f1112, bytes + 1112, 4);
+  std::memcpy(&native->targetDistance, bytes + 1104, 4);
+  std::memcpy(&native->speedPenalty, bytes + 1108, 4);
+  std::memcpy(&native->burningParts, bytes + 1112, 4);
   std::memcpy(&native->f1116, bytes + 1116, 8);
   std::memcpy(&native->shotUnits, bytes + 1124, 4);
   std::memcpy(&native->f1128, bytes + 1128, 4);
   std::memcpy(&native->loadTotal, bytes + 1132, 4);
-  std::memcpy(&native->f1136, bytes + 1136, 8);
-  std::memcpy(&native->f1144, bytes + 1144, 4);
-  std::memcpy(&native->captainLevel, bytes + 1148, 4);
-  std::memcpy(&native->f1152, bytes + 1152, 4);
-  std::memcpy(&native->f1156, bytes + 1156, 4);
+  std::memcpy(&native->cargoRates, bytes + 1136, 8);
+  std::memcpy(&native->battleSlot, bytes + 1144, 4);
+  std::memcpy(&native->captainRating, bytes + 1148, 4);
+  std::memcpy(&native->combatModifier, bytes + 1152, 4);
+  std::memcpy(&native->frameAccumulator, bytes + 1156, 4);
   std::memcpy(&native->smallArmsA, bytes + 1160, 4);
   std::memcpy(&native->smallArmsB, bytes + 1164, 4);
   std::memcpy(&native->smallArmsC, bytes + 1168, 4);
-  std::memcpy(&native->shotTons, bytes + 1172, 4);
+  std::memcpy(&native->smallArmsD, bytes + 1172, 4);
   std::memcpy(&native->sailorCount, bytes + 1176, 4);
   std::memcpy(&native->gunnerCount, bytes + 1180, 4);
   std::memcpy(&native->marineCount, bytes + 1184, 4);
@@ -315,55 +346,74 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->officerCount, bytes + 1208, 4);
   std::memcpy(&native->prisonerCount, bytes + 1212, 4);
   std::memcpy(&native->passengerCount, bytes + 1216, 4);
-  std::memcpy(&native->f1220, bytes + 1220, 20);
+  std::memcpy(&native->sailorsAshore, bytes + 1220, 4);
+  std::memcpy(&native->gunnersAshore, bytes + 1224, 4);
+  std::memcpy(&native->marinesAshore, bytes + 1228, 4);
+  std::memcpy(&native->boatValue, bytes + 1232, 4);
+  std::memcpy(&native->boatValueF, bytes + 1236, 4);
   std::memcpy(&native->personCount, bytes + 1240, 4);
   std::memcpy(&native->cannonCount, bytes + 1244, 4);
-  std::memcpy(&native->f1248, bytes + 1248, 16);
-  std::memcpy(&native->layoverDaysWaited, bytes + 1264, 4);
-  std::memcpy(&native->f1268, bytes + 1268, 4);
-  std::memcpy(&native->f1272, bytes + 1272, 60);
-  std::memcpy(&native->f1332, bytes + 1332, 8);
-  std::memcpy(&native->gold, bytes + 1340, 4);
-  std::memcpy(&native->shipCargoCapacity, bytes + 1344, 4);
+  std::memcpy(&native->attackPathWords, bytes + 1248, 12);
+  std::memcpy(&native->f1260, bytes + 1260, 4);
+  std::memcpy(&native->routeDwell, bytes + 1264, 4);
+  std::memcpy(&native->speedCap, bytes + 1268, 4);
+  std::memcpy(&native->f1272, bytes + 1272, 12);
+  std::memcpy(&native->partnerTimer, bytes + 1284, 4);
+  std::memcpy(&native->f1288, bytes + 1288, 4);
+  std::memcpy(&native->lootGold, bytes + 1292, 4);
+  std::memcpy(&native->lootJewels, bytes + 1296, 4);
+  std::memcpy(&native->f1300, bytes + 1300, 4);
+  std::memcpy(&native->f1304, bytes + 1304, 16);
+  std::memcpy(&native->attackOrder, bytes + 1320, 4);
+  std::memcpy(&native->f1324, bytes + 1324, 8);
+  std::memcpy(&native->attackTimer, bytes + 1332, 4);
+  std::memcpy(&native->f1336, bytes + 1336, 4);
+  std::memcpy(&native->shipGold, bytes + 1340, 4);
+  std::memcpy(&native->routeTradeWord, bytes + 1344, 4);
   std::memcpy(&native->routeIndex, bytes + 1348, 4);
-  std::memcpy(&native->f1352, bytes + 1352, 4);
-  std::memcpy(&native->timedHoldHours, bytes + 1356, 4);
+  std::memcpy(&native->headingAccumulator, bytes + 1352, 4);
+  std::memcpy(&native->voyageWord, bytes + 1356, 4);
   std::memcpy(&native->encounterFlags, bytes + 1360, 4);
-  std::memcpy(&native->f1364, bytes + 1364, 8);
+  std::memcpy(&native->playerDistance, bytes + 1364, 4);
+  std::memcpy(&native->previousPlayerDistance, bytes + 1368, 4);
   std::memcpy(&native->f1372, bytes + 1372, 16);
-  std::memcpy(&native->layoverDaysLeft, bytes + 1388, 4);
-  std::memcpy(&native->name, bytes + 1392, 64);
-  std::memcpy(&native->foodStarvingDays, bytes + 1456, 2);
-  std::memcpy(&native->fruitShortDays, bytes + 1458, 2);
-  std::memcpy(&native->livestockShortDays, bytes + 1460, 2);
-  std::memcpy(&native->rumShortDays, bytes + 1462, 2);
-  std::memcpy(&native->hungerDays, bytes + 1464, 2);
-  std::memcpy(&native->slotIndex, bytes + 1466, 2);
-  std::memcpy(&native->portStayDaysLeft, bytes + 1468, 2);
-  std::memcpy(&native->f1470, bytes + 1470, 1);
-  std::memcpy(&native->setSailHeading, bytes + 1471, 1);
-  std::memcpy(&native->byte5c0, bytes + 1472, 1);
-  std::memcpy(&native->byte5c1, bytes + 1473, 1);
-  std::memcpy(&native->f1474, bytes + 1474, 1);
-  std::memcpy(&native->f1475, bytes + 1475, 1);
+  std::memcpy(&native->actionCountdown, bytes + 1388, 4);
+  std::memcpy(&native->shipName, bytes + 1392, 64);
+  std::memcpy(&native->foodCounter, bytes + 1456, 2);
+  std::memcpy(&native->waterCounter, bytes + 1458, 2);
+  std::memcpy(&native->provisionCounter, bytes + 1460, 2);
+  std::memcpy(&native->rumCounter, bytes + 1462, 2);
+  std::memcpy(&native->starvationCounter, bytes + 1464, 2);
+  std::memcpy(&native->arrivalSlot, bytes + 1466, 2);
+  std::memcpy(&native->portDays, bytes + 1468, 2);
+  std::memcpy(&native->speedBand, bytes + 1470, 1);
+  std::memcpy(&native->wantedHeading, bytes + 1471, 1);
+  std::memcpy(&native->speedLoss, bytes + 1472, 1);
+  std::memcpy(&native->mastCondition, bytes + 1473, 1);
+  std::memcpy(&native->sideCondition, bytes + 1474, 1);
+  std::memcpy(&native->overallCondition, bytes + 1475, 1);
   std::memcpy(&native->shipType, bytes + 1476, 1);
   std::memcpy(&native->f1477, bytes + 1477, 1);
-  std::memcpy(&native->shipRollClass, bytes + 1478, 1);
+  std::memcpy(&native->shipTier, bytes + 1478, 1);
   std::memcpy(&native->windDirection, bytes + 1479, 1);
   std::memcpy(&native->windStrength, bytes + 1480, 1);
-  std::memcpy(&native->f1481, bytes + 1481, 5);
-  std::memcpy(&native->referenceCount, bytes + 1486, 1);
-  std::memcpy(&native->reputationByte, bytes + 1487, 1);
-  std::memcpy(&native->secondReputationByte, bytes + 1488, 1);
-  std::memcpy(&native->secondReputationByteNext, bytes + 1489, 1);
-  std::memcpy(&native->f1490, bytes + 1490, 1);
+  std::memcpy(&native->shotKind, bytes + 1481, 1);
+  std::memcpy(&native->f1482, bytes + 1482, 1);
+  std::memcpy(&native->f1483, bytes + 1483, 1);
+  std::memcpy(&native->f1484, bytes + 1484, 2);
+  std::memcpy(&native->nearbyShipCount, bytes + 1486, 1);
+  std::memcpy(&native->sailOverride, bytes + 1487, 1);
+  std::memcpy(&native->sailSetting, bytes + 1488, 1);
+  std::memcpy(&native->sailCurrent, bytes + 1489, 1);
+  std::memcpy(&native->statusMode, bytes + 1490, 1);
   std::memcpy(&native->f1491, bytes + 1491, 3);
-  std::memcpy(&native->f1494, bytes + 1494, 3);
+  std::memcpy(&native->crewTier, bytes + 1494, 1);
+  std::memcpy(&native->partnerCooldown, bytes + 1495, 1);
+  std::memcpy(&native->encounterOffer, bytes + 1496, 1);
   std::memcpy(&native->f1497, bytes + 1497, 1);
-  std::memcpy(&native->statusTier, bytes + 1498, 1);
-  std::memcpy(&native->startStatusTier, bytes + 1499, 1);
-  std::memcpy(&native->townRelation, bytes + 1500, 1);
-  std::memcpy(&native->f1501, bytes + 1501, 1);
+  std::memcpy(&native->townStanding, bytes + 1498, 1);
+  std::memcpy(&native->townStandingAlt, bytes + 1499, 1);
+  std::memcpy(&native->relationBytes, bytes + 1500, 2);
   std::memcpy(&native->fleetRole, bytes + 1502, 1);
   std::memcpy(&native->f1503, bytes + 1503, 1);
   std::memcpy(&native->routeLeg, bytes + 1504, 1);
@@ -371,25 +421,27 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->spawnTown, bytes + 1506, 1);
   std::memcpy(&native->destinationTown, bytes + 1507, 1);
   std::memcpy(&native->f1508, bytes + 1508, 14);
-  std::memcpy(&native->f1522, bytes + 1522, 2);
-  std::memcpy(&native->f1524, bytes + 1524, 3);
-  std::memcpy(&native->f1527, bytes + 1527, 1);
-  std::memcpy(&native->f1528, bytes + 1528, 10);
-  std::memcpy(&native->f1538, bytes + 1538, 2);
-  std::memcpy(&native->f1540, bytes + 1540, 8);
+  std::memcpy(&native->sinkByte, bytes + 1522, 1);
+  std::memcpy(&native->offenceMask, bytes + 1523, 1);
+  std::memcpy(&native->fleetStance, bytes + 1524, 3);
+  std::memcpy(&native->encounterState, bytes + 1527, 1);
+  std::memcpy(&native->encounterStats, bytes + 1528, 10);
+  std::memcpy(&native->sunkCount, bytes + 1538, 1);
+  std::memcpy(&native->flag40Count, bytes + 1539, 1);
+  std::memcpy(&native->encounterBytes, bytes + 1540, 8);
   std::memcpy(&native->f1548, bytes + 1548, 1);
-  std::memcpy(&native->f1549, bytes + 1549, 3);
+  std::memcpy(&native->encounterTactic, bytes + 1549, 1);
+  std::memcpy(&native->f1550, bytes + 1550, 2);
 }
 
 void Pack_OriginalShip(void* file, const OriginalShip* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  for (uint32_t i = 0; i < 3; ++i) Pack_OriginalShipMarkerGroup(bytes + 160 + 44 * i, &native->masts[i]);
-  for (uint32_t i = 0; i < 6; ++i) Pack_OriginalShipSideGroup(bytes + 292 + 32 * i, &native->sides[i]);
-  for (uint32_t i = 0; i < 4; ++i) PackPart_AnimationInstance(bytes + 484 + 20 * i, &native->animations[i]);
-  for (uint32_t i = 0; i < 5; ++i) PackPart_OriginalFootprintPoint(bytes + 564 + 12 * i, &native->footprint[i]);
-  std::memcpy(bytes + 624, &native->f624, 96);
+  for (uint32_t i = 0; i < 3; ++i) Pack_OriginalShipMarkerGroup(bytes + 160 + 44 * i, &native->mastGroups[i]);
+  for (uint32_t i = 0; i < 6; ++i) Pack_OriginalShipSideGroup(bytes + 292 + 32 * i, &native->sideGroups[i]);
+  for (uint32_t i = 0; i < 4; ++i) PackPart_OriginalShipOverlayRecord(bytes + 484 + 20 * i, &native->overlayRecords[i]);
+  for (uint32_t i = 0; i < 13; ++i) PackPart_OriginalFootprintPoint(bytes + 564 + 12 * i, &native->motionGeometry[i]);
   std::memcpy(bytes + 720, &native->cargoAmounts, 56);
   for (uint32_t i = 0; i < 64; ++i) NarrowDiskPointer(bytes + 776 + 4 * i, native->nearbyShips[i]);
   NarrowDiskPointer(bytes + 1032, native->fleetLeader);
@@ -397,33 +449,35 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   NarrowDiskPointer(bytes + 1040, native->fleetPrev);
   NarrowDiskPointer(bytes + 1044, native->boatChain);
   std::memcpy(bytes + 1048, &native->rosterHead, 4);
-  std::memcpy(bytes + 1052, &native->f1052, 4);
+  std::memcpy(bytes + 1052, &native->attackPathWord, 4);
   NarrowDiskPointer(bytes + 1056, native->targetTable);
-  std::memcpy(bytes + 1060, &native->f1060, 4);
+  std::memcpy(bytes + 1060, &native->avoidShip, 4);
   NarrowDiskPointer(bytes + 1064, native->panelPartner);
   NarrowDiskPointer(bytes + 1068, native->objectUi);
-  std::memcpy(bytes + 1072, &native->f1072, 8);
-  std::memcpy(bytes + 1080, &native->f1080, 4);
-  NarrowDiskPointer(bytes + 1084, native->f1084);
-  std::memcpy(bytes + 1088, &native->f1088, 8);
+  std::memcpy(bytes + 1072, &native->f1072, 4);
+  std::memcpy(bytes + 1076, &native->nodeMarker, 4);
+  std::memcpy(bytes + 1080, &native->encounterGroupLeader, 4);
+  NarrowDiskPointer(bytes + 1084, native->encounterGroupNext);
+  std::memcpy(bytes + 1088, &native->encounterGroupPrev, 4);
+  std::memcpy(bytes + 1092, &native->encounterTarget, 4);
   std::memcpy(bytes + 1096, &native->boatCount, 4);
   std::memcpy(bytes + 1100, &native->nextBoatNumber, 4);
-  std::memcpy(bytes + 1104, &native->f1104, 4);
-  std::memcpy(bytes + 1108, &native->daysSinceCareening, 4);
-  std::memcpy(bytes + 1112, &native->f1112, 4);
+  std::memcpy(bytes + 1104, &native->targetDistance, 4);
+  std::memcpy(bytes + 1108, &native->speedPenalty, 4);
+  std::memcpy(bytes + 1112, &native->burningParts, 4);
   std::memcpy(bytes + 1116, &native->f1116, 8);
   std::memcpy(bytes + 1124, &native->shotUnits, 4);
   std::memcpy(bytes + 1128, &native->f1128, 4);
   std::memcpy(bytes + 1132, &native->loadTotal, 4);
-  std::memcpy(bytes + 1136, &native->f1136, 8);
-  std::memcpy(bytes + 1144, &native->f1144, 4);
-  std::memcpy(bytes + 1148, &native->captainLevel, 4);
-  std::memcpy(bytes + 1152, &native->f1152, 4);
-  std::memcpy(bytes + 1156, &native->f1156, 4);
+  std::memcpy(bytes + 1136, &native->cargoRates, 8);
+  std::memcpy(bytes + 1144, &native->battleSlot, 4);
+  std::memcpy(bytes + 1148, &native->captainRating, 4);
+  std::memcpy(bytes + 1152, &native->combatModifier, 4);
+  std::memcpy(bytes + 1156, &native->frameAccumulator, 4);
   std::memcpy(bytes + 1160, &native->smallArmsA, 4);
   std::memcpy(bytes + 1164, &native->smallArmsB, 4);
   std::memcpy(bytes + 1168, &native->smallArmsC, 4);
-  std::memcpy(bytes + 1172, &native->shotTons, 4);
+  std::memcpy(bytes + 1172, &native->smallArmsD, 4);
   std::memcpy(bytes + 1176, &native->sailorCount, 4);
   std::memcpy(bytes + 1180, &native->gunnerCount, 4);
   std::memcpy(bytes + 1184, &native->marineCount, 4);
@@ -431,55 +485,74 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1208, &native->officerCount, 4);
   std::memcpy(bytes + 1212, &native->prisonerCount, 4);
   std::memcpy(bytes + 1216, &native->passengerCount, 4);
-  std::memcpy(bytes + 1220, &native->f1220, 20);
+  std::memcpy(bytes + 1220, &native->sailorsAshore, 4);
+  std::memcpy(bytes + 1224, &native->gunnersAshore, 4);
+  std::memcpy(bytes + 1228, &native->marinesAshore, 4);
+  std::memcpy(bytes + 1232, &native->boatValue, 4);
+  std::memcpy(bytes + 1236, &native->boatValueF, 4);
   std::memcpy(bytes + 1240, &native->personCount, 4);
   std::memcpy(bytes + 1244, &native->cannonCount, 4);
-  std::memcpy(bytes + 1248, &native->f1248, 16);
-  std::memcpy(bytes + 1264, &native->layoverDaysWaited, 4);
-  std::memcpy(bytes + 1268, &native->f1268, 4);
-  std::memcpy(bytes + 1272, &native->f1272, 60);
-  std::memcpy(bytes + 1332, &native->f1332, 8);
-  std::memcpy(bytes + 1340, &native->gold, 4);
-  std::memcpy(bytes + 1344, &native->shipCargoCapacity, 4);
+  std::memcpy(bytes + 1248, &native->attackPathWords, 12);
+  std::memcpy(bytes + 1260, &native->f1260, 4);
+  std::memcpy(bytes + 1264, &native->routeDwell, 4);
+  std::memcpy(bytes + 1268, &native->speedCap, 4);
+  std::memcpy(bytes + 1272, &native->f1272, 12);
+  std::memcpy(bytes + 1284, &native->partnerTimer, 4);
+  std::memcpy(bytes + 1288, &native->f1288, 4);
+  std::memcpy(bytes + 1292, &native->lootGold, 4);
+  std::memcpy(bytes + 1296, &native->lootJewels, 4);
+  std::memcpy(bytes + 1300, &native->f1300, 4);
+  std::memcpy(bytes + 1304, &native->f1304, 16);
+  std::memcpy(bytes + 1320, &native->attackOrder, 4);
+  std::memcpy(bytes + 1324, &native->f1324, 8);
+  std::memcpy(bytes + 1332, &native->attackTimer, 4);
+  std::memcpy(bytes + 1336, &native->f1336, 4);
+  std::memcpy(bytes + 1340, &native->shipGold, 4);
+  std::memcpy(bytes + 1344, &native->routeTradeWord, 4);
   std::memcpy(bytes + 1348, &native->routeIndex, 4);
-  std::memcpy(bytes + 1352, &native->f1352, 4);
-  std::memcpy(bytes + 1356, &native->timedHoldHours, 4);
+  std::memcpy(bytes + 1352, &native->headingAccumulator, 4);
+  std::memcpy(bytes + 1356, &native->voyageWord, 4);
   std::memcpy(bytes + 1360, &native->encounterFlags, 4);
-  std::memcpy(bytes + 1364, &native->f1364, 8);
+  std::memcpy(bytes + 1364, &native->playerDistance, 4);
+  std::memcpy(bytes + 1368, &native->previousPlayerDistance, 4);
   std::memcpy(bytes + 1372, &native->f1372, 16);
-  std::memcpy(bytes + 1388, &native->layoverDaysLeft, 4);
-  std::memcpy(bytes + 1392, &native->name, 64);
-  std::memcpy(bytes + 1456, &native->foodStarvingDays, 2);
-  std::memcpy(bytes + 1458, &native->fruitShortDays, 2);
-  std::memcpy(bytes + 1460, &native->livestockShortDays, 2);
-  std::memcpy(bytes + 1462, &native->rumShortDays, 2);
-  std::memcpy(bytes + 1464, &native->hungerDays, 2);
-  std::memcpy(bytes + 1466, &native->slotIndex, 2);
-  std::memcpy(bytes + 1468, &native->portStayDaysLeft, 2);
-  std::memcpy(bytes + 1470, &native->f1470, 1);
-  std::memcpy(bytes + 1471, &native->setSailHeading, 1);
-  std::memcpy(bytes + 1472, &native->byte5c0, 1);
-  std::memcpy(bytes + 1473, &native->byte5c1, 1);
-  std::memcpy(bytes + 1474, &native->f1474, 1);
-  std::memcpy(bytes + 1475, &native->f1475, 1);
+  std::memcpy(bytes + 1388, &native->actionCountdown, 4);
+  std::memcpy(bytes + 1392, &native->shipName, 64);
+  std::memcpy(bytes + 1456, &native->foodCounter, 2);
+  std::memcpy(bytes + 1458, &native->waterCounter, 2);
+  std::memcpy(bytes + 1460, &native->provisionCounter, 2);
+  std::memcpy(bytes + 1462, &native->rumCounter, 2);
+  std::memcpy(bytes + 1464, &native->starvationCounter, 2);
+  std::memcpy(bytes + 1466, &native->arrivalSlot, 2);
+  std::memcpy(bytes + 1468, &native->portDays, 2);
+  std::memcpy(bytes + 1470, &native->speedBand, 1);
+  std::memcpy(bytes + 1471, &native->wantedHeading, 1);
+  std::memcpy(bytes + 1472, &native->speedLoss, 1);
+  std::memcpy(bytes + 1473, &native->mastCondition, 1);
+  std::memcpy(bytes + 1474, &native->sideCondition, 1);
+  std::memcpy(bytes + 1475, &native->overallCondition, 1);
   std::memcpy(bytes + 1476, &native->shipType, 1);
   std::memcpy(bytes + 1477, &native->f1477, 1);
-  std::memcpy(bytes + 1478, &native->shipRollClass, 1);
+  std::memcpy(bytes + 1478, &native->shipTier, 1);
   std::memcpy(bytes + 1479, &native->windDirection, 1);
   std::memcpy(bytes + 1480, &native->windStrength, 1);
-  std::memcpy(bytes + 1481, &native->f1481, 5);
-  std::memcpy(bytes + 1486, &native->referenceCount, 1);
-  std::memcpy(bytes + 1487, &native->reputationByte, 1);
-  std::memcpy(bytes + 1488, &native->secondReputationByte, 1);
-  std::memcpy(bytes + 1489, &native->secondReputationByteNext, 1);
-  std::memcpy(bytes + 1490, &native->f1490, 1);
+  std::memcpy(bytes + 1481, &native->shotKind, 1);
+  std::memcpy(bytes + 1482, &native->f1482, 1);
+  std::memcpy(bytes + 1483, &native->f1483, 1);
+  std::memcpy(bytes + 1484, &native->f1484, 2);
+  std::memcpy(bytes + 1486, &native->nearbyShipCount, 1);
+  std::memcpy(bytes + 1487, &native->sailOverride, 1);
+  std::memcpy(bytes + 1488, &native->sailSetting, 1);
+  std::memcpy(bytes + 1489, &native->sailCurrent, 1);
+  std::memcpy(bytes + 1490, &native->statusMode, 1);
   std::memcpy(bytes + 1491, &native->f1491, 3);
-  std::memcpy(bytes + 1494, &native->f1494, 3);
+  std::memcpy(bytes + 1494, &native->crewTier, 1);
+  std::memcpy(bytes + 1495, &native->partnerCooldown, 1);
+  std::memcpy(bytes + 1496, &native->encounterOffer, 1);
   std::memcpy(bytes + 1497, &native->f1497, 1);
-  std::memcpy(bytes + 1498, &native->statusTier, 1);
-  std::memcpy(bytes + 1499, &native->startStatusTier, 1);
-  std::memcpy(bytes + 1500, &native->townRelation, 1);
-  std::memcpy(bytes + 1501, &native->f1501, 1);
+  std::memcpy(bytes + 1498, &native->townStanding, 1);
+  std::memcpy(bytes + 1499, &native->townStandingAlt, 1);
+  std::memcpy(bytes + 1500, &native->relationBytes, 2);
   std::memcpy(bytes + 1502, &native->fleetRole, 1);
   std::memcpy(bytes + 1503, &native->f1503, 1);
   std::memcpy(bytes + 1504, &native->routeLeg, 1);
@@ -487,14 +560,17 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1506, &native->spawnTown, 1);
   std::memcpy(bytes + 1507, &native->destinationTown, 1);
   std::memcpy(bytes + 1508, &native->f1508, 14);
-  std::memcpy(bytes + 1522, &native->f1522, 2);
-  std::memcpy(bytes + 1524, &native->f1524, 3);
-  std::memcpy(bytes + 1527, &native->f1527, 1);
-  std::memcpy(bytes + 1528, &native->f1528, 10);
-  std::memcpy(bytes + 1538, &native->f1538, 2);
-  std::memcpy(bytes + 1540, &native->f1540, 8);
+  std::memcpy(bytes + 1522, &native->sinkByte, 1);
+  std::memcpy(bytes + 1523, &native->offenceMask, 1);
+  std::memcpy(bytes + 1524, &native->fleetStance, 3);
+  std::memcpy(bytes + 1527, &native->encounterState, 1);
+  std::memcpy(bytes + 1528, &native->encounterStats, 10);
+  std::memcpy(bytes + 1538, &native->sunkCount, 1);
+  std::memcpy(bytes + 1539, &native->flag40Count, 1);
+  std::memcpy(bytes + 1540, &native->encounterBytes, 8);
   std::memcpy(bytes + 1548, &native->f1548, 1);
-  std::memcpy(bytes + 1549, &native->f1549, 3);
+  std::memcpy(bytes + 1549, &native->encounterTactic, 1);
+  std::memcpy(bytes + 1550, &native->f1550, 2);
 }
 
 int Unpack_OriginalShipArray(OriginalShip* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1827,97 +1903,89 @@ const OriginalRecordField kFields_OriginalShip[] = {
     {472, 4, 704, 1},
     {476, 8, 712, 0},
     {484, 4, 720, 1},
-    {488, 4, 728, 1},
-    {492, 12, 736, 0},
-    {504, 4, 752, 1},
-    {508, 4, 760, 1},
-    {512, 12, 768, 0},
-    {524, 4, 784, 1},
-    {528, 4, 792, 1},
-    {532, 12, 800, 0},
-    {544, 4, 816, 1},
-    {548, 4, 824, 1},
-    {552, 12, 832, 0},
-    {564, 212, 848, 0},
-    {776, 4, 1064, 1},
-    {780, 4, 1072, 1},
-    {784, 4, 1080, 1},
-    {788, 4, 1088, 1},
-    {792, 4, 1096, 1},
-    {796, 4, 1104, 1},
-    {800, 4, 1112, 1},
-    {804, 4, 1120, 1},
-    {808, 4, 1128, 1},
-    {812, 4, 1136, 1},
-    {816, 4, 1144, 1},
-    {820, 4, 1152, 1},
-    {824, 4, 1160, 1},
-    {828, 4, 1168, 1},
-    {832, 4, 1176, 1},
-    {836, 4, 1184, 1},
-    {840, 4, 1192, 1},
-    {844, 4, 1200, 1},
-    {848, 4, 1208, 1},
-    {852, 4, 1216, 1},
-    {856, 4, 1224, 1},
-    {860, 4, 1232, 1},
-    {864, 4, 1240, 1},
-    {868, 4, 1248, 1},
-    {872, 4, 1256, 1},
-    {876, 4, 1264, 1},
-    {880, 4, 1272, 1},
-    {884, 4, 1280, 1},
-    {888, 4, 1288, 1},
-    {892, 4, 1296, 1},
-    {896, 4, 1304, 1},
-    {900, 4, 1312, 1},
-    {904, 4, 1320, 1},
-    {908, 4, 1328, 1},
-    {912, 4, 1336, 1},
-    {916, 4, 1344, 1},
-    {920, 4, 1352, 1},
-    {924, 4, 1360, 1},
-    {928, 4, 1368, 1},
-    {932, 4, 1376, 1},
-    {936, 4, 1384, 1},
-    {940, 4, 1392, 1},
-    {944, 4, 1400, 1},
-    {948, 4, 1408, 1},
-    {952, 4, 1416, 1},
-    {956, 4, 1424, 1},
-    {960, 4, 1432, 1},
-    {964, 4, 1440, 1},
-    {968, 4, 1448, 1},
-    {972, 4, 1456, 1},
-    {976, 4, 1464, 1},
-    {980, 4, 1472, 1},
-    {984, 4, 1480, 1},
-    {988, 4, 1488, 1},
-    {992, 4, 1496, 1},
-    {996, 4, 1504, 1},
-    {1000, 4, 1512, 1},
-    {1004, 4, 1520, 1},
-    {1008, 4, 1528, 1},
-    {1012, 4, 1536, 1},
-    {1016, 4, 1544, 1},
-    {1020, 4, 1552, 1},
-    {1024, 4, 1560, 1},
-    {1028, 4, 1568, 1},
-    {1032, 4, 1576, 1},
-    {1036, 4, 1584, 1},
-    {1040, 4, 1592, 1},
-    {1044, 4, 1600, 1},
-    {1048, 8, 1608, 0},
-    {1056, 4, 1616, 1},
-    {1060, 4, 1624, 0},
-    {1064, 4, 1632, 1},
-    {1068, 4, 1640, 1},
-    {1072, 12, 1648, 0},
-    {1084, 4, 1664, 1},
-    {1088, 28, 1672, 0},
-    {1116, 20, 1704, 0},
-    {1136, 404, 1728, 0},
-    {1540, 12, 2136, 0},
+    {488, 16, 728, 0},
+    {504, 4, 744, 1},
+    {508, 16, 752, 0},
+    {524, 4, 768, 1},
+    {528, 16, 776, 0},
+    {544, 4, 792, 1},
+    {548, 228, 800, 0},
+    {776, 4, 1032, 1},
+    {780, 4, 1040, 1},
+    {784, 4, 1048, 1},
+    {788, 4, 1056, 1},
+    {792, 4, 1064, 1},
+    {796, 4, 1072, 1},
+    {800, 4, 1080, 1},
+    {804, 4, 1088, 1},
+    {808, 4, 1096, 1},
+    {812, 4, 1104, 1},
+    {816, 4, 1112, 1},
+    {820, 4, 1120, 1},
+    {824, 4, 1128, 1},
+    {828, 4, 1136, 1},
+    {832, 4, 1144, 1},
+    {836, 4, 1152, 1},
+    {840, 4, 1160, 1},
+    {844, 4, 1168, 1},
+    {848, 4, 1176, 1},
+    {852, 4, 1184, 1},
+    {856, 4, 1192, 1},
+    {860, 4, 1200, 1},
+    {864, 4, 1208, 1},
+    {868, 4, 1216, 1},
+    {872, 4, 1224, 1},
+    {876, 4, 1232, 1},
+    {880, 4, 1240, 1},
+    {884, 4, 1248, 1},
+    {888, 4, 1256, 1},
+    {892, 4, 1264, 1},
+    {896, 4, 1272, 1},
+    {900, 4, 1280, 1},
+    {904, 4, 1288, 1},
+    {908, 4, 1296, 1},
+    {912, 4, 1304, 1},
+    {916, 4, 1312, 1},
+    {920, 4, 1320, 1},
+    {924, 4, 1328, 1},
+    {928, 4, 1336, 1},
+    {932, 4, 1344, 1},
+    {936, 4, 1352, 1},
+    {940, 4, 1360, 1},
+    {944, 4, 1368, 1},
+    {948, 4, 1376, 1},
+    {952, 4, 1384, 1},
+    {956, 4, 1392, 1},
+    {960, 4, 1400, 1},
+    {964, 4, 1408, 1},
+    {968, 4, 1416, 1},
+    {972, 4, 1424, 1},
+    {976, 4, 1432, 1},
+    {980, 4, 1440, 1},
+    {984, 4, 1448, 1},
+    {988, 4, 1456, 1},
+    {992, 4, 1464, 1},
+    {996, 4, 1472, 1},
+    {1000, 4, 1480, 1},
+    {1004, 4, 1488, 1},
+    {1008, 4, 1496, 1},
+    {1012, 4, 1504, 1},
+    {1016, 4, 1512, 1},
+    {1020, 4, 1520, 1},
+    {1024, 4, 1528, 1},
+    {1028, 4, 1536, 1},
+    {1032, 4, 1544, 1},
+    {1036, 4, 1552, 1},
+    {1040, 4, 1560, 1},
+    {1044, 4, 1568, 1},
+    {1048, 8, 1576, 0},
+    {1056, 4, 1584, 1},
+    {1060, 4, 1592, 0},
+    {1064, 4, 1600, 1},
+    {1068, 4, 1608, 1},
+    {1072, 12, 1616, 0},
+    {1084, 4, 1632, 1},
+    {1088, 464, 1640, 0},
 };
 const OriginalRecordField kFields_OriginalUnit[] = {
     {0, 4, 0, 0},
@@ -2406,7 +2474,7 @@ const OriginalRecordType kOriginalRecordTypes[] = {
     {"OriginalShipSideGroup", kFileSize_OriginalShipSideGroup, sizeof(OriginalShipSideGroup), kPointerCount_OriginalShipSideGroup, kFields_OriginalShipSideGroup, 4,
      [](void* native, const void* file) { Unpack_OriginalShipSideGroup(static_cast<OriginalShipSideGroup*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalShipSideGroup(file, static_cast<const OriginalShipSideGroup*>(native)); }},
-    {"OriginalShip", kFileSize_OriginalShip, sizeof(OriginalShip), kPointerCount_OriginalShip, kFields_OriginalShip, 159,
+    {"OriginalShip", kFileSize_OriginalShip, sizeof(OriginalShip), kPointerCount_OriginalShip, kFields_OriginalShip, 151,
      [](void* native, const void* file) { Unpack_OriginalShip(static_cast<OriginalShip*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalShip(file, static_cast<const OriginalShip*>(native)); }},
     {"OriginalUnit", kFileSize_OriginalUnit, sizeof(OriginalUnit), kPointerCount_OriginalUnit, kFields_OriginalUnit, 50,

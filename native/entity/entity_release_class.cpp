@@ -66,10 +66,10 @@ void CleanUpShip(OriginalShip* ship) {
   PromoteOriginalShipFleetLeader(ship);
   FreeAndClear(ship->targetTable);
   ReleaseOriginalObjectUi(&ship->objectUi);
-  for (OriginalShipSideGroup& side : ship->sides)
-    for (void* slot : side.slots) ReleaseAttached(slot);
-  for (OriginalShipMarkerGroup& mast : ship->masts)
-    for (void* slot : mast.slots) ReleaseAttached(slot);
+  for (OriginalShipSideGroup& side : ship->sideGroups)
+    for (void* slot : side.attachments) ReleaseAttached(slot);
+  for (OriginalShipMarkerGroup& mast : ship->mastGroups)
+    for (void* slot : mast.attachments) ReleaseAttached(slot);
 }
 
 void CleanUpUnit(OriginalUnit* unit) {

@@ -25,7 +25,7 @@ struct Keel {
 
 // From the bow to the middle of the stern corners.
 Keel KeelOf(const OriginalEntity* ship) {
-  const OriginalFootprintPoint* f = Ship(ship)->footprint;
+  const OriginalFootprintPoint* f = Ship(ship)->motionGeometry;
   OriginalPoint bow = {f[0].x, f[0].y};
   OriginalPoint stern = {static_cast<int32_t>(static_cast<uint32_t>(f[2].x) + static_cast<uint32_t>(f[3].x)) >> 1,
                          static_cast<int32_t>(static_cast<uint32_t>(f[2].y) + static_cast<uint32_t>(f[3].y)) >> 1};
@@ -104,7 +104,7 @@ int CompareFootprintSegments(const OriginalEntity* a, const OriginalEntity* b) {
 }
 
 int ComparePointAgainstFootprint(const OriginalEntity* unit, const OriginalEntity* ship) {
-  const OriginalFootprintPoint* f = Ship(ship)->footprint;
+  const OriginalFootprintPoint* f = Ship(ship)->motionGeometry;
   const OriginalFootprintPoint *left = &f[0], *right = &f[0];
   for (int k = 1; k < 5; ++k) {
     if (f[k].x < left->x || (f[k].x == left->x && f[k].y > left->y)) left = &f[k];

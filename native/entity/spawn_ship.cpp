@@ -23,9 +23,9 @@ void MarkArriving(OriginalShip* ship, const OriginalTownRecord* record, uint32_t
   ship->header.x = static_cast<uint32_t>(record->worldX);
   ship->header.y = static_cast<uint32_t>(record->worldY);
   MarkOriginalNpcShip(ship, kRollArriving, kRoleArriving, town, kShipUnderWayFlag);
-  ship->gold = static_cast<uint32_t>(OriginalRand()) % 1000 + 50;
-  ship->portStayDaysLeft = 0;
-  ship->shipCargoCapacity = static_cast<float>(QueryOriginalShipClassTierCapacity(ship->shipRollClass, ship->shipType));
+  ship->shipGold = static_cast<uint32_t>(OriginalRand()) % 1000 + 50;
+  ship->portDays = 0;
+  ship->routeTradeWord = static_cast<float>(QueryOriginalShipClassTierCapacity(ship->shipTier, ship->shipType));
 }
 
 void Arm(OriginalShip* ship, const OriginalTownRecord* record) {
@@ -37,8 +37,8 @@ void Arm(OriginalShip* ship, const OriginalTownRecord* record) {
   ship->smallArmsA = ship->marineCount;
   ship->smallArmsB = ship->smallArmsC = 0;
   uint8_t standing = static_cast<uint8_t>(record->governorStanding - record->standingAdjustment);
-  ship->startStatusTier = ship->statusTier = standing;
-  ship->townRelation = 0;
+  ship->townStandingAlt = ship->townStanding = standing;
+  ship->relationBytes[0] = 0;
   ResetOriginalShipSideVisualConditions(ship);
   ResetOriginalShipMarkerVisualConditions(ship);
   UpdateOriginalEntityActionCountFlags(ship);
@@ -77,7 +77,7 @@ void ScheduleOriginalFleetDepartureActions(OriginalShip* ship, int keep) {
       uint32_t depth = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(member->header.actionRoot.callback));
       AddOriginalShipCallbackAction(member, kOrderFlags, depth, RunOriginalShipAction004c5840, 0);
     }
-    member->secondReputationByteNext = 0;
+    member->sailCurrent = 0;
     member->header.flags |= kMissionShip;
     AddOriginalShipCallbackAction(member, kOrderFlags, kAppendBelowCurrent, RunOriginalShipAction004c4c70, 0);
     member = static_cast<OriginalShip*>(member->fleetNext);

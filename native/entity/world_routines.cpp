@@ -21,7 +21,7 @@ void ResetOriginalEntityViewAnimations(OriginalEntity* entity) {
   std::memset(&entity->animation, 0, sizeof entity->animation);
   if (entity->entityClass == 1) {
     auto* ship = reinterpret_cast<OriginalShip*>(entity);
-    std::memset(ship->animations, 0, sizeof ship->animations);
+    std::memset(ship->overlayRecords, 0, sizeof ship->overlayRecords);
   } else if (entity->entityClass == 6) {
     auto* building = reinterpret_cast<OriginalBuilding*>(entity);
     std::memset(&building->secondAnimation, 0, sizeof building->secondAnimation);

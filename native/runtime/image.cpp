@@ -212,12 +212,15 @@ void GlobalsImageReset() {
 
 void ApplyOriginalNarrowPointers() {
   const OriginalImageTables& tables = ActiveImageTables();
+  uint32_t filled = 0;
   for (uint32_t i = 0; i < tables.narrowPointerCount; ++i) {
+    // Clean-up entries name a function and have no slot to fill.
+    if (tables.narrowPointers[i].slot == 0) continue;
     uint32_t target = static_cast<uint32_t>(tables.narrowPointers[i].target);
     std::memcpy(reinterpret_cast<void*>(tables.narrowPointers[i].slot), &target, sizeof target);
+    ++filled;
   }
-  if (tables.narrowPointerCount > 0)
-    ReferenceLog("original static data: %lu narrow pointer slot(s) filled in at startup", tables.narrowPointerCount);
+  if (filled > 0) ReferenceLog("original static data: %lu narrow pointer slot(s) filled in at startup", filled);
 }
 
 uint32_t GlobalsOriginalExtent(uint32_t row) {

@@ -28,6 +28,7 @@ struct OriginalLayoutRow {
   uint32_t reserved;
 };
 
+// An abnormal-exit clean-up entry has slot 0 and its function as target.
 struct OriginalNarrowPointer {
   uint64_t slot;
   uint64_t target;

@@ -9,6 +9,8 @@
 //   IMAGE_FIELD(block, field, name)              a field of a layout record's block,
 //                                                by its schema name ("rows[2].cap")
 //   IMAGE_NARROW(slot variable, offset, target)  a 32-bit address field filled at start-up
+//   IMAGE_UNWIND(game function)                  an abnormal-exit clean-up entry of the narrow
+//                                                table: no slot, nothing filled in
 //   GAME_FUNC(address, name)                     a game function of the image
 //   NATIVE_VAR(name)                             a g_ global the image does not hold
 //   SAVE_RANGE("name", start, length)            an image range a saved game stores
@@ -32,6 +34,7 @@ using ImageAliasType = std::conditional_t<N == 1, T, T[N]>;
           reinterpret_cast<unsigned char*>(&(block)) + (offset));
 #define IMAGE_FIELD(block, field, name) inline auto& name = (block).field;
 #define IMAGE_NARROW(slot, offset, target)
+#define IMAGE_UNWIND(function)
 #define GAME_FUNC(address, name)
 #define NATIVE_VAR(name)
 #define SAVE_RANGE(name, start, length)

@@ -126,7 +126,7 @@ int EnterOriginalCareerInHallOfFame() {
   OriginalSnprintf(row.career, sizeof row.career, "%d - %d", static_cast<int32_t>(og_alias_g_startupDefaults.startYear),
                    static_cast<int32_t>(g_currentDate.year));
   const OriginalShip* flagship = OriginalPrimaryShip();
-  if (flagship != nullptr) OriginalSnprintf(row.flagship, sizeof row.flagship, "%.63s", flagship->name);
+  if (flagship != nullptr) OriginalSnprintf(row.flagship, sizeof row.flagship, "%.63s", flagship->shipName);
   row.fame = fame;
   row.infamy = static_cast<uint32_t>(og_alias_g_visitScore);
   row.endCode = g_endgameOutcomeState;

@@ -67,15 +67,15 @@ void ForEachFleetShip(OriginalShip* flagship, Visit visit) {
 
 void SetSail(OriginalShip* flagship) {
   PrepareOriginalFleetFollowerActions(flagship, 29, 1);
-  flagship->setSailHeading = flagship->header.heading;
+  flagship->wantedHeading = flagship->header.heading;
   auto* current = static_cast<OriginalEntityActionNode*>(flagship->header.actionRoot.current);
   AddOriginalShipCallbackAction(flagship, 8, current != nullptr ? current->depth : 0, RunOriginalShipAction004c5cc0,
                                 0);
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationSailingCourseSet, __ATOMIC_ACQ_REL);
   ShowOriginalControl(og_alias_g_navigationHeadingNode);
   ForEachFleetShip(flagship, [](OriginalShip* ship) {
-    ship->secondReputationByte = static_cast<uint8_t>(og_alias_g_shipReputationRate);
-    ship->secondReputationByteNext = 0;
+    ship->sailSetting = static_cast<uint8_t>(og_alias_g_shipReputationRate);
+    ship->sailCurrent = 0;
     ship->header.flags = (ship->header.flags & ~(kShipMissionFlag | kShipMayTakeChest)) | kShipUnderWay;
   });
 }

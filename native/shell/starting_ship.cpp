@@ -36,13 +36,13 @@ void AddStartingOfficer(OriginalShip* ship) {
 }
 
 void StockStartingShip(OriginalShip* ship) {
-  ship->gold = og_alias_g_startingShipGold;
+  ship->shipGold = og_alias_g_startingShipGold;
   AdjustOriginalShipAttributeValue(ship, 0, 12.0f);
   AdjustOriginalShipAttributeValue(ship, 1, 1.0f);
   AdjustOriginalShipAttributeValue(ship, 5, 0.0f);
   AdjustOriginalShipAttributeValue(ship, 6, 0.0f);
   AddOriginalCargoUnitsToTotals(ship, og_alias_g_startingAmmunitionUnits);
-  ship->shotTons = ship->shotUnits / kShotUnitsPerTon;
+  ship->smallArmsD = ship->shotUnits / kShotUnitsPerTon;
   AddOriginalShipQuantity4dc(ship, og_alias_g_startingCannonsCount);
   AddOriginalShipQuantity498(ship, og_alias_g_startingSailorsCount);
   AddOriginalShipQuantity49c(ship, og_alias_g_startingGunnersCount);
@@ -64,8 +64,8 @@ int32_t InitializeOriginalNewGameStartingShip(const uint8_t* record) {
   OriginalShip* ship = CreateOriginalShip(record[kStartupFlagshipClassOffset], kAllegiancePlayer);
   SetOriginalPrimaryShip(ship);
   if (ship == nullptr) return 1;
-  memcpy(ship->name, record + kStartupFlagshipNameOffset, sizeof ship->name);
-  ship->name[sizeof ship->name - 1] = 0;
+  memcpy(ship->shipName, record + kStartupFlagshipNameOffset, sizeof ship->shipName);
+  ship->shipName[sizeof ship->shipName - 1] = 0;
   for (uint32_t i = 0; i < kStartingOfficers; ++i) AddStartingOfficer(ship);
   SelectOriginalShipRosterFlag1ByAttributes(ship);
   StockStartingShip(ship);

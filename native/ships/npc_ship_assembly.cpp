@@ -46,8 +46,8 @@ void PlaceAtNode(OriginalShip* ship, const OriginalTownRecord* town, uint32_t no
 
 void SetTierAndResetVisuals(OriginalShip* ship) {
   uint8_t tier = QueryOriginalTownStatusTier(ship->homeTown);
-  ship->startStatusTier = ship->statusTier = tier;
-  ship->townRelation = 0;
+  ship->townStandingAlt = ship->townStanding = tier;
+  ship->relationBytes[0] = 0;
   ResetOriginalShipSideVisualConditions(ship);
   ResetOriginalShipMarkerVisualConditions(ship);
   UpdateOriginalEntityActionCountFlags(ship);
@@ -92,9 +92,9 @@ OriginalShip* AssembleTraderOrWarship(uint32_t town, uint8_t kind) {
   if (kind == kRollCargo && town >= kCaribbeanTownCount) PlaceAtNode(ship, record, 0);
   else PlaceAt(ship, record->worldX, record->worldY);
   MarkOriginalNpcShip(ship, kind, 0, town, kMissionShip);
-  ship->gold = static_cast<uint32_t>(OriginalRand()) % 1000 + 50;
-  ship->shipCargoCapacity = static_cast<float>(QueryOriginalShipClassTierCapacity(kind, ship->shipType));
-  ship->portStayDaysLeft = 0;
+  ship->shipGold = static_cast<uint32_t>(OriginalRand()) % 1000 + 50;
+  ship->routeTradeWord = static_cast<float>(QueryOriginalShipClassTierCapacity(kind, ship->shipType));
+  ship->portDays = 0;
   SelectOriginalShipVisualState(ship);
   ArmFitted(ship, kind);
   if (kind == kRollCargo) {
@@ -116,10 +116,10 @@ void MarkOriginalNpcShip(OriginalShip* ship, uint8_t kind, uint8_t role, uint32_
   ship->header.flags |= flags;
   SetOriginalFleetFlag400(ship);
   ship->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalShipVisualState);
-  ship->shipRollClass = kind;
-  ship->daysSinceCareening = 0;
-  ship->byte5c0 = 0;
-  ship->byte5c1 = 0xff;
+  ship->shipTier = kind;
+  ship->speedPenalty = 0;
+  ship->speedLoss = 0;
+  ship->mastCondition = 0xff;
   ship->fleetRole = role;
   ship->homeTown = ship->spawnTown = ship->destinationTown = static_cast<uint8_t>(town);
 }
@@ -135,7 +135,7 @@ OriginalShip* SpawnOriginalShipAtTownNode(uint32_t town) {
   if (ship == nullptr) return nullptr;
   PlaceAtNode(ship, record, record->worldNode);
   MarkOriginalNpcShip(ship, kRollGuard, kRoleStationed, town, kMissionShip | kEntityNew);
-  ship->gold = static_cast<uint32_t>(OriginalRand()) % 1000 + 50;
+  ship->shipGold = static_cast<uint32_t>(OriginalRand()) % 1000 + 50;
   SelectOriginalShipVisualState(ship);
   AddOriginalShipQuantity4dc(ship, RollOriginalExtendedUnitStatOutcome(kRollGuard, ship->shipType));
   AddOriginalShipQuantity498(ship, RollOriginalUnitAttributeTierPrimary(ship));
@@ -145,7 +145,7 @@ OriginalShip* SpawnOriginalShipAtTownNode(uint32_t town) {
   ship->smallArmsA = ship->smallArmsB = ship->smallArmsC = marines;
   ship->loadTotal += marines * Cost(og_alias_g_marineGearUnitCost) + marines * Cost(og_alias_g_cargoField48cUnitCost) +
                      marines * Cost(og_alias_g_cargoField490UnitCost);
-  ship->layoverDaysWaited = 0;
+  ship->routeDwell = 0;
   SetTierAndResetVisuals(ship);
   if (AddOriginalNpcShipOfficer(ship, ship->header.allegiance)) SelectOriginalShipRosterFlag1ByAttributes(ship);
   UpdateOriginalUnitCargoCapacityRates(ship);

@@ -39,13 +39,13 @@ const uint16_t* SailorRow(uint8_t kind) {
 uint32_t RollOriginalUnitAttributeTierPrimary(OriginalShip* ship) {
   uint32_t r = static_cast<uint32_t>(OriginalRand()) % 100;
   if (ship == nullptr || ship->shipType >= kNpcShipTypes) return 0;
-  const uint16_t* table = SailorRow(ship->shipRollClass);
+  const uint16_t* table = SailorRow(ship->shipTier);
   if (table == nullptr) return 0;
   uint32_t t = ship->shipType, c = table[t * 2 + 1];
   CrewBounds b = {g_minSailorsByShipClass[t], g_sailorHighTierCaps[t], g_shipField498TopCaps[t],
                   g_sailorRollSpreadByClass[t]};
   int32_t result;
-  switch (ship->shipRollClass) {
+  switch (ship->shipTier) {
     case kRollCargo: result = r > c ? FormulaX(b) : FormulaY(b); break;
     case kRollMerchant: result = r <= c ? FormulaX(b) : FormulaY(b); break;
     case kRollWarship: result = r <= c ? FormulaY(b) : FormulaZ(b); break;
@@ -62,7 +62,7 @@ uint32_t RollOriginalUnitAttributeTierSecondary(OriginalShip* ship) {
                   g_marineRollSpreadByClass[t]};
   const uint16_t* row;
   int32_t result;
-  switch (ship->shipRollClass) {
+  switch (ship->shipTier) {
     case kRollCargo:
       row = g_cargoMarineCounts + t * 3;
       result = r <= row[2] ? FormulaY(b) : r <= row[0] ? 0 : FormulaX(b);

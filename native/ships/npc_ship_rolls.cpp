@@ -97,7 +97,7 @@ uint8_t RollOriginalShipOutcomeTier(OriginalShip* ship) {
   uint32_t r = Draw() % 100;
   if (ship == nullptr || ship->shipType >= kNpcShipTypes) return 1;
   const uint16_t *outcomes, *weights;
-  switch (ship->shipRollClass) {
+  switch (ship->shipTier) {
     case kRollCargo: outcomes = g_cargoOfficerOutcomes, weights = g_rankTable7a08; break;
     case kRollMerchant: outcomes = g_merchantOfficerOutcomes, weights = g_merchantOfficerThresholds; break;
     case kRollWarship: outcomes = g_warshipOfficerHeader, weights = g_warshipOfficerTable; break;
@@ -112,7 +112,7 @@ uint8_t RollOriginalShipOutcomeTier(OriginalShip* ship) {
 
 uint8_t SelectOriginalRandomCrewMarkerVariant(OriginalShip* ship) {
   if (ship == nullptr) return 0;
-  switch (ship->shipRollClass) {
+  switch (ship->shipTier) {
     case kRollCargo: return static_cast<uint8_t>(g_cargoOfficerSkillHeader[Draw() % 5]);
     case kRollMerchant: return static_cast<uint8_t>(g_merchantOfficerSkillHeader[Draw() % 5]);
     case kRollWarship:

@@ -6,7 +6,7 @@
 namespace {
 
 uint8_t& ReputationByte(OriginalShip* ship, int second) {
-  return second ? ship->secondReputationByte : ship->reputationByte;
+  return second ? ship->sailSetting : ship->sailOverride;
 }
 
 }  // namespace

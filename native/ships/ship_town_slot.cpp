@@ -19,11 +19,11 @@ OriginalShipArrivalSlot* ReserveOriginalShipTownSlot(OriginalShip* ship, uint32_
     for (uint32_t i = 0; i < count; ++i)
       if (slots[i].occupied == 0) {
         slots[i].occupied += 1;
-        ship->slotIndex = static_cast<int16_t>(i);
+        ship->arrivalSlot = static_cast<int16_t>(i);
         return &slots[i];
       }
     g_shipArrivalSlots[town].refusals += 1;
   }
-  ship->slotIndex = -1;
+  ship->arrivalSlot = -1;
   return nullptr;
 }

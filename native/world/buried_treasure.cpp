@@ -56,7 +56,7 @@ void UpdateOriginalBuriedTreasureValue(int32_t divisor) {
   OriginalShip* flagship = OriginalPrimaryShip();
   // Mended: a divisor of 0 or below would divide by zero; nothing is dug.
   if (flagship == nullptr || divisor <= 0) return;
-  int32_t chance = kDigChanceTop - static_cast<int32_t>(flagship->captainLevel);
+  int32_t chance = kDigChanceTop - static_cast<int32_t>(flagship->captainRating);
   if (chance < 0) chance = 0;
   FindOriginalRecord<OriginalBuriedTreasureRecord>(
       og_alias_g_buriedTreasureHead, og_alias_g_buriedTreasureCount, [&](OriginalBuriedTreasureRecord* record) {

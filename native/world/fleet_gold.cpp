@@ -24,7 +24,7 @@ uint32_t WholePesos(double amount) { return static_cast<uint32_t>(OriginalFtolFr
 uint32_t SumOriginalFleetField53c() {
   uint32_t sum = DockGold();
   if (OriginalShip* flagship = OriginalPrimaryShip())
-    ForEachFleetShip(flagship, [&](OriginalShip* ship) { return sum += ship->gold, true; });
+    ForEachFleetShip(flagship, [&](OriginalShip* ship) { return sum += ship->shipGold, true; });
   return sum;
 }
 
@@ -37,17 +37,17 @@ void ResetOriginalFleetPlunderTotals() {
   OriginalShip* flagship = OriginalPrimaryShip();
   if (flagship == nullptr) return;
   DockGold() = 0;
-  ForEachFleetShip(flagship, [](OriginalShip* ship) { return ship->gold = 0, true; });
+  ForEachFleetShip(flagship, [](OriginalShip* ship) { return ship->shipGold = 0, true; });
 }
 
 void DepositOriginalPlunderToFlagship(float amount) {
   OriginalShip* flagship = OriginalPrimaryShip();
   if (flagship == nullptr) return;
   uint32_t pesos = WholePesos(amount);
-  if (flagship->gold < DockGold())
+  if (flagship->shipGold < DockGold())
     DockGold() += pesos;
   else
-    flagship->gold += pesos;
+    flagship->shipGold += pesos;
   ComputeOriginalFleetPlunderTotal();
 }
 
@@ -59,8 +59,8 @@ void DistributeOriginalPlunderAcrossFleet(float amount) {
   ForEachFleetShip(flagship, [&](OriginalShip* ship) {
     if (due == 0.0) return false;
     if (DockGold() >= due) return DockGold() = WholePesos(DockGold() - due), false;
-    if (ship->gold >= due) return ship->gold = WholePesos(ship->gold - due), false;
-    if (ship->gold != 0) due -= ship->gold, ship->gold = 0;
+    if (ship->shipGold >= due) return ship->shipGold = WholePesos(ship->shipGold - due), false;
+    if (ship->shipGold != 0) due -= ship->shipGold, ship->shipGold = 0;
     return true;
   });
   ComputeOriginalFleetPlunderTotal();

@@ -77,7 +77,7 @@ int32_t UpdateOriginalFleetFoodSupplyTick() {
   ForEachPlayerFleetShip([&](OriginalShip* ship) {
     uint64_t need = uint64_t{g_fleetFoodRationRate[0]} * Persons(ship);
     if (need > total) {
-      if (ship->fruitShortDays != 0 && ship->livestockShortDays != 0) ++ship->foodStarvingDays;
+      if (ship->waterCounter != 0 && ship->provisionCounter != 0) ++ship->foodCounter;
       ship->cargoAmounts[kCargoFood] = 0;
     } else if (need != 0) {
       double share = RationShare(total, need);
@@ -99,7 +99,7 @@ int32_t UpdateOriginalFleetFreshWaterSupplyTick() {
     uint64_t full = uint64_t{ration} * Persons(ship);
     if (fruit < need) {
       if (noFoodNoLivestock) RequestWantMovieOnce(kCrisisNoFreshFood, kMovieFreshOut);
-      ++ship->fruitShortDays;
+      ++ship->waterCounter;
       ship->cargoAmounts[kCargoFruit] = 0;
     } else {
       DrawFromFleet(kCargoFruit, static_cast<double>(need) * RationShare(fruit, full), kUnit);
@@ -129,7 +129,7 @@ int32_t UpdateOriginalFleetProvisionReserves() {
     bool otherFood = Carries(ship, kCargoFood) || Carries(ship, kCargoFruit);
     uint64_t need = uint64_t{Persons(ship)} * (otherFood ? ration : 10);
     if (stock < need) {
-      ++ship->livestockShortDays;
+      ++ship->provisionCounter;
       ship->cargoAmounts[kCargoLivestock] = 0;
     } else {
       DrawFromFleet(kCargoLivestock, static_cast<double>(need), ration * kUnit);
@@ -144,7 +144,7 @@ int32_t UpdateOriginalFleetRumSupply() {
   ForEachPlayerFleetShip([&](OriginalShip* ship) {
     uint64_t need = uint64_t{Persons(ship)} * ration;
     if (rum < need) {
-      if (++ship->rumShortDays == 1) RequestWantMovieOnce(kCrisisNoRum, kMovieRumOut);
+      if (++ship->rumCounter == 1) RequestWantMovieOnce(kCrisisNoRum, kMovieRumOut);
       ship->cargoAmounts[kCargoRum] = 0;
     } else {
       DrawFromFleet(kCargoRum, static_cast<double>(need), ration * kUnit);

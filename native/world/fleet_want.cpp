@@ -104,8 +104,8 @@ void ChargeWant(const WantSums& sums, uint32_t members) {
   uint32_t hunger = 0;
   bool allWant = sums.food != 0 && sums.livestock != 0 && sums.fruit != 0;
   ForEachPlayerFleetShip([&](OriginalShip* ship) {
-    ship->hungerDays = allWant ? static_cast<int16_t>(ship->hungerDays + 1) : 0;
-    hunger += static_cast<uint16_t>(ship->hungerDays);
+    ship->starvationCounter = allWant ? static_cast<int16_t>(ship->starvationCounter + 1) : 0;
+    hunger += static_cast<uint16_t>(ship->starvationCounter);
   });
   uint32_t average = members != 0 ? hunger / members : 0;
   int32_t& score = og_alias_g_playerGoldBalance;
@@ -115,7 +115,7 @@ void ChargeWant(const WantSums& sums, uint32_t members) {
     else if (average == 21) score -= 6;
     return;
   }
-  ForEachPlayerFleetShip([](OriginalShip* ship) { ship->hungerDays = 0; });
+  ForEachPlayerFleetShip([](OriginalShip* ship) { ship->starvationCounter = 0; });
   uint32_t c = members;
   if (sums.food == 14 * c) RequestWantMovieOnce(kCrisisFoodFortnight, kMovieFoodOut3);
   if (sums.food == 7 * c || sums.food == 14 * c || sums.food >= 21 * c) score -= 1;
@@ -133,9 +133,9 @@ void ApplyOriginalFleetStarvationConsequences() {
   if (flagship == nullptr) return;
   WantSums sums;
   ForEachPlayerFleetShip([&](OriginalShip* ship) {
-    sums.food += static_cast<uint16_t>(ship->foodStarvingDays);
-    sums.livestock += static_cast<uint16_t>(ship->livestockShortDays);
-    sums.fruit += static_cast<uint16_t>(ship->fruitShortDays);
+    sums.food += static_cast<uint16_t>(ship->foodCounter);
+    sums.livestock += static_cast<uint16_t>(ship->provisionCounter);
+    sums.fruit += static_cast<uint16_t>(ship->waterCounter);
     sums.persons += ship->personCount;
   });
   // Nobody alive: the career ends and nothing else happens that day.
@@ -146,7 +146,7 @@ void ApplyOriginalFleetStarvationConsequences() {
   }
   ChargeWant(sums, OriginalFleetMemberCount(flagship));
   ForEachPlayerFleetShip([](OriginalShip* ship) {
-    if (ship->foodStarvingDays >= kHungerDeathDays) HungerDeaths(ship);
-    if (ship->fruitShortDays >= kScurvyDeathDays) ScurvyDeaths(ship);
+    if (ship->foodCounter >= kHungerDeathDays) HungerDeaths(ship);
+    if (ship->waterCounter >= kScurvyDeathDays) ScurvyDeaths(ship);
   });
 }

@@ -53,13 +53,13 @@ void MovePrices() {
 
 void CountShipDay(OriginalShip* ship) {
   bool stationed = ship->fleetRole == kFleetRoleTownStationed;
-  if (ship->layoverDaysLeft != 0 && stationed) --ship->layoverDaysLeft;
-  if ((ship->header.flags & kShipFleetLeader) != 0 && InPort(ship) && ship->portStayDaysLeft > 0)
-    --ship->portStayDaysLeft;
+  if (ship->actionCountdown != 0 && stationed) --ship->actionCountdown;
+  if ((ship->header.flags & kShipFleetLeader) != 0 && InPort(ship) && ship->portDays > 0)
+    --ship->portDays;
   else if (stationed && (ship->header.flags & kShipUnderWay) == 0)
-    ++ship->layoverDaysWaited;
+    ++ship->routeDwell;
   else if (!InPort(ship))
-    ++ship->daysSinceCareening;
+    ++ship->speedPenalty;
   if (stationed) UpdateOriginalShipPortRelationStatus(ship);
 }
 
@@ -94,7 +94,7 @@ void RunOriginalWorldDayWork() {
   CountViewDays();
   MovePrices();
   if (flagship != nullptr) {
-    if (!InPort(flagship)) ++flagship->daysSinceCareening;
+    if (!InPort(flagship)) ++flagship->speedPenalty;
     RefreshOriginalShipField47c(flagship);
   }
   CountEntityDays();

@@ -10,7 +10,7 @@ constexpr uint32_t kHoldFlags = 0x2 | kEntityNoTerrainHeight;
 constexpr int32_t kHoldActionKind = 21;
 
 void EndHold(OriginalShip* ship) {
-  ship->timedHoldHours = 0;
+  ship->voyageWord = 0;
   ship->header.flags &= ~kHoldFlags;
   auto* current = static_cast<OriginalEntityActionNode*>(ship->header.actionRoot.current);
   if (current != nullptr && static_cast<int32_t>(current->value) == kHoldActionKind)
@@ -23,9 +23,9 @@ void CountDownOriginalShipTimedHolds(uint32_t hoursElapsed) {
   auto* ship = static_cast<OriginalShip*>(og_alias_g_activeShipHead);
   for (uint32_t i = 0; ship != nullptr && i < og_alias_g_activeShipCount; ++i) {
     auto* next = static_cast<OriginalShip*>(ship->header.classNext);
-    if (ship->timedHoldHours != 0) {
-      if ((ship->header.flags & kEntityDormant) == 0 && ship->timedHoldHours > static_cast<int32_t>(hoursElapsed))
-        ship->timedHoldHours -= static_cast<int32_t>(hoursElapsed);
+    if (ship->voyageWord != 0) {
+      if ((ship->header.flags & kEntityDormant) == 0 && ship->voyageWord > static_cast<int32_t>(hoursElapsed))
+        ship->voyageWord -= static_cast<int32_t>(hoursElapsed);
       else
         EndHold(ship);
     }

@@ -37,10 +37,10 @@ void RearmOriginalTownStationedShip(OriginalShip* ship) {
   // Kept: small arms and shot are cleared without lowering the load.
   ship->smallArmsA = 0;
   uint32_t crewCost = UnitCost(og_alias_g_crewUnitCostScalar);
-  uint32_t cannons = RollOriginalExtendedUnitStatOutcome(ship->shipRollClass, ship->shipType);
+  uint32_t cannons = RollOriginalExtendedUnitStatOutcome(ship->shipTier, ship->shipType);
   AddOriginalShipQuantity4dc(ship, FitOriginalShipLoadCount(ship, cannons, UnitCost(og_alias_g_shipGunUnitCost)));
   AddOriginalShipQuantity498(ship, FitOriginalShipLoadCount(ship, RollOriginalUnitAttributeTierPrimary(ship), crewCost));
-  uint32_t gunners = RollOriginalUnitStatCategoryOutcome(ship->shipRollClass, ship->shipType) * ship->cannonCount;
+  uint32_t gunners = RollOriginalUnitStatCategoryOutcome(ship->shipTier, ship->shipType) * ship->cannonCount;
   AddOriginalShipQuantity49c(ship, FitOriginalShipLoadCount(ship, gunners, crewCost));
   AddOriginalShipQuantity4a0(ship, FitOriginalShipLoadCount(ship, RollOriginalUnitAttributeTierSecondary(ship), crewCost));
   ship->smallArmsA = FitOriginalShipLoadCount(ship, ship->marineCount, UnitCost(og_alias_g_marineGearUnitCost));

@@ -32,7 +32,7 @@ void Stock(OriginalShip* ship, const uint8_t* record, MissionFleet fleet) {
   ship->smallArmsB = record[kMissionShipPistols];
   ship->smallArmsC = record[kMissionShipGrenades];
   int32_t value = Word(record, kMissionShipValue);
-  if (fleet == kMissionFleetA) ship->shotTons = static_cast<uint32_t>(value);
+  if (fleet == kMissionFleetA) ship->smallArmsD = static_cast<uint32_t>(value);
   else ship->shotUnits = static_cast<uint32_t>(value) * static_cast<uint32_t>(kCargoUnitsPerTon);
   RefreshOriginalShipPresentationState(ship);
 }
@@ -64,8 +64,8 @@ void PlaceAndRoute(OriginalShip* ship, const uint8_t* group) {
 void SpawnShip(OriginalMissionRecord* mission, const uint8_t* record, const uint8_t* group, MissionFleet fleet) {
   OriginalShip* ship = CreateOriginalShip(record[kMissionShipType], group[kMissionGroupAllegiance]);
   if (ship == nullptr) return;
-  std::memset(ship->name, 0, sizeof ship->name);
-  std::memcpy(ship->name, record, strnlen(reinterpret_cast<const char*>(record), kShipNameBytes - 1));
+  std::memset(ship->shipName, 0, sizeof ship->shipName);
+  std::memcpy(ship->shipName, record, strnlen(reinterpret_cast<const char*>(record), kShipNameBytes - 1));
   ship->header.viewMask = kViewMapAndSailing;
   ship->header.flags |= kMissionShipFlag;
   SetOriginalFleetFlag400(ship);

@@ -48,8 +48,8 @@ void LoadFrom(OriginalShip* ship, uint32_t town) {
     if (c >= kCommodityCount) continue;
     int32_t count = OriginalFtolFromX87(record->stock[c]);
     if (count <= 0) continue;
-    float free = ship->shipCargoCapacity * kTonsPerCargoUnit;
-    if (!(static_cast<float>(QueryOriginalShipClassTierCapacity(ship->shipRollClass, ship->shipType)) > free)) continue;
+    float free = ship->routeTradeWord * kTonsPerCargoUnit;
+    if (!(static_cast<float>(QueryOriginalShipClassTierCapacity(ship->shipTier, ship->shipType)) > free)) continue;
     int32_t half = OriginalFtolFromX87(free * 0.5);
     if (count < half) {
       for (int32_t k = 0; k < count && AddOriginalShipCommodityOrderAmount(c, 1.0f, ship); ++k)
@@ -77,7 +77,7 @@ int AddOriginalShipCommodityOrderAmount(uint32_t commodity, float amount, Origin
   double units = static_cast<double>(amount) * kCargoUnitsPerTon;
   if (static_cast<double>(ShipCapacityTons(ship)) * kCargoUnitsPerTon < ship->loadTotal + units) return 0;
   ship->cargoAmounts[commodity] += amount;
-  ship->shipCargoCapacity = static_cast<float>(ship->shipCargoCapacity - units);
+  ship->routeTradeWord = static_cast<float>(ship->routeTradeWord - units);
   ship->loadTotal = static_cast<uint32_t>(OriginalFtolFromX87(ship->loadTotal + units));
   return 1;
 }
@@ -112,7 +112,7 @@ void AdvanceOriginalFleetCommodityOrderFulfillment(OriginalShip* ship) {
     ship->cargoAmounts[c] = cargo >= monthly ? cargo - monthly : 0.0f;
     if (c == kCommodityJewels) continue;
     double units = static_cast<double>(landed) * kCargoUnitsPerTon;
-    ship->shipCargoCapacity = static_cast<float>(ship->shipCargoCapacity + units);
+    ship->routeTradeWord = static_cast<float>(ship->routeTradeWord + units);
     ship->loadTotal = static_cast<uint32_t>(OriginalFtolFromX87(ship->loadTotal - units));
   }
   SortOriginalCommodityIndexTable(ship->destinationTown, record->commodityOrder);

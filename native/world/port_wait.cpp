@@ -60,9 +60,9 @@ int32_t PayFromDock(int32_t fee) {
 }
 
 int32_t PayFromShip(OriginalShip* ship, int32_t fee) {
-  if (ship->gold == 0 || fee <= 0) return fee;
-  uint32_t taken = ship->gold < static_cast<uint32_t>(fee) ? ship->gold : static_cast<uint32_t>(fee);
-  ship->gold -= taken;
+  if (ship->shipGold == 0 || fee <= 0) return fee;
+  uint32_t taken = ship->shipGold < static_cast<uint32_t>(fee) ? ship->shipGold : static_cast<uint32_t>(fee);
+  ship->shipGold -= taken;
   return fee - static_cast<int32_t>(taken);
 }
 

@@ -29,6 +29,17 @@ OriginalPostBattleRecord* OriginalFunction0041f990(OriginalPostBattleRecord* rec
 // Releases one vector's block and clears its addresses; the tag stays.
 OriginalVector* OriginalFunction00422a30(OriginalVector* vector);
 
+// Abnormal-exit clean-ups of the frames that hold a post-battle record or a
+// presentation vector, listed in the narrow pointer table; nothing calls
+// them in the normal flow.
+void UnwindOriginalPostBattleRecord004fee80(OriginalPostBattleRecord* record);
+void UnwindOriginalPostBattleRecord004feea0(OriginalPostBattleRecord* record);
+void UnwindOriginalPostBattleRecord004fef10(OriginalPostBattleRecord* record);
+void UnwindOriginalPostBattleRecord004fef30(OriginalPostBattleRecord* record);
+void UnwindOriginalPostBattleRecord004fef50(OriginalPostBattleRecord* record);
+void UnwindOriginalPostBattleRecord004fef70(OriginalPostBattleRecord* record);
+void UnwindOriginalPresentationContainer004fef90(OriginalVector* vector);
+
 // The reset: releases the held units and markers and clears the amounts;
 // flag 2 keeps the participants, the crews and the gold.
 OriginalPostBattleRecord* OriginalFunction004204a0(OriginalPostBattleRecord* record, uint32_t flags);

@@ -93,7 +93,7 @@ void LeftOutTakeTheRest(OriginalPostBattleRecord* record, OriginalShip* ship, ui
                         const int32_t* excluded) {
   for (uint32_t m = 0; m < size && ship != nullptr; ++m, ship = NextShip(ship)) {
     if (excluded[m] == 0) continue;
-    if ((categories & kGold) != 0 && record->gold != 0) ship->gold += record->gold, record->gold = 0;
+    if ((categories & kGold) != 0 && record->gold != 0) ship->shipGold += record->gold, record->gold = 0;
     for (uint32_t c = 0; c < kPostBattleCommodityCount; ++c) {
       if ((categories & (1u << c)) == 0) continue;
       while (record->goods[c] > 0.0f) {

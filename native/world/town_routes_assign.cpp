@@ -51,11 +51,11 @@ void AssignOriginalShipRouteTableEntry(OriginalShip* ship, OriginalTownRoute* ro
     ScheduleOriginalShipPointAction(ship, point.x, point.y, kRouteFlags, 0, kRouteMoveKind, 0);
     Add(ship, kRouteFlags, 1, RunOriginalShipRouteAction004b8030, kRouteStepKind);
     if (point.flags & kRoutePointPatrolStop) {
-      ship->layoverDaysLeft = point.stopValue;
+      ship->actionCountdown = point.stopValue;
       Add(ship, kRouteFlags, 1, RunOriginalShipAction004c4c70, kPatrolStopKind);
       Add(ship, kRouteFlags, 1, RunOriginalShipAction004c4fd0, kPatrolStopKind);
     } else if (point.flags & kRoutePointStop) {
-      ship->layoverDaysLeft = point.stopValue;
+      ship->actionCountdown = point.stopValue;
       Add(ship, kRouteFlags, 1, RunOriginalShipAction004c4c70, kStopKind);
       Add(ship, kRouteFlags, 1, RunOriginalShipAction004c5760, kStopKind);
     }
@@ -69,16 +69,16 @@ void ResumeOriginalShipRouteTableStep(OriginalShip* ship) {
   if (route == nullptr || route->points == nullptr || ship->routeLeg >= route->pointCount) return;
   OriginalRoutePoint& point = Points(route)[ship->routeLeg];
   if (point.flags & kRoutePointPatrolStop) {
-    ship->layoverDaysLeft = point.stopValue;
+    ship->actionCountdown = point.stopValue;
     Add(ship, kResumeFlags, 0, RunOriginalShipAction004c4fd0, kPatrolStopKind);
     Add(ship, kResumeFlags, 0, RunOriginalShipAction004c4c70, kPatrolStopKind);
   } else if (point.flags & kRoutePointStop) {
-    ship->layoverDaysLeft = point.stopValue;
+    ship->actionCountdown = point.stopValue;
     Add(ship, kResumeFlags, 0, RunOriginalShipAction004c5760, kStopKind);
     Add(ship, kResumeFlags, 0, RunOriginalShipAction004c4c70, kStopKind);
   } else if (ship->routeLeg + 1 == route->pointCount) {
     point.stopValue = 1;
-    ship->portStayDaysLeft = 1;
+    ship->portDays = 1;
     Add(ship, kBaseFlags, 1, RunOriginalShipAction00425730, kRouteStepKind);
     int32_t x = point.x, y = point.y;
     TownNodePoint(point.endTown, &x, &y);

@@ -11,6 +11,7 @@
 #include "runtime/image.h"
 #include "runtime/image_vars.h"
 #include "world/image_vars.h"
+#include "world/post_battle_record.h"
 
 extern uint8_t og_fill_004ff000[];
 
@@ -81,4 +82,12 @@ TEST_F(GeneratedImage, NarrowSlotsPointAtTheirTargetsAfterStartUp) {
   std::memcpy(&formats, g_directInputMouseDataFormat + 20, 4);
   EXPECT_EQ(formats, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(g_directInputMouseObjectFormats)));
   EXPECT_EQ(GlobalsCanonicalDword(formats), 0x4f41d0u);
+
+  // The clean-up entries fill nothing and name their functions.
+  std::vector<uintptr_t> cleanUps;
+  for (uint32_t i = 0; i < kOriginalNarrowPointerCount; ++i)
+    if (kOriginalNarrowPointers[i].slot == 0) cleanUps.push_back(kOriginalNarrowPointers[i].target);
+  ASSERT_EQ(cleanUps.size(), 7u);
+  EXPECT_EQ(cleanUps.front(), reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fee80));
+  EXPECT_EQ(cleanUps.back(), reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90));
 }

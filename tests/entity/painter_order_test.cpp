@@ -32,11 +32,11 @@ class Painter : public EntityWorld {
   // A ship with its keel from the bow to the middle of the stern corners.
   OriginalEntity* Ship(int32_t bowX, int32_t bowY, int32_t sternX, int32_t sternY, int32_t y) {
     auto* s = reinterpret_cast<OriginalShip*>(At(1, (bowX + sternX) / 2, y));
-    s->footprint[0] = {bowX, bowY, 0};
-    s->footprint[1] = {bowX, bowY, 0};
-    s->footprint[2] = {sternX - 10, sternY - 10, 0};
-    s->footprint[3] = {sternX + 10, sternY + 10, 0};
-    s->footprint[4] = {sternX, sternY, 0};
+    s->motionGeometry[0] = {bowX, bowY, 0};
+    s->motionGeometry[1] = {bowX, bowY, 0};
+    s->motionGeometry[2] = {sternX - 10, sternY - 10, 0};
+    s->motionGeometry[3] = {sternX + 10, sternY + 10, 0};
+    s->motionGeometry[4] = {sternX, sternY, 0};
     return &s->header;
   }
   OriginalEntity* ElevatedUnit(int32_t x, int32_t y) {

@@ -94,7 +94,7 @@ TEST_F(Spawns, TheArrivingShipIsDressedInItsDrawOrder) {
   OriginalSrand(seed);
   OriginalShip* ship = AssembleOriginalArrivingTownShip(9);
   ASSERT_NE(ship, nullptr);
-  EXPECT_EQ(ship->gold, gold);
+  EXPECT_EQ(ship->shipGold, gold);
   EXPECT_EQ(ship->header.allegiance, 7);  // a pirate town's ships sail as Local
   EXPECT_EQ(static_cast<int32_t>(ship->header.x), 70000);
   EXPECT_EQ(static_cast<int32_t>(ship->header.y), 80000);
@@ -102,14 +102,14 @@ TEST_F(Spawns, TheArrivingShipIsDressedInItsDrawOrder) {
   EXPECT_NE(ship->header.flags & 0x1, 0u);
   EXPECT_NE(ship->header.flags & kShipInPort, 0u);
   EXPECT_EQ(ship->header.updateCallback, Address(UpdateOriginalShipVisualState));
-  EXPECT_EQ(ship->shipRollClass, kRollArriving);
+  EXPECT_EQ(ship->shipTier, kRollArriving);
   EXPECT_EQ(ship->fleetRole, 4);
-  EXPECT_EQ(ship->byte5c1, 255);
+  EXPECT_EQ(ship->mastCondition, 255);
   EXPECT_EQ(ship->homeTown, 9);
   EXPECT_EQ(ship->spawnTown, 9);
   EXPECT_EQ(ship->destinationTown, 9);
-  EXPECT_EQ(ship->statusTier, 2);
-  EXPECT_EQ(ship->startStatusTier, 2);
+  EXPECT_EQ(ship->townStanding, 2);
+  EXPECT_EQ(ship->townStandingAlt, 2);
   EXPECT_EQ(ship->smallArmsA, ship->marineCount);
   EXPECT_EQ(ship->smallArmsB, 0u);
   const OriginalEntityActionNode* stop = Current(&ship->header);

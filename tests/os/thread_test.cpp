@@ -71,27 +71,41 @@ TEST_F(ThreadFixture, SuspendCountsAnswerZeroOneTwo) {
   EXPECT_EQ(OsResumeThread(thread), 0u);
 }
 
+// Whether the suspended thread's stack, walked from its saved context,
+// passes through the worker loop within its first eight frames.
+bool StoppedInWorkerLoop(HANDLE thread) {
+  CONTEXT context;
+  if (!GetThreadContext(thread, &context)) return false;
+  uint64_t frames[kOsMaxStackFrames];
+  int count = OsWalkStack(&context, frames, kOsMaxStackFrames);
+  for (int i = 0; i < count && i < 8; ++i) {
+    OsSymbol symbol;
+    if (OsSymbolize(frames[i], i == 0, &symbol) && strstr(symbol.name, "CountUntilStopped") != nullptr) return true;
+  }
+  return false;
+}
+
 TEST_F(ThreadFixture, SuspendedByAnotherThreadStopsAndGoesOn) {
   Start(0);
   ASSERT_TRUE(WaitUntil([&] { return worker.counter > 1000; }));
   ASSERT_EQ(OsSuspendThread(thread), 0u);
   EXPECT_TRUE(Frozen());
-  CONTEXT context;
-  ASSERT_TRUE(GetThreadContext(thread, &context));
-  uint64_t frames[kOsMaxStackFrames];
-  int count = OsWalkStack(&context, frames, kOsMaxStackFrames);
-  ASSERT_GT(count, 0);
   // In the loop itself, or in an atomic it calls (unoptimised builds, or the
-  // sanitizer's own atomics a few frames deep).
-  int named = 0;
-  for (int i = 0; i < count && i < 8 && !named; ++i) {
-    OsSymbol symbol;
-    named = OsSymbolize(frames[i], i == 0, &symbol) && strstr(symbol.name, "CountUntilStopped") != nullptr;
+  // sanitizer's own atomics a few frames deep). A thread stopped inside
+  // sanitizer code without frame records cannot be walked: stop it again.
+  bool named = StoppedInWorkerLoop(thread);
+  for (int attempt = 0; attempt < 20 && !named; ++attempt) {
+    uint64_t at = worker.counter;
+    ASSERT_EQ(OsResumeThread(thread), 1u);
+    ASSERT_TRUE(WaitUntil([&] { return worker.counter > at + 100; }));
+    ASSERT_EQ(OsSuspendThread(thread), 0u);
+    named = StoppedInWorkerLoop(thread);
   }
   EXPECT_TRUE(named);
   uint64_t frozenAt = worker.counter;
   EXPECT_EQ(OsResumeThread(thread), 1u);
   EXPECT_TRUE(WaitUntil([&] { return worker.counter > frozenAt + 1000; }));
+  CONTEXT context;
   EXPECT_FALSE(GetThreadContext(thread, &context));  // running again
 }
 

@@ -49,12 +49,14 @@ const OriginalLayoutRow kMap[] = {
     {0x4ff024, 8, reinterpret_cast<uintptr_t>(record.data), 0, 0},
     {0x4ff02c, 4, reinterpret_cast<uintptr_t>(&record.pointer), 1, 0},
 };
-const OriginalNarrowPointer kNarrow[] = {{reinterpret_cast<uintptr_t>(&narrowSlot), reinterpret_cast<uintptr_t>(bytes)}};
+// The second entry is a clean-up entry: no slot, a function as target.
+const OriginalNarrowPointer kNarrow[] = {{reinterpret_cast<uintptr_t>(&narrowSlot), reinterpret_cast<uintptr_t>(bytes)},
+                                         {0, reinterpret_cast<uintptr_t>(&TestFunction)}};
 const OriginalCodeSymbol kCode[] = {{reinterpret_cast<uintptr_t>(&TestFunction), 0x401020, 0, "TestFunction"}};
 const OriginalFunctionRange kFunctions[] = {{0x401000, 0x401010, "first"}, {0x401020, 0x401030, "TestFunction"}};
 
 OriginalImageTables SmallTables(const OriginalGlobalEntry* rows = kRows, uint32_t count = 7) {
-  return {rows, count, kMap, 3, kNarrow, 1, kCode, 1, kFunctions, 2, nullptr, 0};
+  return {rows, count, kMap, 3, kNarrow, 2, kCode, 1, kFunctions, 2, nullptr, 0};
 }
 
 class SmallImage : public ::testing::Test {
@@ -268,7 +270,7 @@ TEST_F(SmallImage, CanonicalCopyUsesImageAddressesAndSkipsRowsBeforeTheHashedOne
 TEST_F(SmallImage, NarrowPointersGetTheirTargetsLow32Bits) {
   Initialize();
   narrowSlot = 0;
-  ApplyOriginalNarrowPointers();
+  ApplyOriginalNarrowPointers();  // the clean-up entry writes nothing (slot 0 would crash)
   EXPECT_EQ(narrowSlot, static_cast<uint32_t>(Native(bytes)));
 }
 

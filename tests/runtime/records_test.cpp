@@ -19,7 +19,7 @@ struct Expected {
 };
 
 const Expected kExpected[] = {
-    {"OriginalShip", 1552, 129},          {"OriginalEntity", 144, 13},
+    {"OriginalShip", 1552, 125},          {"OriginalEntity", 144, 13},
     {"OriginalUnit", 888, 33},            {"OriginalBuildingMarkerEffect", 300, 45},
     {"OriginalImpactCarrier", 184, 14},   {"OriginalPlainEntity", 160, 13},
     {"OriginalBuilding", 480, 33},        {"OriginalClass7Entity", 316, 26},

@@ -202,15 +202,15 @@ TEST_F(ShortcutTest, VolumeKeysWorkWhilePausedWithCtrlOnTheEffects) {
 TEST_F(ShortcutTest, ReputationBytesStepByTheRateWithinOneStepAnd255) {
   og_alias_g_shipReputationRate = 40;
   OriginalShip ship{};
-  ship.secondReputationByte = 230;
+  ship.sailSetting = 230;
   IncreaseOriginalShipReputationByte(&ship, 1, 1);
-  EXPECT_EQ(ship.secondReputationByte, 255);
-  EXPECT_EQ(ship.reputationByte, 0);
-  ship.reputationByte = 70;
+  EXPECT_EQ(ship.sailSetting, 255);
+  EXPECT_EQ(ship.sailOverride, 0);
+  ship.sailOverride = 70;
   DecreaseOriginalShipReputationByte(&ship, 1, 0);
-  EXPECT_EQ(ship.reputationByte, 40) << "the floor is one step";
+  EXPECT_EQ(ship.sailOverride, 40) << "the floor is one step";
   IncreaseOriginalShipReputationByte(&ship, 2, 0);
-  EXPECT_EQ(ship.reputationByte, 120);
+  EXPECT_EQ(ship.sailOverride, 120);
 }
 
 TEST_F(ShortcutTest, UpInBattleStepsTheSingleSelectedShip) {
@@ -221,10 +221,10 @@ TEST_F(ShortcutTest, UpInBattleStepsTheSingleSelectedShip) {
   g_activeViewId = kViewBattle;
   g_presentationFlags = kPresentationSingleSelection;
   HandleOriginalGameShortcut(0x26);
-  EXPECT_EQ(ship.secondReputationByte, 10);
+  EXPECT_EQ(ship.sailSetting, 10);
   g_presentationFlags |= kPresentationPaused;
   HandleOriginalGameShortcut(0x26);
-  EXPECT_EQ(ship.secondReputationByte, 10);
+  EXPECT_EQ(ship.sailSetting, 10);
   EXPECT_EQ(g_heldShortcutKeys, kHeldUp) << "the bit is set in every case";
   g_selectedEntity = nullptr;
 }

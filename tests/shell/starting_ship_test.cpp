@@ -49,15 +49,15 @@ TEST_F(StartingShip, TheFlagshipHasThreeOfficersAndTheTuningBlocksStores) {
   OriginalShip* ship = OriginalPrimaryShip();
   ASSERT_NE(ship, nullptr);
   EXPECT_EQ(ship->shipType, 3);
-  EXPECT_STREQ(ship->name, "Saltmarrow");
+  EXPECT_STREQ(ship->shipName, "Saltmarrow");
   EXPECT_EQ(ship->officerCount, kStartingOfficers);
-  EXPECT_EQ(ship->gold, og_alias_g_startingShipGold);
+  EXPECT_EQ(ship->shipGold, og_alias_g_startingShipGold);
   EXPECT_EQ(ship->cannonCount, og_alias_g_startingCannonsCount);
   EXPECT_EQ(ship->sailorCount, 60u) << "the demo overlay's sailors";
   EXPECT_EQ(ship->gunnerCount, og_alias_g_startingGunnersCount);
   EXPECT_EQ(ship->marineCount, og_alias_g_startingMarinesCount);
   EXPECT_EQ(ship->shotUnits, og_alias_g_startingAmmunitionUnits);
-  EXPECT_EQ(ship->shotTons, og_alias_g_startingAmmunitionUnits / 2048);
+  EXPECT_EQ(ship->smallArmsD, og_alias_g_startingAmmunitionUnits / 2048);
   EXPECT_EQ(ship->spawnTown, 14);
   EXPECT_EQ(ship->destinationTown, 14);
   EXPECT_EQ(ship->header.x, 123456u);

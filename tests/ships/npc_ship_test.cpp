@@ -186,15 +186,15 @@ TEST_F(NpcShips, AssembledShipsTakeTheirPlaceGoldCapacityAndStop) {
     EXPECT_NE(ship->header.flags & 0x100, 0u);
     EXPECT_NE(ship->header.flags & kShipInPort, 0u);
     EXPECT_EQ(ship->header.updateCallback, reinterpret_cast<void*>(&UpdateOriginalShipVisualState));
-    EXPECT_EQ(ship->gold, draws[1] % 1000 + 50);
-    EXPECT_EQ(ship->shipCargoCapacity, static_cast<float>(c.capacity));
-    EXPECT_EQ(ship->shipRollClass, c.kind);
-    EXPECT_EQ(ship->byte5c1, 0xff);
+    EXPECT_EQ(ship->shipGold, draws[1] % 1000 + 50);
+    EXPECT_EQ(ship->routeTradeWord, static_cast<float>(c.capacity));
+    EXPECT_EQ(ship->shipTier, c.kind);
+    EXPECT_EQ(ship->mastCondition, 0xff);
     EXPECT_EQ(ship->homeTown, 9);
     EXPECT_EQ(ship->spawnTown, 9);
     EXPECT_EQ(ship->destinationTown, 9);
-    EXPECT_EQ(ship->statusTier, 3);
-    EXPECT_EQ(ship->startStatusTier, 3);
+    EXPECT_EQ(ship->townStanding, 3);
+    EXPECT_EQ(ship->townStandingAlt, 3);
     EXPECT_EQ(ship->fleetRole, 0);
     EXPECT_EQ(ship->smallArmsA, ship->marineCount);
     // The officers are aboard and counted among the persons (a new unit's
@@ -208,7 +208,7 @@ TEST_F(NpcShips, AssembledShipsTakeTheirPlaceGoldCapacityAndStop) {
   OnlyType(2);
   OriginalShip* warship = SpawnOriginalBudgetedTownShip(9);
   ASSERT_NE(warship, nullptr);
-  EXPECT_EQ(warship->shipCargoCapacity, 0.0f);
+  EXPECT_EQ(warship->routeTradeWord, 0.0f);
   EXPECT_GE(warship->cannonCount, 8u);
   EXPECT_TRUE(HasStop(warship));
   EXPECT_EQ(AssembleOriginalBudgetedShip(85), nullptr);
@@ -237,9 +237,9 @@ TEST_F(NpcShips, NodesPlaceCargoShipsOfHomeCountriesAndGuards) {
   EXPECT_EQ(guard->header.y, 444u);
   EXPECT_EQ(SpawnOriginalShipAtTownNode(13)->header.x, 1013u);  // a node past the count
   EXPECT_NE(guard->header.flags & 0x4000000, 0u);
-  EXPECT_EQ(guard->shipRollClass, kRollGuard);
+  EXPECT_EQ(guard->shipTier, kRollGuard);
   EXPECT_EQ(guard->fleetRole, 1);
-  EXPECT_EQ(guard->shipCargoCapacity, 0.0f);
+  EXPECT_EQ(guard->routeTradeWord, 0.0f);
   EXPECT_EQ(guard->cargoAmounts[0], 1.0f);
   EXPECT_EQ(guard->smallArmsA, guard->marineCount);
   EXPECT_EQ(guard->smallArmsC, guard->marineCount);
@@ -265,7 +265,7 @@ TEST_F(NpcShips, CrewRollsDrawTheCutoffFirstThenTheirFormula) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    ship->shipRollClass = c.kind;
+    ship->shipTier = c.kind;
     g_cargoSailorRollCutoffs[1] = g_merchantSailorRollCutoffs[1] = g_warshipSailorTable[1] = g_guardSailorCounts[1] =
         c.cutoff;
     std::vector<uint32_t> draws = Draws(31, 2);
@@ -275,10 +275,10 @@ TEST_F(NpcShips, CrewRollsDrawTheCutoffFirstThenTheirFormula) {
   EXPECT_EQ(RollOriginalUnitAttributeTierPrimary(nullptr), 0);
   EXPECT_EQ(RollOriginalShipOutcomeTier(nullptr), 1);
   EXPECT_EQ(SelectOriginalRandomCrewMarkerVariant(nullptr), 0);
-  ship->shipRollClass = 3;
+  ship->shipTier = 3;
   EXPECT_EQ(RollOriginalUnitAttributeTierSecondary(ship), 0);
   EXPECT_EQ(RollOriginalShipOutcomeTier(ship), 1);
-  ship->shipRollClass = kRollMerchant;
+  ship->shipTier = kRollMerchant;
   std::vector<uint32_t> draws = Draws(8, 1);
   uint32_t r = draws[0] % 100;
   EXPECT_EQ(RollOriginalShipOutcomeTier(ship), r < 60 ? 2 : r < 30 ? 3 : 4);
@@ -318,11 +318,11 @@ TEST_F(NpcShips, TownSlotsGoToFleetLeadersInOrder) {
   OriginalShip* b = CreateOriginalShip(1, 1);
   OriginalShip* c = CreateOriginalShip(1, 1);
   EXPECT_EQ(ReserveOriginalShipTownSlot(a, 0)->node, 120);
-  EXPECT_EQ(a->slotIndex, 0);
+  EXPECT_EQ(a->arrivalSlot, 0);
   EXPECT_EQ(ReserveOriginalShipTownSlot(b, 0)->node, 130);
-  EXPECT_EQ(b->slotIndex, 1);
+  EXPECT_EQ(b->arrivalSlot, 1);
   EXPECT_EQ(ReserveOriginalShipTownSlot(c, 0), nullptr);
-  EXPECT_EQ(c->slotIndex, -1);
+  EXPECT_EQ(c->arrivalSlot, -1);
   EXPECT_EQ(g_shipArrivalSlots[0].refusals, 1u);
   EXPECT_EQ(ReserveOriginalShipTownSlot(c, 81), nullptr);  // above 80
   EXPECT_EQ(ReserveOriginalShipTownSlot(c, 3), nullptr);   // no slots

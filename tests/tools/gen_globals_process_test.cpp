@@ -58,6 +58,7 @@ TEST(GenGlobals, RefusesBrokenManifestsNamingTheRow) {
       {"SAVE_RANGE(\"late\", 0x715f80, 8)\n", "save range \"late\" lies outside the data image"},
       {"IMAGE_THING(0x600000, uint32_t, g_a)\n", "native/game/image.def:1: unknown line kind 'IMAGE_THING'"},
       {"GAME_FUNC(0x4ff000, Late)\n", "Late (0x004ff000) lies outside the image's code"},
+      {"IMAGE_UNWIND(Nowhere)\n", "Nowhere: 'Nowhere' is no game function of any manifest"},
   };
   for (const Case& c : cases) {
     Tree tree;
@@ -72,7 +73,9 @@ TEST(GenGlobals, WritesTablesThatCoverTheImageAndKeepsAutoAddresses) {
   std::string manifest = tree.Manifest(std::string(kRange) +
                                        "IMAGE_ZERO(0x600000, uint32_t, g_fixed)\n"
                                        "IMAGE_ZERO(0x600004, void*, g_slot)\n"
-                                       "IMAGE_ZERO(AUTO, uint32_t, g_first)\n");
+                                       "IMAGE_ZERO(AUTO, uint32_t, g_first)\n"
+                                       "GAME_FUNC(0x4fee80, CleanUp)\n"
+                                       "IMAGE_UNWIND(CleanUp)\n");
   ProcessResult result = tree.Generate({manifest});
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   std::string table = ReadTextFile(tree.root + "/out/globals_table.cpp");
@@ -81,6 +84,7 @@ TEST(GenGlobals, WritesTablesThatCoverTheImageAndKeepsAutoAddresses) {
   EXPECT_NE(table.find("\"og_fill_004ff000\""), std::string::npos);
   EXPECT_NE(table.find("og_fill_004ff000[20480]"), std::string::npos) << "fills end where the hash begins";
   EXPECT_NE(table.find("{\"the range\", 0x00600000, 16}"), std::string::npos);
+  EXPECT_NE(table.find("{0, reinterpret_cast<uintptr_t>(&CleanUp)}"), std::string::npos) << "a clean-up entry has no slot";
   EXPECT_NE(ReadTextFile(tree.Lock()).find("data 0x00504000 g_first\n"), std::string::npos);
 
   // A new AUTO row listed first moves no other; a fixed row that takes a

@@ -43,7 +43,7 @@ class Treasure : public FleetWorld {
   }
   OriginalShip* Captain(uint32_t level) {
     OriginalShip* ship = Ship();
-    ship->captainLevel = level;
+    ship->captainRating = level;
     SetOriginalPrimaryShip(ship);
     return ship;
   }

@@ -18,7 +18,7 @@ class FleetGold : public FleetWorld {
     SetOriginalPrimaryShip(flagship);
   }
   void Purse(uint32_t dock, uint32_t first, uint32_t other) {
-    Dock().gold = dock, flagship->gold = first, second->gold = other;
+    Dock().gold = dock, flagship->shipGold = first, second->shipGold = other;
   }
 };
 
@@ -31,7 +31,7 @@ TEST_F(FleetGold, SumsResetsAndDepositsToTheSmallerPurse) {
 
   Purse(50, 100, 0);
   DepositOriginalPlunderToFlagship(30.0f);
-  EXPECT_EQ(flagship->gold, 130u);
+  EXPECT_EQ(flagship->shipGold, 130u);
   EXPECT_EQ(Dock().gold, 50u);
 
   ResetOriginalFleetPlunderTotals();
@@ -51,8 +51,8 @@ TEST_F(FleetGold, PaymentsTakeFromTheShipsAndTheDockPaysOnlyWholeRemainders) {
     Purse(row.dock, row.first, row.other);
     DistributeOriginalPlunderAcrossFleet(row.amount);
     EXPECT_EQ(Dock().gold, row.dockAfter) << row.amount;
-    EXPECT_EQ(flagship->gold, row.firstAfter) << row.amount;
-    EXPECT_EQ(second->gold, row.otherAfter) << row.amount;
+    EXPECT_EQ(flagship->shipGold, row.firstAfter) << row.amount;
+    EXPECT_EQ(second->shipGold, row.otherAfter) << row.amount;
     EXPECT_EQ(og_alias_g_playerCashOnHand, row.dockAfter + row.firstAfter + row.otherAfter) << row.amount;
   }
 }

@@ -133,7 +133,7 @@ TEST_F(Missions, AFullMissionFillsTheRecordAndPutsItsFleetsToSea) {
   ASSERT_EQ(Ships(), 4u);
   OriginalShip* leader = Ship(Record().trackedShipSlotA);
   ASSERT_NE(leader, nullptr);
-  EXPECT_STREQ(reinterpret_cast<const char*>(leader->name), "Flag");
+  EXPECT_STREQ(reinterpret_cast<const char*>(leader->shipName), "Flag");
   EXPECT_EQ(leader->shipType, 1);
   EXPECT_EQ(OriginalFleetMemberCount(leader), 2u);  // the follower joined, the loner did not
   EXPECT_EQ(leader->fleetRole, 6);
@@ -146,7 +146,7 @@ TEST_F(Missions, AFullMissionFillsTheRecordAndPutsItsFleetsToSea) {
   EXPECT_EQ(leader->smallArmsA, 3u);
   EXPECT_EQ(leader->smallArmsB, 4u);
   EXPECT_EQ(leader->smallArmsC, 5u);
-  EXPECT_EQ(leader->shotTons, 22u);
+  EXPECT_EQ(leader->smallArmsD, 22u);
   EXPECT_EQ(leader->spawnTown, 2);
   EXPECT_EQ(leader->destinationTown, 9);
   EXPECT_EQ(static_cast<int32_t>(leader->header.x), 2000);  // placed at the spawn town

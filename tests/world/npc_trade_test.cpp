@@ -30,8 +30,8 @@ class NpcTrade : public FleetWorld {
   // its hold can still take.
   static OriginalShip* Trader(float freeTons, float holdRoom) {
     OriginalShip* ship = CreateOriginalShip(0, 1);
-    ship->shipRollClass = 0;
-    ship->shipCargoCapacity = freeTons * 2048.0f;
+    ship->shipTier = 0;
+    ship->routeTradeWord = freeTons * 2048.0f;
     ship->loadTotal = static_cast<uint32_t>((g_shipClassCapacity[0] - holdRoom) * 2048.0f);
     return ship;
   }
@@ -83,7 +83,7 @@ TEST_F(NpcTrade, CargoAboardChangesLoadAndFreeRoomExceptForJewels) {
   uint32_t load = ship->loadTotal;
   EXPECT_EQ(AddOriginalShipCommodityOrderAmount(kSugar, 2.5f, ship), 1);
   EXPECT_EQ(ship->loadTotal, load + 5120);
-  EXPECT_EQ(ship->shipCargoCapacity, 7.5f * 2048.0f);
+  EXPECT_EQ(ship->routeTradeWord, 7.5f * 2048.0f);
   EXPECT_EQ(AddOriginalShipCommodityOrderAmount(kSugar, 1.0f, ship), 0);  // half a ton of room left
   EXPECT_EQ(ship->cargoAmounts[kSugar], 2.5f);
   EXPECT_EQ(AddOriginalShipCommodityOrderAmount(12, 50.0f, ship), 1);

@@ -255,8 +255,8 @@ TEST_F(PostBattle, SharingOutSpreadsGoldCargoAndPeople) {
   InsertOriginalPostBattleRecordQueueEntry(&record, 1);
 
   OriginalFunction00421fd0(&record, first, kPostBattleAllCategories, 0);
-  EXPECT_EQ(first->gold + second->gold, 1001u);
-  EXPECT_EQ(first->gold, 501u);  // shares of 500, the last peso to the first ship
+  EXPECT_EQ(first->shipGold + second->shipGold, 1001u);
+  EXPECT_EQ(first->shipGold, 501u);  // shares of 500, the last peso to the first ship
   EXPECT_EQ(first->cargoAmounts[0] + second->cargoAmounts[0], 3.0f);
   EXPECT_EQ(first->cargoAmounts[12] + second->cargoAmounts[12], 2.0f);
   EXPECT_EQ(first->boatCount + second->boatCount, 1u);
@@ -273,15 +273,15 @@ TEST_F(PostBattle, ShipsWithoutSailorsAreLeftOutButTakeTheRestInTheVictoryView) 
   record.gold = 300, record.goods[12] = 4.0f;
 
   OriginalFunction00421fd0(&record, first, kPostBattleAllCategories, 0);
-  EXPECT_EQ(first->gold, 300u);
+  EXPECT_EQ(first->shipGold, 300u);
   EXPECT_EQ(first->cargoAmounts[12], 4.0f);  // Jewels take no room
-  EXPECT_EQ(second->gold, 0u);
+  EXPECT_EQ(second->shipGold, 0u);
 
   record.gold = 200, record.goods[1] = 1.0f;
   og_alias_g_fleetSupplySharePerShip = 0;
   g_activeViewId = kViewVictory;
   OriginalFunction00421fd0(&record, first, kPostBattleAllCategories, 0);
-  EXPECT_EQ(first->gold, 500u);  // the first ship still takes its gold shares
+  EXPECT_EQ(first->shipGold, 500u);  // the first ship still takes its gold shares
   EXPECT_EQ(second->cargoAmounts[1], 1.0f);
   EXPECT_EQ(record.goods[1], 0.0f);
 }

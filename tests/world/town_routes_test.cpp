@@ -122,7 +122,7 @@ TEST_F(TownRoutes, AssigningPlacesTheShipAndSchedulesEveryPointWithItsStops) {
   EXPECT_EQ(static_cast<int32_t>(ship->header.y), 500);
   EXPECT_EQ(ship->header.flags & kShipInPort, 0u);
   EXPECT_EQ(ship->encounterFlags, 1u);
-  EXPECT_EQ(ship->layoverDaysLeft, 9);  // the last stop's value
+  EXPECT_EQ(ship->actionCountdown, 9);  // the last stop's value
   EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction004c4a00)), 4);
   EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipRouteAction004b8030)), 3);
   EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction004c5760)), 1);
@@ -149,7 +149,7 @@ TEST_F(TownRoutes, ResumingSchedulesTheStoredPointOrNothingOutsideTheTable) {
   }
   ship->routeIndex = 0, ship->routeLeg = 2;  // the last point
   ResumeOriginalShipRouteTableStep(ship);
-  EXPECT_EQ(ship->portStayDaysLeft, 1);
+  EXPECT_EQ(ship->portDays, 1);
   EXPECT_EQ(static_cast<OriginalRoutePoint*>(g_townRouteTables[kTown][0].points)[2].stopValue, 1);
   EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction00425730)), 1);
   EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction00425720)), 1);

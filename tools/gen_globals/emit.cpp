@@ -77,7 +77,10 @@ std::vector<std::string> LayoutRows(const ImageLayout& layout) {
 std::vector<std::string> NarrowRows(const ImageLayout& layout) {
   std::vector<std::string> rows;
   for (const ManifestRow* narrow : layout.narrows)
-    rows.push_back(Concat("{", Address(narrow->block), " + ", std::to_string(narrow->offset), ", ",
+    if (narrow->kind == RowKind::Unwind)
+      rows.push_back(Concat("{0, ", Address(narrow->target), "}"));
+    else
+      rows.push_back(Concat("{", Address(narrow->block), " + ", std::to_string(narrow->offset), ", ",
                           Address(narrow->target), "}"));
   return rows;
 }
@@ -167,7 +170,7 @@ std::string ReportText(const ImageLayout& layout) {
   std::string text = "Game image report, written by tools/gen_globals. Do not edit.\n\n";
   text += std::to_string(layout.entries.size()) + " variables (" + std::to_string(layout.entries.size() - fills) +
           " named, " + std::to_string(fills) + " fills), " + std::to_string(layout.slots.size()) +
-          " layout-map rows, " + std::to_string(layout.narrows.size()) + " narrow pointer slots, " +
+          " layout-map rows, " + std::to_string(layout.narrows.size()) + " narrow pointer entries, " +
           std::to_string(layout.functions.size()) + " game functions, " + std::to_string(layout.saveRanges.size()) +
           " save ranges\n\nVariables (image address, image bytes, kind, name, manifest)\n";
   for (const ImageEntry& entry : layout.entries) {
@@ -183,9 +186,10 @@ std::string ReportText(const ImageLayout& layout) {
   for (const ManifestRow* alias : layout.aliases)
     text += "  " + Hex(alias->address) + " " + std::to_string(alias->ImageSize()) + "  " + alias->name + " = " +
             alias->block + " + " + std::to_string(alias->offset) + "\n";
-  text += "\nNarrow pointer slots (image address, slot, target)\n";
+  text += "\nNarrow pointer slots (image address, slot, target; clean-up entries have no slot)\n";
   for (const ManifestRow* narrow : layout.narrows)
-    text += "  " + Hex(narrow->address) + "  " + narrow->name + " -> " + narrow->target + "\n";
+    text += narrow->kind == RowKind::Unwind ? "  (clean-up)  " + narrow->target + "\n"
+                                            : "  " + Hex(narrow->address) + "  " + narrow->name + " -> " + narrow->target + "\n";
   text += "\nGame functions (image code range, name)\n";
   for (const CodeRange& range : layout.functions)
     text += "  " + Hex(range.start) + ".." + Hex(range.end) + "  " + range.row->name +

@@ -106,7 +106,7 @@ bool CheckNames(const std::vector<Manifest>& manifests, std::vector<std::string>
   bool ok = true;
   for (const Manifest& manifest : manifests)
     for (const ManifestRow& row : manifest.rows) {
-      if (row.kind == RowKind::Narrow || row.kind == RowKind::Save) continue;
+      if (row.kind == RowKind::Narrow || row.kind == RowKind::Unwind || row.kind == RowKind::Save) continue;
       auto [at, added] = seen.emplace(row.name, &row);
       if (!added) {
         errors.push_back(row.Where() + ": already declared at " + at->second->file + ":" +
@@ -287,9 +287,22 @@ bool CheckAliasesAndNarrows(std::vector<Manifest>& manifests, const std::vector<
     for (const ManifestRow& row : manifest.rows)
       if (row.IsVariable() || row.kind == RowKind::Alias || row.kind == RowKind::Field || row.kind == RowKind::Func)
         targets.insert(row.name);
+  std::set<std::string> functions;
+  for (const Manifest& manifest : manifests)
+    for (const ManifestRow& row : manifest.rows)
+      if (row.kind == RowKind::Func) functions.insert(row.name);
   bool ok = true;
   for (Manifest& manifest : manifests)
     for (ManifestRow& row : manifest.rows) {
+      if (row.kind == RowKind::Unwind) {
+        if (functions.count(row.target) == 0) {
+          errors.push_back(row.Where() + ": '" + row.target + "' is no game function of any manifest");
+          ok = false;
+        } else {
+          layout.narrows.push_back(&row);
+        }
+        continue;
+      }
       if (row.kind != RowKind::Alias && row.kind != RowKind::Narrow && row.kind != RowKind::Field) continue;
       const ManifestRow* block = FindVariable(variables, row.block);
       std::string problem = ViewProblem(block, row, targets);

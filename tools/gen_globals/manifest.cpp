@@ -48,7 +48,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"IMAGE_ZERO", {RowKind::Zero, 3}},     {"IMAGE_ZERO_ARRAY", {RowKind::ZeroArray, 4}},
       {"IMAGE_ALIAS", {RowKind::Alias, 5}},   {"IMAGE_NARROW", {RowKind::Narrow, 3}},
       {"IMAGE_FIELD", {RowKind::Field, 3}},   {"GAME_FUNC", {RowKind::Func, 2}},
-      {"NATIVE_VAR", {RowKind::Native, 1}},
+      {"NATIVE_VAR", {RowKind::Native, 1}},   {"IMAGE_UNWIND", {RowKind::Unwind, 1}},
       {"SAVE_RANGE", {RowKind::Save, 3}},
   };
   return shapes;
@@ -94,6 +94,10 @@ std::string FillRow(RowKind kind, const std::vector<std::string>& a, ManifestRow
       row.target = a[2];
       row.name = a[0] + "+" + a[1];
       return IsIdentifier(row.block) && IsIdentifier(row.target) ? "" : "bad name";
+    case RowKind::Unwind:
+      row.target = a[0];
+      row.name = a[0];
+      break;
     case RowKind::Func:
       if (!ParseAddress(a[0], row)) return "bad address '" + a[0] + "'";
       row.name = a[1];

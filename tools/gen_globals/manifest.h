@@ -14,6 +14,7 @@ enum class RowKind {
   Alias,      // IMAGE_ALIAS(block, offset, type, name, count): a view into a 32-bit block
   Field,      // IMAGE_FIELD(block, field path, name): a named field of a layout record's block
   Narrow,     // IMAGE_NARROW(slot variable, offset, target): a 32-bit address field
+  Unwind,     // IMAGE_UNWIND(game function): a clean-up entry of the narrow table, no slot
   Func,       // GAME_FUNC(address, name)
   Native,     // NATIVE_VAR(name): a g_ global the image does not hold
   Save,       // SAVE_RANGE("name", start, length): a range a saved game stores

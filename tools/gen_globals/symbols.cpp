@@ -16,7 +16,8 @@ std::set<std::string> ClaimedNames(const std::vector<Manifest>& manifests) {
   std::set<std::string> names;
   for (const Manifest& manifest : manifests)
     for (const ManifestRow& row : manifest.rows)
-      if (row.kind != RowKind::Narrow && row.kind != RowKind::Save && row.kind != RowKind::Func)
+      if (row.kind != RowKind::Narrow && row.kind != RowKind::Unwind && row.kind != RowKind::Save &&
+          row.kind != RowKind::Func)
         names.insert(row.name);
   return names;
 }

@@ -4,21 +4,27 @@
 #include <vector>
 
 #include "demo_file.h"
+#include "demo_world.h"
 #include "fixtures/econ_table_writer.h"
 
 namespace {
 
-// The towns the demo places on its map, each at its own world point.
-const int kDemoTowns[] = {0, 14, 31, 32, 48, 67, 75};
+bool IsDemoTown(int town) { return FindDemoTown(town) != nullptr; }
 
-bool IsDemoTown(int town) {
-  for (int demo : kDemoTowns)
-    if (demo == town) return true;
-  return false;
+// The demo towns stand where the demo world puts them; the others, left off
+// the map, keep a point each in the open sea of the north-west corner.
+DemoPoint TownAt(int town) {
+  if (const DemoTown* demo = FindDemoTown(town)) return demo->position;
+  return {400000 + (town % 10) * 900000, 300000 + (town / 10) * 700000};
 }
 
-long long TownX(int town) { return 400000 + (town % 10) * 900000; }
-long long TownY(int town) { return 300000 + (town / 10) * 700000; }
+long long TownX(int town) { return TownAt(town).x; }
+long long TownY(int town) { return TownAt(town).y; }
+
+DemoPoint BeachAt(int town) {
+  if (const DemoTown* demo = FindDemoTown(town)) return demo->beach;
+  return {TownAt(town).x + 30000, TownAt(town).y + 30000};
+}
 
 bool WriteTable(const std::filesystem::path& path, const std::vector<TextRow>& rows, const std::string& header = "") {
   std::string text = WriteTextTable(rows, header);
@@ -54,21 +60,53 @@ std::vector<TextRow> Icons() {
 // Each five-year line names two of the demo towns.
 std::vector<TextRow> PortInfo() {
   std::vector<TextRow> rows;
-  const int count = sizeof kDemoTowns / sizeof kDemoTowns[0];
-  for (int line = 0; line < 20; ++line)
-    rows.push_back(NumberRow({2, kDemoTowns[line % count], kDemoTowns[(line + 3) % count]}));
+  const std::vector<DemoTown>& towns = TheDemoWorld().towns;
+  for (size_t line = 0; line < 20; ++line)
+    rows.push_back(NumberRow({2, towns[line % towns.size()].town, towns[(line + 3) % towns.size()].town}));
   return rows;
 }
 
-// Every town one slot at its own node, the demo towns two.
+// The first lane neighbour of a node: a demo town's second arrival slot.
+uint16_t NeighbourNode(uint16_t node) {
+  for (const DemoLane& lane : TheDemoWorld().lanes) {
+    if (lane.from == node) return lane.to;
+    if (lane.to == node) return lane.from;
+  }
+  return node;
+}
+
+// A demo town has two arrival slots, at its node and at the next node out;
+// every other town one, at the node nearest it.
 std::vector<TextRow> Docking() {
   std::vector<TextRow> rows;
   for (int town = 0; town < 85; ++town) {
-    std::vector<long long> row = {town, IsDemoTown(town) ? 2 : 1, town + 1, 2, 0};
-    if (IsDemoTown(town)) row.insert(row.end(), {town + 100, 6, 4});
+    const DemoTown* demo = FindDemoTown(town);
+    long long node = demo != nullptr ? demo->node : NearestDemoNode(TownAt(town));
+    std::vector<long long> row = {town, demo != nullptr ? 2 : 1, node, 2, 0};
+    if (demo != nullptr) row.insert(row.end(), {NeighbourNode(demo->node), 6, 4});
     rows.push_back(NumberRow(row));
   }
   return rows;
+}
+
+// The sailing view's and the scenery's beaches: those of the first three
+// demo towns.
+std::vector<TextRow> SailingBeaches() {
+  std::vector<TextRow> rows;
+  for (long long id = 1; id <= 3; ++id) {
+    DemoPoint beach = TheDemoWorld().towns[id - 1].beach;
+    rows.push_back(NumberRow({id, beach.x + 10000, beach.y + 10000}));
+  }
+  return rows;
+}
+
+std::vector<BeachSiteEntry> BeachSites() {
+  std::vector<BeachSiteEntry> sites;
+  for (uint8_t id = 1; id <= 3; ++id) {
+    DemoPoint beach = TheDemoWorld().towns[id - 1].beach;
+    sites.push_back({beach.x, beach.y, id});
+  }
+  return sites;
 }
 
 std::vector<TextRow> Outcomes(const std::vector<long long>& outcomes, const std::vector<long long>& weights) {
@@ -103,7 +141,6 @@ bool WriteNpcTables(const std::filesystem::path& npc) {
 bool WriteDemoEconomy(const std::filesystem::path& root) {
   // The game asks for "Data/Econ/"; the path map finds it whatever its case.
   std::filesystem::path econ = root / "data" / "econ";
-  std::vector<BeachSiteEntry> beaches = {{500000, 600000, 1}, {2600000, 900000, 2}, {5000000, 2500000, 3}};
   return WriteTable(econ / "AtWar.txt", Relations()) && WriteTable(econ / "WhichIcon.txt", Icons()) &&
          WriteTable(econ / "OrientationTable.txt",
                     PerTown([](int town) {
@@ -112,7 +149,7 @@ bool WriteDemoEconomy(const std::filesystem::path& root) {
                       return row;
                     })) &&
          WriteTable(econ / "BeachCoords1.txt",
-                    PerTown([](int town) { return std::vector<long long>{town, TownX(town) + 30000, TownY(town) + 30000}; })) &&
+                    PerTown([](int town) { return std::vector<long long>{town, BeachAt(town).x, BeachAt(town).y}; })) &&
          WriteTable(econ / "Coords1.txt", PerTown([](int town) {
                       return std::vector<long long>{town, TownX(town), TownY(town), IsDemoTown(town) ? 1 : 0, town % 4};
                     })) &&
@@ -120,7 +157,6 @@ bool WriteDemoEconomy(const std::filesystem::path& root) {
                     PerTown([](int town) { return std::vector<long long>{town, TownX(town) / 1000, TownY(town) / 1000, 0}; })) &&
          WriteTable(econ / "PortInfo.txt", PortInfo()) &&
          WriteTable(econ / "DockingNodes.txt", Docking()) &&
-         WriteTable(econ / "SailingBeachCoords.txt",
-                    {NumberRow({1, 510000, 610000}), NumberRow({2, 2610000, 910000}), NumberRow({3, 5010000, 2510000})}) &&
-         WriteDemoFile(root / "data" / "Beaches.dat", WriteBeachSites(beaches)) && WriteNpcTables(econ / "NPCTables");
+         WriteTable(econ / "SailingBeachCoords.txt", SailingBeaches()) &&
+         WriteDemoFile(root / "data" / "Beaches.dat", WriteBeachSites(BeachSites())) && WriteNpcTables(econ / "NPCTables");
 }

@@ -1,6 +1,7 @@
 #include "demo_startup.h"
 
 #include "demo_file.h"
+#include "demo_world.h"
 #include "fixtures/bmp_writer.h"
 #include "fixtures/sprite_bundle_writer.h"
 
@@ -9,19 +10,25 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int32_t kGridWidth = 1600;
+constexpr int32_t kGridColumns = 1580;
 constexpr int32_t kGridHeight = 1054;
+constexpr int64_t kWorldWidth = 245760000;
+constexpr int64_t kWorldHeight = 163840000;
 
-// 1 bit a cell: clear sea with one block of set cells in the middle.
+// 1 bit a cell, 1 for open water: the demo world's islands cleared, each
+// cell by its centre (the game rounds a point to the nearest cell).
 BmpSpec WorldMapGrid() {
   BmpSpec spec;
   spec.width = kGridWidth;
-  spec.height = kGridHeight;
+  spec.height = -kGridHeight;
   spec.bitsPerPixel = 1;
   spec.colours = {0x000000, 0xffffff};
   const int32_t rowBytes = kGridWidth / 8;
-  spec.pixels.assign(static_cast<size_t>(rowBytes) * kGridHeight, 0);
-  for (int32_t y = 400; y < 600; ++y)
-    for (int32_t x = 80; x < 120; ++x) spec.pixels[static_cast<size_t>(y) * rowBytes + x] = 0xff;
+  spec.pixels.assign(static_cast<size_t>(rowBytes) * kGridHeight, 0xff);
+  for (int32_t row = 0; row < kGridHeight; ++row)
+    for (int32_t column = 0; column < kGridColumns; ++column)
+      if (DemoPointIsLand(column * kWorldWidth / kGridColumns, row * kWorldHeight / kGridHeight))
+        spec.pixels[static_cast<size_t>(row) * rowBytes + column / 8] &= static_cast<uint8_t>(~(0x80 >> (column % 8)));
   return spec;
 }
 

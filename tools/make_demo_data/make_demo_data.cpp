@@ -17,7 +17,7 @@
 #include "demo_startup_panels.h"
 #include "demo_tuning.h"
 #include "demo_wind.h"
-#include "demo_world.h"
+#include "demo_world_files.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoGraphics(root);
   ok = ok && WriteDemoLayout(root);
   ok = ok && WriteDemoTuning(root);
-  ok = ok && WriteDemoWorld(root);
+  ok = ok && WriteDemoWorldFiles(root);
   ok = ok && WriteDemoEconomy(root);
   ok = ok && WriteDemoMissions(root);
   ok = ok && WriteDemoWindAndRations(root);

@@ -46,7 +46,7 @@ void SpreadGoldOverCrewedShips(OriginalPostBattleRecord* record, OriginalShip* s
   if (crewed == 0 || record->gold < crewed) return;
   uint32_t share = record->gold / crewed;
   ForEachFleetShip(ship, [&](OriginalShip* s) {
-    if (s->sailorCount > 0) s->gold += share, record->gold -= share;
+    if (s->sailorCount > 0) s->shipGold += share, record->gold -= share;
   });
 }
 
@@ -105,7 +105,7 @@ int32_t AllocateOriginalShipSupplyShare53c(OriginalPostBattleRecord* record, Ori
     if (share == 0) share = record->gold;
   }
   uint32_t given = std::min(share, record->gold);
-  ship->gold += given;
+  ship->shipGold += given;
   record->gold -= given;
   if (record->gold == 0) share = 0;
   return 1;

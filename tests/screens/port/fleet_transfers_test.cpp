@@ -87,10 +87,10 @@ TEST_F(FleetTransfers, GoldGoesInSharesOfTheFleet) {
   AttachOriginalShipToFleet(other, ship);
   record.gold = 301;
   EXPECT_EQ(AllocateOriginalShipSupplyShare53c(&record, ship), 1);
-  EXPECT_EQ(ship->gold, 150u);
+  EXPECT_EQ(ship->shipGold, 150u);
   EXPECT_EQ(AllocateOriginalShipSupplyShare53c(&record, other), 1);
   EXPECT_EQ(AllocateOriginalShipSupplyShare53c(&record, ship), 1);
-  EXPECT_EQ(ship->gold + other->gold, 301u);
+  EXPECT_EQ(ship->shipGold + other->shipGold, 301u);
   EXPECT_EQ(AllocateOriginalShipSupplyShare53c(&record, ship), -1);
   EXPECT_EQ(og_alias_g_fleetSupplySharePerShip, 0u);
 }
@@ -128,9 +128,9 @@ TEST_F(FleetTransfers, TheRestIsSpreadOverCrewedShipsOnePersonAtATime) {
   ship->sailorCount = other->sailorCount = 1;
   record.gold = 7, record.sailors = 3, record.marines = 1;
   DistributeOriginalFleetSupplies(&record, ship, kPostBattleAllCategories, 0);
-  EXPECT_EQ(ship->gold, 3u);
-  EXPECT_EQ(other->gold, 3u);
-  EXPECT_EQ(empty->gold, 0u);
+  EXPECT_EQ(ship->shipGold, 3u);
+  EXPECT_EQ(other->shipGold, 3u);
+  EXPECT_EQ(empty->shipGold, 0u);
   EXPECT_EQ(record.gold, 1u);  // the remainder stays
   EXPECT_EQ(ship->sailorCount + other->sailorCount + empty->sailorCount, 5u);
   EXPECT_EQ(empty->sailorCount, 1u);

@@ -98,7 +98,7 @@ TEST_F(Supplies, WithoutFoodAndLivestockFruitIsTenPerPerson) {
   ships[0]->cargoAmounts[kCargoFood] = 0;
   ships[0]->cargoAmounts[kCargoFruit] = 20 * kUnit;
   UpdateOriginalFleetFreshWaterSupplyTick();
-  EXPECT_EQ(ships[0]->fruitShortDays, 1);
+  EXPECT_EQ(ships[0]->waterCounter, 1);
   EXPECT_EQ(ships[0]->cargoAmounts[kCargoFruit], 0.0f);
   EXPECT_EQ(og_alias_g_fleetSupplyCrisisFlags, kCrisisNoFreshFood);
 }
@@ -110,10 +110,10 @@ TEST_F(Supplies, HungerCountsOnlyWithFruitAndLivestockWantOnRecord) {
   for (const Case& c : cases) {
     Reset();
     auto ships = Fleet({10});
-    ships[0]->fruitShortDays = c.fruit;
-    ships[0]->livestockShortDays = c.livestock;
+    ships[0]->waterCounter = c.fruit;
+    ships[0]->provisionCounter = c.livestock;
     UpdateOriginalFleetFoodSupplyTick();
-    EXPECT_EQ(ships[0]->foodStarvingDays, c.starving) << c.fruit << " " << c.livestock;
+    EXPECT_EQ(ships[0]->foodCounter, c.starving) << c.fruit << " " << c.livestock;
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(Supplies, DeathsTakeMarinePassengersThenCrewThenOfficersThenOthers) {
   // Twenty aboard on record make a hunger toll of one death a day.
   auto day = [](OriginalShip* ship) {
     ship->personCount = 20;
-    ship->foodStarvingDays = 28;
+    ship->foodCounter = 28;
     ApplyOriginalFleetStarvationConsequences();
   };
   auto ships = Fleet({0});
@@ -166,16 +166,16 @@ TEST_F(Supplies, DeathsTakeMarinePassengersThenCrewThenOfficersThenOthers) {
 TEST_F(Supplies, NobodyAliveEndsTheCareerAndNothingElse) {
   auto ships = Fleet({0, 0});
   for (OriginalShip* ship : ships) {
-    ship->foodStarvingDays = 30;
-    ship->fruitShortDays = 200;
-    ship->livestockShortDays = 7;
-    ship->hungerDays = 6;
+    ship->foodCounter = 30;
+    ship->waterCounter = 200;
+    ship->provisionCounter = 7;
+    ship->starvationCounter = 6;
   }
   og_alias_g_playerGoldBalance = 4;
   ApplyOriginalFleetStarvationConsequences();
   EXPECT_EQ(g_endgameOutcomeCode, kEndgameNoCrew);
   EXPECT_EQ(g_pendingViewCallback, InitializeOriginalEndgameView);
-  EXPECT_EQ(ships[0]->hungerDays, 6);
+  EXPECT_EQ(ships[0]->starvationCounter, 6);
   EXPECT_EQ(og_alias_g_playerGoldBalance, 4);
   EXPECT_EQ(og_alias_g_fleetSupplyCrisisFlags, 0);
 }
@@ -201,7 +201,7 @@ TEST_F(Supplies, TheFirstDayWithoutRumPlaysItsMovieOnce) {
   auto ships = Fleet({5});
   ships[0]->cargoAmounts[kCargoRum] = 2 * kUnit;
   UpdateOriginalFleetRumSupply();
-  EXPECT_EQ(ships[0]->rumShortDays, 1);
+  EXPECT_EQ(ships[0]->rumCounter, 1);
   EXPECT_EQ(ships[0]->cargoAmounts[kCargoRum], 0.0f);
   EXPECT_EQ(og_alias_g_fleetSupplyCrisisFlags, kCrisisNoRum);
 }

@@ -75,18 +75,18 @@ TEST_F(Port, TheFeeIsTheShipTypeWeightsOverSeven) {
 
 TEST_F(Port, TheDockPaysFirstThenTheShipsFromTheFlagship) {
   auto ships = Fleet({0, kShipTypeRowingBoat});
-  ships[0]->gold = 100;
-  ships[1]->gold = 100;
+  ships[0]->shipGold = 100;
+  ships[1]->shipGold = 100;
   og_alias_g_dockGoldAmount = 20;
   UpdateOriginalFleetMarkerGroupAllotment();
   EXPECT_EQ(og_alias_g_dockGoldAmount, 0);
-  EXPECT_EQ(ships[0]->gold, 100u - 15);
-  EXPECT_EQ(ships[1]->gold, 100u);
+  EXPECT_EQ(ships[0]->shipGold, 100u - 15);
+  EXPECT_EQ(ships[1]->shipGold, 100u);
 
-  ships[0]->gold = 10;
+  ships[0]->shipGold = 10;
   UpdateOriginalFleetMarkerGroupAllotment();
-  EXPECT_EQ(ships[0]->gold, 0u);
-  EXPECT_EQ(ships[1]->gold, 100u - 25);
+  EXPECT_EQ(ships[0]->shipGold, 0u);
+  EXPECT_EQ(ships[1]->shipGold, 100u - 25);
 }
 
 TEST_F(Port, AnUnpaidFeeOffendsTheTownOneTimeInSix) {

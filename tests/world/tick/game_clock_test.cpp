@@ -136,7 +136,7 @@ TEST_F(Clock, TheYearEndsUnderTheOldYearThenPaysAndReloads) {
   const OriginalGovernorYearRecord& next = g_governorRecords[OriginalTownYearSlot(3, 1651)];
   EXPECT_STREQ(next.name, "Old Hand");
   EXPECT_EQ(next.termYears, 1);
-  EXPECT_EQ(flagship->gold, 10000u);  // office 1's pesos, paid before the relations reload
+  EXPECT_EQ(flagship->shipGold, 10000u);  // office 1's pesos, paid before the relations reload
   EXPECT_EQ(Spies().relationYears, std::vector<int32_t>{1651});
   EXPECT_EQ(Spies().cashAtRelations, std::vector<uint32_t>{10000u});
   SetOriginalPrimaryShip(nullptr);
@@ -205,21 +205,21 @@ TEST_F(Clock, PricesStandStillUnderTheTradePanel) {
 TEST_F(Clock, TheFlagshipAndNpcShipsCountTheirDays) {
   OriginalShip* flagship = Flagship(false);
   OriginalShip* stationed = CreateOriginalShip(2, 1);
-  stationed->fleetRole = 1, stationed->layoverDaysLeft = 2;
+  stationed->fleetRole = 1, stationed->actionCountdown = 2;
   OriginalShip* berthed = CreateOriginalShip(2, 1);
-  berthed->header.flags |= kShipInPort, berthed->portStayDaysLeft = 1;
+  berthed->header.flags |= kShipInPort, berthed->portDays = 1;
   OriginalShip* sailing = CreateOriginalShip(2, 1);
   EndDayIn(kSimWorld, kViewCaribbeanMap);
-  EXPECT_EQ(flagship->daysSinceCareening, 1);
+  EXPECT_EQ(flagship->speedPenalty, 1);
   EXPECT_EQ(SpyCount("field47c"), 1u);
-  EXPECT_EQ(stationed->layoverDaysLeft, 1);
-  EXPECT_EQ(stationed->layoverDaysWaited, 1);
+  EXPECT_EQ(stationed->actionCountdown, 1);
+  EXPECT_EQ(stationed->routeDwell, 1);
   EXPECT_EQ(SpyCount("relationStatus"), 1u);
-  EXPECT_EQ(berthed->portStayDaysLeft, 0);
-  EXPECT_EQ(berthed->daysSinceCareening, 0);
-  EXPECT_EQ(sailing->daysSinceCareening, 1);
+  EXPECT_EQ(berthed->portDays, 0);
+  EXPECT_EQ(berthed->speedPenalty, 0);
+  EXPECT_EQ(sailing->speedPenalty, 1);
   EndDayIn(kSimWorld, kViewCaribbeanMap);
-  EXPECT_EQ(berthed->daysSinceCareening, 0);  // in port: no fouling
+  EXPECT_EQ(berthed->speedPenalty, 0);  // in port: no fouling
 }
 
 TEST_F(Clock, ANodeMarkerOf80DaysGoesOnThe80thDay) {
@@ -242,36 +242,36 @@ TEST_F(Clock, ANodeMarkerOf80DaysGoesOnThe80thDay) {
 
 TEST_F(Clock, TimedHoldsCountDownByTheHoursElapsed) {
   OriginalShip* held = CreateOriginalShip(2, 1);
-  held->timedHoldHours = 5;
+  held->voyageWord = 5;
   held->header.flags |= 0x2 | kEntityNoTerrainHeight;
   ASSERT_NE(AddOriginalShipCallbackAction(held, 0, 1, Hold, 21), nullptr);
   OriginalShip* dormant = CreateOriginalShip(2, 1);
-  dormant->timedHoldHours = 50;
+  dormant->voyageWord = 50;
   dormant->header.flags |= kEntityDormant;
   Steps(1);
-  EXPECT_EQ(held->timedHoldHours, 4);
-  EXPECT_EQ(dormant->timedHoldHours, 0);
+  EXPECT_EQ(held->voyageWord, 4);
+  EXPECT_EQ(dormant->voyageWord, 0);
   Steps(3);
-  EXPECT_EQ(held->timedHoldHours, 1);
+  EXPECT_EQ(held->voyageWord, 1);
   ASSERT_NE(held->header.actionRoot.current, nullptr);
   Steps(1);
-  EXPECT_EQ(held->timedHoldHours, 0);
+  EXPECT_EQ(held->voyageWord, 0);
   EXPECT_EQ(held->header.flags & (0x2 | kEntityNoTerrainHeight), 0u);
   EXPECT_EQ(held->header.actionRoot.current, nullptr);
 
   // In the sailing view an hour passes only every 60 steps.
-  held->timedHoldHours = 2;
+  held->voyageWord = 2;
   g_activeSimState = kSimSailing;
   Steps(59);
-  EXPECT_EQ(held->timedHoldHours, 2);
+  EXPECT_EQ(held->voyageWord, 2);
   Steps(1);
-  EXPECT_EQ(held->timedHoldHours, 1);
+  EXPECT_EQ(held->voyageWord, 1);
 }
 
 TEST_F(Clock, ReArmingFitsEachCountIntoTheHold) {
   g_shipClassCapacity[2] = 10.0f;  // 20,480 load units
   OriginalShip* ship = CreateOriginalShip(2, 1);
-  ship->fleetRole = 1, ship->shipRollClass = 4;
+  ship->fleetRole = 1, ship->shipTier = 4;
   AddOriginalShipQuantity4dc(ship, 3);
   AddOriginalShipQuantity498(ship, 7);
   ship->smallArmsA = 9, ship->shotUnits = 40;
