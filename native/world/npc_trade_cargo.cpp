@@ -1,5 +1,7 @@
 // The NPC traders' cargo: taking goods aboard, loading at home and abroad,
 // unloading a month's need at the destination, and the cargo rank order.
+#include <cstring>
+
 #include "entity/entity.h"
 #include "runtime/math_entries.h"
 #include "runtime/qsort.h"
@@ -121,12 +123,32 @@ void AdvanceOriginalFleetCommodityOrderFulfillment(OriginalShip* ship) {
 
 uint8_t* OriginalShipCargoRankOrder(OriginalShip* ship) { return ship->f1508; }
 
+namespace {
+
+// The last rank order sorted and the cargo it was sorted from. The sort
+// starts from 0-13 every time, so its result depends on the cargo alone: an
+// order that already is the result for the same cargo stays as it is.
+struct RankMemo {
+  float cargo[kCommodityCount];
+  uint8_t order[kCommodityCount];
+  int valid;
+};
+RankMemo lastRank;
+
+}  // namespace
+
 void ResetOriginalShipCommodityRankOrder(OriginalShip* ship) {
   if (ship == nullptr) return;
   uint8_t* order = OriginalShipCargoRankOrder(ship);
-  for (uint32_t c = 0; c < kCommodityCount; ++c) order[c] = static_cast<uint8_t>(c);
   g_rankSortStopRecord = ship;
+  if (lastRank.valid && std::memcmp(lastRank.cargo, ship->cargoAmounts, sizeof lastRank.cargo) == 0 &&
+      std::memcmp(lastRank.order, order, sizeof lastRank.order) == 0)
+    return;
+  for (uint32_t c = 0; c < kCommodityCount; ++c) order[c] = static_cast<uint8_t>(c);
   OriginalQSort(order, kCommodityCount, 1, CompareOriginalShipCommodityRankMetric);
+  std::memcpy(lastRank.cargo, ship->cargoAmounts, sizeof lastRank.cargo);
+  std::memcpy(lastRank.order, order, sizeof lastRank.order);
+  lastRank.valid = 1;
 }
 
 int32_t CompareOriginalShipCommodityRankMetric(const void* a, const void* b) {

@@ -8,6 +8,7 @@
 #include "ships/image_vars.h"
 #include "world/economy_tables.h"
 #include "world/fleet_fixture.h"
+#include "world/town_records.h"
 
 namespace {
 
@@ -132,6 +133,34 @@ TEST_F(NpcTrade, TheRankOrderPutsTheLargestCargoFirst) {
   EXPECT_EQ(CompareOriginalShipCommodityRankMetric(&a, &b), -1);
   EXPECT_EQ(CompareOriginalShipCommodityRankMetric(&b, &a), 1);
   EXPECT_EQ(CompareOriginalShipCommodityRankMetric(&c, &d), 0);
+}
+
+// A sort skipped for the same cargo or stocks must never hand back an order
+// that is stale for the ship, the cargo or the town in hand.
+TEST_F(NpcTrade, OrdersAreSortedAgainWhenTheirValuesOrTheirBytesDiffer) {
+  OriginalShip* a = Trader(0, 100);
+  OriginalShip* b = Trader(0, 100);
+  a->cargoAmounts[5] = 3, b->cargoAmounts[5] = 3;
+  ResetOriginalShipCommodityRankOrder(a);
+  ResetOriginalShipCommodityRankOrder(b);  // same cargo, its own bytes still zero
+  EXPECT_EQ(OriginalShipCargoRankOrder(b)[0], 5);
+  a->cargoAmounts[9] = 4;
+  ResetOriginalShipCommodityRankOrder(a);
+  EXPECT_EQ(OriginalShipCargoRankOrder(a)[0], 9);
+  OriginalShipCargoRankOrder(a)[0] = 0;  // bytes changed behind the sort's back
+  ResetOriginalShipCommodityRankOrder(a);
+  EXPECT_EQ(OriginalShipCargoRankOrder(a)[0], 9);
+  Town(6, 1, 0);
+  Town(7, 1, 0);
+  g_townRecords[6].stock[4] = 10;
+  SortOriginalCommodityIndexTable(6, g_townRecords[6].commodityOrder);
+  EXPECT_EQ(g_townRecords[6].commodityOrder[0], 4);
+  SortOriginalCommodityIndexTable(7, g_townRecords[7].commodityOrder);  // other stocks
+  EXPECT_NE(g_townRecords[7].commodityOrder[0], 4);
+  g_townRecords[6].stock[8] = 20;
+  SortOriginalCommodityIndexTable(6, g_townRecords[6].commodityOrder);
+  EXPECT_EQ(g_townRecords[6].commodityOrder[0], 8);
+  EXPECT_EQ(g_townRecords[6].commodityOrder[1], 4);
 }
 
 TEST_F(NpcTrade, TheDestinationIsTheNearestPeacefulTownLackingTheMainCargo) {
