@@ -21,9 +21,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00521047[1];
-extern uint8_t og_fill_00521e93[1];
-extern uint8_t og_fill_0052278a[144202];
+extern uint8_t og_fill_005227e7[1];
+extern uint8_t og_fill_0052285a[2];
+extern uint8_t og_fill_0052295a[143738];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -374,7 +374,7 @@ static_assert(sizeof(g_mixerSnapshotBMute1005) == 1, "g_mixerSnapshotBMute1005: 
 static_assert(sizeof(g_mixerSnapshotBMute1008And1004) == 1, "g_mixerSnapshotBMute1008And1004: its manifest row says 1 bytes");
 static_assert(sizeof(g_movieRequestPoolIndex) == 1, "g_movieRequestPoolIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_selectedSaveSlotIndex) == 1, "g_selectedSaveSlotIndex: its manifest row says 1 bytes");
-static_assert(sizeof(g_landPartyDeployed) == 1, "g_landPartyDeployed: its manifest row says 1 bytes");
+static_assert(sizeof(g_class7AlarmActive) == 1, "g_class7AlarmActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_audioEngineOwner) == 8, "g_audioEngineOwner: its manifest row says 8 bytes");
 static_assert(sizeof(g_landingGroupKinds) == 12, "g_landingGroupKinds: its manifest row says 12 bytes");
 static_assert(sizeof(g_overviewScale) == 4, "g_overviewScale: its manifest row says 4 bytes");
@@ -384,6 +384,7 @@ static_assert(sizeof(og_alias_g_navigationHeadingNode) == 8, "og_alias_g_navigat
 static_assert(sizeof(g_movieQueueHead) == 8, "g_movieQueueHead: its manifest row says 8 bytes");
 static_assert(sizeof(g_currentMovie) == 8, "g_currentMovie: its manifest row says 8 bytes");
 static_assert(sizeof(g_lastMoviePath) == 31, "g_lastMoviePath: its manifest row says 31 bytes");
+static_assert(sizeof(g_class7BeaconActive) == 1, "g_class7BeaconActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_movieWatchdogTimestamp) == 4, "g_movieWatchdogTimestamp: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieBlockShellWord) == 4, "g_movieBlockShellWord: its manifest row says 4 bytes");
 static_assert(sizeof(g_heldShortcutKeys) == 4, "g_heldShortcutKeys: its manifest row says 4 bytes");
@@ -394,10 +395,28 @@ static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGat
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
 static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
+static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
 static_assert(sizeof(g_creditsViewRoot) == 8, "g_creditsViewRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_optionsMovieClips) == 136, "g_optionsMovieClips: its manifest row says 136 bytes");
 static_assert(sizeof(g_hallOfFameRows) == 2040, "g_hallOfFameRows: its manifest row says 2040 bytes");
+static_assert(sizeof(g_soundTable) == 512, "g_soundTable: its manifest row says 512 bytes");
+static_assert(sizeof(g_mainAnimationBundle) == 8, "g_mainAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_markerEffectBundle) == 8, "g_markerEffectBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_chestAnimationBundle) == 8, "g_chestAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_alarmSoundCooldown) == 2, "g_alarmSoundCooldown: its manifest row says 2 bytes");
+static_assert(sizeof(g_landPartyDeployed) == 1, "g_landPartyDeployed: its manifest row says 1 bytes");
+static_assert(sizeof(g_lastNearbyShip) == 8, "g_lastNearbyShip: its manifest row says 8 bytes");
+static_assert(sizeof(g_foundChestWorldX) == 4, "g_foundChestWorldX: its manifest row says 4 bytes");
+static_assert(sizeof(g_foundChestWorldY) == 4, "g_foundChestWorldY: its manifest row says 4 bytes");
+static_assert(sizeof(g_foundChestWorldZ) == 4, "g_foundChestWorldZ: its manifest row says 4 bytes");
+static_assert(sizeof(g_degreesToByteHeadingScale) == 4, "g_degreesToByteHeadingScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_class7KindCallbacks) == 184, "g_class7KindCallbacks: its manifest row says 184 bytes");
+static_assert(sizeof(g_landPartyUnitCount) == 2, "g_landPartyUnitCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_pendingBuildingLoot) == 4, "g_pendingBuildingLoot: its manifest row says 4 bytes");
+static_assert(sizeof(g_townBattleLootPesos) == 4, "g_townBattleLootPesos: its manifest row says 4 bytes");
+static_assert(sizeof(og_alias_g_smallUnitKindCounts) == 64, "og_alias_g_smallUnitKindCounts: its manifest row says 64 bytes");
+static_assert(sizeof(og_alias_g_battleTownIndex) == 4, "og_alias_g_battleTownIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
 static_assert(sizeof(g_routeCursors) == 170, "g_routeCursors: its manifest row says 170 bytes");
@@ -1106,7 +1125,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_mixerSnapshotBMute1008And1004), sizeof(g_mixerSnapshotBMute1008And1004), 0x00520ffc, "g_mixerSnapshotBMute1008And1004"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPoolIndex), sizeof(g_movieRequestPoolIndex), 0x00520ffd, "g_movieRequestPoolIndex"},
     {reinterpret_cast<uintptr_t>(&g_selectedSaveSlotIndex), sizeof(g_selectedSaveSlotIndex), 0x00520ffe, "g_selectedSaveSlotIndex"},
-    {reinterpret_cast<uintptr_t>(&g_landPartyDeployed), sizeof(g_landPartyDeployed), 0x00520fff, "g_landPartyDeployed"},
+    {reinterpret_cast<uintptr_t>(&g_class7AlarmActive), sizeof(g_class7AlarmActive), 0x00520fff, "g_class7AlarmActive"},
     {reinterpret_cast<uintptr_t>(&g_audioEngineOwner), sizeof(g_audioEngineOwner), 0x00521000, "g_audioEngineOwner"},
     {reinterpret_cast<uintptr_t>(&g_landingGroupKinds), sizeof(g_landingGroupKinds), 0x00521004, "g_landingGroupKinds"},
     {reinterpret_cast<uintptr_t>(&g_overviewScale), sizeof(g_overviewScale), 0x00521010, "g_overviewScale"},
@@ -1116,7 +1135,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_movieQueueHead), sizeof(g_movieQueueHead), 0x00521020, "g_movieQueueHead"},
     {reinterpret_cast<uintptr_t>(&g_currentMovie), sizeof(g_currentMovie), 0x00521024, "g_currentMovie"},
     {reinterpret_cast<uintptr_t>(&g_lastMoviePath), sizeof(g_lastMoviePath), 0x00521028, "g_lastMoviePath"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521047), sizeof(og_fill_00521047), 0x00521047, "og_fill_00521047"},
+    {reinterpret_cast<uintptr_t>(&g_class7BeaconActive), sizeof(g_class7BeaconActive), 0x00521047, "g_class7BeaconActive"},
     {reinterpret_cast<uintptr_t>(&g_movieWatchdogTimestamp), sizeof(g_movieWatchdogTimestamp), 0x00521048, "g_movieWatchdogTimestamp"},
     {reinterpret_cast<uintptr_t>(&g_movieBlockShellWord), sizeof(g_movieBlockShellWord), 0x0052104c, "g_movieBlockShellWord"},
     {reinterpret_cast<uintptr_t>(&g_heldShortcutKeys), sizeof(g_heldShortcutKeys), 0x00521050, "g_heldShortcutKeys"},
@@ -1127,15 +1146,34 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x00521934, "g_saveSlotDescriptions"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521e93), sizeof(og_fill_00521e93), 0x00521e93, "og_fill_00521e93"},
+    {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
     {reinterpret_cast<uintptr_t>(&g_creditsViewRoot), sizeof(g_creditsViewRoot), 0x00521e98, "g_creditsViewRoot"},
     {reinterpret_cast<uintptr_t>(&g_optionsMovieClips), sizeof(g_optionsMovieClips), 0x00521e9c, "g_optionsMovieClips"},
     {reinterpret_cast<uintptr_t>(&g_hallOfFameRows), sizeof(g_hallOfFameRows), 0x00521ee0, "g_hallOfFameRows"},
-    {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x005226d8, "g_unitResourceCapacityDefault"},
-    {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x005226dc, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x005226e0, "g_routeCursors"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052278a), sizeof(og_fill_0052278a), 0x0052278a, "og_fill_0052278a"},
+    {reinterpret_cast<uintptr_t>(&g_soundTable), sizeof(g_soundTable), 0x005226d8, "g_soundTable"},
+    {reinterpret_cast<uintptr_t>(&g_mainAnimationBundle), sizeof(g_mainAnimationBundle), 0x005227d8, "g_mainAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_markerEffectBundle), sizeof(g_markerEffectBundle), 0x005227dc, "g_markerEffectBundle"},
+    {reinterpret_cast<uintptr_t>(&g_chestAnimationBundle), sizeof(g_chestAnimationBundle), 0x005227e0, "g_chestAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_alarmSoundCooldown), sizeof(g_alarmSoundCooldown), 0x005227e4, "g_alarmSoundCooldown"},
+    {reinterpret_cast<uintptr_t>(&g_landPartyDeployed), sizeof(g_landPartyDeployed), 0x005227e6, "g_landPartyDeployed"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005227e7), sizeof(og_fill_005227e7), 0x005227e7, "og_fill_005227e7"},
+    {reinterpret_cast<uintptr_t>(&g_lastNearbyShip), sizeof(g_lastNearbyShip), 0x005227e8, "g_lastNearbyShip"},
+    {reinterpret_cast<uintptr_t>(&g_foundChestWorldX), sizeof(g_foundChestWorldX), 0x005227ec, "g_foundChestWorldX"},
+    {reinterpret_cast<uintptr_t>(&g_foundChestWorldY), sizeof(g_foundChestWorldY), 0x005227f0, "g_foundChestWorldY"},
+    {reinterpret_cast<uintptr_t>(&g_foundChestWorldZ), sizeof(g_foundChestWorldZ), 0x005227f4, "g_foundChestWorldZ"},
+    {reinterpret_cast<uintptr_t>(&g_degreesToByteHeadingScale), sizeof(g_degreesToByteHeadingScale), 0x005227f8, "g_degreesToByteHeadingScale"},
+    {reinterpret_cast<uintptr_t>(&g_class7KindCallbacks), sizeof(g_class7KindCallbacks), 0x005227fc, "g_class7KindCallbacks"},
+    {reinterpret_cast<uintptr_t>(&g_landPartyUnitCount), sizeof(g_landPartyUnitCount), 0x00522858, "g_landPartyUnitCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052285a), sizeof(og_fill_0052285a), 0x0052285a, "og_fill_0052285a"},
+    {reinterpret_cast<uintptr_t>(&g_pendingBuildingLoot), sizeof(g_pendingBuildingLoot), 0x0052285c, "g_pendingBuildingLoot"},
+    {reinterpret_cast<uintptr_t>(&g_townBattleLootPesos), sizeof(g_townBattleLootPesos), 0x00522860, "g_townBattleLootPesos"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_smallUnitKindCounts), sizeof(og_alias_g_smallUnitKindCounts), 0x00522864, "og_alias_g_smallUnitKindCounts"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_battleTownIndex), sizeof(og_alias_g_battleTownIndex), 0x005228a4, "og_alias_g_battleTownIndex"},
+    {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x005228a8, "g_unitResourceCapacityDefault"},
+    {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x005228ac, "g_rankSortStopRecord"},
+    {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x005228b0, "g_routeCursors"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052295a), sizeof(og_fill_0052295a), 0x0052295a, "og_fill_0052295a"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1263,7 +1301,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 456;
+const uint32_t kOriginalGlobalCount = 475;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3915,7 +3953,98 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521ed4, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[14]), 1, 0},
     {0x00521ed8, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[15]), 1, 0},
     {0x00521edc, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[16]), 1, 0},
-    {0x005226dc, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
+    {0x005226d8, 4, reinterpret_cast<uintptr_t>(&g_soundTable[0]), 1, 0},
+    {0x005226dc, 4, reinterpret_cast<uintptr_t>(&g_soundTable[1]), 1, 0},
+    {0x005226e0, 4, reinterpret_cast<uintptr_t>(&g_soundTable[2]), 1, 0},
+    {0x005226e4, 4, reinterpret_cast<uintptr_t>(&g_soundTable[3]), 1, 0},
+    {0x005226e8, 4, reinterpret_cast<uintptr_t>(&g_soundTable[4]), 1, 0},
+    {0x005226ec, 4, reinterpret_cast<uintptr_t>(&g_soundTable[5]), 1, 0},
+    {0x005226f0, 4, reinterpret_cast<uintptr_t>(&g_soundTable[6]), 1, 0},
+    {0x005226f4, 4, reinterpret_cast<uintptr_t>(&g_soundTable[7]), 1, 0},
+    {0x005226f8, 4, reinterpret_cast<uintptr_t>(&g_soundTable[8]), 1, 0},
+    {0x005226fc, 4, reinterpret_cast<uintptr_t>(&g_soundTable[9]), 1, 0},
+    {0x00522700, 4, reinterpret_cast<uintptr_t>(&g_soundTable[10]), 1, 0},
+    {0x00522704, 4, reinterpret_cast<uintptr_t>(&g_soundTable[11]), 1, 0},
+    {0x00522708, 4, reinterpret_cast<uintptr_t>(&g_soundTable[12]), 1, 0},
+    {0x0052270c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[13]), 1, 0},
+    {0x00522710, 4, reinterpret_cast<uintptr_t>(&g_soundTable[14]), 1, 0},
+    {0x00522714, 4, reinterpret_cast<uintptr_t>(&g_soundTable[15]), 1, 0},
+    {0x00522718, 4, reinterpret_cast<uintptr_t>(&g_soundTable[16]), 1, 0},
+    {0x0052271c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[17]), 1, 0},
+    {0x00522720, 4, reinterpret_cast<uintptr_t>(&g_soundTable[18]), 1, 0},
+    {0x00522724, 4, reinterpret_cast<uintptr_t>(&g_soundTable[19]), 1, 0},
+    {0x00522728, 4, reinterpret_cast<uintptr_t>(&g_soundTable[20]), 1, 0},
+    {0x0052272c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[21]), 1, 0},
+    {0x00522730, 4, reinterpret_cast<uintptr_t>(&g_soundTable[22]), 1, 0},
+    {0x00522734, 4, reinterpret_cast<uintptr_t>(&g_soundTable[23]), 1, 0},
+    {0x00522738, 4, reinterpret_cast<uintptr_t>(&g_soundTable[24]), 1, 0},
+    {0x0052273c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[25]), 1, 0},
+    {0x00522740, 4, reinterpret_cast<uintptr_t>(&g_soundTable[26]), 1, 0},
+    {0x00522744, 4, reinterpret_cast<uintptr_t>(&g_soundTable[27]), 1, 0},
+    {0x00522748, 4, reinterpret_cast<uintptr_t>(&g_soundTable[28]), 1, 0},
+    {0x0052274c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[29]), 1, 0},
+    {0x00522750, 4, reinterpret_cast<uintptr_t>(&g_soundTable[30]), 1, 0},
+    {0x00522754, 4, reinterpret_cast<uintptr_t>(&g_soundTable[31]), 1, 0},
+    {0x00522758, 4, reinterpret_cast<uintptr_t>(&g_soundTable[32]), 1, 0},
+    {0x0052275c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[33]), 1, 0},
+    {0x00522760, 4, reinterpret_cast<uintptr_t>(&g_soundTable[34]), 1, 0},
+    {0x00522764, 4, reinterpret_cast<uintptr_t>(&g_soundTable[35]), 1, 0},
+    {0x00522768, 4, reinterpret_cast<uintptr_t>(&g_soundTable[36]), 1, 0},
+    {0x0052276c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[37]), 1, 0},
+    {0x00522770, 4, reinterpret_cast<uintptr_t>(&g_soundTable[38]), 1, 0},
+    {0x00522774, 4, reinterpret_cast<uintptr_t>(&g_soundTable[39]), 1, 0},
+    {0x00522778, 4, reinterpret_cast<uintptr_t>(&g_soundTable[40]), 1, 0},
+    {0x0052277c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[41]), 1, 0},
+    {0x00522780, 4, reinterpret_cast<uintptr_t>(&g_soundTable[42]), 1, 0},
+    {0x00522784, 4, reinterpret_cast<uintptr_t>(&g_soundTable[43]), 1, 0},
+    {0x00522788, 4, reinterpret_cast<uintptr_t>(&g_soundTable[44]), 1, 0},
+    {0x0052278c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[45]), 1, 0},
+    {0x00522790, 4, reinterpret_cast<uintptr_t>(&g_soundTable[46]), 1, 0},
+    {0x00522794, 4, reinterpret_cast<uintptr_t>(&g_soundTable[47]), 1, 0},
+    {0x00522798, 4, reinterpret_cast<uintptr_t>(&g_soundTable[48]), 1, 0},
+    {0x0052279c, 4, reinterpret_cast<uintptr_t>(&g_soundTable[49]), 1, 0},
+    {0x005227a0, 4, reinterpret_cast<uintptr_t>(&g_soundTable[50]), 1, 0},
+    {0x005227a4, 4, reinterpret_cast<uintptr_t>(&g_soundTable[51]), 1, 0},
+    {0x005227a8, 4, reinterpret_cast<uintptr_t>(&g_soundTable[52]), 1, 0},
+    {0x005227ac, 4, reinterpret_cast<uintptr_t>(&g_soundTable[53]), 1, 0},
+    {0x005227b0, 4, reinterpret_cast<uintptr_t>(&g_soundTable[54]), 1, 0},
+    {0x005227b4, 4, reinterpret_cast<uintptr_t>(&g_soundTable[55]), 1, 0},
+    {0x005227b8, 4, reinterpret_cast<uintptr_t>(&g_soundTable[56]), 1, 0},
+    {0x005227bc, 4, reinterpret_cast<uintptr_t>(&g_soundTable[57]), 1, 0},
+    {0x005227c0, 4, reinterpret_cast<uintptr_t>(&g_soundTable[58]), 1, 0},
+    {0x005227c4, 4, reinterpret_cast<uintptr_t>(&g_soundTable[59]), 1, 0},
+    {0x005227c8, 4, reinterpret_cast<uintptr_t>(&g_soundTable[60]), 1, 0},
+    {0x005227cc, 4, reinterpret_cast<uintptr_t>(&g_soundTable[61]), 1, 0},
+    {0x005227d0, 4, reinterpret_cast<uintptr_t>(&g_soundTable[62]), 1, 0},
+    {0x005227d4, 4, reinterpret_cast<uintptr_t>(&g_soundTable[63]), 1, 0},
+    {0x005227d8, 4, reinterpret_cast<uintptr_t>(&g_mainAnimationBundle), 1, 0},
+    {0x005227dc, 4, reinterpret_cast<uintptr_t>(&g_markerEffectBundle), 1, 0},
+    {0x005227e0, 4, reinterpret_cast<uintptr_t>(&g_chestAnimationBundle), 1, 0},
+    {0x005227e8, 4, reinterpret_cast<uintptr_t>(&g_lastNearbyShip), 1, 0},
+    {0x005227fc, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[0]), 1, 0},
+    {0x00522800, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[1]), 1, 0},
+    {0x00522804, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[2]), 1, 0},
+    {0x00522808, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[3]), 1, 0},
+    {0x0052280c, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[4]), 1, 0},
+    {0x00522810, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[5]), 1, 0},
+    {0x00522814, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[6]), 1, 0},
+    {0x00522818, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[7]), 1, 0},
+    {0x0052281c, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[8]), 1, 0},
+    {0x00522820, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[9]), 1, 0},
+    {0x00522824, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[10]), 1, 0},
+    {0x00522828, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[11]), 1, 0},
+    {0x0052282c, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[12]), 1, 0},
+    {0x00522830, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[13]), 1, 0},
+    {0x00522834, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[14]), 1, 0},
+    {0x00522838, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[15]), 1, 0},
+    {0x0052283c, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[16]), 1, 0},
+    {0x00522840, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[17]), 1, 0},
+    {0x00522844, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[18]), 1, 0},
+    {0x00522848, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[19]), 1, 0},
+    {0x0052284c, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[20]), 1, 0},
+    {0x00522850, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[21]), 1, 0},
+    {0x00522854, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[22]), 1, 0},
+    {0x005228ac, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -3930,7 +4059,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2663;
+const uint32_t kOriginalLayoutMapCount = 2754;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4230,9 +4359,61 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleCreditsEvent), 0x00402170, 0, "HandleCreditsEvent"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalHallOfFame), 0x00402180, 0, "WriteOriginalHallOfFame"},
     {reinterpret_cast<uintptr_t>(&ScoreOriginalCareerEnd), 0x00402190, 0, "ScoreOriginalCareerEnd"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004021a0, 0, "CreateOriginalUnit"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004021b0, 0, "CreateOriginalUnitFromProfile"},
-    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004021c0, 0, "CalculateOriginalPointHeading"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalEffectMotion), 0x004021a0, 0, "UpdateOriginalEffectMotion"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalEntityTerrainContact), 0x004021b0, 0, "RefreshOriginalEntityTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalNegativeTurningEffect), 0x004021c0, 0, "UpdateOriginalNegativeTurningEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalAcceleratingAnimationEffect), 0x004021d0, 0, "UpdateOriginalAcceleratingAnimationEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalPositiveTurningEffect), 0x004021e0, 0, "UpdateOriginalPositiveTurningEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalAnimationLifetime), 0x004021f0, 0, "UpdateOriginalAnimationLifetime"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTemporaryAnimation), 0x00402200, 0, "UpdateOriginalTemporaryAnimation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalDelayedAnimationEffect), 0x00402210, 0, "UpdateOriginalDelayedAnimationEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipMarkerEffect), 0x00402220, 0, "UpdateOriginalShipMarkerEffect"},
+    {reinterpret_cast<uintptr_t>(&CompositeOriginalAmbientShipEffect), 0x00402230, 0, "CompositeOriginalAmbientShipEffect"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalFourPixelEffect), 0x00402240, 0, "DrawOriginalFourPixelEffect"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalEffectCelsWithoutRemap), 0x00402250, 0, "DrawOriginalEffectCelsWithoutRemap"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalDirectionalCompositeEffect), 0x00402260, 0, "CreateOriginalDirectionalCompositeEffect"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalDelayedRadialEffects), 0x00402270, 0, "CreateOriginalDelayedRadialEffects"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalTemporaryAnimations), 0x00402280, 0, "CreateOriginalTemporaryAnimations"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalShipMarkerEffect), 0x00402290, 0, "CreateOriginalShipMarkerEffect"},
+    {reinterpret_cast<uintptr_t>(&EmitOriginalShipCelEffect), 0x004022a0, 0, "EmitOriginalShipCelEffect"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalShipCelEffectOffset), 0x004022b0, 0, "GetOriginalShipCelEffectOffset"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalClass7FromRecord), 0x004022c0, 0, "CreateOriginalClass7FromRecord"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass7Chest), 0x004022d0, 0, "UpdateOriginalClass7Chest"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalChestShip), 0x004022e0, 0, "SelectOriginalChestShip"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass7Kind5Alarm), 0x004022f0, 0, "UpdateOriginalClass7Kind5Alarm"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass7Kind22Lifetime), 0x00402300, 0, "UpdateOriginalClass7Kind22Lifetime"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalClass14Entity), 0x00402310, 0, "CreateOriginalClass14Entity"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalClass14Animation), 0x00402320, 0, "SelectOriginalClass14Animation"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalClass15Animation), 0x00402330, 0, "SelectOriginalClass15Animation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass14Basic), 0x00402340, 0, "UpdateOriginalClass14Basic"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass14Counts), 0x00402350, 0, "UpdateOriginalClass14Counts"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass15Entity), 0x00402360, 0, "UpdateOriginalClass15Entity"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalClass14Entity), 0x00402370, 0, "DrawOriginalClass14Entity"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalClass15Entity), 0x00402380, 0, "DrawOriginalClass15Entity"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalClass14ValueTarget), 0x00402390, 0, "FindOriginalClass14ValueTarget"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalClass14CountTarget), 0x004023a0, 0, "FindOriginalClass14CountTarget"},
+    {reinterpret_cast<uintptr_t>(&ApproachOriginalClass14CountTarget), 0x004023b0, 0, "ApproachOriginalClass14CountTarget"},
+    {reinterpret_cast<uintptr_t>(&ApproachOriginalClass14ValueTarget), 0x004023c0, 0, "ApproachOriginalClass14ValueTarget"},
+    {reinterpret_cast<uintptr_t>(&AddOriginalShipCount488), 0x004023d0, 0, "AddOriginalShipCount488"},
+    {reinterpret_cast<uintptr_t>(&AddOriginalShipCount48c), 0x004023e0, 0, "AddOriginalShipCount48c"},
+    {reinterpret_cast<uintptr_t>(&AddOriginalShipCount490), 0x004023f0, 0, "AddOriginalShipCount490"},
+    {reinterpret_cast<uintptr_t>(&AssignOriginalSelectedUnitToShipRoster), 0x00402400, 0, "AssignOriginalSelectedUnitToShipRoster"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalAmbientShipEffect), 0x00402410, 0, "UpdateOriginalAmbientShipEffect"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalAmbientShipEffect), 0x00402420, 0, "DrawOriginalAmbientShipEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass7Entity), 0x00402430, 0, "UpdateOriginalClass7Entity"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalClass7Kind22), 0x00402440, 0, "CreateOriginalClass7Kind22"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalClass7Kind20), 0x00402450, 0, "DrawOriginalClass7Kind20"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalUnitReinforcementCounts), 0x00402460, 0, "ComputeOriginalUnitReinforcementCounts"},
+    {reinterpret_cast<uintptr_t>(&AssignOriginalNearbyUnitToTarget), 0x00402470, 0, "AssignOriginalNearbyUnitToTarget"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass7SlotRangeFromHeadingScan), 0x00402480, 0, "UpdateOriginalClass7SlotRangeFromHeadingScan"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass7Kind1Alarm), 0x00402490, 0, "UpdateOriginalClass7Kind1Alarm"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalClass7Kind2Alarm), 0x004024a0, 0, "UpdateOriginalClass7Kind2Alarm"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalBuildingMarkerEffect), 0x004024b0, 0, "CreateOriginalBuildingMarkerEffect"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBuildingMarkerEffect), 0x004024c0, 0, "DrawOriginalBuildingMarkerEffect"},
+    {reinterpret_cast<uintptr_t>(&CompositeOriginalBuildingMarkerEffect), 0x004024d0, 0, "CompositeOriginalBuildingMarkerEffect"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004024e0, 0, "CreateOriginalUnit"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004024f0, 0, "CreateOriginalUnitFromProfile"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x00402500, 0, "CalculateOriginalPointHeading"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -4246,7 +4427,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 297;
+const uint32_t kOriginalCodeSymbolCount = 349;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4531,9 +4712,61 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402170, 0x00402180, "HandleCreditsEvent"},
     {0x00402180, 0x00402190, "WriteOriginalHallOfFame"},
     {0x00402190, 0x004021a0, "ScoreOriginalCareerEnd"},
-    {0x004021a0, 0x004021b0, "CreateOriginalUnit"},
-    {0x004021b0, 0x004021c0, "CreateOriginalUnitFromProfile"},
-    {0x004021c0, 0x004021d0, "CalculateOriginalPointHeading"},
+    {0x004021a0, 0x004021b0, "UpdateOriginalEffectMotion"},
+    {0x004021b0, 0x004021c0, "RefreshOriginalEntityTerrainContact"},
+    {0x004021c0, 0x004021d0, "UpdateOriginalNegativeTurningEffect"},
+    {0x004021d0, 0x004021e0, "UpdateOriginalAcceleratingAnimationEffect"},
+    {0x004021e0, 0x004021f0, "UpdateOriginalPositiveTurningEffect"},
+    {0x004021f0, 0x00402200, "UpdateOriginalAnimationLifetime"},
+    {0x00402200, 0x00402210, "UpdateOriginalTemporaryAnimation"},
+    {0x00402210, 0x00402220, "UpdateOriginalDelayedAnimationEffect"},
+    {0x00402220, 0x00402230, "UpdateOriginalShipMarkerEffect"},
+    {0x00402230, 0x00402240, "CompositeOriginalAmbientShipEffect"},
+    {0x00402240, 0x00402250, "DrawOriginalFourPixelEffect"},
+    {0x00402250, 0x00402260, "DrawOriginalEffectCelsWithoutRemap"},
+    {0x00402260, 0x00402270, "CreateOriginalDirectionalCompositeEffect"},
+    {0x00402270, 0x00402280, "CreateOriginalDelayedRadialEffects"},
+    {0x00402280, 0x00402290, "CreateOriginalTemporaryAnimations"},
+    {0x00402290, 0x004022a0, "CreateOriginalShipMarkerEffect"},
+    {0x004022a0, 0x004022b0, "EmitOriginalShipCelEffect"},
+    {0x004022b0, 0x004022c0, "GetOriginalShipCelEffectOffset"},
+    {0x004022c0, 0x004022d0, "CreateOriginalClass7FromRecord"},
+    {0x004022d0, 0x004022e0, "UpdateOriginalClass7Chest"},
+    {0x004022e0, 0x004022f0, "SelectOriginalChestShip"},
+    {0x004022f0, 0x00402300, "UpdateOriginalClass7Kind5Alarm"},
+    {0x00402300, 0x00402310, "UpdateOriginalClass7Kind22Lifetime"},
+    {0x00402310, 0x00402320, "CreateOriginalClass14Entity"},
+    {0x00402320, 0x00402330, "SelectOriginalClass14Animation"},
+    {0x00402330, 0x00402340, "SelectOriginalClass15Animation"},
+    {0x00402340, 0x00402350, "UpdateOriginalClass14Basic"},
+    {0x00402350, 0x00402360, "UpdateOriginalClass14Counts"},
+    {0x00402360, 0x00402370, "UpdateOriginalClass15Entity"},
+    {0x00402370, 0x00402380, "DrawOriginalClass14Entity"},
+    {0x00402380, 0x00402390, "DrawOriginalClass15Entity"},
+    {0x00402390, 0x004023a0, "FindOriginalClass14ValueTarget"},
+    {0x004023a0, 0x004023b0, "FindOriginalClass14CountTarget"},
+    {0x004023b0, 0x004023c0, "ApproachOriginalClass14CountTarget"},
+    {0x004023c0, 0x004023d0, "ApproachOriginalClass14ValueTarget"},
+    {0x004023d0, 0x004023e0, "AddOriginalShipCount488"},
+    {0x004023e0, 0x004023f0, "AddOriginalShipCount48c"},
+    {0x004023f0, 0x00402400, "AddOriginalShipCount490"},
+    {0x00402400, 0x00402410, "AssignOriginalSelectedUnitToShipRoster"},
+    {0x00402410, 0x00402420, "UpdateOriginalAmbientShipEffect"},
+    {0x00402420, 0x00402430, "DrawOriginalAmbientShipEffect"},
+    {0x00402430, 0x00402440, "UpdateOriginalClass7Entity"},
+    {0x00402440, 0x00402450, "CreateOriginalClass7Kind22"},
+    {0x00402450, 0x00402460, "DrawOriginalClass7Kind20"},
+    {0x00402460, 0x00402470, "ComputeOriginalUnitReinforcementCounts"},
+    {0x00402470, 0x00402480, "AssignOriginalNearbyUnitToTarget"},
+    {0x00402480, 0x00402490, "UpdateOriginalClass7SlotRangeFromHeadingScan"},
+    {0x00402490, 0x004024a0, "UpdateOriginalClass7Kind1Alarm"},
+    {0x004024a0, 0x004024b0, "UpdateOriginalClass7Kind2Alarm"},
+    {0x004024b0, 0x004024c0, "CreateOriginalBuildingMarkerEffect"},
+    {0x004024c0, 0x004024d0, "DrawOriginalBuildingMarkerEffect"},
+    {0x004024d0, 0x004024e0, "CompositeOriginalBuildingMarkerEffect"},
+    {0x004024e0, 0x004024f0, "CreateOriginalUnit"},
+    {0x004024f0, 0x00402500, "CreateOriginalUnitFromProfile"},
+    {0x00402500, 0x00402510, "CalculateOriginalPointHeading"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -4547,7 +4780,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 297;
+const uint32_t kOriginalFunctionCount = 349;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -809,20 +809,20 @@ void Unpack_OriginalBuildingMarkerEffect(OriginalBuildingMarkerEffect* native, c
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  std::memcpy(&native->f160, bytes + 160, 4);
+  std::memcpy(&native->lifetime, bytes + 160, 4);
   for (uint32_t i = 0; i < 32; ++i) native->references[i] = WidenDiskPointer(bytes + 164 + 4 * i);
   std::memcpy(&native->referenceCount, bytes + 292, 4);
-  std::memcpy(&native->f296, bytes + 296, 4);
+  std::memcpy(&native->startDelay, bytes + 296, 4);
 }
 
 void Pack_OriginalBuildingMarkerEffect(void* file, const OriginalBuildingMarkerEffect* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  std::memcpy(bytes + 160, &native->f160, 4);
+  std::memcpy(bytes + 160, &native->lifetime, 4);
   for (uint32_t i = 0; i < 32; ++i) NarrowDiskPointer(bytes + 164 + 4 * i, native->references[i]);
   std::memcpy(bytes + 292, &native->referenceCount, 4);
-  std::memcpy(bytes + 296, &native->f296, 4);
+  std::memcpy(bytes + 296, &native->startDelay, 4);
 }
 
 int Unpack_OriginalBuildingMarkerEffectArray(OriginalBuildingMarkerEffect* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1031,26 +1031,43 @@ void Unpack_OriginalClass7Entity(OriginalClass7Entity* native, const void* file)
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  native->f160 = WidenDiskPointer(bytes + 160);
-  std::memcpy(&native->f164, bytes + 164, 16);
-  std::memcpy(&native->f180, bytes + 180, 4);
-  for (uint32_t i = 0; i < 4; ++i) native->f184[i] = WidenDiskPointer(bytes + 184 + 4 * i);
-  std::memcpy(&native->f200, bytes + 200, 4);
-  std::memcpy(&native->f204, bytes + 204, 2);
-  std::memcpy(&native->f206, bytes + 206, 4);
-  std::memcpy(&native->f210, bytes + 210, 2);
-  std::memcpy(&native->f212, bytes + 212, 4);
+  native->name = WidenDiskPointer(bytes + 160);
+  std::memcpy(&native->primaryTypeLow, bytes + 164, 4);
+  std::memcpy(&native->primaryTypeHigh, bytes + 168, 4);
+  std::memcpy(&native->secondaryTypeLow, bytes + 172, 4);
+  std::memcpy(&native->secondaryTypeHigh, bytes + 176, 4);
+  std::memcpy(&native->nearRadius, bytes + 180, 2);
+  std::memcpy(&native->f182, bytes + 182, 2);
+  for (uint32_t i = 0; i < 4; ++i) native->texts[i] = WidenDiskPointer(bytes + 184 + 4 * i);
+  std::memcpy(&native->value200, bytes + 200, 2);
+  std::memcpy(&native->value202, bytes + 202, 2);
+  std::memcpy(&native->byte204, bytes + 204, 1);
+  std::memcpy(&native->f205, bytes + 205, 1);
+  std::memcpy(&native->firstYear, bytes + 206, 2);
+  std::memcpy(&native->endYear, bytes + 208, 2);
+  std::memcpy(&native->minimumGroup, bytes + 210, 1);
+  std::memcpy(&native->strengthFactor, bytes + 211, 1);
+  std::memcpy(&native->value212, bytes + 212, 4);
   std::memcpy(&native->kind, bytes + 216, 4);
-  std::memcpy(&native->f220, bytes + 220, 20);
-  std::memcpy(&native->f240, bytes + 240, 3);
+  std::memcpy(&native->range, bytes + 220, 4);
+  std::memcpy(&native->meterLimit, bytes + 224, 4);
+  std::memcpy(&native->meter, bytes + 228, 4);
+  std::memcpy(&native->counts, bytes + 232, 8);
+  std::memcpy(&native->byte240, bytes + 240, 1);
+  std::memcpy(&native->heading, bytes + 241, 1);
+  std::memcpy(&native->sector, bytes + 242, 1);
   std::memcpy(&native->f243, bytes + 243, 21);
-  std::memcpy(&native->f264, bytes + 264, 4);
+  std::memcpy(&native->muster, bytes + 264, 4);
   std::memcpy(&native->f268, bytes + 268, 2);
-  std::memcpy(&native->f270, bytes + 270, 2);
-  for (uint32_t i = 0; i < 8; ++i) native->f272[i] = WidenDiskPointer(bytes + 272 + 4 * i);
-  std::memcpy(&native->f304, bytes + 304, 4);
-  std::memcpy(&native->f308, bytes + 308, 4);
-  std::memcpy(&native->f312, bytes + 312, 2);
+  std::memcpy(&native->alarmRaised, bytes + 270, 1);
+  std::memcpy(&native->f271, bytes + 271, 1);
+  for (uint32_t i = 0; i < 4; ++i) native->links[i] = WidenDiskPointer(bytes + 272 + 4 * i);
+  for (uint32_t i = 0; i < 4; ++i) native->f288[i] = WidenDiskPointer(bytes + 288 + 4 * i);
+  std::memcpy(&native->wanted, bytes + 304, 4);
+  std::memcpy(&native->lifetime, bytes + 308, 2);
+  std::memcpy(&native->colour, bytes + 310, 2);
+  std::memcpy(&native->shipNear, bytes + 312, 1);
+  std::memcpy(&native->f313, bytes + 313, 1);
   std::memcpy(&native->f314, bytes + 314, 2);
 }
 
@@ -1058,26 +1075,43 @@ void Pack_OriginalClass7Entity(void* file, const OriginalClass7Entity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  NarrowDiskPointer(bytes + 160, native->f160);
-  std::memcpy(bytes + 164, &native->f164, 16);
-  std::memcpy(bytes + 180, &native->f180, 4);
-  for (uint32_t i = 0; i < 4; ++i) NarrowDiskPointer(bytes + 184 + 4 * i, native->f184[i]);
-  std::memcpy(bytes + 200, &native->f200, 4);
-  std::memcpy(bytes + 204, &native->f204, 2);
-  std::memcpy(bytes + 206, &native->f206, 4);
-  std::memcpy(bytes + 210, &native->f210, 2);
-  std::memcpy(bytes + 212, &native->f212, 4);
+  NarrowDiskPointer(bytes + 160, native->name);
+  std::memcpy(bytes + 164, &native->primaryTypeLow, 4);
+  std::memcpy(bytes + 168, &native->primaryTypeHigh, 4);
+  std::memcpy(bytes + 172, &native->secondaryTypeLow, 4);
+  std::memcpy(bytes + 176, &native->secondaryTypeHigh, 4);
+  std::memcpy(bytes + 180, &native->nearRadius, 2);
+  std::memcpy(bytes + 182, &native->f182, 2);
+  for (uint32_t i = 0; i < 4; ++i) NarrowDiskPointer(bytes + 184 + 4 * i, native->texts[i]);
+  std::memcpy(bytes + 200, &native->value200, 2);
+  std::memcpy(bytes + 202, &native->value202, 2);
+  std::memcpy(bytes + 204, &native->byte204, 1);
+  std::memcpy(bytes + 205, &native->f205, 1);
+  std::memcpy(bytes + 206, &native->firstYear, 2);
+  std::memcpy(bytes + 208, &native->endYear, 2);
+  std::memcpy(bytes + 210, &native->minimumGroup, 1);
+  std::memcpy(bytes + 211, &native->strengthFactor, 1);
+  std::memcpy(bytes + 212, &native->value212, 4);
   std::memcpy(bytes + 216, &native->kind, 4);
-  std::memcpy(bytes + 220, &native->f220, 20);
-  std::memcpy(bytes + 240, &native->f240, 3);
+  std::memcpy(bytes + 220, &native->range, 4);
+  std::memcpy(bytes + 224, &native->meterLimit, 4);
+  std::memcpy(bytes + 228, &native->meter, 4);
+  std::memcpy(bytes + 232, &native->counts, 8);
+  std::memcpy(bytes + 240, &native->byte240, 1);
+  std::memcpy(bytes + 241, &native->heading, 1);
+  std::memcpy(bytes + 242, &native->sector, 1);
   std::memcpy(bytes + 243, &native->f243, 21);
-  std::memcpy(bytes + 264, &native->f264, 4);
+  std::memcpy(bytes + 264, &native->muster, 4);
   std::memcpy(bytes + 268, &native->f268, 2);
-  std::memcpy(bytes + 270, &native->f270, 2);
-  for (uint32_t i = 0; i < 8; ++i) NarrowDiskPointer(bytes + 272 + 4 * i, native->f272[i]);
-  std::memcpy(bytes + 304, &native->f304, 4);
-  std::memcpy(bytes + 308, &native->f308, 4);
-  std::memcpy(bytes + 312, &native->f312, 2);
+  std::memcpy(bytes + 270, &native->alarmRaised, 1);
+  std::memcpy(bytes + 271, &native->f271, 1);
+  for (uint32_t i = 0; i < 4; ++i) NarrowDiskPointer(bytes + 272 + 4 * i, native->links[i]);
+  for (uint32_t i = 0; i < 4; ++i) NarrowDiskPointer(bytes + 288 + 4 * i, native->f288[i]);
+  std::memcpy(bytes + 304, &native->wanted, 4);
+  std::memcpy(bytes + 308, &native->lifetime, 2);
+  std::memcpy(bytes + 310, &native->colour, 2);
+  std::memcpy(bytes + 312, &native->shipNear, 1);
+  std::memcpy(bytes + 313, &native->f313, 1);
   std::memcpy(bytes + 314, &native->f314, 2);
 }
 
@@ -1195,16 +1229,26 @@ void Unpack_OriginalClass14Entity(OriginalClass14Entity* native, const void* fil
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  native->f160 = WidenDiskPointer(bytes + 160);
-  std::memcpy(&native->f164, bytes + 164, 24);
+  native->sourceShip = WidenDiskPointer(bytes + 160);
+  std::memcpy(&native->variant, bytes + 164, 4);
+  std::memcpy(&native->marines, bytes + 168, 4);
+  std::memcpy(&native->sailors, bytes + 172, 4);
+  std::memcpy(&native->gunners, bytes + 176, 4);
+  std::memcpy(&native->pesos, bytes + 180, 4);
+  std::memcpy(&native->value, bytes + 184, 4);
 }
 
 void Pack_OriginalClass14Entity(void* file, const OriginalClass14Entity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  NarrowDiskPointer(bytes + 160, native->f160);
-  std::memcpy(bytes + 164, &native->f164, 24);
+  NarrowDiskPointer(bytes + 160, native->sourceShip);
+  std::memcpy(bytes + 164, &native->variant, 4);
+  std::memcpy(bytes + 168, &native->marines, 4);
+  std::memcpy(bytes + 172, &native->sailors, 4);
+  std::memcpy(bytes + 176, &native->gunners, 4);
+  std::memcpy(bytes + 180, &native->pesos, 4);
+  std::memcpy(bytes + 184, &native->value, 4);
 }
 
 int Unpack_OriginalClass14EntityArray(OriginalClass14Entity* native, const void* file, uint64_t count, uint64_t fileBytes) {

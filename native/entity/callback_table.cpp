@@ -1,11 +1,16 @@
 #include "entity/callback_table.h"
 
+#include "entity/class14.h"
+#include "entity/effects.h"
 #include "entity/entity_render.h"
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
+#include "ships/ambient_ship_effect.h"
 #include "ships/route_links.h"
 #include "ships/ship.h"
 #include "ships/spawn_links.h"
+#include "town/building_marker_effect.h"
+#include "town/town_objects.h"
 #include "town/unit_scene.h"
 
 namespace {
@@ -20,17 +25,25 @@ void* Slot(Callback callback) {
 // Filled slot by slot as the callbacks are built (names in callback_table.h).
 void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 0-4
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 5-9
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 10-14
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 15-19
-    Slot(ReturnTrueViewRestoreStub), nullptr, nullptr, nullptr, nullptr,  // 20-24
+    nullptr, nullptr, Slot(UpdateOriginalClass7Entity), Slot(UpdateOriginalNegativeTurningEffect),
+    Slot(UpdateOriginalAcceleratingAnimationEffect),  // 5-9
+    Slot(UpdateOriginalPositiveTurningEffect), Slot(UpdateOriginalAmbientShipEffect),
+    Slot(UpdateOriginalAmbientShipEffect), Slot(UpdateOriginalAnimationLifetime),
+    Slot(UpdateOriginalTemporaryAnimation),  // 10-14
+    Slot(UpdateOriginalDelayedAnimationEffect), nullptr, nullptr, Slot(UpdateOriginalShipMarkerEffect),
+    nullptr,  // 15-19
+    Slot(ReturnTrueViewRestoreStub), Slot(UpdateOriginalClass15Entity), Slot(UpdateOriginalClass14Basic),
+    Slot(UpdateOriginalClass14Counts), nullptr,  // 20-24
     nullptr, Slot(UpdateOriginalType21Effect), nullptr, nullptr, nullptr,  // 25-29
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 30-34
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 35-39
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 40-44
-    nullptr, nullptr, nullptr, nullptr, Slot(DrawOriginalUnit),  // 45-49
+    nullptr, nullptr, Slot(DrawOriginalClass7Kind20), Slot(DrawOriginalAmbientShipEffect),
+    Slot(CompositeOriginalAmbientShipEffect),  // 35-39
+    Slot(DrawOriginalFourPixelEffect), nullptr, Slot(CompositeOriginalBuildingMarkerEffect),
+    Slot(DrawOriginalBuildingMarkerEffect), Slot(DrawOriginalEffectCelsWithoutRemap),  // 40-44
+    Slot(DrawOriginalClass15Entity), Slot(DrawOriginalClass14Entity), nullptr, nullptr, Slot(DrawOriginalUnit),  // 45-49
     nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, nullptr,  // 50-54
-    Slot(RunOriginalShipAction004c5840), nullptr, nullptr, nullptr, Slot(CompleteOriginalUnitEffect),  // 55-59
+    Slot(RunOriginalShipAction004c5840), nullptr, Slot(FindOriginalClass14ValueTarget),
+    Slot(FindOriginalClass14CountTarget), Slot(CompleteOriginalUnitEffect),  // 55-59
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 60-64
     Slot(RunOriginalShipAction004c1b50), nullptr, nullptr, nullptr, nullptr,  // 65-69
     nullptr, nullptr, Slot(RunOriginalShipAction004c4fd0), Slot(RunOriginalShipAction004c5760), Slot(RunOriginalShipAction00425730),  // 70-74
@@ -38,7 +51,8 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     Slot(RunOriginalShipAction00425720), Slot(RunOriginalShipRouteAction004b8030), nullptr, nullptr, nullptr,  // 80-84
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 85-89
     nullptr, Slot(RunOriginalShipAction004c4a00), Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 95-99
+    Slot(ApproachOriginalClass14CountTarget), Slot(ApproachOriginalClass14ValueTarget), nullptr, nullptr,
+    nullptr,  // 95-99
     Slot(RunOriginalUnitMotionAction), nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 105-109
     nullptr, nullptr,  // 110-111

@@ -35,7 +35,8 @@ extern const uint32_t kCampaignEntitySizes[kEntityClassCount + 1];
 using EntityBlockAllocator = void* (*)(uint32_t size);
 extern EntityBlockAllocator g_entityBlockAllocator;
 
-// The global lists in slot 0 and the ship list in slot 1, by their names
+// The global lists in slot 0 and the lists of ships, units, buildings and
+// town objects, by their names
 // (views of the slots, as the image's aliases are of 32-bit blocks).
 inline void*& og_alias_g_activeEntityHead = g_entityClassSlots[0].head;
 inline void*& og_alias_g_selectedEntityHead = g_entityClassSlots[0].pool;
@@ -46,6 +47,10 @@ inline void*& og_alias_g_activeShipHead = g_entityClassSlots[1].head;
 inline uint32_t& og_alias_g_activeShipCount = g_entityClassSlots[1].count;
 inline void*& og_alias_g_buildingListHead = g_entityClassSlots[6].head;
 inline uint32_t& og_alias_g_buildingListCount = g_entityClassSlots[6].count;
+inline void*& og_alias_g_unitListHead = g_entityClassSlots[4].head;
+inline uint32_t& og_alias_g_unitListCount = g_entityClassSlots[4].count;
+inline void*& og_alias_g_class7EntityHead = g_entityClassSlots[7].head;
+inline uint32_t& og_alias_g_class7EntityCount = g_entityClassSlots[7].count;
 
 // The four words behind the header of every class record.
 inline OriginalEntityExtension* EntityExtension(OriginalEntity* entity) {

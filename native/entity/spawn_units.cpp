@@ -22,6 +22,7 @@
 #include "terrain/terrain_queries.h"
 #include "town/image_vars.h"
 #include "town/unit_scene.h"
+#include "town/unit_tally_links.h"
 #include "world/missions.h"
 
 namespace {

@@ -1,9 +1,17 @@
-// An entity's contact with the terrain under it: terrain link, class and
-// slope.
+// An entity's contact with the terrain under it: the terrain link, the
+// terrain class and, in the battle view, the slope of the mesh triangle it
+// stands on.
 #pragma once
+
+#include <cstdint>
 
 #include "runtime/records.h"
 
-// So far a first version: without terrain loaded there is nothing to
-// recompute, and the entity keeps its fields.
+struct OriginalTerrainRecord;
+
+// Nothing for a dormant entity or outside the sailing and battle views.
 void RefreshOriginalEntityTerrainContact(OriginalEntity* entity);
+// The slope byte of a point inside a mesh cell (b, c its 16-unit steps,
+// 0 to 63); -1 when the heights leave the slope unknown, -2 when the
+// contact is to stay as it was.
+int32_t OriginalTerrainSlopeAt(const OriginalTerrainRecord* record, int32_t b, int32_t c);

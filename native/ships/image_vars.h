@@ -1,7 +1,9 @@
 // The ships' game-image rows, declared from their manifest.
 #pragma once
 
+#include "ships/ambient_ship_effect.h"
 #include "ships/ship.h"
+#include "ships/ship_arms.h"
 #include "ships/ship_names.h"
 #include "ships/ship_data_files.h"
 #include "ships/ship_shortcut_links.h"

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "town/building_kinds.h"
+#include "town/building_marker_effect.h"
 #include "town/carried_objects.h"
 #include "town/point_geometry.h"
 #include "town/town_detail_vectors.h"
+#include "town/town_object_kinds.h"
+#include "town/town_objects.h"
 #include "town/town_preload.h"
 #include "town/unit.h"
 

@@ -5,8 +5,6 @@
 
 OriginalEntity* FindOriginalBuildingContainingEntity(OriginalEntity*) { return nullptr; }
 
-void AggregateOriginalUnitRelationshipAndActionCounts() {}
-
 int UpdateOriginalType21Effect(OriginalEntity*) { return 1; }
 
 void DrawOriginalUnit(OriginalEntity*, int32_t, int32_t) {}

@@ -1,6 +1,6 @@
 // What the land units' spawns call of the town scene, in first versions
-// for a world without a town scene: no buildings, nothing to recount, and
-// unit callbacks that draw nothing and move nothing.
+// for a world without a town scene: no buildings, and unit callbacks that
+// draw nothing and move nothing.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,6 @@
 
 // The building whose area holds the entity: null, there are no buildings.
 OriginalEntity* FindOriginalBuildingContainingEntity(OriginalEntity* entity);
-// Recounts the town battle's units by side and action: none to count here.
-void AggregateOriginalUnitRelationshipAndActionCounts();
 // The cannonball's update callback: drawn and animated.
 int UpdateOriginalType21Effect(OriginalEntity* unit);
 // The units' draw callback: nothing is drawn without the unit animations.

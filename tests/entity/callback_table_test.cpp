@@ -6,15 +6,19 @@
 #include "entity/callback_table.h"
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
+#include "ships/ambient_ship_effect.h"
 #include "ships/route_links.h"
 #include "ships/ship.h"
 #include "ships/spawn_links.h"
+#include "town/building_marker_effect.h"
+#include "town/town_objects.h"
 #include "town/unit_scene.h"
 
 namespace {
 
 void* At(int32_t slot) { return OriginalEntityCallbackAtSlot(slot); }
 void* Address(int (*callback)(OriginalEntity*)) { return reinterpret_cast<void*>(callback); }
+void* Draw(void (*callback)(OriginalEntity*, int32_t, int32_t)) { return reinterpret_cast<void*>(callback); }
 
 }  // namespace
 
@@ -29,7 +33,21 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {79, Address(RunOriginalShipAction004c1b50)},  {88, Address(RunOriginalShipAction004c1b50)},
       {104, Address(RunOriginalShipAction004c1b50)}, {51, reinterpret_cast<void*>(DrawOriginalEntityFramePayload)},
       {92, Address(RunOriginalShipAction004c5a30)},
-      {26, Address(UpdateOriginalType21Effect)},     {49, reinterpret_cast<void*>(DrawOriginalUnit)},
+      // Effects, town objects, survivors and the ambient animations.
+      {7, Address(UpdateOriginalClass7Entity)},      {8, Address(UpdateOriginalNegativeTurningEffect)},
+      {9, Address(UpdateOriginalAcceleratingAnimationEffect)}, {10, Address(UpdateOriginalPositiveTurningEffect)},
+      {11, Address(UpdateOriginalAmbientShipEffect)}, {12, Address(UpdateOriginalAmbientShipEffect)},
+      {13, Address(UpdateOriginalAnimationLifetime)}, {14, Address(UpdateOriginalTemporaryAnimation)},
+      {15, Address(UpdateOriginalDelayedAnimationEffect)}, {18, Address(UpdateOriginalShipMarkerEffect)},
+      {21, Address(UpdateOriginalClass15Entity)},     {22, Address(UpdateOriginalClass14Basic)},
+      {23, Address(UpdateOriginalClass14Counts)},     {37, Draw(DrawOriginalClass7Kind20)},
+      {38, Draw(DrawOriginalAmbientShipEffect)},      {39, Draw(CompositeOriginalAmbientShipEffect)},
+      {40, Draw(DrawOriginalFourPixelEffect)},        {42, Draw(CompositeOriginalBuildingMarkerEffect)},
+      {43, Draw(DrawOriginalBuildingMarkerEffect)},   {44, Draw(DrawOriginalEffectCelsWithoutRemap)},
+      {45, Draw(DrawOriginalClass15Entity)},          {46, Draw(DrawOriginalClass14Entity)},
+      {57, Address(FindOriginalClass14ValueTarget)},  {58, Address(FindOriginalClass14CountTarget)},
+      {95, Address(ApproachOriginalClass14CountTarget)}, {96, Address(ApproachOriginalClass14ValueTarget)},
+      {26, Address(UpdateOriginalType21Effect)},     {49, Draw(DrawOriginalUnit)},
       {55, Address(RunOriginalShipAction004c5840)},  {59, Address(CompleteOriginalUnitEffect)},
       {72, Address(RunOriginalShipAction004c4fd0)},  {73, Address(RunOriginalShipAction004c5760)},
       {74, Address(RunOriginalShipAction00425730)},  {80, Address(RunOriginalShipAction00425720)},
