@@ -23,7 +23,7 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
-extern uint8_t og_fill_0052295a[143738];
+extern uint8_t og_fill_00522d22[142770];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -417,6 +417,22 @@ static_assert(sizeof(g_pendingBuildingLoot) == 4, "g_pendingBuildingLoot: its ma
 static_assert(sizeof(g_townBattleLootPesos) == 4, "g_townBattleLootPesos: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_smallUnitKindCounts) == 64, "og_alias_g_smallUnitKindCounts: its manifest row says 64 bytes");
 static_assert(sizeof(og_alias_g_battleTownIndex) == 4, "og_alias_g_battleTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_endgameSprites) == 8, "g_endgameSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_deadFleetTextRoot) == 8, "g_deadFleetTextRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_capturedTextRoot) == 8, "g_capturedTextRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastShipRoot) == 8, "g_lastShipRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_noShipsEndingRoot) == 8, "g_noShipsEndingRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameNoRescueRoot) == 8, "g_endgameNoRescueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameRescueRoot) == 8, "g_endgameRescueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameVotedOutRoot) == 8, "g_endgameVotedOutRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl1Root) == 8, "g_retireLvl1Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl2Root) == 8, "g_retireLvl2Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl3Root) == 8, "g_retireLvl3Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireLvl4Root) == 8, "g_retireLvl4Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_retireOptionsRoot) == 8, "g_retireOptionsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_endgameMessageBuffer) == 512, "g_endgameMessageBuffer: its manifest row says 512 bytes");
+static_assert(sizeof(g_retireShipClasses) == 400, "g_retireShipClasses: its manifest row says 400 bytes");
+static_assert(sizeof(g_plunderShareValue) == 4, "g_plunderShareValue: its manifest row says 4 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
 static_assert(sizeof(g_routeCursors) == 170, "g_routeCursors: its manifest row says 170 bytes");
@@ -1170,10 +1186,26 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townBattleLootPesos), sizeof(g_townBattleLootPesos), 0x00522860, "g_townBattleLootPesos"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_smallUnitKindCounts), sizeof(og_alias_g_smallUnitKindCounts), 0x00522864, "og_alias_g_smallUnitKindCounts"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_battleTownIndex), sizeof(og_alias_g_battleTownIndex), 0x005228a4, "og_alias_g_battleTownIndex"},
-    {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x005228a8, "g_unitResourceCapacityDefault"},
-    {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x005228ac, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x005228b0, "g_routeCursors"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052295a), sizeof(og_fill_0052295a), 0x0052295a, "og_fill_0052295a"},
+    {reinterpret_cast<uintptr_t>(&g_endgameSprites), sizeof(g_endgameSprites), 0x005228a8, "g_endgameSprites"},
+    {reinterpret_cast<uintptr_t>(&g_deadFleetTextRoot), sizeof(g_deadFleetTextRoot), 0x005228ac, "g_deadFleetTextRoot"},
+    {reinterpret_cast<uintptr_t>(&g_capturedTextRoot), sizeof(g_capturedTextRoot), 0x005228b0, "g_capturedTextRoot"},
+    {reinterpret_cast<uintptr_t>(&g_lastShipRoot), sizeof(g_lastShipRoot), 0x005228b4, "g_lastShipRoot"},
+    {reinterpret_cast<uintptr_t>(&g_noShipsEndingRoot), sizeof(g_noShipsEndingRoot), 0x005228b8, "g_noShipsEndingRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameNoRescueRoot), sizeof(g_endgameNoRescueRoot), 0x005228bc, "g_endgameNoRescueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameRescueRoot), sizeof(g_endgameRescueRoot), 0x005228c0, "g_endgameRescueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameVotedOutRoot), sizeof(g_endgameVotedOutRoot), 0x005228c4, "g_endgameVotedOutRoot"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl1Root), sizeof(g_retireLvl1Root), 0x005228c8, "g_retireLvl1Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl2Root), sizeof(g_retireLvl2Root), 0x005228cc, "g_retireLvl2Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl3Root), sizeof(g_retireLvl3Root), 0x005228d0, "g_retireLvl3Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireLvl4Root), sizeof(g_retireLvl4Root), 0x005228d4, "g_retireLvl4Root"},
+    {reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), sizeof(g_retireOptionsRoot), 0x005228d8, "g_retireOptionsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_endgameMessageBuffer), sizeof(g_endgameMessageBuffer), 0x005228dc, "g_endgameMessageBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_retireShipClasses), sizeof(g_retireShipClasses), 0x00522adc, "g_retireShipClasses"},
+    {reinterpret_cast<uintptr_t>(&g_plunderShareValue), sizeof(g_plunderShareValue), 0x00522c6c, "g_plunderShareValue"},
+    {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x00522c70, "g_unitResourceCapacityDefault"},
+    {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x00522c74, "g_rankSortStopRecord"},
+    {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x00522c78, "g_routeCursors"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00522d22), sizeof(og_fill_00522d22), 0x00522d22, "og_fill_00522d22"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1301,7 +1333,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 475;
+const uint32_t kOriginalGlobalCount = 491;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4044,7 +4076,20 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0052284c, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[20]), 1, 0},
     {0x00522850, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[21]), 1, 0},
     {0x00522854, 4, reinterpret_cast<uintptr_t>(&g_class7KindCallbacks[22]), 1, 0},
-    {0x005228ac, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
+    {0x005228a8, 4, reinterpret_cast<uintptr_t>(&g_endgameSprites), 1, 0},
+    {0x005228ac, 4, reinterpret_cast<uintptr_t>(&g_deadFleetTextRoot), 1, 0},
+    {0x005228b0, 4, reinterpret_cast<uintptr_t>(&g_capturedTextRoot), 1, 0},
+    {0x005228b4, 4, reinterpret_cast<uintptr_t>(&g_lastShipRoot), 1, 0},
+    {0x005228b8, 4, reinterpret_cast<uintptr_t>(&g_noShipsEndingRoot), 1, 0},
+    {0x005228bc, 4, reinterpret_cast<uintptr_t>(&g_endgameNoRescueRoot), 1, 0},
+    {0x005228c0, 4, reinterpret_cast<uintptr_t>(&g_endgameRescueRoot), 1, 0},
+    {0x005228c4, 4, reinterpret_cast<uintptr_t>(&g_endgameVotedOutRoot), 1, 0},
+    {0x005228c8, 4, reinterpret_cast<uintptr_t>(&g_retireLvl1Root), 1, 0},
+    {0x005228cc, 4, reinterpret_cast<uintptr_t>(&g_retireLvl2Root), 1, 0},
+    {0x005228d0, 4, reinterpret_cast<uintptr_t>(&g_retireLvl3Root), 1, 0},
+    {0x005228d4, 4, reinterpret_cast<uintptr_t>(&g_retireLvl4Root), 1, 0},
+    {0x005228d8, 4, reinterpret_cast<uintptr_t>(&g_retireOptionsRoot), 1, 0},
+    {0x00522c74, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -4059,7 +4104,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 2754;
+const uint32_t kOriginalLayoutMapCount = 2767;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -4411,9 +4456,31 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalBuildingMarkerEffect), 0x004024b0, 0, "CreateOriginalBuildingMarkerEffect"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalBuildingMarkerEffect), 0x004024c0, 0, "DrawOriginalBuildingMarkerEffect"},
     {reinterpret_cast<uintptr_t>(&CompositeOriginalBuildingMarkerEffect), 0x004024d0, 0, "CompositeOriginalBuildingMarkerEffect"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004024e0, 0, "CreateOriginalUnit"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004024f0, 0, "CreateOriginalUnitFromProfile"},
-    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x00402500, 0, "CalculateOriginalPointHeading"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFleetDestroyedText0042a400), 0x004024e0, 0, "HandleOriginalFleetDestroyedText0042a400"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCapturedText0042a510), 0x004024f0, 0, "HandleOriginalCapturedText0042a510"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoCrew), 0x00402500, 0, "HandleOriginalEndgameNoCrew"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoShips), 0x00402510, 0, "HandleOriginalEndgameNoShips"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameNoRescue), 0x00402520, 0, "HandleOriginalEndgameNoRescue"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameRescue), 0x00402530, 0, "HandleOriginalEndgameRescue"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEndgameVotedOut), 0x00402540, 0, "HandleOriginalEndgameVotedOut"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalRetirementRoot), 0x00402550, 0, "SelectOriginalRetirementRoot"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementOptions), 0x00402560, 0, "HandleOriginalRetirementOptions"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel1), 0x00402570, 0, "HandleOriginalRetirementLevel1"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel2), 0x00402580, 0, "HandleOriginalRetirementLevel2"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel3), 0x00402590, 0, "HandleOriginalRetirementLevel3"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRetirementLevel4), 0x004025a0, 0, "HandleOriginalRetirementLevel4"},
+    {reinterpret_cast<uintptr_t>(&ContinueOriginalEndgame00429670), 0x004025b0, 0, "ContinueOriginalEndgame00429670"},
+    {reinterpret_cast<uintptr_t>(&ContinueOriginalEndgame00429d40), 0x004025c0, 0, "ContinueOriginalEndgame00429d40"},
+    {reinterpret_cast<uintptr_t>(&InitializeFrontPortView), 0x004025d0, 0, "InitializeFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&UpdateFrontPortView), 0x004025e0, 0, "UpdateFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&TeardownFrontPortView), 0x004025f0, 0, "TeardownFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&RestoreFrontPortView), 0x00402600, 0, "RestoreFrontPortView"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity498Total), 0x00402610, 0, "QueryOriginalFleetQuantity498Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity49cTotal), 0x00402620, 0, "QueryOriginalFleetQuantity49cTotal"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFleetQuantity4a0Total), 0x00402630, 0, "QueryOriginalFleetQuantity4a0Total"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x00402640, 0, "CreateOriginalUnit"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x00402650, 0, "CreateOriginalUnitFromProfile"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x00402660, 0, "CalculateOriginalPointHeading"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -4427,7 +4494,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 349;
+const uint32_t kOriginalCodeSymbolCount = 371;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -4764,9 +4831,31 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004024b0, 0x004024c0, "CreateOriginalBuildingMarkerEffect"},
     {0x004024c0, 0x004024d0, "DrawOriginalBuildingMarkerEffect"},
     {0x004024d0, 0x004024e0, "CompositeOriginalBuildingMarkerEffect"},
-    {0x004024e0, 0x004024f0, "CreateOriginalUnit"},
-    {0x004024f0, 0x00402500, "CreateOriginalUnitFromProfile"},
-    {0x00402500, 0x00402510, "CalculateOriginalPointHeading"},
+    {0x004024e0, 0x004024f0, "HandleOriginalFleetDestroyedText0042a400"},
+    {0x004024f0, 0x00402500, "HandleOriginalCapturedText0042a510"},
+    {0x00402500, 0x00402510, "HandleOriginalEndgameNoCrew"},
+    {0x00402510, 0x00402520, "HandleOriginalEndgameNoShips"},
+    {0x00402520, 0x00402530, "HandleOriginalEndgameNoRescue"},
+    {0x00402530, 0x00402540, "HandleOriginalEndgameRescue"},
+    {0x00402540, 0x00402550, "HandleOriginalEndgameVotedOut"},
+    {0x00402550, 0x00402560, "SelectOriginalRetirementRoot"},
+    {0x00402560, 0x00402570, "HandleOriginalRetirementOptions"},
+    {0x00402570, 0x00402580, "HandleOriginalRetirementLevel1"},
+    {0x00402580, 0x00402590, "HandleOriginalRetirementLevel2"},
+    {0x00402590, 0x004025a0, "HandleOriginalRetirementLevel3"},
+    {0x004025a0, 0x004025b0, "HandleOriginalRetirementLevel4"},
+    {0x004025b0, 0x004025c0, "ContinueOriginalEndgame00429670"},
+    {0x004025c0, 0x004025d0, "ContinueOriginalEndgame00429d40"},
+    {0x004025d0, 0x004025e0, "InitializeFrontPortView"},
+    {0x004025e0, 0x004025f0, "UpdateFrontPortView"},
+    {0x004025f0, 0x00402600, "TeardownFrontPortView"},
+    {0x00402600, 0x00402610, "RestoreFrontPortView"},
+    {0x00402610, 0x00402620, "QueryOriginalFleetQuantity498Total"},
+    {0x00402620, 0x00402630, "QueryOriginalFleetQuantity49cTotal"},
+    {0x00402630, 0x00402640, "QueryOriginalFleetQuantity4a0Total"},
+    {0x00402640, 0x00402650, "CreateOriginalUnit"},
+    {0x00402650, 0x00402660, "CreateOriginalUnitFromProfile"},
+    {0x00402660, 0x00402670, "CalculateOriginalPointHeading"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -4780,7 +4869,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 349;
+const uint32_t kOriginalFunctionCount = 371;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

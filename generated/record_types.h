@@ -1293,6 +1293,23 @@ static_assert(offsetof(HallOfFameRow, fame) == 192);
 static_assert(offsetof(HallOfFameRow, infamy) == 196);
 static_assert(offsetof(HallOfFameRow, endCode) == 200);
 
+// OriginalRetireShipClass: 16 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalRetireShipClass {
+  uint32_t shipType;
+  uint32_t cannons;
+  uint32_t shot;
+  uint32_t food;
+};
+inline constexpr uint32_t kFileSize_OriginalRetireShipClass = 4 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalRetireShipClass = 0;
+static_assert(kFileSize_OriginalRetireShipClass == 16, "OriginalRetireShipClass: file-form size");
+static_assert(kPointerCount_OriginalRetireShipClass == 0, "OriginalRetireShipClass: pointer fields");
+static_assert(sizeof(OriginalRetireShipClass) == 16, "OriginalRetireShipClass: native size");
+static_assert(offsetof(OriginalRetireShipClass, shipType) == 0);
+static_assert(offsetof(OriginalRetireShipClass, cannons) == 4);
+static_assert(offsetof(OriginalRetireShipClass, shot) == 8);
+static_assert(offsetof(OriginalRetireShipClass, food) == 12);
+
 // AnimationInstance: 20 bytes in file form, 2 pointer fields (part of other records).
 struct AnimationInstance {
   void* node;

@@ -7,6 +7,7 @@
 #include "ships/npc_ships.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
+#include "ships/ship_tick_links.h"
 #include "ships/spawn_links.h"
 #include "world/town_records.h"
 
@@ -64,6 +65,12 @@ OriginalShip* AssembleOriginalArrivingTownShip(uint32_t town) {
   RefreshOriginalShipPresentationState(ship);
   return ship;
 }
+
+// The first version of the ships' arriving ship, kept beside its assembly
+// (the link of the ships alone then needs nothing of the entity system):
+// the ship at the town's world point; the arrival slots, the departure and
+// the destination come with the ships' routes.
+OriginalShip* SpawnOriginalArrivingShip(uint32_t town) { return AssembleOriginalArrivingTownShip(town); }
 
 // The stop goes in below the current action and runs first; the hold, added
 // at the ship's base order depth before it, takes over when it completes.

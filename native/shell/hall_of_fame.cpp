@@ -113,22 +113,27 @@ void ScoreOriginalCareerEnd() {
   }
 }
 
-int EnterOriginalCareerInHallOfFame() {
-  if (g_endgameOutcomeState == kCareerStateNone) return 0;
-  uint32_t fame = og_alias_g_playerScoreTotal;
+int EnterOriginalCareerIntoRows(HallOfFameRow* rows, uint32_t fame, const char* career, uint32_t endCode) {
   uint32_t at = 0;
-  while (at < kHallOfFameRowCount && g_hallOfFameRows[at].fame >= fame) ++at;
+  while (at < kHallOfFameRowCount && rows[at].fame >= fame) ++at;
   if (at == kHallOfFameRowCount) return 0;
-  memmove(&g_hallOfFameRows[at + 1], &g_hallOfFameRows[at], (kHallOfFameRowCount - 1 - at) * sizeof(HallOfFameRow));
-  HallOfFameRow& row = g_hallOfFameRows[at];
+  memmove(&rows[at + 1], &rows[at], (kHallOfFameRowCount - 1 - at) * sizeof(HallOfFameRow));
+  HallOfFameRow& row = rows[at];
   memset(&row, 0, sizeof row);
   CopyText(row.name, sizeof row.name, og_alias_g_currentPlayerName);
-  OriginalSnprintf(row.career, sizeof row.career, "%d - %d", static_cast<int32_t>(og_alias_g_startupDefaults.startYear),
-                   static_cast<int32_t>(g_currentDate.year));
+  CopyText(row.career, sizeof row.career, career);
   const OriginalShip* flagship = OriginalPrimaryShip();
   if (flagship != nullptr) OriginalSnprintf(row.flagship, sizeof row.flagship, "%.63s", flagship->shipName);
   row.fame = fame;
   row.infamy = static_cast<uint32_t>(og_alias_g_visitScore);
-  row.endCode = g_endgameOutcomeState;
+  row.endCode = endCode;
   return 1;
+}
+
+int EnterOriginalCareerInHallOfFame() {
+  if (g_endgameOutcomeState == kCareerStateNone) return 0;
+  char career[sizeof(HallOfFameRow::career)];
+  OriginalSnprintf(career, sizeof career, "%d - %d", static_cast<int32_t>(og_alias_g_startupDefaults.startYear),
+                   static_cast<int32_t>(g_currentDate.year));
+  return EnterOriginalCareerIntoRows(g_hallOfFameRows, og_alias_g_playerScoreTotal, career, g_endgameOutcomeState);
 }

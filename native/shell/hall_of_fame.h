@@ -26,6 +26,9 @@ void ScoreOriginalCareerEnd();
 // Enters the career when the state is not 0 and its fame beats a row (ties
 // go below); 1 when a row was entered.
 int EnterOriginalCareerInHallOfFame();
+// The rule itself over any ten rows: the running career (captain, flagship,
+// infamy) with this fame, career text and end code; 1 when entered.
+int EnterOriginalCareerIntoRows(HallOfFameRow* rows, uint32_t fame, const char* career, uint32_t endCode);
 
 // The masked file form of ten rows into out (kHallOfFameFileBytes), and
 // back; shared by the reader, the writer and the test data.

@@ -20,11 +20,11 @@ void SetNumber(OriginalUiRoot* root, int32_t id, uint32_t value) {
 }
 
 // The heading is kept in capitals and shown as a word: "INFAMY" -> "Infamy".
-void SetInfamyHeading(OriginalUiRoot* root) {
+void SetInfamyHeading(OriginalUiRoot* root, int32_t id) {
   char heading[] = "INFAMY";
   for (char* c = heading; *c != 0; ++c) *c = static_cast<char>(tolower(static_cast<unsigned char>(*c)));
   heading[0] = static_cast<char>(toupper(static_cast<unsigned char>(heading[0])));
-  SetText(root, kInfamyHeading, heading);
+  SetText(root, id, heading);
 }
 
 const char* EndLabel(uint32_t code) {
@@ -33,17 +33,27 @@ const char* EndLabel(uint32_t code) {
   return label != nullptr ? label : "";
 }
 
+// The panel's title and headings, 1 to 7.
+constexpr int32_t kPanelHeadingIds[kHallOfFameHeadingCount] = {1, 2, 3, 4, 5, kInfamyHeading, 7};
+
 void Activate(OriginalUiRoot* root) {
   EnterOriginalCareerInHallOfFame();
-  SetText(root, 1, "Dadedar Hall Of Fame");
-  SetText(root, 2, "Name");
-  SetText(root, 3, "Career");
-  SetText(root, 4, "Flagship");
-  SetText(root, 5, "Fame");
-  SetInfamyHeading(root);
-  SetText(root, 7, "End");
+  ShowOriginalHallOfFameRows(root, g_hallOfFameRows, kPanelHeadingIds);
+  SetText(root, kOk, "OK");
+}
+
+}  // namespace
+
+void ShowOriginalHallOfFameRows(OriginalUiRoot* root, const HallOfFameRow* rows, const int32_t* headingIds) {
+  SetText(root, headingIds[0], "Dadedar Hall Of Fame");
+  SetText(root, headingIds[1], "Name");
+  SetText(root, headingIds[2], "Career");
+  SetText(root, headingIds[3], "Flagship");
+  SetText(root, headingIds[4], "Fame");
+  SetInfamyHeading(root, headingIds[5]);
+  SetText(root, headingIds[6], "End");
   for (uint32_t r = 0; r < kHallOfFameRowCount; ++r) {
-    const HallOfFameRow& row = g_hallOfFameRows[r];
+    const HallOfFameRow& row = rows[r];
     int32_t id = static_cast<int32_t>(10 * (r + 1));
     SetText(root, id, row.name);
     SetText(root, id + 1, row.career);
@@ -52,10 +62,7 @@ void Activate(OriginalUiRoot* root) {
     SetNumber(root, id + 4, row.infamy);
     SetText(root, id + 5, EndLabel(row.endCode));
   }
-  SetText(root, kOk, "OK");
 }
-
-}  // namespace
 
 void HandleStartupHallOfFameEvent(OriginalControlEvent* event) {
   if (event->code == kUiEventActivated) {

@@ -4,6 +4,7 @@
 
 #include "entity/point_distance.h"
 #include "runtime/format.h"
+#include "screens/port/front_port_view.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "shell/loading_screen.h"
 #include "ships/heading.h"
@@ -114,7 +115,9 @@ const char* const kLoadingPicturePaths[kLoadingPictureCount] = {"gfx/ld/def.bmp"
 
 // The other views' initializers join this as their screens are built.
 LoadingView OriginalLoadingViewOf(void (*initializer)(void*)) {
-  if (initializer != nullptr && initializer == InitializeCaribbeanMapView) return LoadingView::kCaribbeanMap;
+  if (initializer == nullptr) return LoadingView::kOther;
+  if (initializer == InitializeCaribbeanMapView) return LoadingView::kCaribbeanMap;
+  if (initializer == InitializeFrontPortView) return LoadingView::kFrontPort;
   return LoadingView::kOther;
 }
 

@@ -21,20 +21,6 @@ constexpr uint32_t kWaitingActionFlags = 8;
 constexpr int32_t kWaitingActionKind = 24;
 constexpr uint32_t kShotUnitsPerTon = 2048;
 
-void AddStartingOfficer(OriginalShip* ship) {
-  OriginalRecruitProfileBytes profile{};
-  const char* surname = OriginalOfficerSurname(static_cast<uint32_t>(OriginalRand()) % kOfficerSurnameRows, 0);
-  const char* first = OriginalOfficerFirstName(static_cast<uint32_t>(OriginalRand()) % kOfficerFirstNameRows, 0);
-  OriginalSnprintf(profile.name, sizeof profile.name, "%s %s", first, surname);
-  for (uint32_t i = 0; i < kSkillCount; ++i)
-    profile.attributes[1 + i] = static_cast<uint8_t>(static_cast<uint32_t>(OriginalRand()) % 5 + 5);
-  profile.attributes[1 + kSkillCount] = PickOriginalOfficerPortrait();
-  OriginalUnit* unit =
-      CreateOriginalUnitFromProfile(kOfficerUnitType, static_cast<int32_t>(ship->header.x),
-                                    static_cast<int32_t>(ship->header.y), kOfficerVariant, 0, kAllegiancePlayer, &profile);
-  if (unit != nullptr) AttachOriginalUnitToShipRoster(ship, unit);
-}
-
 void StockStartingShip(OriginalShip* ship) {
   ship->shipGold = og_alias_g_startingShipGold;
   AdjustOriginalShipAttributeValue(ship, 0, 12.0f);
@@ -51,6 +37,34 @@ void StockStartingShip(OriginalShip* ship) {
 
 }  // namespace
 
+void AddOriginalNewOfficer(OriginalShip* ship, uint8_t (*drawPortrait)()) {
+  OriginalRecruitProfileBytes profile{};
+  const char* surname = OriginalOfficerSurname(static_cast<uint32_t>(OriginalRand()) % kOfficerSurnameRows, 0);
+  const char* first = OriginalOfficerFirstName(static_cast<uint32_t>(OriginalRand()) % kOfficerFirstNameRows, 0);
+  OriginalSnprintf(profile.name, sizeof profile.name, "%s %s", first, surname);
+  for (uint32_t i = 0; i < kSkillCount; ++i)
+    profile.attributes[1 + i] = static_cast<uint8_t>(static_cast<uint32_t>(OriginalRand()) % 5 + 5);
+  profile.attributes[1 + kSkillCount] = drawPortrait();
+  OriginalUnit* unit =
+      CreateOriginalUnitFromProfile(kOfficerUnitType, static_cast<int32_t>(ship->header.x),
+                                    static_cast<int32_t>(ship->header.y), kOfficerVariant, 0, kAllegiancePlayer, &profile);
+  if (unit != nullptr) AttachOriginalUnitToShipRoster(ship, unit);
+}
+
+void ReleaseOriginalPlayerFleet() {
+  for (OriginalShip* old = OriginalPrimaryShip(); old != nullptr && (old->header.flags & kEntityReleased) == 0;
+       old = OriginalPrimaryShip())
+    ReleaseOriginalEntity(&old->header);
+}
+
+void BerthOriginalNewFlagship(OriginalShip* ship) {
+  ship->header.flags |= kFullRate;
+  SetOriginalFleetFlag400(ship);
+  ship->header.viewMask |= kViewCaribbeanMap;
+  AddOriginalShipCallbackAction(ship, kWaitingActionFlags, 1, RunOriginalShipAction004c1b50, kWaitingActionKind);
+  RefreshOriginalShipPresentationState(ship);
+}
+
 uint8_t PickOriginalOfficerPortrait() {
   // Mended: without portraits the draw would divide by zero.
   if (g_officerPortraitCount == 0) return 0;
@@ -58,24 +72,18 @@ uint8_t PickOriginalOfficerPortrait() {
 }
 
 int32_t InitializeOriginalNewGameStartingShip(const uint8_t* record) {
-  for (OriginalShip* old = OriginalPrimaryShip(); old != nullptr && (old->header.flags & kEntityReleased) == 0;
-       old = OriginalPrimaryShip())
-    ReleaseOriginalEntity(&old->header);
+  ReleaseOriginalPlayerFleet();
   OriginalShip* ship = CreateOriginalShip(record[kStartupFlagshipClassOffset], kAllegiancePlayer);
   SetOriginalPrimaryShip(ship);
   if (ship == nullptr) return 1;
   memcpy(ship->shipName, record + kStartupFlagshipNameOffset, sizeof ship->shipName);
   ship->shipName[sizeof ship->shipName - 1] = 0;
-  for (uint32_t i = 0; i < kStartingOfficers; ++i) AddStartingOfficer(ship);
+  for (uint32_t i = 0; i < kStartingOfficers; ++i) AddOriginalNewOfficer(ship, PickOriginalOfficerPortrait);
   SelectOriginalShipRosterFlag1ByAttributes(ship);
   StockStartingShip(ship);
   uint8_t town = record[kStartupStartTownOffset];
   ship->spawnTown = ship->destinationTown = town;
   SetOriginalShipSpawnPosition(ship, town);
-  ship->header.flags |= kFullRate;
-  SetOriginalFleetFlag400(ship);
-  ship->header.viewMask |= kViewCaribbeanMap;
-  AddOriginalShipCallbackAction(ship, kWaitingActionFlags, 1, RunOriginalShipAction004c1b50, kWaitingActionKind);
-  RefreshOriginalShipPresentationState(ship);
+  BerthOriginalNewFlagship(ship);
   return 1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gfx/ui_root_types.h"
+#include "runtime/records.h"
 
 // Activation lists the seven slots (a slot without a description cannot be
 // chosen); a pressed slot name selects it and enables "Load" (99), which
@@ -16,3 +17,10 @@ void HandleStartupOptionsEvent(OriginalControlEvent* event);
 void HandleStartupHallOfFameEvent(OriginalControlEvent* event);
 // Shows the credits text; "OK" (99) leads back to the main menu.
 void HandleStartupCreditsEvent(OriginalControlEvent* event);
+
+// The title and the headings (name, career, flagship, fame, infamy, end)
+// at the seven ids given, and row r of the ten at 10 (r + 1) + 0 to 5:
+// name, career, flagship, fame, infamy and the end label of codes 28 to 31
+// (empty for any other code).
+constexpr uint32_t kHallOfFameHeadingCount = 7;
+void ShowOriginalHallOfFameRows(OriginalUiRoot* root, const HallOfFameRow* rows, const int32_t* headingIds);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ships/ambient_ship_effect.h"
+#include "ships/fleet_total_links.h"
 #include "ships/ship.h"
 #include "ships/ship_arms.h"
 #include "ships/ship_names.h"

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "screens/aftermath/endgame_outcome.h"  // kEndgameNoCrew, the outcome of a fleet with nobody alive
+
 inline constexpr const char* kProvisionRatesPath = "Data/Econ/PlayConsum.txt";
 
 // Commodity slots of the ship's cargo the supplies draw on.
@@ -31,8 +33,6 @@ inline constexpr const char* kMovieFreshOut = "gfx/ad/qm/qfreshout.smk";
 inline constexpr const char* kMovieDying = "gfx/ad/qm/qdying.smk";
 inline constexpr const char* kMovieRumOut = "gfx/ad/qm/qrumout.smk";
 
-// The outcome code of a fleet with nobody alive.
-constexpr uint8_t kEndgameNoCrew = 2;
 
 // Reads the four rations after a header line; a ration the file does not
 // reach keeps its value. A null path or a missing file changes nothing.

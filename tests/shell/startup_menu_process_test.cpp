@@ -51,8 +51,9 @@ std::map<uint32_t, uint8_t> GamePalette(const std::string& tree) {
 }  // namespace
 
 TEST(StartupMenuProcess, TheFadedInMainMenuMatchesItsGoldenImages) {
-  // The last dump: the menu has long faded in by then.
-  RecordedDemoRun run = RunRecordedDemoGame("5000", "60");
+  // The last dump: the menu has long faded in by then. Nine seconds leave a
+  // sanitizer build on a loaded machine time to reach frame 60.
+  RecordedDemoRun run = RunRecordedDemoGame("9000", "60");
   if (HasFailure()) return;
   std::string dump = run.lastDump;
   ASSERT_FALSE(dump.empty()) << "no frame was dumped";

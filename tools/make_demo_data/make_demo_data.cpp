@@ -6,6 +6,7 @@
 
 #include "demo_adviser.h"
 #include "demo_cursor.h"
+#include "demo_endgame.h"
 #include "demo_economy.h"
 #include "demo_graphics.h"
 #include "demo_layout.h"
@@ -66,5 +67,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoStartupMenu(root);
   ok = ok && WriteDemoAdviser(root);
   ok = ok && WriteDemoStartupPanels(root);
+  ok = ok && WriteDemoEndgame(root);
   return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// What the trial and end-game views' initializers share.
+// What the static views of the aftermath (so far the trial view) share.
 #pragma once
 
 #include <cstdint>

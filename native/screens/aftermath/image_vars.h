@@ -2,8 +2,11 @@
 #pragma once
 
 #include "screens/aftermath/aftermath_view.h"
+#include "screens/aftermath/career_continuation.h"
 #include "screens/aftermath/endgame_view.h"
+#include "screens/aftermath/retirement.h"
 #include "screens/aftermath/trial_view.h"
+#include "gfx/sprite_bundle.h"
 
 #include "runtime/image_declare.h"
 #include "screens/aftermath/image.def"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/port/fleet_transfers.h"
+#include "screens/port/front_port_view.h"
 #include "screens/port/front_port_strings.h"
 #include "screens/port/governor_movie.h"
 #include "screens/port/port_site.h"

@@ -1,0 +1,17 @@
+// The front port view: id 0x20, the clock stopped, 60 frames a second,
+// saving allowed. Its sidebar and panels come with the port screen; for now
+// the view is entered and left with its flags and the fleet's supply
+// counters, and shows nothing.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint32_t kFrontPortFrameRate = 60;
+
+void InitializeFrontPortView(void* unused);
+void UpdateFrontPortView(void* unused);
+// The loading screen, the view id 0, the landing-site flag, the fleet's
+// supply crisis flags and day counters and the town's pending trial cleared.
+void TeardownFrontPortView(void* unused);
+// Nothing to rebuild: 1.
+int RestoreFrontPortView(void* unused);

@@ -1,0 +1,96 @@
+// A career voted out, end to end: the real start-up (WinMain on its low
+// stack) runs in a child of this test binary on a demo tree written by
+// make_demo_data, headless. A helper thread begins a new game from the
+// menu, then, on the map and under the UI lock, sets the fame and the
+// outcome code 4 and requests the end-game view; once its window has faded
+// in it clicks the window's button (control 2), and the start-up menu opens
+// on the hall of fame with the career entered at half its fame as "Voted
+// Out" (below the demo hall of fame's row of 35,000).
+#include "child_game_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <string>
+
+#include "gfx/control.h"
+#include "gfx/display_context.h"
+#include "gfx/ui_root.h"
+#include "platform/user_types.h"
+#include "platform/window_messages.h"
+#include "runtime/log.h"
+#include "screens/aftermath/image_vars.h"
+#include "shell/image_vars.h"
+#include "shell/view.h"
+#include "world/image_vars.h"
+
+namespace {
+
+using namespace child_game;
+
+constexpr char kChild[] = "EndgameVotedOut.Child";
+constexpr char kModeVariable[] = "SM_ENDGAME_CHILD";
+
+bool BeginNewGame() {
+  if (!ClickControl(g_mainMenuUiRoot, 1) || !WaitFor([] { return IsOpen(g_newGameUiRoot); })) return false;
+  for (int i = 0; i < 64; ++i) Key(SDL_SCANCODE_BACKSPACE);
+  TypeLetters("anne");
+  if (!WaitFor([] { return strcmp(FindOriginalRootControl(g_newGameUiRoot, 3)->caption, "anne") == 0; }))
+    return false;
+  ClickControl(g_newGameUiRoot, 15);
+  return WaitFor([] { return Settled(kViewCaribbeanMap); });
+}
+
+void RequestVotedOut() {
+  EnterOriginalUiLock();
+  og_alias_g_playerScoreTotal = 61000;
+  g_endgameOutcomeCode = 4;
+  RequestOriginalView(InitializeOriginalEndgameView);
+  LeaveOriginalUiLock();
+}
+
+void LogHallOfFameRowOf(const char* captain) {
+  for (int32_t r = 0; r < 10; ++r) {
+    int32_t id = 10 * (r + 1);
+    if (strcmp(FindOriginalRootControl(g_hallOfFameUiRoot, id)->caption, captain) != 0) continue;
+    ReferenceLog("endgame: hall of fame row %d: %s, fame %s, %s", r, captain,
+                 FindOriginalRootControl(g_hallOfFameUiRoot, id + 3)->caption,
+                 FindOriginalRootControl(g_hallOfFameUiRoot, id + 5)->caption);
+  }
+}
+
+void Drive(std::string) {
+  if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
+  Focus();
+  if (!BeginNewGame()) return;
+  ReferenceLog("endgame: on the map");
+  RequestVotedOut();
+  if (!WaitFor([] { return Settled(kViewEndgame) && IsOpen(g_endgameVotedOutRoot); })) return;
+  ReferenceLog("endgame: voted out window open");
+  ClickControl(g_endgameVotedOutRoot, 2);
+  if (WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_hallOfFameUiRoot); })) {
+    ReferenceLog("endgame: hall of fame open");
+    LogHallOfFameRowOf("anne");
+  }
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+
+TEST(EndgameVotedOut, Child) {
+  const char* mode = getenv(kModeVariable);
+  if (mode == nullptr) GTEST_SKIP() << "runs as the child of the other EndgameVotedOut test";
+  RunChildGame(Drive, mode);
+}
+
+TEST(EndgameVotedOut, TheButtonLeadsToTheHallOfFameWithTheCareerAtHalfItsFame) {
+  ChildRun run = RunChild(kChild, kModeVariable, "voted-out");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "endgame: on the map"));
+  EXPECT_TRUE(Has(run.log, "endgame: voted out window open"));
+  EXPECT_TRUE(Has(run.log, "endgame: hall of fame open"));
+  EXPECT_TRUE(Has(run.log, "endgame: hall of fame row 6: anne, fame 30500, Voted Out"));
+}
