@@ -43,8 +43,12 @@ void SetTypeTraits(OriginalUnit* unit, uint32_t type) {
   else if (type == 10 || type == 13) unit->temperament = 3;
 }
 
+// Mended: type x 10 + variant also reaches the table's entry 230 from type 21
+// and variant 20, past the per-type tables; effect types (21 and up) have
+// creators of their own and make nothing here.
 int ValidPair(uint32_t type, uint8_t variant) {
-  return type * 10 + variant < kUnitVariantTableSize && g_validUnitVariants[type * 10 + variant] == 1;
+  return type < kUnitTypeCount && type * 10 + variant < kUnitVariantTableSize &&
+         g_validUnitVariants[type * 10 + variant] == 1;
 }
 
 // What both creators set alike; the caller has checked the pair.

@@ -60,7 +60,7 @@ TEST_F(UnitFromProfile, InvalidPairsMakeNothing) {
   struct Case {
     uint32_t type;
     uint8_t variant;
-  } cases[] = {{16, 26}, {17, 24}, {13, 24}, {18, 25}, {30, 25}, {255, 25}};
+  } cases[] = {{16, 26}, {17, 24}, {13, 24}, {18, 25}, {21, 20}, {30, 25}, {255, 25}};
   for (const Case& c : cases) {
     EXPECT_EQ(CreateOriginalUnitFromProfile(c.type, 0, 0, c.variant, 0, 5, &profile), nullptr) << c.type;
     EXPECT_EQ(CreateOriginalUnit(c.type, 0, 0, c.variant, 0, 5, "x"), nullptr) << c.type;
