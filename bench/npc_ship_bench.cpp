@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "bench_buffer.h"
+#include "frame_copy_baseline.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "fixtures/byte_writer.h"
@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kShips = 100;
 constexpr double kBudgetMs = 50.0 * 0.01;
-constexpr size_t kFrameBytes = 800 * 600;
 
 void WriteText(const std::string& path, const std::string& text) {
   ByteWriter writer;
@@ -80,14 +79,6 @@ void BM_Assemble100Warships(benchmark::State& state) {
 }
 BENCHMARK(BM_Assemble100Warships)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameCopy(benchmark::State& state) {
-  BenchBuffer<uint8_t> source = PageBuffer(kFrameBytes, 0x5a), target = PageBuffer(kFrameBytes);
-  for (auto _ : state) {
-    memcpy(target.get(), source.get(), kFrameBytes);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFrameBytes));
-}
-BENCHMARK(BM_FrameCopy)->Name("Copy/frame_800x600")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchFrameCopy)->Name("Copy/frame_800x600")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

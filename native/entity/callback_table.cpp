@@ -6,9 +6,12 @@
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
 #include "ships/ambient_ship_effect.h"
+#include "ships/route_links.h"
 #include "ships/ship.h"
+#include "ships/spawn_links.h"
 #include "town/building_marker_effect.h"
 #include "town/town_objects.h"
+#include "town/unit_scene.h"
 
 namespace {
 
@@ -31,25 +34,26 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr,  // 15-19
     Slot(ReturnTrueViewRestoreStub), Slot(UpdateOriginalClass15Entity), Slot(UpdateOriginalClass14Basic),
     Slot(UpdateOriginalClass14Counts), nullptr,  // 20-24
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 25-29
+    nullptr, Slot(UpdateOriginalType21Effect), nullptr, nullptr, nullptr,  // 25-29
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 30-34
     nullptr, nullptr, Slot(DrawOriginalClass7Kind20), Slot(DrawOriginalAmbientShipEffect),
     Slot(CompositeOriginalAmbientShipEffect),  // 35-39
     Slot(DrawOriginalFourPixelEffect), nullptr, Slot(CompositeOriginalBuildingMarkerEffect),
     Slot(DrawOriginalBuildingMarkerEffect), Slot(DrawOriginalEffectCelsWithoutRemap),  // 40-44
-    Slot(DrawOriginalClass15Entity), Slot(DrawOriginalClass14Entity), nullptr, nullptr, nullptr,  // 45-49
+    Slot(DrawOriginalClass15Entity), Slot(DrawOriginalClass14Entity), nullptr, nullptr, Slot(DrawOriginalUnit),  // 45-49
     nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, nullptr,  // 50-54
-    nullptr, nullptr, Slot(FindOriginalClass14ValueTarget), Slot(FindOriginalClass14CountTarget), nullptr,  // 55-59
+    Slot(RunOriginalShipAction004c5840), nullptr, Slot(FindOriginalClass14ValueTarget),
+    Slot(FindOriginalClass14CountTarget), Slot(CompleteOriginalUnitEffect),  // 55-59
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 60-64
     Slot(RunOriginalShipAction004c1b50), nullptr, nullptr, nullptr, nullptr,  // 65-69
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 70-74
+    nullptr, nullptr, Slot(RunOriginalShipAction004c4fd0), Slot(RunOriginalShipAction004c5760), Slot(RunOriginalShipAction00425730),  // 70-74
     nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50),  // 75-79
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 80-84
+    Slot(RunOriginalShipAction00425720), Slot(RunOriginalShipRouteAction004b8030), nullptr, nullptr, nullptr,  // 80-84
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 85-89
-    nullptr, nullptr, Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
+    nullptr, Slot(RunOriginalShipAction004c4a00), Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
     Slot(ApproachOriginalClass14CountTarget), Slot(ApproachOriginalClass14ValueTarget), nullptr, nullptr,
     nullptr,  // 95-99
-    nullptr, nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
+    Slot(RunOriginalUnitMotionAction), nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 105-109
     nullptr, nullptr,  // 110-111
 };

@@ -5,21 +5,22 @@
 // The words at 20 and 42 are not the reset's: they keep what they hold.
 OriginalMissionRecord* ResetOriginalSaveRecordFields(OriginalMissionRecord* mission) {
   mission->active = 0;
-  std::memset(mission->f4, 0, sizeof mission->f4);
-  mission->f24 = 0;
-  mission->f26[0] = mission->f26[1] = 0;
-  mission->f28[0] = mission->f28[1] = 0;
-  std::memset(mission->f32, 0, sizeof mission->f32);
+  mission->spareText = mission->briefText = mission->completedText = mission->completed1Text = 0;
+  mission->reward = 0;
+  mission->span = mission->status = 0;
+  mission->kind = 0;
+  mission->town = 0;
+  mission->flags32 = mission->byte33 = mission->stateFlags = mission->byte35 = mission->byte36 = mission->f37 = 0;
   mission->trackedShipSlotAStale = mission->f39 = mission->trackedShipSlotCStale = mission->trackedShipSlotBStale = 0;
   mission->trackedShipSlotA = 0;
-  std::memset(mission->f48, 0, sizeof mission->f48);
+  std::memset(mission->groupA, 0, sizeof mission->groupA);
   mission->trackedShipSlotB = 0;
-  std::memset(mission->f160, 0, sizeof mission->f160);
+  std::memset(mission->groupB, 0, sizeof mission->groupB);
   mission->trackedShipSlotC = 0;
-  std::memset(mission->f272, 0, sizeof mission->f272);
-  mission->f380 = 0;
-  std::memset(mission->f384, 0, sizeof mission->f384);
-  mission->f444 = 0;
-  std::memset(mission->f448, 0, sizeof mission->f448);
+  std::memset(mission->thirdGroup, 0, sizeof mission->thirdGroup);
+  mission->linkedUnit = 0;
+  std::memset(mission->blockY, 0, sizeof mission->blockY);
+  mission->marker = 0;
+  std::memset(mission->blockX, 0, sizeof mission->blockX);
   return mission;
 }

@@ -4,6 +4,7 @@
 #include "shell/game_assets.h"
 #include "terrain/map_bits.h"
 #include "world/economy_tables.h"
+#include "world/npc_trade.h"
 #include "world/script_fleets.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
@@ -14,14 +15,7 @@ namespace {
 
 void* Address32(uint32_t address) { return reinterpret_cast<void*>(static_cast<uintptr_t>(address)); }
 
-void ReleaseTownRoutesAndRecruits(uint32_t town) {
-  OriginalTownRoute* routes = g_townRouteTables[town];
-  if (routes != nullptr) {
-    for (uint32_t i = 0; i < g_townLoadedRouteCounts[town]; ++i)
-      if (routes[i].points != nullptr) OriginalFree(routes[i].points);
-    OriginalFree(routes);
-    g_townRouteTables[town] = nullptr;
-  }
+void ReleaseTownRecruits(uint32_t town) {
   OriginalTownRecord& record = g_townRecords[town];
   if (record.recruitProfiles != 0) OriginalFree(Address32(record.recruitProfiles));
   record.recruitProfiles = 0;
@@ -30,7 +24,8 @@ void ReleaseTownRoutesAndRecruits(uint32_t town) {
 }  // namespace
 
 void ReleaseOriginalMapViewResources() {
-  for (uint32_t town = 0; town < kTownCount; ++town) ReleaseTownRoutesAndRecruits(town);
+  ReleaseOriginalTownRouteTables();
+  for (uint32_t town = 0; town < kTownCount; ++town) ReleaseTownRecruits(town);
   for (MapBitsChunk*& chunk : g_mapBitsChunk) {
     ReleaseMapBitsChunk(chunk);
     if (chunk != nullptr) OriginalFree(chunk);

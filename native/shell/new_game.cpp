@@ -102,6 +102,8 @@ void ResetMapState() {
 void StartWorld(const OriginalShip* flagship) {
   LoadOriginalSiteNameRecords(kScriptFleetsPath);
   if (!InitializeOriginalWorldEconomyState()) ReferenceLog("new game: the world economy could not be set up");
+  // Every career starts from the file's mission slots.
+  LoadOriginalMissionTownList();
   ResetGovernorCooldowns();
   ResetMapState();
   OriginalFunction004204a0(&og_pack_g_dockBattleRecord.record, 0);

@@ -44,19 +44,6 @@ void PlaceAtNode(OriginalShip* ship, const OriginalTownRecord* town, uint32_t no
   else PlaceAt(ship, town->worldX, town->worldY);
 }
 
-void MarkNpcShip(OriginalShip* ship, uint8_t kind, uint8_t role, uint32_t town) {
-  ship->header.viewMask = kViewSailingAndBattle;
-  ship->header.flags |= kMissionShip | (kind == kRollGuard ? kEntityNew : 0);
-  SetOriginalFleetFlag400(ship);
-  ship->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalShipVisualState);
-  ship->shipTier = kind;
-  ship->speedPenalty = 0;
-  ship->speedLoss = 0;
-  ship->mastCondition = 0xff;
-  ship->fleetRole = role;
-  ship->homeTown = ship->spawnTown = ship->destinationTown = static_cast<uint8_t>(town);
-}
-
 void SetTierAndResetVisuals(OriginalShip* ship) {
   uint8_t tier = QueryOriginalTownStatusTier(ship->homeTown);
   ship->townStandingAlt = ship->townStanding = tier;
@@ -104,7 +91,7 @@ OriginalShip* AssembleTraderOrWarship(uint32_t town, uint8_t kind) {
   if (ship == nullptr) return nullptr;
   if (kind == kRollCargo && town >= kCaribbeanTownCount) PlaceAtNode(ship, record, 0);
   else PlaceAt(ship, record->worldX, record->worldY);
-  MarkNpcShip(ship, kind, 0, town);
+  MarkOriginalNpcShip(ship, kind, 0, town, kMissionShip);
   ship->shipGold = static_cast<uint32_t>(OriginalRand()) % 1000 + 50;
   ship->routeTradeWord = static_cast<float>(QueryOriginalShipClassTierCapacity(kind, ship->shipType));
   ship->portDays = 0;
@@ -124,6 +111,19 @@ OriginalShip* AssembleTraderOrWarship(uint32_t town, uint8_t kind) {
 
 }  // namespace
 
+void MarkOriginalNpcShip(OriginalShip* ship, uint8_t kind, uint8_t role, uint32_t town, uint32_t flags) {
+  ship->header.viewMask = kViewSailingAndBattle;
+  ship->header.flags |= flags;
+  SetOriginalFleetFlag400(ship);
+  ship->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalShipVisualState);
+  ship->shipTier = kind;
+  ship->speedPenalty = 0;
+  ship->speedLoss = 0;
+  ship->mastCondition = 0xff;
+  ship->fleetRole = role;
+  ship->homeTown = ship->spawnTown = ship->destinationTown = static_cast<uint8_t>(town);
+}
+
 OriginalShip* AssembleOriginalBudgetedShip(uint32_t town) { return AssembleTraderOrWarship(town, kRollCargo); }
 OriginalShip* SpawnOriginalCappedTownShip(uint32_t town) { return AssembleTraderOrWarship(town, kRollMerchant); }
 OriginalShip* SpawnOriginalBudgetedTownShip(uint32_t town) { return AssembleTraderOrWarship(town, kRollWarship); }
@@ -134,7 +134,7 @@ OriginalShip* SpawnOriginalShipAtTownNode(uint32_t town) {
   OriginalShip* ship = CreateForTown(record, kRollGuard);
   if (ship == nullptr) return nullptr;
   PlaceAtNode(ship, record, record->worldNode);
-  MarkNpcShip(ship, kRollGuard, kRoleStationed, town);
+  MarkOriginalNpcShip(ship, kRollGuard, kRoleStationed, town, kMissionShip | kEntityNew);
   ship->shipGold = static_cast<uint32_t>(OriginalRand()) % 1000 + 50;
   SelectOriginalShipVisualState(ship);
   AddOriginalShipQuantity4dc(ship, RollOriginalExtendedUnitStatOutcome(kRollGuard, ship->shipType));

@@ -40,5 +40,9 @@ OriginalShip* SpawnOriginalCappedTownShip(uint32_t town);
 OriginalShip* SpawnOriginalBudgetedTownShip(uint32_t town);
 OriginalShip* SpawnOriginalShipAtTownNode(uint32_t town);
 
+// The marks every NPC ship of a town shares: sailing and battle views, the
+// flags, in port, the NPC update callback, the kind and role, the town as
+// home, spawn and destination.
+void MarkOriginalNpcShip(OriginalShip* ship, uint8_t kind, uint8_t role, uint32_t town, uint32_t flags);
 // Builds one officer of the nation and puts it aboard; 0 when no unit was made.
 int32_t AddOriginalNpcShipOfficer(OriginalShip* ship, uint8_t nation);

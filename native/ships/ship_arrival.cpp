@@ -1,6 +1,7 @@
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
-#include "ships/arrival_links.h"
+#include "entity/spawn.h"
+#include "world/npc_fleets.h"
 #include "ships/route_action_links.h"
 #include "ships/ship_pending.h"
 #include "ships/ship_spawn.h"

@@ -17,7 +17,11 @@ struct OriginalRecruitProfileBytes {
 };
 static_assert(sizeof(OriginalRecruitProfileBytes) == 72);
 
-// A unit of an officer type (16 or 17) made from a profile, or null for any
-// other type, a variant the type does not admit or no record.
+// A unit of the type and weapon variant at the point, named (cut to 63
+// characters) or not; null for a pair g_validUnitVariants does not admit or
+// when no record can be had.
+OriginalUnit* CreateOriginalUnit(uint32_t type, int32_t x, int32_t y, uint8_t variant, uint8_t inScene,
+                                 uint8_t allegiance, const char* name);
+// The same from a recruit profile (its name and eight attribute bytes).
 OriginalUnit* CreateOriginalUnitFromProfile(uint32_t type, int32_t x, int32_t y, uint8_t variant, uint8_t inScene,
                                             uint8_t allegiance, const void* profile);

@@ -9,7 +9,7 @@
 #include "world/game_clock.h"
 #include "world/letters_of_marque.h"
 #include "world/map_year_data.h"
-#include "world/mission_lists.h"
+#include "world/missions.h"
 #include "world/officer_names.h"
 #include "world/npc_fleets.h"
 #include "world/port_wait.h"

@@ -6,7 +6,7 @@
 #include "ships/ship_shortcut_links.h"
 #include "world/image_vars.h"
 #include "world/npc_fleets.h"
-#include "world/npc_route_links.h"
+#include "world/npc_trade.h"
 #include "world/town_records.h"
 
 OriginalShip* SpawnOriginalTownGuardShipFleet(uint32_t town, uint8_t guardType) {

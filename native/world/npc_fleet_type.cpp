@@ -1,6 +1,6 @@
 // A town's fleet of one fleet type: its cargo ships, then its merchants,
 // then its warships, all in one fleet behind the first ship made.
-#include "entity/departure_links.h"
+#include "entity/spawn.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/random.h"
 #include "shell/image_vars.h"

@@ -9,7 +9,7 @@
 //                 one unread byte, the candidate's last profile byte
 #include <cstring>
 
-#include "entity/departure_links.h"
+#include "entity/spawn.h"
 #include "entity/entity.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/arena.h"
@@ -23,7 +23,7 @@
 #include "town/unit.h"
 #include "world/image_vars.h"
 #include "world/npc_fleets.h"
-#include "world/npc_route_links.h"
+#include "world/npc_trade.h"
 #include "world/ship_snapshot_record.h"
 #include "world/snapshot_file.h"
 

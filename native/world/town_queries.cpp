@@ -1,6 +1,8 @@
 // The tiers, deficits and stock order of a town. Mended: an index outside
 // 0-84 (a saved ship's home-town byte, a beach site) answers "no town"
 // instead of reading past the table.
+#include <cstring>
+
 #include "runtime/qsort.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
@@ -67,9 +69,32 @@ int32_t CompareOriginalTownCommodityPriceForSort(const void* a, const void* b) {
 }
 
 // An unknown town leaves the order 0-13: it has no stocks to sort by.
+namespace {
+
+// The last stock order sorted and the stocks it was sorted from. The sort
+// starts from 0-13 every time, so its result depends on the stocks alone: an
+// order that already is the result for the same stocks stays as it is.
+struct StockOrderMemo {
+  float stock[kCommodityCount];
+  uint8_t order[kCommodityCount];
+  int valid;
+};
+StockOrderMemo lastStockOrder;
+
+}  // namespace
+
 void SortOriginalCommodityIndexTable(uint32_t town, uint8_t* order) {
+  if (town < kTownCount) {
+    const float* stock = g_townRecords[town].stock;
+    g_priceSortTownIndex = town;
+    if (lastStockOrder.valid && memcmp(lastStockOrder.stock, stock, sizeof lastStockOrder.stock) == 0 &&
+        memcmp(lastStockOrder.order, order, sizeof lastStockOrder.order) == 0)
+      return;
+  }
   for (uint8_t c = 0; c < kCommodityCount; ++c) order[c] = c;
   if (town >= kTownCount) return;
-  g_priceSortTownIndex = town;
   OriginalQSort(order, kCommodityCount, 1, CompareOriginalTownCommodityPriceForSort);
+  memcpy(lastStockOrder.stock, g_townRecords[town].stock, sizeof lastStockOrder.stock);
+  memcpy(lastStockOrder.order, order, sizeof lastStockOrder.order);
+  lastStockOrder.valid = 1;
 }

@@ -7,7 +7,7 @@
 #include "screens/port/town_stock.h"
 #include "world/economy_tables.h"
 #include "world/image_vars.h"
-#include "world/npc_route_links.h"
+#include "world/npc_trade.h"
 #include "world/port_wait.h"
 #include "world/ship_snapshot.h"
 #include "world/town_cycle.h"

@@ -97,6 +97,9 @@ void ExpectNewCareer() {
     ASSERT_EQ(g.cooldownYear * 10000 + g.cooldownMonth * 100 + g.cooldownDay, 16240101) << town;
   }
   EXPECT_NE(OriginalSiteNameRecordAt(1), nullptr) << "the demo's two script fleets";
+  EXPECT_EQ(OriginalMissionListCount(), 1u) << "the demo's mission";
+  EXPECT_EQ(g_townRecords[0].missionSlots[0], 0) << "the demo's mission slots";
+  EXPECT_EQ(g_townRecords[0].missionSlots[1], -1);
 }
 
 void RunChild() {

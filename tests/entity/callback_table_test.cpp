@@ -7,9 +7,12 @@
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
 #include "ships/ambient_ship_effect.h"
+#include "ships/route_links.h"
 #include "ships/ship.h"
+#include "ships/spawn_links.h"
 #include "town/building_marker_effect.h"
 #include "town/town_objects.h"
+#include "town/unit_scene.h"
 
 namespace {
 
@@ -44,6 +47,12 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {45, Draw(DrawOriginalClass15Entity)},          {46, Draw(DrawOriginalClass14Entity)},
       {57, Address(FindOriginalClass14ValueTarget)},  {58, Address(FindOriginalClass14CountTarget)},
       {95, Address(ApproachOriginalClass14CountTarget)}, {96, Address(ApproachOriginalClass14ValueTarget)},
+      {26, Address(UpdateOriginalType21Effect)},     {49, Draw(DrawOriginalUnit)},
+      {55, Address(RunOriginalShipAction004c5840)},  {59, Address(CompleteOriginalUnitEffect)},
+      {72, Address(RunOriginalShipAction004c4fd0)},  {73, Address(RunOriginalShipAction004c5760)},
+      {74, Address(RunOriginalShipAction00425730)},  {80, Address(RunOriginalShipAction00425720)},
+      {81, Address(RunOriginalShipRouteAction004b8030)}, {91, Address(RunOriginalShipAction004c4a00)},
+      {100, Address(RunOriginalUnitMotionAction)},
   };
   int present = 0;
   for (int32_t slot = 0; slot < kEntityCallbackSlotCount; ++slot) present += At(slot) != nullptr;

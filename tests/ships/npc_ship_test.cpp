@@ -199,10 +199,11 @@ TEST_F(NpcShips, AssembledShipsTakeTheirPlaceGoldCapacityAndStop) {
     EXPECT_EQ(ship->townStandingAlt, 3);
     EXPECT_EQ(ship->fleetRole, 0);
     EXPECT_EQ(ship->smallArmsA, ship->marineCount);
-    // The first-version unit creator makes only the landing party's
-    // officer types, so the ships sail without their officers.
-    EXPECT_EQ(ship->officerCount, 0u);
-    EXPECT_EQ(ship->personCount, ship->sailorCount + ship->gunnerCount + ship->marineCount);
+    // The officers are aboard and counted among the persons (a new unit's
+    // pose first counts it in the second roster count).
+    EXPECT_GT(ship->officerCount, 0u);
+    EXPECT_EQ(ship->personCount, ship->sailorCount + ship->gunnerCount + ship->marineCount + ship->officerCount +
+                                     ship->prisonerCount);
     EXPECT_EQ(ship->shotUnits, ship->cannonCount * 100u);
     EXPECT_TRUE(HasStop(ship));
   }

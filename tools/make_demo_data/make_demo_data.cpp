@@ -13,6 +13,7 @@
 #include "demo_loading.h"
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
+#include "demo_missions.h"
 #include "demo_movie.h"
 #include "demo_snapshots.h"
 #include "demo_navigation.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoMapBits(root);
   ok = ok && WriteDemoEconomy(root);
   ok = ok && WriteDemoSnapshots(root);
+  ok = ok && WriteDemoMissions(root);
   ok = ok && WriteDemoWindAndRations(root);
   ok = ok && WriteDemoLoading(root);
   ok = ok && WriteDemoCursor(root);

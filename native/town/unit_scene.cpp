@@ -1,0 +1,17 @@
+#include "town/unit_scene.h"
+
+#include "entity/action_tree.h"
+#include "entity/entity.h"
+
+OriginalEntity* FindOriginalBuildingContainingEntity(OriginalEntity*) { return nullptr; }
+
+int UpdateOriginalType21Effect(OriginalEntity*) { return 1; }
+
+void DrawOriginalUnit(OriginalEntity*, int32_t, int32_t) {}
+
+int CompleteOriginalUnitEffect(OriginalEntity* unit) {
+  ReleaseOriginalEntity(unit);
+  return kActionEntityGone;
+}
+
+int RunOriginalUnitMotionAction(OriginalEntity*) { return kActionComplete; }

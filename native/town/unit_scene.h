@@ -1,0 +1,20 @@
+// What the land units' spawns call of the town scene, in first versions
+// for a world without a town scene: no buildings, and unit callbacks that
+// draw nothing and move nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/records.h"
+
+// The building whose area holds the entity: null, there are no buildings.
+OriginalEntity* FindOriginalBuildingContainingEntity(OriginalEntity* entity);
+// The cannonball's update callback: drawn and animated.
+int UpdateOriginalType21Effect(OriginalEntity* unit);
+// The units' draw callback: nothing is drawn without the unit animations.
+void DrawOriginalUnit(OriginalEntity* unit, int32_t x, int32_t y);
+// The end of an effect unit's flight: the unit is released.
+int CompleteOriginalUnitEffect(OriginalEntity* unit);
+// The class-4 move toward the node's target (parameters 0 and 1): done at
+// once, the unit does not move.
+int RunOriginalUnitMotionAction(OriginalEntity* unit);
