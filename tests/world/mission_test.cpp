@@ -18,22 +18,11 @@
 #include "runtime/path_map.h"
 #include "runtime/random.h"
 #include "ships/route_links.h"
+#include "world/action_tree_holds.h"
 #include "world/fleet_fixture.h"
 #include "world/scratch_tree.h"
 
 namespace {
-
-// Whether the action tree below the node holds the callback.
-bool TreeHolds(const OriginalEntityActionNode* node, OriginalEntityActionCallback callback, int depth = 0) {
-  if (node == nullptr || depth > 8) return false;
-  if (node->callback == reinterpret_cast<void*>(callback)) return true;
-  const auto* child = static_cast<const OriginalEntityActionNode*>(node->firstChild);
-  for (uint32_t i = 0; child != nullptr && i < node->childCount; ++i) {
-    if (TreeHolds(child, callback, depth + 1)) return true;
-    child = static_cast<const OriginalEntityActionNode*>(child->siblingNext);
-  }
-  return false;
-}
 
 constexpr uint32_t kCurrentTown = 4;
 
@@ -165,8 +154,7 @@ TEST_F(Missions, AFullMissionFillsTheRecordAndPutsItsFleetsToSea) {
   // the route's first mark (from port or from the open sea) is in its tree.
   int32_t dx = static_cast<int32_t>(leader->header.x) - 2000;
   EXPECT_TRUE(dx >= 0 && dx < 8 * 1024 && dx % 1024 == 0) << dx;
-  EXPECT_TRUE(TreeHolds(&leader->header.actionRoot, RunOriginalShipAction004c4330) ||
-              TreeHolds(&leader->header.actionRoot, RunOriginalShipAction004c4350));
+  EXPECT_TRUE(HoldsTownRoute(&leader->header.actionRoot));
 
   OriginalShip* named = Ship(Record().trackedShipSlotB);
   ASSERT_NE(named, nullptr);

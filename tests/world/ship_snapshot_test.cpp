@@ -15,6 +15,7 @@
 #include "runtime/random.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
+#include "world/action_tree_holds.h"
 #include "world/image_vars.h"
 #include "world/letters_of_marque.h"
 #include "world/scratch_tree.h"
@@ -113,6 +114,18 @@ TEST_F(ShipSnapshot, TheRecordsFieldsLoadClampedAndMasked) {
   EXPECT_EQ(strlen(s.shipName), 63u);
   const int16_t stays[] = {0, 0, 10, 0};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(loaded[1 + i]->portDays, stays[i]) << i;
+}
+
+TEST_F(ShipSnapshot, ALeaderWithNoPortDaysLeftSailsForItsDestinationAtOnce) {
+  SnapshotShip sailing = Leader("Away"), waiting = Leader("Stays");
+  sailing.portDays = 0, waiting.portDays = 5;
+  sailing.fleetRole = waiting.fleetRole = 2;  // neither trader nor stationed: routed by the stay alone
+  Put(WriteShipSnapshot({sailing, waiting}));
+  ASSERT_EQ(LoadOriginalShipSnapshotFile(), 1);
+  std::vector<OriginalShip*> loaded = Ships();
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_TRUE(HoldsTownRoute(&loaded[0]->header.actionRoot));
+  EXPECT_FALSE(HoldsTownRoute(&loaded[1]->header.actionRoot));
 }
 
 TEST_F(ShipSnapshot, JewelsWeighNothingInTheRecomputedLoad) {
