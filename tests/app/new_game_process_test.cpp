@@ -113,6 +113,7 @@ void RunChild() {
     EXPECT_NE(g_shipSpriteBundles[type], nullptr) << "ship type " << type;
     EXPECT_NE(g_shipAnimations[type], nullptr) << "ship type " << type;
   }
+  EXPECT_GT(g_worldNodeCount, 0u) << "the demo's world navigation set, which the map icon step needs";
   PresentDumpFrame(kLoadingDump);
   ASSERT_GE(RunFramesUntil(kViewStartupMenu), 0);
   RequestNewGame();
