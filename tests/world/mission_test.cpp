@@ -18,9 +18,9 @@
 #include "runtime/path_map.h"
 #include "runtime/random.h"
 #include "ships/route_links.h"
-#include "world/action_tree_holds.h"
 #include "world/fleet_fixture.h"
 #include "world/scratch_tree.h"
+#include "world/ship_actions.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(Missions, AFullMissionFillsTheRecordAndPutsItsFleetsToSea) {
   // the route's first mark (from port or from the open sea) is in its tree.
   int32_t dx = static_cast<int32_t>(leader->header.x) - 2000;
   EXPECT_TRUE(dx >= 0 && dx < 8 * 1024 && dx % 1024 == 0) << dx;
-  EXPECT_TRUE(HoldsTownRoute(&leader->header.actionRoot));
+  EXPECT_TRUE(HoldsTownRoute(leader));
 
   OriginalShip* named = Ship(Record().trackedShipSlotB);
   ASSERT_NE(named, nullptr);

@@ -15,10 +15,10 @@
 #include "runtime/random.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
-#include "world/action_tree_holds.h"
 #include "world/image_vars.h"
 #include "world/letters_of_marque.h"
 #include "world/scratch_tree.h"
+#include "world/ship_actions.h"
 #include "world/ship_snapshot_record.h"
 #include "world/tuning_block.h"
 
@@ -124,8 +124,8 @@ TEST_F(ShipSnapshot, ALeaderWithNoPortDaysLeftSailsForItsDestinationAtOnce) {
   ASSERT_EQ(LoadOriginalShipSnapshotFile(), 1);
   std::vector<OriginalShip*> loaded = Ships();
   ASSERT_EQ(loaded.size(), 2u);
-  EXPECT_TRUE(HoldsTownRoute(&loaded[0]->header.actionRoot));
-  EXPECT_FALSE(HoldsTownRoute(&loaded[1]->header.actionRoot));
+  EXPECT_TRUE(HoldsTownRoute(loaded[0]));
+  EXPECT_FALSE(HoldsTownRoute(loaded[1]));
 }
 
 TEST_F(ShipSnapshot, JewelsWeighNothingInTheRecomputedLoad) {

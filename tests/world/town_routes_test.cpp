@@ -14,6 +14,7 @@
 #include "world/fleet_fixture.h"
 #include "world/npc_trade.h"
 #include "world/scratch_tree.h"
+#include "world/ship_actions.h"
 
 namespace {
 
@@ -43,25 +44,6 @@ class TownRoutes : public FleetWorld {
     std::vector<RoutePointSpec> points;
     for (int i = 0; i < n; ++i) points.push_back({1000 * (i + 1), 500 * (i + 1), 0, 0, 0});
     return points;
-  }
-  // The actions of the ship's tree, in tree order.
-  static std::vector<const OriginalEntityActionNode*> Actions(const OriginalShip* ship) {
-    std::vector<const OriginalEntityActionNode*> out;
-    Walk(static_cast<const OriginalEntityActionNode*>(ship->header.actionRoot.firstChild), out);
-    return out;
-  }
-  static void Walk(const OriginalEntityActionNode* first, std::vector<const OriginalEntityActionNode*>& out) {
-    for (const OriginalEntityActionNode* node = first; node != nullptr;) {
-      out.push_back(node);
-      Walk(static_cast<const OriginalEntityActionNode*>(node->firstChild), out);
-      node = static_cast<const OriginalEntityActionNode*>(node->siblingNext);
-      if (node == first) break;
-    }
-  }
-  static int Count(const OriginalShip* ship, void* callback) {
-    int n = 0;
-    for (const OriginalEntityActionNode* node : Actions(ship)) n += node->callback == callback;
-    return n;
   }
   ScratchDirectory scratch_;
 };
@@ -123,10 +105,10 @@ TEST_F(TownRoutes, AssigningPlacesTheShipAndSchedulesEveryPointWithItsStops) {
   EXPECT_EQ(ship->header.flags & kShipInPort, 0u);
   EXPECT_EQ(ship->encounterFlags, 1u);
   EXPECT_EQ(ship->actionCountdown, 9);  // the last stop's value
-  EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction004c4a00)), 4);
-  EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipRouteAction004b8030)), 3);
-  EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction004c5760)), 1);
-  EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction004c4fd0)), 1);
+  EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipAction004c4a00)), 4);
+  EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipRouteAction004b8030)), 3);
+  EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipAction004c5760)), 1);
+  EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipAction004c4fd0)), 1);
   AssignOriginalShipRouteTableEntry(ship, nullptr);
   AssignOriginalShipRouteTableEntry(nullptr, FetchOriginalNextShipRouteTableEntry(kTown));
 }
@@ -144,15 +126,15 @@ TEST_F(TownRoutes, ResumingSchedulesTheStoredPointOrNothingOutsideTheTable) {
   for (const Case& c : outside) {
     ship->routeIndex = c.route, ship->routeLeg = c.leg;
     ResumeOriginalShipRouteTableStep(ship);
-    EXPECT_TRUE(Actions(ship).empty()) << c.route << " " << int{c.leg};
+    EXPECT_TRUE(ShipActions(ship).empty()) << c.route << " " << int{c.leg};
     EXPECT_EQ(g_routeCursors[kTown], 0);
   }
   ship->routeIndex = 0, ship->routeLeg = 2;  // the last point
   ResumeOriginalShipRouteTableStep(ship);
   EXPECT_EQ(ship->portDays, 1);
   EXPECT_EQ(static_cast<OriginalRoutePoint*>(g_townRouteTables[kTown][0].points)[2].stopValue, 1);
-  EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction00425730)), 1);
-  EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction00425720)), 1);
-  EXPECT_EQ(Count(ship, reinterpret_cast<void*>(RunOriginalShipAction004c4a00)), 2);
+  EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipAction00425730)), 1);
+  EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipAction00425720)), 1);
+  EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipAction004c4a00)), 2);
   EXPECT_EQ(g_routeCursors[kTown], 1);
 }
