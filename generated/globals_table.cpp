@@ -21,12 +21,12 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d1cc[188];
+extern uint8_t og_fill_0051d204[132];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00525a80[131156];
+extern uint8_t og_fill_0052bb80[106324];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -47,7 +47,6 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[4];
 extern uint8_t og_fill_006b3c0b[1];
 extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
@@ -277,6 +276,10 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorNationNames) == 64, "g_governorNationNames: its manifest row says 64 bytes");
+static_assert(sizeof(g_selectedFleetShipIndex) == 4, "g_selectedFleetShipIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_letterOverlayPageText) == 16, "g_letterOverlayPageText: its manifest row says 16 bytes");
+static_assert(sizeof(g_letterOverlayItemCount) == 4, "g_letterOverlayItemCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
@@ -478,6 +481,11 @@ static_assert(sizeof(g_shipNamesAllegiance2) == 3464, "g_shipNamesAllegiance2: i
 static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
+static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -516,6 +524,7 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedTime) == 4, "og_alias_g_missionGrantedTime: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
@@ -1083,7 +1092,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d1cc), sizeof(og_fill_0051d1cc), 0x0051d1cc, "og_fill_0051d1cc"},
+    {reinterpret_cast<uintptr_t>(&g_governorNationNames), sizeof(g_governorNationNames), 0x0051d1cc, "g_governorNationNames"},
+    {reinterpret_cast<uintptr_t>(&g_selectedFleetShipIndex), sizeof(g_selectedFleetShipIndex), 0x0051d1ec, "g_selectedFleetShipIndex"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayPageText), sizeof(g_letterOverlayPageText), 0x0051d1f0, "g_letterOverlayPageText"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayItemCount), sizeof(g_letterOverlayItemCount), 0x0051d200, "g_letterOverlayItemCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d204), sizeof(og_fill_0051d204), 0x0051d204, "og_fill_0051d204"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1289,7 +1302,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance3), sizeof(g_shipNamesAllegiance3), 0x005242a0, "g_shipNamesAllegiance3"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00525a80), sizeof(og_fill_00525a80), 0x00525a80, "og_fill_00525a80"},
+    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00525a80, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528a80, "g_missionOverlayText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529a80, "g_letterEntryTitleText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052aa80, "g_letterEntryDetailText"},
+    {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x0052ba80, "g_fleetTextScratchBuffer"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052bb80), sizeof(og_fill_0052bb80), 0x0052bb80, "og_fill_0052bb80"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1348,7 +1366,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_objectUiCriticalSection), sizeof(g_objectUiCriticalSection), 0x006b2758, "g_objectUiCriticalSection"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
-    {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_missionGrantedTime), sizeof(og_alias_g_missionGrantedTime), 0x006b3c04, "og_alias_g_missionGrantedTime"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
@@ -1417,7 +1435,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 533;
+const uint32_t kOriginalGlobalCount = 542;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3988,6 +4006,14 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[0]), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[1]), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[2]), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[3]), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[4]), 1, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[5]), 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[6]), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[7]), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -6496,7 +6522,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5075;
+const uint32_t kOriginalLayoutMapCount = 5083;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -6928,6 +6954,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFrontPortCrewRatio), 0x004029e0, 0, "ComputeOriginalFrontPortCrewRatio"},
+    {reinterpret_cast<uintptr_t>(&HandleFleetOverlayEvent), 0x004029f0, 0, "HandleFleetOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalOverlayFleetVectors), 0x00402a00, 0, "ResetOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalOverlayFleetVectors), 0x00402a10, 0, "BuildOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalOverlayFleetLoadGauge), 0x00402a20, 0, "DrawOriginalOverlayFleetLoadGauge"},
+    {reinterpret_cast<uintptr_t>(&HandleCrewOverlayEvent), 0x00402a30, 0, "HandleCrewOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleMissionsOverlayEvent), 0x00402a40, 0, "HandleMissionsOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleLettersOverlayEvent), 0x00402a50, 0, "HandleLettersOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleShipInformationOverlayEvent), 0x00402a60, 0, "HandleShipInformationOverlayEvent"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -6941,7 +6976,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 426;
+const uint32_t kOriginalCodeSymbolCount = 435;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7358,6 +7393,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
+    {0x004029e0, 0x004029f0, "ComputeOriginalFrontPortCrewRatio"},
+    {0x004029f0, 0x00402a00, "HandleFleetOverlayEvent"},
+    {0x00402a00, 0x00402a10, "ResetOriginalOverlayFleetVectors"},
+    {0x00402a10, 0x00402a20, "BuildOriginalOverlayFleetVectors"},
+    {0x00402a20, 0x00402a30, "DrawOriginalOverlayFleetLoadGauge"},
+    {0x00402a30, 0x00402a40, "HandleCrewOverlayEvent"},
+    {0x00402a40, 0x00402a50, "HandleMissionsOverlayEvent"},
+    {0x00402a50, 0x00402a60, "HandleLettersOverlayEvent"},
+    {0x00402a60, 0x00402a70, "HandleShipInformationOverlayEvent"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7371,7 +7415,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 426;
+const uint32_t kOriginalFunctionCount = 435;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
