@@ -13,9 +13,9 @@
 namespace {
 
 constexpr OriginalControlCaption kCaptions[] = {
-    {100, "Total Ships"}, {200, "Total Crew"}, {300, "Sailors"}, {400, "Marines"},     {500, "Gunners"},
-    {600, "Officers"},    {700, "Volunteers"}, {800, "Pressed"}, {1000, "Fruit"},      {1100, "Livestock"},
-    {1200, "Rum"},        {1300, "Your Share"}, {1400, "Officer"}, {1500, "Crew"},     {1600, "Loyalty"},
+    {100, "Total Ships"}, {200, "Total Crew"},  {300, "Sailors"},  {400, "Marines"}, {500, "Gunners"},
+    {600, "Officers"},    {700, "Volunteers"},  {800, "Pressed"},  {1000, "Fruit"},  {1100, "Livestock"},
+    {1200, "Rum"},        {1300, "Your Share"}, {1400, "Officer"}, {1500, "Crew"},   {1600, "Loyalty"},
 };
 constexpr int32_t kShips = 1, kTotalCrew = 2, kSailors = 3, kMarines = 4, kGunners = 5, kOfficers = 6;
 constexpr int32_t kVolunteers = 7, kPressed = 8, kFood = 9, kFruit = 10, kLivestock = 11, kRum = 12;
@@ -50,9 +50,14 @@ void ShowPercent(OriginalUiRoot* root, int32_t id, int32_t value) {
 void AddProvision(int32_t* sum, float amount) { *sum = OriginalFtolFromX87(static_cast<double>(*sum) + amount); }
 
 CrewSums SumFleet() {
-  CrewSums sums{static_cast<uint32_t>(og_alias_g_dockAvailableSailors), static_cast<uint32_t>(og_alias_g_dockAvailableMarines),
-                static_cast<uint32_t>(og_alias_g_dockAvailableGunners), static_cast<uint32_t>(og_alias_g_dockOfficerPoolCount),
-                0, 0, 0, 0};
+  CrewSums sums{static_cast<uint32_t>(og_alias_g_dockAvailableSailors),
+                static_cast<uint32_t>(og_alias_g_dockAvailableMarines),
+                static_cast<uint32_t>(og_alias_g_dockAvailableGunners),
+                static_cast<uint32_t>(og_alias_g_dockOfficerPoolCount),
+                0,
+                0,
+                0,
+                0};
   OriginalShip* flagship = OriginalPrimaryShip();
   if (flagship == nullptr) return sums;
   ForEachOriginalFleetShip(flagship, OriginalFleetMemberCount(flagship), [&sums](OriginalShip* ship) {

@@ -74,7 +74,8 @@ int32_t NthTown(uint32_t n, Holds holds) {
 Counts CountDocuments() {
   Counts c{};
   c.marque = og_alias_g_letterHistoryCount;
-  for (uint32_t nation = 0; nation < kPardonNations; ++nation) c.pardons += (og_alias_g_pardonedNationMask >> nation) & 1;
+  for (uint32_t nation = 0; nation < kPardonNations; ++nation)
+    c.pardons += (og_alias_g_pardonedNationMask >> nation) & 1;
   c.deeds = CountTowns(HasDeed);
   c.favours = CountTowns(HasFavour);
   c.history = g_letterRecordCount;
@@ -98,13 +99,15 @@ struct CaptainName {
 void ComposeMarque(uint32_t index, Composer& title, Composer& detail) {
   uint32_t at = 0;
   const auto* node = FindOriginalRecord<OriginalGovernorLetterRecord>(
-      og_alias_g_letterHistoryListHead, index + 1, [&at, index](const OriginalGovernorLetterRecord*) { return at++ == index; });
+      og_alias_g_letterHistoryListHead, index + 1,
+      [&at, index](const OriginalGovernorLetterRecord*) { return at++ == index; });
   if (node == nullptr) return;
   title.Add(Adjective(node->values[kLetterIssuingNation])).Add(" ").Add(TownName(node->values[kLetterTown]));
   detail.Add("Know ye that we have given permission for our servant ").Add(CaptainName().text);
   detail.Add(" to harass and annoy our enemies, chiefly the ").Add(Adjective(node->values[kLetterEnemyNation]));
-  detail.Add(" on the high seas for the duration of these present wars, provided the said seafarer share one fifth "
-             "of all the spoils with us.");
+  detail.Add(
+      " on the high seas for the duration of these present wars, provided the said seafarer share one fifth "
+      "of all the spoils with us.");
 }
 
 void ComposePardon(uint32_t index, Composer& title, Composer& detail) {
@@ -114,8 +117,9 @@ void ComposePardon(uint32_t index, Composer& title, Composer& detail) {
   if (nation >= kPardonNations) return;
   title.Add(g_nationNamesTable[kCountryNamesFirst + nation]).Add(":").Add("\n").Add("\n");
   detail.Add("Captain ").Add(CaptainName().text);
-  detail.Add(" is to be hereby pardoned and released without penalty for any murders, robberies, acts of piracy and "
-             "other crimes he may have committed.");
+  detail.Add(
+      " is to be hereby pardoned and released without penalty for any murders, robberies, acts of piracy and "
+      "other crimes he may have committed.");
 }
 
 void ComposeDeed(uint32_t index, Composer& title, Composer& detail) {
@@ -132,8 +136,9 @@ void ComposeFavour(uint32_t index, Composer& title, Composer& detail) {
   if (town < 0) return;
   title.Add(g_townNames[town]).Add(":").Add("\n").Add("\n");
   detail.Add("The merchants of the port of ").Add(g_townNames[town]);
-  detail.Add(", in recognition of services rendered, undertake to sell merchandise to the holder of this document "
-             "with a discount of one quarter share of the price.");
+  detail.Add(
+      ", in recognition of services rendered, undertake to sell merchandise to the holder of this document "
+      "with a discount of one quarter share of the price.");
 }
 
 // The nation of the town's governor this year, as governors name it.

@@ -45,8 +45,8 @@ void ComposeMissionText() {
   granted.time = og_alias_g_missionGrantedTime;
   char date[64];
   FormatOriginalCalendarDate(date, &granted.date);
-  OriginalSnprintf(g_missionOverlayText, sizeof g_missionOverlayText, "%s%s%s%s%s%s", MissionTownName(),
-                   kListSeparator, kLineBreak, date, kLineBreak, MissionDescription());
+  OriginalSnprintf(g_missionOverlayText, sizeof g_missionOverlayText, "%s%s%s%s%s%s", MissionTownName(), kListSeparator,
+                   kLineBreak, date, kLineBreak, MissionDescription());
 }
 
 }  // namespace

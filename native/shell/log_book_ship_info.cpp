@@ -34,8 +34,8 @@ constexpr uint8_t kRoleSoldierOfficer = 2, kRolePirateOfficer = 16, kRolePrisone
 constexpr float kFixedPointToUnitsScale = 1.0f / 2048.0f;
 
 // g_shipCargoCategoryLabels and g_shipWeaponsCategoryLabels.
-constexpr const char* kCargoLabels[] = {"Food",      "Rum",    "Sugar", "Tobacco", "Cocoa",  "Fruit",  "Livestock",
-                                        "Cotton",    "Salt",   "Spices", "Timber", "Hides", "Jewels", "Luxuries"};
+constexpr const char* kCargoLabels[] = {"Food",   "Rum",  "Sugar",  "Tobacco", "Cocoa", "Fruit",  "Livestock",
+                                        "Cotton", "Salt", "Spices", "Timber",  "Hides", "Jewels", "Luxuries"};
 constexpr const char* kWeaponLabels[] = {"Cannons", "Muskets", "Pistols", "Grenades", "Ammunition"};
 
 struct List {
@@ -100,8 +100,8 @@ void ValueRow(OriginalControlNode* heading, const List& list, int32_t id, const 
 }
 
 void Refresh(const List& list) {
-  RefreshOriginalScrollListLayout(FindOriginalControl(list.node->firstChild, list.node->childCount,
-                                                      kControlIdScrollListClient, 0));
+  RefreshOriginalScrollListLayout(
+      FindOriginalControl(list.node->firstChild, list.node->childCount, kControlIdScrollListClient, 0));
 }
 
 void AddCargo(const List& list, const OriginalShip* ship) {

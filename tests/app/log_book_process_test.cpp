@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "child_game_driver.h"
+#include "gfx/control.h"
+#include "gfx/ui_root_window.h"
 #include "platform/display_chain_fixture.h"
 #include "platform/frame_dump.h"
 #include "platform/window_messages.h"
-#include "gfx/control.h"
-#include "gfx/ui_root_window.h"
 #include "runtime/log.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
@@ -65,8 +65,10 @@ bool OpenTheLogBookOnANewGame() {
 // The value caption of the row of a heading of the ship information list.
 std::string ListedValue(int32_t heading, int32_t row) {
   OriginalControlNode* list = FindOriginalRootControl(g_overlayPanels[kOverlayPanelShipInformation].root, 20000);
-  OriginalControlNode* items = list != nullptr ? FindOriginalControl(list->firstChild, list->childCount, -39, 0) : nullptr;
-  OriginalControlNode* h = items != nullptr ? FindOriginalControl(items->firstChild, items->childCount, heading, 0) : nullptr;
+  OriginalControlNode* items =
+      list != nullptr ? FindOriginalControl(list->firstChild, list->childCount, -39, 0) : nullptr;
+  OriginalControlNode* h =
+      items != nullptr ? FindOriginalControl(items->firstChild, items->childCount, heading, 0) : nullptr;
   OriginalControlNode* r = h != nullptr ? FindOriginalControl(h->firstChild, h->childCount, row, 0) : nullptr;
   return r != nullptr && r->firstChild != nullptr ? r->firstChild->caption : "(none)";
 }

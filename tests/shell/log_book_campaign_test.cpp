@@ -165,7 +165,8 @@ class FleetGauge : public CampaignPanels {
     ResolveOriginalControlRectangle(gauge, &r);
     DrawOriginalOverlayFleetLoadGauge(gauge, &r, &r);
     int rows = 0;
-    for (int y = r.top; y <= r.bottom; ++y) rows += g_backBufferSurface->pixels[y * g_backBufferSurface->pitch + r.left + 8] != 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+      rows += g_backBufferSurface->pixels[y * g_backBufferSurface->pitch + r.left + 8] != 0;
     return rows;
   }
 };
@@ -178,11 +179,11 @@ TEST_F(FleetGauge, FillsFromTheBottomByLoadOverCapacity) {
     uint32_t load;
     float capacity;
   } cases[] = {
-      {0, 0, 100.0f},                // empty
-      {10, 50 * 2048, 100.0f},       // half
-      {20, 100 * 2048, 100.0f},      // full
-      {20, 300 * 2048, 100.0f},      // overloaded: the whole gauge
-      {20, 0, 0.0f},                 // no capacity: the whole gauge
+      {0, 0, 100.0f},            // empty
+      {10, 50 * 2048, 100.0f},   // half
+      {20, 100 * 2048, 100.0f},  // full
+      {20, 300 * 2048, 100.0f},  // overloaded: the whole gauge
+      {20, 0, 0.0f},             // no capacity: the whole gauge
   };
   for (const Case& c : cases) EXPECT_EQ(PaintedRows(c.load, c.capacity), c.rows) << c.load << " of " << c.capacity;
 }
@@ -203,9 +204,9 @@ TEST_F(CampaignPanels, CrewCountsTheDocksMenAndRatesTheShareAndLoyalty) {
   struct Row {
     int32_t id;
     const char* text;
-  } rows[] = {{1, "2"},          {2, "76"},         {3, "55"},          {4, "6"},           {5, "12"},
-              {6, "3"},          {7, "70 Percent"}, {8, "30 Percent"},  {16, "40 Percent"}, {100, "Total Ships"},
-              {900, "Food"},     {1600, "Loyalty"}};
+  } rows[] = {{1, "2"},      {2, "76"},         {3, "55"},         {4, "6"},           {5, "12"},
+              {6, "3"},      {7, "70 Percent"}, {8, "30 Percent"}, {16, "40 Percent"}, {100, "Total Ships"},
+              {900, "Food"}, {1600, "Loyalty"}};
   for (const Row& r : rows) EXPECT_EQ(Shown(crew, r.id), r.text) << r.id;
   // Shares: 5 for the captain, 3 an officer, 1 a man, over the fleet's
   // gold and the last ship's value.
@@ -235,8 +236,7 @@ TEST_F(CampaignPanels, AProvisionOfAWeekOrLessIsLowAndWithoutCrewAnyStockIsMid) 
   } cases[] = {
       {1024, 7.0f, "Low"},  // 7 x 2048 = 7 x 2 x 1024: exactly a week
       {1024, 7.9f, "Low"},  // the sum is truncated
-      {1024, 8.0f, "Mid"},  {1024, 14.0f, "Mid"},  {1024, 15.0f, "High"},
-      {0, 1.0f, "Mid"},      {0, 0.0f, "Low"},
+      {1024, 8.0f, "Mid"}, {1024, 14.0f, "Mid"}, {1024, 15.0f, "High"}, {0, 1.0f, "Mid"}, {0, 0.0f, "Low"},
   };
   for (const Case& c : cases) {
     flagship->sailorCount = c.crew;
@@ -327,7 +327,7 @@ TEST_F(Letters, DocumentsArePagedInKindOrder) {
   og_alias_g_pardonedNationMask = 0x09;  // Holland, England
   g_townRecords[7].titleDeedsGranted = 1;
   g_townRecords[7].governorFavour = 0.5f;
-  g_townRecords[9].governorFavour = 0.0f;  // no favour
+  g_townRecords[9].governorFavour = 0.0f;                                            // no favour
   g_townRecords[80].titleDeedsGranted = 1, g_townRecords[81].governorFavour = 1.0f;  // not Caribbean towns
   AppendOriginalLetterHistory(3, 0, 12, 0);
   AppendOriginalLetterHistory(5, 0, 200, 2);  // a reply kind past the table
@@ -343,10 +343,13 @@ TEST_F(Letters, DocumentsArePagedInKindOrder) {
       {2, "Holland:\n\n", "Captain Ann Brine"},
       {3, seven + ":\n\n",
        "This is to certify that the holder of this document, one Captain Ann Brine is the legal owner of an attractive "
-       "renovated town house in the town known on this date as " + seven},
+       "renovated town house in the town known on this date as " +
+           seven},
       {4, seven + ":\n\n", "The merchants of the port of " + seven + ", in recognition of services rendered"},
-      {5, "Letters", "This certifies that Captain Ann Brine is an honored freeman, with all the attached privileges, "
-                     "of the town of " + three + "."},
+      {5, "Letters",
+       "This certifies that Captain Ann Brine is an honored freeman, with all the attached privileges, "
+       "of the town of " +
+           three + "."},
       {6, "A LETTER OF INTRODUCTION", "the people of " + five},
   };
   for (const Case& c : cases) {
@@ -451,8 +454,8 @@ TEST_F(ShipInformation, RosterUnitsAreListedByRoleAndOnlyTheCaptainHasTheMark) {
   Fleet();
   // The roster is kept newest first.
   Aboard("Dee Prisoner", 3, 11);
-  Aboard("Cy Second", 3, 16);          // role 16 in the second byte is no officer
-  Aboard("Bo Guest", 2, 12);           // officer and passenger
+  Aboard("Cy Second", 3, 16);  // role 16 in the second byte is no officer
+  Aboard("Bo Guest", 2, 12);   // officer and passenger
   Aboard("Al Captain", 16, 0, true);
   OpenWindow();
   std::vector<Heading> outline = Outline();

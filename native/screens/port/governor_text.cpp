@@ -2,7 +2,7 @@
 
 #include "screens/port/image_vars.h"
 
-const char* g_governorNationNames[8] = {"English", "French", "Spanish",         "Dutch",
+const char* g_governorNationNames[8] = {"English", "French", "Spanish",        "Dutch",
                                         "Danish",  "Your",   "Enemy Pirate's", "Local"};
 
 void LoadOriginalGovernorText() {}
