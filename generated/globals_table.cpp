@@ -21,12 +21,13 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d1cc[188];
+extern uint8_t og_fill_0051d2f9[3];
+extern uint8_t og_fill_0051d328[760];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00525a80[131156];
+extern uint8_t og_fill_00525f04[130000];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -277,13 +278,38 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainNodes) == 8, "g_terrainNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainOriginNode) == 8, "g_terrainOriginNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainNodeOriginX) == 4, "g_terrainNodeOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainNodeOriginY) == 4, "g_terrainNodeOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainWorkPixels) == 8, "g_terrainWorkPixels: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainCacheX) == 4, "g_terrainCacheX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainCacheY) == 4, "g_terrainCacheY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainTexturePixels) == 8, "g_terrainTexturePixels: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainTextureWidth) == 4, "g_terrainTextureWidth: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainTextureHeight) == 4, "g_terrainTextureHeight: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainCategoryVariants) == 144, "g_terrainCategoryVariants: its manifest row says 144 bytes");
+static_assert(sizeof(g_terrainRasterLeftLevel) == 4, "g_terrainRasterLeftLevel: its manifest row says 4 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
 static_assert(sizeof(g_rectangleSelectionLogCount) == 4, "g_rectangleSelectionLogCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_softwareFrameBuffer) == 8, "g_softwareFrameBuffer: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainStripWork) == 896, "g_terrainStripWork: its manifest row says 896 bytes");
+static_assert(sizeof(g_terrainStripWork) == 8, "g_terrainStripWork: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainOverviewBrushes) == 136, "g_terrainOverviewBrushes: its manifest row says 136 bytes");
+static_assert(sizeof(g_terrainBrushPaletteIndices) == 17, "g_terrainBrushPaletteIndices: its manifest row says 17 bytes");
+static_assert(sizeof(g_terrainRasterRightLevel) == 4, "g_terrainRasterRightLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainRasterLeftStep) == 4, "g_terrainRasterLeftStep: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainRasterRightStep) == 4, "g_terrainRasterRightStep: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainBlockTexturePitch) == 4, "g_terrainBlockTexturePitch: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripColumnBase) == 8, "g_terrainStripColumnBase: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripRemainingCols) == 4, "g_terrainStripRemainingCols: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripWorkOrCount) == 8, "g_terrainStripWorkOrCount: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripCornerAY) == 4, "g_terrainStripCornerAY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripCornerBY) == 4, "g_terrainStripCornerBY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripCornerCY) == 4, "g_terrainStripCornerCY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripCornerDY) == 4, "g_terrainStripCornerDY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -478,6 +504,7 @@ static_assert(sizeof(g_shipNamesAllegiance2) == 3464, "g_shipNamesAllegiance2: i
 static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
+static_assert(sizeof(g_terrainPairYCoordinates) == 1156, "g_terrainPairYCoordinates: its manifest row says 1156 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1083,7 +1110,18 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d1cc), sizeof(og_fill_0051d1cc), 0x0051d1cc, "og_fill_0051d1cc"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodes), sizeof(g_terrainNodes), 0x0051d1cc, "g_terrainNodes"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOriginNode), sizeof(g_terrainOriginNode), 0x0051d1d0, "g_terrainOriginNode"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginX), sizeof(g_terrainNodeOriginX), 0x0051d1d4, "g_terrainNodeOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginY), sizeof(g_terrainNodeOriginY), 0x0051d1d8, "g_terrainNodeOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), sizeof(g_terrainWorkPixels), 0x0051d1dc, "g_terrainWorkPixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x0051d1e0, "g_terrainCacheX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x0051d1e4, "g_terrainCacheY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x0051d1e8, "g_terrainTexturePixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTextureWidth), sizeof(g_terrainTextureWidth), 0x0051d1ec, "g_terrainTextureWidth"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTextureHeight), sizeof(g_terrainTextureHeight), 0x0051d1f0, "g_terrainTextureHeight"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCategoryVariants), sizeof(g_terrainCategoryVariants), 0x0051d1f4, "g_terrainCategoryVariants"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftLevel), sizeof(g_terrainRasterLeftLevel), 0x0051d284, "g_terrainRasterLeftLevel"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1091,6 +1129,21 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), sizeof(g_softwareFrameBuffer), 0x0051d298, "g_softwareFrameBuffer"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripNode), sizeof(g_terrainStripNode), 0x0051d29c, "g_terrainStripNode"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x0051d2a0, "g_terrainStripWork"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes), sizeof(g_terrainOverviewBrushes), 0x0051d2a4, "g_terrainOverviewBrushes"},
+    {reinterpret_cast<uintptr_t>(&g_terrainBrushPaletteIndices), sizeof(g_terrainBrushPaletteIndices), 0x0051d2e8, "g_terrainBrushPaletteIndices"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d2f9), sizeof(og_fill_0051d2f9), 0x0051d2f9, "og_fill_0051d2f9"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightLevel), sizeof(g_terrainRasterRightLevel), 0x0051d2fc, "g_terrainRasterRightLevel"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftStep), sizeof(g_terrainRasterLeftStep), 0x0051d300, "g_terrainRasterLeftStep"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightStep), sizeof(g_terrainRasterRightStep), 0x0051d304, "g_terrainRasterRightStep"},
+    {reinterpret_cast<uintptr_t>(&g_terrainBlockTexturePitch), sizeof(g_terrainBlockTexturePitch), 0x0051d308, "g_terrainBlockTexturePitch"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), sizeof(g_terrainStripColumnBase), 0x0051d30c, "g_terrainStripColumnBase"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripRemainingCols), sizeof(g_terrainStripRemainingCols), 0x0051d310, "g_terrainStripRemainingCols"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), sizeof(g_terrainStripWorkOrCount), 0x0051d314, "g_terrainStripWorkOrCount"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerAY), sizeof(g_terrainStripCornerAY), 0x0051d318, "g_terrainStripCornerAY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerBY), sizeof(g_terrainStripCornerBY), 0x0051d31c, "g_terrainStripCornerBY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerCY), sizeof(g_terrainStripCornerCY), 0x0051d320, "g_terrainStripCornerCY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerDY), sizeof(g_terrainStripCornerDY), 0x0051d324, "g_terrainStripCornerDY"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d328), sizeof(og_fill_0051d328), 0x0051d328, "og_fill_0051d328"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1289,7 +1342,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance3), sizeof(g_shipNamesAllegiance3), 0x005242a0, "g_shipNamesAllegiance3"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00525a80), sizeof(og_fill_00525a80), 0x00525a80, "og_fill_00525a80"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x00525a80, "g_terrainPairYCoordinates"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00525f04), sizeof(og_fill_00525f04), 0x00525f04, "og_fill_00525f04"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1417,7 +1471,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 533;
+const uint32_t kOriginalGlobalCount = 560;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3988,9 +4042,33 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_terrainNodes), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_terrainOriginNode), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
+    {0x0051d2a0, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWork), 1, 0},
+    {0x0051d2a4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[0]), 1, 0},
+    {0x0051d2a8, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[1]), 1, 0},
+    {0x0051d2ac, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[2]), 1, 0},
+    {0x0051d2b0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[3]), 1, 0},
+    {0x0051d2b4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[4]), 1, 0},
+    {0x0051d2b8, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[5]), 1, 0},
+    {0x0051d2bc, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[6]), 1, 0},
+    {0x0051d2c0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[7]), 1, 0},
+    {0x0051d2c4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[8]), 1, 0},
+    {0x0051d2c8, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[9]), 1, 0},
+    {0x0051d2cc, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[10]), 1, 0},
+    {0x0051d2d0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[11]), 1, 0},
+    {0x0051d2d4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[12]), 1, 0},
+    {0x0051d2d8, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[13]), 1, 0},
+    {0x0051d2dc, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[14]), 1, 0},
+    {0x0051d2e0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[15]), 1, 0},
+    {0x0051d2e4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[16]), 1, 0},
+    {0x0051d30c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), 1, 0},
+    {0x0051d314, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6496,7 +6574,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5075;
+const uint32_t kOriginalLayoutMapCount = 5099;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -6928,6 +7006,21 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
+    {reinterpret_cast<uintptr_t>(&InitializeBattleTerrainCache), 0x004029e0, 0, "InitializeBattleTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&ReleaseBattleTerrainCache), 0x004029f0, 0, "ReleaseBattleTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalTerrainNode), 0x00402a00, 0, "BuildOriginalTerrainNode"},
+    {reinterpret_cast<uintptr_t>(&MaximumOriginalTerrainCorner), 0x00402a10, 0, "MaximumOriginalTerrainCorner"},
+    {reinterpret_cast<uintptr_t>(&ReconcileOriginalTerrainSamples), 0x00402a20, 0, "ReconcileOriginalTerrainSamples"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainPairCoordinates), 0x00402a30, 0, "SelectOriginalTerrainPairCoordinates"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainCategoryCoordinates), 0x00402a40, 0, "SelectOriginalTerrainCategoryCoordinates"},
+    {reinterpret_cast<uintptr_t>(&RasterizeOriginalTerrainCacheBlock), 0x00402a50, 0, "RasterizeOriginalTerrainCacheBlock"},
+    {reinterpret_cast<uintptr_t>(&WorldToTerrainWorkCoordinates), 0x00402a60, 0, "WorldToTerrainWorkCoordinates"},
+    {reinterpret_cast<uintptr_t>(&StampOriginalEntityIntoTerrain), 0x00402a70, 0, "StampOriginalEntityIntoTerrain"},
+    {reinterpret_cast<uintptr_t>(&StampOriginalTerrainEntities), 0x00402a80, 0, "StampOriginalTerrainEntities"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00470580), 0x00402a90, 0, "SelectOriginalTerrainVariant00470580"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00472860), 0x00402aa0, 0, "SelectOriginalTerrainVariant00472860"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00474b20), 0x00402ab0, 0, "SelectOriginalTerrainVariant00474b20"},
+    {reinterpret_cast<uintptr_t>(&RenderOriginalTerrainStrip), 0x00402ac0, 0, "RenderOriginalTerrainStrip"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -6941,7 +7034,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 426;
+const uint32_t kOriginalCodeSymbolCount = 441;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7358,6 +7451,21 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
+    {0x004029e0, 0x004029f0, "InitializeBattleTerrainCache"},
+    {0x004029f0, 0x00402a00, "ReleaseBattleTerrainCache"},
+    {0x00402a00, 0x00402a10, "BuildOriginalTerrainNode"},
+    {0x00402a10, 0x00402a20, "MaximumOriginalTerrainCorner"},
+    {0x00402a20, 0x00402a30, "ReconcileOriginalTerrainSamples"},
+    {0x00402a30, 0x00402a40, "SelectOriginalTerrainPairCoordinates"},
+    {0x00402a40, 0x00402a50, "SelectOriginalTerrainCategoryCoordinates"},
+    {0x00402a50, 0x00402a60, "RasterizeOriginalTerrainCacheBlock"},
+    {0x00402a60, 0x00402a70, "WorldToTerrainWorkCoordinates"},
+    {0x00402a70, 0x00402a80, "StampOriginalEntityIntoTerrain"},
+    {0x00402a80, 0x00402a90, "StampOriginalTerrainEntities"},
+    {0x00402a90, 0x00402aa0, "SelectOriginalTerrainVariant00470580"},
+    {0x00402aa0, 0x00402ab0, "SelectOriginalTerrainVariant00472860"},
+    {0x00402ab0, 0x00402ac0, "SelectOriginalTerrainVariant00474b20"},
+    {0x00402ac0, 0x00402ad0, "RenderOriginalTerrainStrip"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7371,7 +7479,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 426;
+const uint32_t kOriginalFunctionCount = 441;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

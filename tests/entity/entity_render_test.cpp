@@ -94,8 +94,8 @@ class Render : public GfxTest {
     g_target->table->Release(g_target);
     GfxTest::TearDown();
   }
-  static void RenderNothing(OriginalTerrainRecord*, uint8_t*) {}
-  static OriginalTerrainRecord* NoRecord(int32_t, int32_t) { return nullptr; }
+  static void RenderNothing() {}
+  static OriginalTerrainNode* NoRecord(int32_t, int32_t) { return nullptr; }
   static void Empty() {
     ResetOriginalViewQueueCount(&og_ext_g_backgroundDrawQueue);
     ResetOriginalViewQueueCount(&og_ext_g_interactiveDrawQueue);
@@ -254,20 +254,21 @@ class BattleRender : public Render {
     viewport_.left = 10, viewport_.top = 12, viewport_.right = 617, viewport_.bottom = 587;
     frame_.assign(kSoftwareFrameBufferWidth * kSoftwareFrameBufferHeight, 0);
     g_softwareFrameBuffer = frame_.data();
-    mesh_.assign(kBattleStripCount * kMeshColumns, OriginalTerrainRecord{});
+    mesh_.assign(kBattleStripCount * kMeshColumns, OriginalTerrainNode{});
     for (int r = 0; r < kBattleStripCount; ++r)
       for (int c = 0; c < kMeshColumns; ++c) {
-        OriginalTerrainRecord& cell = mesh_[r * kMeshColumns + c];
-        cell.nextInRow = c + 1 < kMeshColumns ? &cell + 1 : nullptr;
-        cell.nextInColumn = r + 1 < kBattleStripCount ? &cell + kMeshColumns : nullptr;
+        OriginalTerrainNode& cell = mesh_[r * kMeshColumns + c];
+        cell.right = c + 1 < kMeshColumns ? &cell + 1 : nullptr;
+        cell.down = r + 1 < kBattleStripCount ? &cell + kMeshColumns : nullptr;
+        cell.up = r > 0 ? &cell - kMeshColumns : nullptr;
       }
-    s_mesh = mesh_.data();
+    s_mesh = mesh_.data() + kMeshColumns;  // the camera's row; the strips start one above
     s_strips = 0;
     g_terrainRecordLookup = [](int32_t, int32_t) { return s_mesh; };
     g_terrainStripRenderer = FakeStrip;
   }
   // Strip k paints its 32 rows of the whole buffer in colour 100 + k.
-  static void FakeStrip(OriginalTerrainRecord*, uint8_t*) {
+  static void FakeStrip() {
     const DDSURFACEDESC2& d = g_drawSurfaceDesc;
     int32_t top = g_terrainStripYFixed8 >> 8;
     Canvas{static_cast<uint8_t*>(d.lpSurface), d.lPitch, d.dwWidth, d.dwHeight}.Paint(
@@ -291,10 +292,10 @@ class BattleRender : public Render {
     RenderBattleViewport(&rect_);
   }
   RECT rect_{};
-  inline static OriginalTerrainRecord* s_mesh = nullptr;
+  inline static OriginalTerrainNode* s_mesh = nullptr;
   inline static int s_strips = 0;
   std::vector<uint8_t> frame_;
-  std::vector<OriginalTerrainRecord> mesh_;
+  std::vector<OriginalTerrainNode> mesh_;
 };
 
 TEST_F(BattleRender, StripsInterleaveByDepthKeyAndTheChestIsHovered) {
