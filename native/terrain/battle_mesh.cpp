@@ -77,8 +77,9 @@ void ReleaseObject(Object** slot) {
 void InitializeBattleTerrainCache(int32_t width, int32_t height) {
   ReleaseBattleTerrainCache();
   if (width <= 0 || height <= 0) return;
-  auto bytes = static_cast<uint32_t>(width * height * static_cast<int32_t>(sizeof(OriginalTerrainNode)));
-  g_terrainNodes = static_cast<OriginalTerrainNode*>(OriginalMalloc(bytes));
+  uint64_t size = uint64_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height) * sizeof(OriginalTerrainNode);
+  auto bytes = static_cast<uint32_t>(size);
+  if (size <= UINT32_MAX) g_terrainNodes = static_cast<OriginalTerrainNode*>(OriginalMalloc(bytes));
   g_terrainWorkPixels = static_cast<uint8_t*>(OriginalMalloc(kTerrainWorkWidth * kTerrainWorkHeight));
   // Mended: without the grid or the work pixels every user would walk from
   // a null origin; the cache stays empty instead.
