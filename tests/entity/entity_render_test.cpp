@@ -264,11 +264,13 @@ class BattleRender : public Render {
       }
     s_mesh = mesh_.data() + kMeshColumns;  // the camera's row; the strips start one above
     s_strips = 0;
+    s_stripNodes.clear();
     g_terrainRecordLookup = [](int32_t, int32_t) { return s_mesh; };
     g_terrainStripRenderer = FakeStrip;
   }
   // Strip k paints its 32 rows of the whole buffer in colour 100 + k.
   static void FakeStrip() {
+    s_stripNodes.push_back(g_terrainStripNode);
     const DDSURFACEDESC2& d = g_drawSurfaceDesc;
     int32_t top = g_terrainStripYFixed8 >> 8;
     Canvas{static_cast<uint8_t*>(d.lpSurface), d.lPitch, d.dwWidth, d.dwHeight}.Paint(
@@ -294,6 +296,7 @@ class BattleRender : public Render {
   RECT rect_{};
   inline static OriginalTerrainNode* s_mesh = nullptr;
   inline static int s_strips = 0;
+  inline static std::vector<OriginalTerrainNode*> s_stripNodes;
   std::vector<uint8_t> frame_;
   std::vector<OriginalTerrainNode> mesh_;
 };
@@ -317,6 +320,10 @@ TEST_F(BattleRender, StripsInterleaveByDepthKeyAndTheChestIsHovered) {
 
   EXPECT_EQ(g_hoveredEntity, chest);
   EXPECT_EQ(s_strips, kBattleStripCount);
+  // The strips run from the node row above the camera's, one row each.
+  ASSERT_EQ(s_stripNodes.size(), static_cast<size_t>(kBattleStripCount));
+  EXPECT_EQ(s_stripNodes[0], s_mesh->up);
+  EXPECT_EQ(s_stripNodes[27], s_mesh + 26 * kMeshColumns);
   // Strip 6 covers the pointer: its world y is 5120, the pointer 28 of 32 rows down it.
   EXPECT_EQ(g_pointerTerrainWorldX, (300 - 10) * 16);
   EXPECT_EQ(g_pointerTerrainWorldY, 5120 + 28 * 32);

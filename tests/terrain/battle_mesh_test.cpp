@@ -2,9 +2,13 @@
 // and its height, node builds from a chosen source, and block shading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "battle_mesh_fixture.h"
+#include "entity/entity.h"
+#include "fixtures/rle_writer.h"
+#include "gfx/animation_bundle.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
@@ -125,6 +129,44 @@ TEST(MeshHeight, SplitsAndTheBilinearCaseGiveTheStatedHeights) {
     int32_t x = 7 * 1024 + c.c * 16 + 5, y = -2 * 1024 + c.e * 16 + 9;
     EXPECT_EQ(OriginalTerrainOffsetAt_00476b70(&node, x, y), c.height) << c.flags << " " << c.c << "," << c.e;
   }
+}
+
+// A 16 x 16 opaque cel stamped at the work pixels' far corner, asked to
+// clip to a rectangle far larger than them: only the pixels inside are
+// written; a hidden cel draws nothing.
+TEST_F(MeshCache, AStampIsClippedToTheWorkPixelsWhateverTheRectangle) {
+  std::vector<uint8_t> work(kTerrainWorkWidth * kTerrainWorkHeight + 4096, 0xcd);
+  std::fill(work.begin(), work.begin() + kTerrainWorkWidth * kTerrainWorkHeight, 0);
+  g_terrainWorkPixels = work.data();
+  std::vector<uint8_t> stream = WriteRleStream(RlePixels(16, std::vector<int>(16, 9)));
+  OriginalSpriteFrame frame{};
+  frame.stream = stream.data();
+  frame.width = frame.height = 16;
+  OriginalAnimationNode cels[2] = {};
+  for (OriginalAnimationNode& cel : cels) cel.flags = kAnimationKindCel, cel.child = &frame;
+  cels[1].flags |= kAnimationCelUnbound;
+  cels[1].x = -100;  // hidden: would land inside
+  OriginalAnimationNode step{};
+  step.flags = kAnimationKindStep, step.child = cels, step.childCount = 2;
+  OriginalEntity entity{};
+  // Work rows follow world x, work columns world y (two rows of 16 units a column).
+  g_cameraOriginX = 4096, g_cameraOriginY = 8192;
+  entity.x = static_cast<uint32_t>(4096 + 700 * 16), entity.y = static_cast<uint32_t>(8192 + 2 * 890 * 16);
+  entity.animation.stepNode = &step;
+  g_entityClassSlots[12].head = &entity;
+  g_entityClassSlots[12].count = 1;
+  RECT huge = {-1000, -1000, 5000, 5000};
+  StampOriginalTerrainEntities(&huge);
+  auto at = [&](int x, int y) { return work[static_cast<size_t>(y) * kTerrainWorkWidth + x]; };
+  EXPECT_EQ(at(890, 700), 9);
+  EXPECT_EQ(at(895, 703), 9);
+  EXPECT_EQ(at(889, 700), 0);
+  EXPECT_EQ(at(790, 700), 0);
+  EXPECT_EQ(std::count(work.begin(), work.end(), 9), 6 * 4);
+  EXPECT_EQ(std::count(work.begin() + kTerrainWorkWidth * kTerrainWorkHeight, work.end(), 0xcd), 4096);
+  g_entityClassSlots[12].head = nullptr;
+  g_entityClassSlots[12].count = 0;
+  g_terrainWorkPixels = nullptr;
 }
 
 // --- Node builds.
