@@ -8,6 +8,7 @@ constexpr uint32_t kWindowUnitsX = kTerrainGridColumns * kTerrainNodeUnits;
 constexpr uint32_t kWindowUnitsY = kTerrainGridRows * kTerrainNodeUnits;
 
 // The walk from the origin node: at most 20 steps right and 39 down.
+// Mended: without a grid the origin is null and the answer is null.
 OriginalTerrainNode* WalkToNode(int32_t x, int32_t y) {
   uint32_t dx = (static_cast<uint32_t>(x) & ~1023u) - static_cast<uint32_t>(g_terrainNodeOriginX);
   uint32_t dy = (static_cast<uint32_t>(y) & ~1023u) - static_cast<uint32_t>(g_terrainNodeOriginY);

@@ -172,6 +172,7 @@ void DrawNode(const OriginalTerrainNode* node) {
 }
 
 void DrawStrip() {
+  // Mended: an empty cache gives no node or work slice; nothing is drawn.
   if (g_terrainStripNode == nullptr || g_terrainStripWork == nullptr || g_softwareFrameBuffer == nullptr) return;
   g_terrainStripColumnBase = g_softwareFrameBuffer + kTerrainFrameRowOffset * kTerrainFrameWidth + g_terrainStripX;
   g_terrainStripRemainingCols = kStripFirstRemaining + g_terrainStripX + (g_terrainStripX != 0 ? kNodeColumns : 0);
