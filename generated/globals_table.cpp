@@ -21,13 +21,14 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d2f9[3];
-extern uint8_t og_fill_0051d328[760];
+extern uint8_t og_fill_0051d279[3];
+extern uint8_t og_fill_0051d30c[788];
+extern uint8_t og_fill_00521934[896];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00525f04[130000];
+extern uint8_t og_fill_005262a0[129076];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -244,7 +245,13 @@ static_assert(sizeof(g_defaultGameCursor) == 8, "g_defaultGameCursor: its manife
 static_assert(sizeof(g_loaderStatusWindow) == 8, "g_loaderStatusWindow: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusText) == 8, "g_loaderStatusText: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusEnabled) == 4, "g_loaderStatusEnabled: its manifest row says 4 bytes");
-static_assert(sizeof(g_saveSlotRows) == 56, "g_saveSlotRows: its manifest row says 56 bytes");
+static_assert(sizeof(g_terrainNodes) == 8, "g_terrainNodes: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainOriginNode) == 8, "g_terrainOriginNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainNodeOriginX) == 4, "g_terrainNodeOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainNodeOriginY) == 4, "g_terrainNodeOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainWorkPixels) == 8, "g_terrainWorkPixels: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainCacheX) == 4, "g_terrainCacheX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainCacheY) == 4, "g_terrainCacheY: its manifest row says 4 bytes");
 static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its manifest row says 8 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
@@ -278,18 +285,14 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainNodes) == 8, "g_terrainNodes: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainOriginNode) == 8, "g_terrainOriginNode: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainNodeOriginX) == 4, "g_terrainNodeOriginX: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainNodeOriginY) == 4, "g_terrainNodeOriginY: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainWorkPixels) == 8, "g_terrainWorkPixels: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainCacheX) == 4, "g_terrainCacheX: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainCacheY) == 4, "g_terrainCacheY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainTexturePixels) == 8, "g_terrainTexturePixels: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainTextureWidth) == 4, "g_terrainTextureWidth: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainTextureHeight) == 4, "g_terrainTextureHeight: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainCategoryVariants) == 144, "g_terrainCategoryVariants: its manifest row says 144 bytes");
+static_assert(sizeof(g_terrainBrushPaletteIndices) == 17, "g_terrainBrushPaletteIndices: its manifest row says 17 bytes");
 static_assert(sizeof(g_terrainRasterLeftLevel) == 4, "g_terrainRasterLeftLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainRasterRightLevel) == 4, "g_terrainRasterRightLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainRasterLeftStep) == 4, "g_terrainRasterLeftStep: its manifest row says 4 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
@@ -298,9 +301,6 @@ static_assert(sizeof(g_softwareFrameBuffer) == 8, "g_softwareFrameBuffer: its ma
 static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripWork) == 8, "g_terrainStripWork: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainOverviewBrushes) == 136, "g_terrainOverviewBrushes: its manifest row says 136 bytes");
-static_assert(sizeof(g_terrainBrushPaletteIndices) == 17, "g_terrainBrushPaletteIndices: its manifest row says 17 bytes");
-static_assert(sizeof(g_terrainRasterRightLevel) == 4, "g_terrainRasterRightLevel: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainRasterLeftStep) == 4, "g_terrainRasterLeftStep: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainRasterRightStep) == 4, "g_terrainRasterRightStep: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainBlockTexturePitch) == 4, "g_terrainBlockTexturePitch: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripColumnBase) == 8, "g_terrainStripColumnBase: its manifest row says 8 bytes");
@@ -426,7 +426,6 @@ static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityC
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
-static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -504,6 +503,7 @@ static_assert(sizeof(g_shipNamesAllegiance2) == 3464, "g_shipNamesAllegiance2: i
 static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
+static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
 static_assert(sizeof(g_terrainPairYCoordinates) == 1156, "g_terrainPairYCoordinates: its manifest row says 1156 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
@@ -1076,7 +1076,13 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), sizeof(g_loaderStatusWindow), 0x00514310, "g_loaderStatusWindow"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusText), sizeof(g_loaderStatusText), 0x00514314, "g_loaderStatusText"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusEnabled), sizeof(g_loaderStatusEnabled), 0x00514318, "g_loaderStatusEnabled"},
-    {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x0051431c, "g_saveSlotRows"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodes), sizeof(g_terrainNodes), 0x0051431c, "g_terrainNodes"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOriginNode), sizeof(g_terrainOriginNode), 0x00514320, "g_terrainOriginNode"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginX), sizeof(g_terrainNodeOriginX), 0x00514324, "g_terrainNodeOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginY), sizeof(g_terrainNodeOriginY), 0x00514328, "g_terrainNodeOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), sizeof(g_terrainWorkPixels), 0x0051432c, "g_terrainWorkPixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x00514330, "g_terrainCacheX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x00514334, "g_terrainCacheY"},
     {reinterpret_cast<uintptr_t>(&g_shipAttackPathData), sizeof(g_shipAttackPathData), 0x00514338, "g_shipAttackPathData"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
@@ -1110,18 +1116,15 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&g_terrainNodes), sizeof(g_terrainNodes), 0x0051d1cc, "g_terrainNodes"},
-    {reinterpret_cast<uintptr_t>(&g_terrainOriginNode), sizeof(g_terrainOriginNode), 0x0051d1d0, "g_terrainOriginNode"},
-    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginX), sizeof(g_terrainNodeOriginX), 0x0051d1d4, "g_terrainNodeOriginX"},
-    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginY), sizeof(g_terrainNodeOriginY), 0x0051d1d8, "g_terrainNodeOriginY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), sizeof(g_terrainWorkPixels), 0x0051d1dc, "g_terrainWorkPixels"},
-    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x0051d1e0, "g_terrainCacheX"},
-    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x0051d1e4, "g_terrainCacheY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x0051d1e8, "g_terrainTexturePixels"},
-    {reinterpret_cast<uintptr_t>(&g_terrainTextureWidth), sizeof(g_terrainTextureWidth), 0x0051d1ec, "g_terrainTextureWidth"},
-    {reinterpret_cast<uintptr_t>(&g_terrainTextureHeight), sizeof(g_terrainTextureHeight), 0x0051d1f0, "g_terrainTextureHeight"},
-    {reinterpret_cast<uintptr_t>(&g_terrainCategoryVariants), sizeof(g_terrainCategoryVariants), 0x0051d1f4, "g_terrainCategoryVariants"},
-    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftLevel), sizeof(g_terrainRasterLeftLevel), 0x0051d284, "g_terrainRasterLeftLevel"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x0051d1cc, "g_terrainTexturePixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTextureWidth), sizeof(g_terrainTextureWidth), 0x0051d1d0, "g_terrainTextureWidth"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTextureHeight), sizeof(g_terrainTextureHeight), 0x0051d1d4, "g_terrainTextureHeight"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCategoryVariants), sizeof(g_terrainCategoryVariants), 0x0051d1d8, "g_terrainCategoryVariants"},
+    {reinterpret_cast<uintptr_t>(&g_terrainBrushPaletteIndices), sizeof(g_terrainBrushPaletteIndices), 0x0051d268, "g_terrainBrushPaletteIndices"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d279), sizeof(og_fill_0051d279), 0x0051d279, "og_fill_0051d279"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftLevel), sizeof(g_terrainRasterLeftLevel), 0x0051d27c, "g_terrainRasterLeftLevel"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightLevel), sizeof(g_terrainRasterRightLevel), 0x0051d280, "g_terrainRasterRightLevel"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftStep), sizeof(g_terrainRasterLeftStep), 0x0051d284, "g_terrainRasterLeftStep"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1130,20 +1133,16 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainStripNode), sizeof(g_terrainStripNode), 0x0051d29c, "g_terrainStripNode"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x0051d2a0, "g_terrainStripWork"},
     {reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes), sizeof(g_terrainOverviewBrushes), 0x0051d2a4, "g_terrainOverviewBrushes"},
-    {reinterpret_cast<uintptr_t>(&g_terrainBrushPaletteIndices), sizeof(g_terrainBrushPaletteIndices), 0x0051d2e8, "g_terrainBrushPaletteIndices"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d2f9), sizeof(og_fill_0051d2f9), 0x0051d2f9, "og_fill_0051d2f9"},
-    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightLevel), sizeof(g_terrainRasterRightLevel), 0x0051d2fc, "g_terrainRasterRightLevel"},
-    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftStep), sizeof(g_terrainRasterLeftStep), 0x0051d300, "g_terrainRasterLeftStep"},
-    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightStep), sizeof(g_terrainRasterRightStep), 0x0051d304, "g_terrainRasterRightStep"},
-    {reinterpret_cast<uintptr_t>(&g_terrainBlockTexturePitch), sizeof(g_terrainBlockTexturePitch), 0x0051d308, "g_terrainBlockTexturePitch"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), sizeof(g_terrainStripColumnBase), 0x0051d30c, "g_terrainStripColumnBase"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripRemainingCols), sizeof(g_terrainStripRemainingCols), 0x0051d310, "g_terrainStripRemainingCols"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), sizeof(g_terrainStripWorkOrCount), 0x0051d314, "g_terrainStripWorkOrCount"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerAY), sizeof(g_terrainStripCornerAY), 0x0051d318, "g_terrainStripCornerAY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerBY), sizeof(g_terrainStripCornerBY), 0x0051d31c, "g_terrainStripCornerBY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerCY), sizeof(g_terrainStripCornerCY), 0x0051d320, "g_terrainStripCornerCY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerDY), sizeof(g_terrainStripCornerDY), 0x0051d324, "g_terrainStripCornerDY"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d328), sizeof(og_fill_0051d328), 0x0051d328, "og_fill_0051d328"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightStep), sizeof(g_terrainRasterRightStep), 0x0051d2e8, "g_terrainRasterRightStep"},
+    {reinterpret_cast<uintptr_t>(&g_terrainBlockTexturePitch), sizeof(g_terrainBlockTexturePitch), 0x0051d2ec, "g_terrainBlockTexturePitch"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), sizeof(g_terrainStripColumnBase), 0x0051d2f0, "g_terrainStripColumnBase"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripRemainingCols), sizeof(g_terrainStripRemainingCols), 0x0051d2f4, "g_terrainStripRemainingCols"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), sizeof(g_terrainStripWorkOrCount), 0x0051d2f8, "g_terrainStripWorkOrCount"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerAY), sizeof(g_terrainStripCornerAY), 0x0051d2fc, "g_terrainStripCornerAY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerBY), sizeof(g_terrainStripCornerBY), 0x0051d300, "g_terrainStripCornerBY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerCY), sizeof(g_terrainStripCornerCY), 0x0051d304, "g_terrainStripCornerCY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerDY), sizeof(g_terrainStripCornerDY), 0x0051d308, "g_terrainStripCornerDY"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d30c), sizeof(og_fill_0051d30c), 0x0051d30c, "og_fill_0051d30c"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1260,7 +1259,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
-    {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x00521934, "g_saveSlotDescriptions"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521934), sizeof(og_fill_00521934), 0x00521934, "og_fill_00521934"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1342,8 +1341,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance3), sizeof(g_shipNamesAllegiance3), 0x005242a0, "g_shipNamesAllegiance3"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x00525a80, "g_terrainPairYCoordinates"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00525f04), sizeof(og_fill_00525f04), 0x00525f04, "og_fill_00525f04"},
+    {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x00525e1c, "g_terrainPairYCoordinates"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005262a0), sizeof(og_fill_005262a0), 0x005262a0, "og_fill_005262a0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1836,13 +1836,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_defaultGameCursor), 1, 0},
     {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), 1, 0},
     {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusText), 1, 0},
-    {0x0051431c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[0]), 1, 0},
-    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[1]), 1, 0},
-    {0x00514324, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[2]), 1, 0},
-    {0x00514328, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[3]), 1, 0},
-    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[4]), 1, 0},
-    {0x00514330, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[5]), 1, 0},
-    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[6]), 1, 0},
+    {0x0051431c, 4, reinterpret_cast<uintptr_t>(&g_terrainNodes), 1, 0},
+    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_terrainOriginNode), 1, 0},
+    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), 1, 0},
     {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipAttackPathData), 1, 0},
     {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 0, 1, 0},
     {0x00514340, 20, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 8, 0, 0},
@@ -4042,10 +4038,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
-    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_terrainNodes), 1, 0},
-    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_terrainOriginNode), 1, 0},
-    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), 1, 0},
-    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -4067,8 +4060,8 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d2dc, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[14]), 1, 0},
     {0x0051d2e0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[15]), 1, 0},
     {0x0051d2e4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[16]), 1, 0},
-    {0x0051d30c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), 1, 0},
-    {0x0051d314, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), 1, 0},
+    {0x0051d2f0, 4, reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), 1, 0},
+    {0x0051d2f8, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6560,6 +6553,20 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525a74, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[847]), 1, 0},
     {0x00525a78, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[848]), 1, 0},
     {0x00525a7c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[849]), 1, 0},
+    {0x00525a80, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 0, 1, 0},
+    {0x00525a84, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 8, 0, 0},
+    {0x00525b04, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 136, 1, 0},
+    {0x00525b08, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 144, 0, 0},
+    {0x00525b88, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 272, 1, 0},
+    {0x00525b8c, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 280, 0, 0},
+    {0x00525c0c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 408, 1, 0},
+    {0x00525c10, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 416, 0, 0},
+    {0x00525c90, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 544, 1, 0},
+    {0x00525c94, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 552, 0, 0},
+    {0x00525d14, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 680, 1, 0},
+    {0x00525d18, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 688, 0, 0},
+    {0x00525d98, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 816, 1, 0},
+    {0x00525d9c, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 824, 0, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -6574,7 +6581,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5099;
+const uint32_t kOriginalLayoutMapCount = 5106;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
