@@ -46,18 +46,15 @@ int RunPursuit(OriginalEntity* entity, const Pursuit& rule) {
   return kActionContinue;
 }
 
-int32_t X(const OriginalShip* ship) { return EntityX(&ship->header); }
-int32_t Y(const OriginalShip* ship) { return EntityY(&ship->header); }
-
 // Beside the target at close range, on the side the ship's heading gives.
 void FlankStation(OriginalShip* ship, const OriginalShip* target, OriginalWorldPoint* station) {
   int32_t range = og_alias_g_shipCloseRangeDistance;
-  if (CalculateOriginalPointDistance(X(target), Y(target), X(ship), Y(ship)) >= range) return;
+  if (CalculateOriginalPointDistance(ShipX(target), ShipY(target), ShipX(ship), ShipY(ship)) >= range) return;
   uint8_t f = ship->header.heading;
   bool crossing = static_cast<uint8_t>(ship->header.heading - target->header.heading) < 128;
   auto g = static_cast<uint8_t>(crossing ? f + 64 : f - 64);
-  station->x = X(target) + ((OriginalSine(g) * range) >> 15);
-  station->y = Y(target) - ((OriginalCosine(g) * range) >> 15);
+  station->x = ShipX(target) + ((OriginalSine(g) * range) >> 15);
+  station->y = ShipY(target) - ((OriginalCosine(g) * range) >> 15);
 }
 
 }  // namespace
@@ -88,7 +85,8 @@ int RunOriginalShipAction004c5d20(OriginalEntity* entity) {
   if (target == nullptr || parent == nullptr) return kActionComplete;
   auto* station = reinterpret_cast<OriginalWorldPoint*>(OriginalActionParameter(parent, 0));
   if (g_activeSimState == kSimSailing) {
-    uint8_t bearing = CalculateOriginalByteHeading(X(target) >> 4, Y(target) >> 4, X(ship) >> 4, Y(ship) >> 4);
+    uint8_t bearing =
+        CalculateOriginalByteHeading(ShipX(target) >> 4, ShipY(target) >> 4, ShipX(ship) >> 4, ShipY(ship) >> 4);
     auto off = static_cast<uint8_t>(bearing - ship->header.heading);
     if (off >= 64 && off <= 192) return kActionComplete;  // the target is not ahead
     FlankStation(ship, target, station);

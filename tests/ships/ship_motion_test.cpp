@@ -2,16 +2,17 @@
 // heading step, the landing on a passed point, the sail trim, the speed
 // bands, the fleet limit and cap, the hull points, the drift and the
 // avoidance point.
+#include "ships/ship_motion.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
 #include "entity/action_tree.h"
-#include "ships/ship_actions.h"
-#include "ships/ship_motion.h"
-#include "ships/ship_setup.h"
 #include "ship_world_fixture.h"
+#include "ships/ship_actions.h"
+#include "ships/ship_setup.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -87,13 +88,13 @@ TEST_F(ShipMotion, HeadingStepsByTypeCrewAndSide) {
     uint32_t state;
     uint8_t expected;
   } cases[] = {
-      {0, 2, 10, 138, kSimBattle, 8},    // exactly half a turn shrinks
+      {0, 2, 10, 138, kSimBattle, 8},  // exactly half a turn shrinks
       {0, 2, 10, 137, kSimBattle, 12},
-      {4, 0, 10, 100, kSimBattle, 11},   // crew tier 0 turns one step
+      {4, 0, 10, 100, kSimBattle, 11},  // crew tier 0 turns one step
       {4, 3, 10, 100, kSimBattle, 16},
       {4, 1, 10, 100, kSimBattle, 12},
-      {4, 2, 10, 100, kSimSailing, 26},  // the sailing view's rates
-      {4, 2, 10, 13, kSimSailing, 13},   // within a step: onto the wanted heading
+      {4, 2, 10, 100, kSimSailing, 26},                   // the sailing view's rates
+      {4, 2, 10, 13, kSimSailing, 13},                    // within a step: onto the wanted heading
       {kShipTypeRowingBoat, 0, 250, 100, kSimBattle, 2},  // oars turn by 8
   };
   for (const Case& c : cases) {
@@ -146,9 +147,9 @@ TEST_F(ShipMotion, SailTrimByState) {
     int32_t stall;
     uint8_t expected;
   } cases[] = {
-      {kSimWorld, 0, 200, 0, 0, 200},     {kSimSailing, 250, 255, 3, 0, 255},  // a wrap past 255
-      {kSimSailing, 3, 0, 1, 0, 0},       {kSimSailing, 100, 0, 2, 0, 94},
-      {kSimBattle, 100, 0, 3, 0, 96},     {kSimBattle, 100, 0, 3, 5, 100},     // stalled
+      {kSimWorld, 0, 200, 0, 0, 200},   {kSimSailing, 250, 255, 3, 0, 255},  // a wrap past 255
+      {kSimSailing, 3, 0, 1, 0, 0},     {kSimSailing, 100, 0, 2, 0, 94},
+      {kSimBattle, 100, 0, 3, 0, 96},   {kSimBattle, 100, 0, 3, 5, 100},  // stalled
       {kSimStopped, 100, 0, 3, 0, 100},
   };
   for (const Case& c : cases) {
@@ -169,9 +170,8 @@ TEST_F(ShipMotion, SpeedPenaltiesScaleAndBand) {
     uint32_t penalty;
     int32_t scaled;  // of 1000
     uint8_t band;
-  } cases[] = {{0, 1000, 100},  {59, 1000, 100}, {60, 800, 100}, {99, 600, 100}, {100, 400, 100},
-               {119, 400, 100}, {120, 400, 90},  {129, 400, 90}, {130, 400, 70}, {149, 400, 70},
-               {150, 400, 40},  {100000, 400, 40}};
+  } cases[] = {{0, 1000, 100}, {59, 1000, 100}, {60, 800, 100}, {99, 600, 100}, {100, 400, 100}, {119, 400, 100},
+               {120, 400, 90}, {129, 400, 90},  {130, 400, 70}, {149, 400, 70}, {150, 400, 40},  {100000, 400, 40}};
   for (const Case& c : cases) {
     OriginalShip* ship = Ship(1);
     ship->speedPenalty = c.penalty;
@@ -186,9 +186,9 @@ TEST_F(ShipMotion, TheFleetLimitIsTheSlowestShipFloored) {
   std::vector<OriginalShip*> fleet = FleetOf(1, 3);
   fleet[1]->mastCondition = 128;  // 40 x 128 / 256 = 20, x 150% = 30
   EXPECT_EQ(QueryOriginalFleetSpeedLimit(fleet[2], 0), 30);
-  fleet[1]->windStrength = 16;    // 20 x 20% = 4: below the floor
+  fleet[1]->windStrength = 16;  // 20 x 20% = 4: below the floor
   EXPECT_EQ(QueryOriginalFleetSpeedLimit(fleet[0], 0), 16);
-  og_alias_g_shipMotionSpeedFloorByClass[2] = 2;  // a later ship, slower than 16 but above its own floor
+  og_alias_g_shipMotionSpeedFloorByClass[2] = 2;        // a later ship, slower than 16 but above its own floor
   fleet[2]->shipType = 2, fleet[2]->windStrength = 32;  // 32 x 40% = 12
   EXPECT_EQ(QueryOriginalFleetSpeedLimit(fleet[0], 0), 12);
   OriginalShip* lone = Ship(1);
@@ -204,8 +204,11 @@ TEST_F(ShipMotion, TheCapIsTheLimitTimesTheFactorAndNoLimitStaysNoLimit) {
     uint32_t state;
     uint8_t factor;
     int32_t expected;
-  } cases[] = {{kSimBattle, 255, 57}, {kSimBattle, 128, 29}, {kSimBattle, 0, 0},
-               {kSimStopped, 255, INT_MAX}, {kSimStopped, 1, INT_MAX}};
+  } cases[] = {{kSimBattle, 255, 57},
+               {kSimBattle, 128, 29},
+               {kSimBattle, 0, 0},
+               {kSimStopped, 255, INT_MAX},
+               {kSimStopped, 1, INT_MAX}};
   for (const Case& c : cases) {
     In(c.state);
     std::vector<OriginalShip*> fleet = FleetOf(1, 2);  // 40 x 255 / 256 = 39, x 150% = 58
@@ -223,7 +226,7 @@ TEST_F(ShipMotion, HullPointsAndMotionPointsFollowTheHeading) {
     EXPECT_NEAR(p[i].y, expected[i][1], 1) << i;
   }
   BuildOriginalShipMotionPoints(p, 0, 0, kShipTypeRowingBoat, 64);
-  EXPECT_NEAR(p[0].x, 260, 1);  // the boat's own radius
+  EXPECT_NEAR(p[0].x, 260, 1);   // the boat's own radius
   EXPECT_NEAR(p[1].y, -200, 1);  // and half-beam
 
   OriginalShip* ship = Ship(0, 1, 1000, 2000);

@@ -9,9 +9,9 @@
 
 #include "entity/action_tree.h"
 #include "entity/class14.h"
+#include "ship_world_fixture.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
-#include "ship_world_fixture.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ std::vector<int32_t> g_ran;
 
 // Records its node's kind and is done.
 int Record(OriginalEntity* entity) {
-  g_ran.push_back(static_cast<int32_t>(
-      static_cast<OriginalEntityActionNode*>(entity->actionRoot.current)->value));
+  g_ran.push_back(static_cast<int32_t>(static_cast<OriginalEntityActionNode*>(entity->actionRoot.current)->value));
   return kActionComplete;
 }
 int Wait(OriginalEntity*) { return kActionContinue; }
@@ -42,8 +41,8 @@ TEST_F(ShipOrders, AProtectedKindCurrentRefusesEveryOtherKindAndLeavesTheTree) {
     int32_t held, added;
     bool accepted;
   } cases[] = {
-      {34, 17, false}, {34, 34, true}, {19, 0, false}, {21, 22, false}, {36, 5, false},
-      {37, 29, false}, {41, 1, false}, {42, 17, false}, {42, 42, true}, {22, 17, true}, {0, 34, true},
+      {34, 17, false}, {34, 34, true},  {19, 0, false}, {21, 22, false}, {36, 5, false}, {37, 29, false},
+      {41, 1, false},  {42, 17, false}, {42, 42, true}, {22, 17, true},  {0, 34, true},
   };
   for (const Case& c : cases) {
     OriginalShip* ship = Ship(1);
@@ -70,7 +69,8 @@ TEST_F(ShipOrders, SiblingAddsRunInReverseOrInAddingOrder) {
   for (const Case& c : cases) {
     OriginalShip* ship = Ship(1);
     AddOriginalShipCallbackAction(ship, kActionReleaseOnComplete, 2, Record, 100);
-    for (int32_t kind : {1, 2, 3}) AddOriginalShipCallbackAction(ship, c.flags | kActionReleaseOnComplete, 7, Record, kind);
+    for (int32_t kind : {1, 2, 3})
+      AddOriginalShipCallbackAction(ship, c.flags | kActionReleaseOnComplete, 7, Record, kind);
     g_ran.clear();
     for (int i = 0; i < 4; ++i) RunOriginalEntityActionSequence(&ship->header);
     std::vector<int32_t> expected = c.order;
@@ -209,10 +209,14 @@ TEST_F(ShipOrders, AttacksEndByTheAttackOrderAndThePlayersOnlyByTheTargetsReleas
     bool releaseTarget;
     bool ends;
   } cases[] = {
-      {kAllegiancePlayer, 12, 99999, 0, false, false}, {kAllegiancePlayer, 12, 0, 255, true, true},
-      {1, 12, 1800, 255, false, true},                 {1, 12, 1799, 255, false, false},
-      {1, 13, 0, 51, false, true},                     {1, 13, 0, 52, false, false},
-      {1, 14, 3600, 255, false, true},                 {1, -1, 99999, 0, false, false},
+      {kAllegiancePlayer, 12, 99999, 0, false, false},
+      {kAllegiancePlayer, 12, 0, 255, true, true},
+      {1, 12, 1800, 255, false, true},
+      {1, 12, 1799, 255, false, false},
+      {1, 13, 0, 51, false, true},
+      {1, 13, 0, 52, false, false},
+      {1, 14, 3600, 255, false, true},
+      {1, -1, 99999, 0, false, false},
       {1, 14, 0, 255, true, true},
   };
   for (const Case& c : cases) {
@@ -240,8 +244,9 @@ TEST_F(ShipOrders, AttacksEndByTheAttackOrderAndThePlayersOnlyByTheTargetsReleas
 
 TEST_F(ShipOrders, TargetedOrdersWithoutTheirEntityReportDone) {
   using Callback = int (*)(OriginalEntity*);
-  for (Callback callback : {RunOriginalShipAction004c5a30, RunOriginalShipAction004c4380, RunOriginalShipAction004c46d0,
-                            RunOriginalShipAction004c4b70, RunOriginalShipAction004c4430, RunOriginalShipAction004c5d20}) {
+  for (Callback callback :
+       {RunOriginalShipAction004c5a30, RunOriginalShipAction004c4380, RunOriginalShipAction004c46d0,
+        RunOriginalShipAction004c4b70, RunOriginalShipAction004c4430, RunOriginalShipAction004c5d20}) {
     OriginalShip* ship = Ship(1);
     OriginalEntityActionNode* node = AddOriginalShipCallbackAction(ship, 0, 2, callback, 0);
     node->flags |= kActionTargetEntityLink;  // restored without its entity
