@@ -1,5 +1,6 @@
 // The pursuit family (escort, pursuits, boarding) and the flank station.
 #include "entity/entity.h"
+#include "entity/world_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/motion_tuning.h"
@@ -53,8 +54,7 @@ void FlankStation(OriginalShip* ship, const OriginalShip* target, OriginalWorldP
   uint8_t f = ship->header.heading;
   bool crossing = static_cast<uint8_t>(ship->header.heading - target->header.heading) < 128;
   auto g = static_cast<uint8_t>(crossing ? f + 64 : f - 64);
-  station->x = ShipX(target) + ((OriginalSine(g) * range) >> 15);
-  station->y = ShipY(target) - ((OriginalCosine(g) * range) >> 15);
+  OffsetOriginalPositionByHeading(ShipX(target), ShipY(target), g, range, &station->x, &station->y);
 }
 
 }  // namespace

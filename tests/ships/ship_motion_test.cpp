@@ -306,3 +306,21 @@ TEST_F(ShipMotion, TheAvoidancePointLiesOnTheGivenSideAndIsDroppedBehind) {
     EXPECT_NEAR(static_cast<int32_t>(*OriginalActionParameter(now, 0)), c.pointX - 500, 1) << c.what;
   }
 }
+
+TEST_F(ShipMotion, TerrainDragByClassAndAnyOtherClassTakesColumnZero) {
+  // A full-rate galleon on a beam wind: 36 x drag x 150% x sails, floored at
+  // 16, then x 255 / 256 for the masts.
+  struct Case {
+    uint8_t terrainClass;
+    int32_t expected;
+  } cases[] = {{12, 52}, {13, 38}, {14, 25}, {15, 15}, {16, 15}, {6, 15}, {17, 15}, {200, 15}};
+  for (const Case& c : cases) {
+    OriginalShip* ship = Ship(0);
+    ship->header.flags |= 0x1 | kEntityFullRate;
+    ship->header.terrainClass = c.terrainClass;
+    ship->sailCurrent = ship->sailSetting = 255;
+    ship->windDirection = 0;
+    ship->header.heading = 32;
+    EXPECT_EQ(SpeedAfter(ship, kSimBattle, 30), c.expected) << int(c.terrainClass);
+  }
+}
