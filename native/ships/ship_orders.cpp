@@ -160,20 +160,23 @@ void AvoidShipsOnTheWay(OriginalShip* ship, const OriginalWorldPoint* point, con
 
 int RunOriginalShipAction004c4a00(OriginalEntity* entity) {
   OriginalShip* ship = ShipOfEntity(entity);
-  OriginalWorldPoint* point = CurrentShipNodePoint(ship);
-  if (point == nullptr) return kActionComplete;
-  return SailToPoint(ship, point);
+  OriginalEntityActionNode* node = CurrentShipNode(ship);
+  if (node == nullptr) return kActionComplete;
+  OriginalWorldPoint point = ReadShipNodePoint(node);
+  return SailToPoint(ship, &point);
 }
 
 int RunOriginalShipAction004c5cc0(OriginalEntity* entity) {
   OriginalShip* ship = ShipOfEntity(entity);
   if (g_activeSimState == kSimWorld) return kActionComplete;
   if (g_activeSimState != kSimSailing && g_activeSimState != kSimBattle) return kActionContinue;
-  OriginalWorldPoint* point = CurrentShipNodePoint(ship);
-  if (point == nullptr) return kActionComplete;
+  OriginalEntityActionNode* node = CurrentShipNode(ship);
+  if (node == nullptr) return kActionComplete;
+  OriginalWorldPoint point = ReadShipNodePoint(node);
   OffsetOriginalPositionByHeading(ShipX(ship), ShipY(ship), ship->wantedHeading,
-                                  4 * og_alias_g_shipTargetArriveDistance, &point->x, &point->y);
-  SailToPoint(ship, point);
+                                  4 * og_alias_g_shipTargetArriveDistance, &point.x, &point.y);
+  WriteShipNodePoint(node, point);
+  SailToPoint(ship, &point);
   return kActionContinue;
 }
 

@@ -81,16 +81,18 @@ int RunOriginalShipAction004c5d20(OriginalEntity* entity) {
   OriginalEntityActionNode* node = CurrentShipNode(ship);
   auto* parent = node != nullptr ? static_cast<OriginalEntityActionNode*>(node->parent) : nullptr;
   OriginalShip* target = CurrentShipNodeTarget(ship);
-  // Mended: without a target or a parent point there is no station.
-  if (target == nullptr || parent == nullptr) return kActionComplete;
-  auto* station = reinterpret_cast<OriginalWorldPoint*>(OriginalActionParameter(parent, 0));
+  // Mended: without a target or a parent node there is no station; the
+  // root's words hold the tree's own links, never a point.
+  if (target == nullptr || parent == nullptr || parent == &ship->header.actionRoot) return kActionComplete;
+  OriginalWorldPoint station = ReadShipNodePoint(parent);
   if (g_activeSimState == kSimSailing) {
     uint8_t bearing =
         CalculateOriginalByteHeading(ShipX(target) >> 4, ShipY(target) >> 4, ShipX(ship) >> 4, ShipY(ship) >> 4);
     auto off = static_cast<uint8_t>(bearing - ship->header.heading);
     if (off >= 64 && off <= 192) return kActionComplete;  // the target is not ahead
-    FlankStation(ship, target, station);
+    FlankStation(ship, target, &station);
+    WriteShipNodePoint(parent, station);
   }
-  UpdateOriginalShipTargetMotion(ship, station, 1);
+  UpdateOriginalShipTargetMotion(ship, &station, 1);
   return kActionContinue;
 }

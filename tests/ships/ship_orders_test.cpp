@@ -9,6 +9,7 @@
 
 #include "entity/action_tree.h"
 #include "entity/class14.h"
+#include "entity/point_distance.h"
 #include "ship_world_fixture.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
@@ -293,4 +294,18 @@ TEST_F(ShipOrders, ABoatOfAnAllBoatFleetWhoseShipIsGoneKeepsItsLeaderAsGoal) {
   EXPECT_EQ(static_cast<int32_t>(Current(boat)->value), kShipKindEscort);
   EXPECT_EQ(*OriginalActionParameter(Current(boat), 0), EntityLink(fleet[0]));
   EXPECT_NE(Current(boat)->flags & kActionTargetEntityLink, 0u);
+}
+
+TEST_F(ShipOrders, AShipsClassActionSailsToItsPointAndEndsThere) {
+  In(kSimSailing);
+  OriginalShip* ship = Ship(1, 1, 50000, 50000);
+  ship->header.flags |= 0x1;
+  OriginalEntityActionNode* node =
+      AddOriginalEntityClassAction(&ship->header, 50000, 10000, kActionReleaseOnComplete, 2, kShipKindPlain);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->callback, reinterpret_cast<void*>(RunOriginalShipAction004c4a00));
+  RunOriginalEntityActionSequence(&ship->header);
+  EXPECT_EQ(Current(ship), nullptr);  // within the arrival distance at once: done and released
+  EXPECT_EQ(ship->targetDistance,
+            static_cast<int32_t>(ApproximatePointDistance(50000, 10000, ShipX(ship), ShipY(ship))));
 }
