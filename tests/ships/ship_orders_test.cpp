@@ -309,3 +309,35 @@ TEST_F(ShipOrders, AShipsClassActionSailsToItsPointAndEndsThere) {
   EXPECT_EQ(ship->targetDistance,
             static_cast<int32_t>(ApproximatePointDistance(50000, 10000, ShipX(ship), ShipY(ship))));
 }
+
+TEST_F(ShipOrders, SavedGameOrdersSlowThenFireCountDownAndLeave) {
+  OriginalShip* ship = Ship(1);
+  OriginalEntityActionNode* slow = AddOriginalShipCallbackAction(ship, 0, 2, RunOriginalShipAction004c4960, 0);
+  ship->header.speed = 20;
+  EXPECT_EQ(RunOriginalShipAction004c4960(&ship->header), kActionContinue);
+  EXPECT_EQ(ship->header.speed, 5u);
+  EXPECT_EQ(slow->callback, reinterpret_cast<void*>(RunOriginalShipAction004c4960));
+  RunOriginalShipAction004c4960(&ship->header);                                       // 1
+  RunOriginalShipAction004c4960(&ship->header);                                       // 0
+  EXPECT_EQ(slow->callback, reinterpret_cast<void*>(RunOriginalShipAction004c49d0));  // stopped: fire at will
+  EXPECT_EQ(RunOriginalShipAction004c49d0(&ship->header), kActionContinue);
+  In(kSimWorld);
+  EXPECT_EQ(RunOriginalShipAction004c49d0(&ship->header), kActionComplete);
+  EXPECT_EQ(RunOriginalShipAction004c4960(&ship->header), kActionComplete);
+
+  In(kSimBattle);
+  ship->actionCountdown = 2;
+  EXPECT_EQ(RunOriginalShipAction004c5c90(&ship->header), kActionContinue);
+  EXPECT_EQ(RunOriginalShipAction004c5c90(&ship->header), kActionComplete);
+
+  std::vector<OriginalShip*> fleet = FleetOf(1, 2);
+  OriginalShip* leaving = fleet[1];
+  leaving->actionCountdown = 2;
+  g_presentationFlags = 0;
+  EXPECT_EQ(RunOriginalShipAction004c48f0(&leaving->header), kActionContinue);
+  EXPECT_EQ(RunOriginalShipAction004c48f0(&leaving->header), kActionEntityGone);
+  EXPECT_NE(leaving->header.flags & kEntityReleased, 0u);
+  EXPECT_EQ(OriginalFleetMemberCount(fleet[0]), 1u);
+  EXPECT_NE(g_presentationFlags & kPresentationBattleRosterChanged, 0u);
+  g_presentationFlags = 0;
+}
