@@ -3,6 +3,7 @@
 // information window; the crew totals, provisions, shares and loyalty; the
 // mission; the documents of the letters panel page by page; and the ship
 // information window's outline list.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -190,6 +191,13 @@ TEST_F(FleetGauge, FillsFromTheBottomByLoadOverCapacity) {
 
 // --- Crew ----------------------------------------------------------------
 
+// Built by snprintf: "$" + std::to_string trips a false -Wrestrict in g++ 12.
+std::string Dollars(uint32_t value) {
+  char text[16];
+  snprintf(text, sizeof text, "$%u", value);
+  return text;
+}
+
 TEST_F(CampaignPanels, CrewCountsTheDocksMenAndRatesTheShareAndLoyalty) {
   OriginalShip* flagship = Fleet({1});
   auto* second = static_cast<OriginalShip*>(flagship->fleetNext);
@@ -212,8 +220,8 @@ TEST_F(CampaignPanels, CrewCountsTheDocksMenAndRatesTheShareAndLoyalty) {
   // gold and the last ship's value.
   uint32_t share = (1500 + og_alias_g_shipClassBaseValues[1]) / (5 + 3 * 2 + 58 + 10);
   EXPECT_EQ(g_plunderShareValue, share);
-  EXPECT_EQ(Shown(crew, 13), "$" + std::to_string(5 * share));
-  EXPECT_EQ(Shown(crew, 15), "$" + std::to_string(share));
+  EXPECT_EQ(Shown(crew, 13), Dollars(5 * share));
+  EXPECT_EQ(Shown(crew, 15), Dollars(share));
 }
 
 TEST_F(CampaignPanels, LoyaltyReadsAsAPercentOfTwentyFive) {
