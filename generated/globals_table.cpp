@@ -21,7 +21,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d1cc[188];
+extern uint8_t og_fill_0051d218[112];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
@@ -277,6 +277,19 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipClassNames) == 56, "g_shipClassNames: its manifest row says 56 bytes");
+static_assert(sizeof(g_mapAnimationBundle) == 8, "g_mapAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapOnArrivalRoot) == 8, "g_mapOnArrivalRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapOnArrival2Root) == 8, "g_mapOnArrival2Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailShipsAnimations) == 8, "g_sailShipsAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(og_alias_g_highlightedShip) == 8, "og_alias_g_highlightedShip: its manifest row says 8 bytes");
+static_assert(sizeof(g_arrivalPopupRoot) == 8, "g_arrivalPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_movingWakeBundles) == 8, "g_movingWakeBundles: its manifest row says 8 bytes");
+static_assert(sizeof(g_pennantFlagBundles) == 8, "g_pennantFlagBundles: its manifest row says 8 bytes");
+static_assert(sizeof(g_squareFlagBundles) == 8, "g_squareFlagBundles: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipOverlaySprites) == 8, "g_shipOverlaySprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_battleSprites) == 8, "g_battleSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_battleTarget) == 8, "g_battleTarget: its manifest row says 8 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
@@ -1083,7 +1096,20 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d1cc), sizeof(og_fill_0051d1cc), 0x0051d1cc, "og_fill_0051d1cc"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassNames), sizeof(g_shipClassNames), 0x0051d1cc, "g_shipClassNames"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), sizeof(g_mapAnimationBundle), 0x0051d1e8, "g_mapAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), sizeof(g_mapOnArrivalRoot), 0x0051d1ec, "g_mapOnArrivalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), sizeof(g_mapOnArrival2Root), 0x0051d1f0, "g_mapOnArrival2Root"},
+    {reinterpret_cast<uintptr_t>(&g_sailShipsAnimations), sizeof(g_sailShipsAnimations), 0x0051d1f4, "g_sailShipsAnimations"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_highlightedShip), sizeof(og_alias_g_highlightedShip), 0x0051d1f8, "og_alias_g_highlightedShip"},
+    {reinterpret_cast<uintptr_t>(&g_arrivalPopupRoot), sizeof(g_arrivalPopupRoot), 0x0051d1fc, "g_arrivalPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_movingWakeBundles), sizeof(g_movingWakeBundles), 0x0051d200, "g_movingWakeBundles"},
+    {reinterpret_cast<uintptr_t>(&g_pennantFlagBundles), sizeof(g_pennantFlagBundles), 0x0051d204, "g_pennantFlagBundles"},
+    {reinterpret_cast<uintptr_t>(&g_squareFlagBundles), sizeof(g_squareFlagBundles), 0x0051d208, "g_squareFlagBundles"},
+    {reinterpret_cast<uintptr_t>(&g_shipOverlaySprites), sizeof(g_shipOverlaySprites), 0x0051d20c, "g_shipOverlaySprites"},
+    {reinterpret_cast<uintptr_t>(&g_battleSprites), sizeof(g_battleSprites), 0x0051d210, "g_battleSprites"},
+    {reinterpret_cast<uintptr_t>(&g_battleTarget), sizeof(g_battleTarget), 0x0051d214, "g_battleTarget"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d218), sizeof(og_fill_0051d218), 0x0051d218, "og_fill_0051d218"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1417,7 +1443,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 533;
+const uint32_t kOriginalGlobalCount = 546;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3988,6 +4014,25 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[0]), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[1]), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[2]), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[3]), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[4]), 1, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[5]), 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[6]), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), 1, 0},
+    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), 1, 0},
+    {0x0051d1f0, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), 1, 0},
+    {0x0051d1f4, 4, reinterpret_cast<uintptr_t>(&g_sailShipsAnimations), 1, 0},
+    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&og_alias_g_highlightedShip), 1, 0},
+    {0x0051d1fc, 4, reinterpret_cast<uintptr_t>(&g_arrivalPopupRoot), 1, 0},
+    {0x0051d200, 4, reinterpret_cast<uintptr_t>(&g_movingWakeBundles), 1, 0},
+    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_pennantFlagBundles), 1, 0},
+    {0x0051d208, 4, reinterpret_cast<uintptr_t>(&g_squareFlagBundles), 1, 0},
+    {0x0051d20c, 4, reinterpret_cast<uintptr_t>(&g_shipOverlaySprites), 1, 0},
+    {0x0051d210, 4, reinterpret_cast<uintptr_t>(&g_battleSprites), 1, 0},
+    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_battleTarget), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -6496,7 +6541,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5075;
+const uint32_t kOriginalLayoutMapCount = 5094;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -6928,6 +6973,17 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipVisualState), 0x004029e0, 0, "UpdateOriginalShipVisualState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipDistanceFlags), 0x004029f0, 0, "UpdateOriginalShipDistanceFlags"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalEntityActionCountFlags), 0x00402a00, 0, "UpdateOriginalEntityActionCountFlags"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipVisualState), 0x00402a10, 0, "SelectOriginalShipVisualState"},
+    {reinterpret_cast<uintptr_t>(&SetShipDisplayHeading), 0x00402a20, 0, "SetShipDisplayHeading"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalAmbientShipEffect), 0x00402a30, 0, "CreateOriginalAmbientShipEffect"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalNearbyShipNodeMarkers), 0x00402a40, 0, "CreateOriginalNearbyShipNodeMarkers"},
+    {reinterpret_cast<uintptr_t>(&RecalculateOriginalFleetVisualCoefficients), 0x00402a50, 0, "RecalculateOriginalFleetVisualCoefficients"},
+    {reinterpret_cast<uintptr_t>(&SpawnOriginalClass13NearPrimaryShip), 0x00402a60, 0, "SpawnOriginalClass13NearPrimaryShip"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalShipEncounterStats), 0x00402a70, 0, "InitializeOriginalShipEncounterStats"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalShipEncounterField5ff), 0x00402a80, 0, "InitializeOriginalShipEncounterField5ff"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -6941,7 +6997,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 426;
+const uint32_t kOriginalCodeSymbolCount = 437;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7358,6 +7414,17 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
+    {0x004029e0, 0x004029f0, "UpdateOriginalShipVisualState"},
+    {0x004029f0, 0x00402a00, "UpdateOriginalShipDistanceFlags"},
+    {0x00402a00, 0x00402a10, "UpdateOriginalEntityActionCountFlags"},
+    {0x00402a10, 0x00402a20, "SelectOriginalShipVisualState"},
+    {0x00402a20, 0x00402a30, "SetShipDisplayHeading"},
+    {0x00402a30, 0x00402a40, "CreateOriginalAmbientShipEffect"},
+    {0x00402a40, 0x00402a50, "CreateOriginalNearbyShipNodeMarkers"},
+    {0x00402a50, 0x00402a60, "RecalculateOriginalFleetVisualCoefficients"},
+    {0x00402a60, 0x00402a70, "SpawnOriginalClass13NearPrimaryShip"},
+    {0x00402a70, 0x00402a80, "InitializeOriginalShipEncounterStats"},
+    {0x00402a80, 0x00402a90, "InitializeOriginalShipEncounterField5ff"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7371,7 +7438,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 426;
+const uint32_t kOriginalFunctionCount = 437;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -6,7 +6,10 @@
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
 #include "ships/ambient_ship_effect.h"
-#include "ships/route_links.h"
+#include "ships/route_action_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_update.h"
+#include "ships/ship_visual.h"
 #include "ships/ship.h"
 #include "ships/spawn_links.h"
 #include "town/building_marker_effect.h"
@@ -25,7 +28,7 @@ void* Slot(Callback callback) {
 // Filled slot by slot as the callbacks are built (names in callback_table.h).
 void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 0-4
-    nullptr, nullptr, Slot(UpdateOriginalClass7Entity), Slot(UpdateOriginalNegativeTurningEffect),
+    Slot(UpdateOriginalShipVisualState), nullptr, Slot(UpdateOriginalClass7Entity), Slot(UpdateOriginalNegativeTurningEffect),
     Slot(UpdateOriginalAcceleratingAnimationEffect),  // 5-9
     Slot(UpdateOriginalPositiveTurningEffect), Slot(UpdateOriginalAmbientShipEffect),
     Slot(UpdateOriginalAmbientShipEffect), Slot(UpdateOriginalAnimationLifetime),
@@ -41,18 +44,22 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     Slot(DrawOriginalFourPixelEffect), nullptr, Slot(CompositeOriginalBuildingMarkerEffect),
     Slot(DrawOriginalBuildingMarkerEffect), Slot(DrawOriginalEffectCelsWithoutRemap),  // 40-44
     Slot(DrawOriginalClass15Entity), Slot(DrawOriginalClass14Entity), nullptr, nullptr, Slot(DrawOriginalUnit),  // 45-49
-    nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, nullptr,  // 50-54
+    nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, Slot(RenderShipForActiveView),  // 50-54
     Slot(RunOriginalShipAction004c5840), nullptr, Slot(FindOriginalClass14ValueTarget),
     Slot(FindOriginalClass14CountTarget), Slot(CompleteOriginalUnitEffect),  // 55-59
     nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 60-64
     Slot(RunOriginalShipAction004c1b50), nullptr, nullptr, nullptr, nullptr,  // 65-69
     nullptr, nullptr, Slot(RunOriginalShipAction004c4fd0), Slot(RunOriginalShipAction004c5760), Slot(RunOriginalShipAction00425730),  // 70-74
-    nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50),  // 75-79
-    Slot(RunOriginalShipAction00425720), Slot(RunOriginalShipRouteAction004b8030), nullptr, nullptr, nullptr,  // 80-84
-    nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 85-89
-    nullptr, Slot(RunOriginalShipAction004c4a00), Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
-    Slot(ApproachOriginalClass14CountTarget), Slot(ApproachOriginalClass14ValueTarget), nullptr, nullptr,
-    nullptr,  // 95-99
+    Slot(RunOriginalShipAction00425950), Slot(RunOriginalShipAction004255a0), Slot(RunOriginalShipAction004c1b50),
+    Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50),  // 75-79
+    Slot(RunOriginalShipAction00425720), Slot(RunOriginalShipRouteAction004b8030), nullptr, nullptr,
+    Slot(RunOriginalShipAction004c1a70),  // 80-84
+    nullptr, nullptr, Slot(RunOriginalShipDestinationContinuation00425b90), Slot(RunOriginalShipAction004c1b50),
+    Slot(RunOriginalShipScriptContinuation004259a0),  // 85-89
+    Slot(RunOriginalShipAction004c1a20), Slot(RunOriginalShipAction004c4a00), Slot(RunOriginalShipAction004c5a30),
+    Slot(RunOriginalShipAction00425970), Slot(RunOriginalShipAction004c54f0),  // 90-94
+    Slot(ApproachOriginalClass14CountTarget), Slot(ApproachOriginalClass14ValueTarget), Slot(RunOriginalShipAction004c1990),
+    nullptr, nullptr,  // 95-99
     Slot(RunOriginalUnitMotionAction), nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
     nullptr, nullptr, nullptr, nullptr, nullptr,  // 105-109
     nullptr, nullptr,  // 110-111

@@ -1,9 +1,10 @@
-// First versions of the route, port and arrival action callbacks the route
-// planners lay out; each rests (answers 0) until the ship actions that
-// steer, dock and arrive are built.
+// First versions of the ship orders the route planners lay out beside the
+// route actions (route_actions.h); each rests (answers 0) until the ship
+// orders that steer and trim are built.
 #pragma once
 
 #include "runtime/records.h"
+#include "ships/route_actions.h"
 
 // Sail to the point in the node's parameters.
 int RunOriginalShipAction004c4a00(OriginalEntity* ship);
@@ -11,17 +12,5 @@ int RunOriginalShipAction004c4a00(OriginalEntity* ship);
 int RunOriginalShipAction004c4330(OriginalEntity* ship);
 // Its clear: drops the sail override.
 int RunOriginalShipAction004c4350(OriginalEntity* ship);
-// The arrival at the destination town.
-int RunOriginalShipAction004c1a70(OriginalEntity* ship);
-// The end of an NPC fleet's route: chooses its next one.
-int RunOriginalShipAction00425730(OriginalEntity* ship);
-// The continuation of a scripted fleet at its destination town.
-int RunOriginalShipScriptContinuation004259a0(OriginalEntity* ship);
-// The continuation of a roaming fleet at its destination point.
-int RunOriginalShipDestinationContinuation00425b90(OriginalEntity* ship);
 // The hold at a point.
 int RunOriginalShipAction004c5840(OriginalEntity* ship);
-// The end of the player's voyage to a world point.
-int RunOriginalShipAction004c1a20(OriginalEntity* ship);
-// The end of the player's travel order.
-int RunOriginalShipAction004c1990(OriginalEntity* ship);

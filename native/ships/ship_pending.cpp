@@ -10,7 +10,5 @@ void ApplyOriginalShipFlag40Transition(OriginalShip*) {}
 void SelectOriginalShipSpeedBand(OriginalShip* ship, uint32_t) {
   if (ship != nullptr) ship->speedBand = 100;
 }
-// Ship visual state and rendering: nothing is drawn yet.
-void RenderShipForActiveView(OriginalEntity*, int32_t, int32_t) {}
 // Battle screen: the right-hand list does not exist yet.
 OriginalUiRoot* OriginalRightHandInfoRoot() { return nullptr; }

@@ -6,6 +6,7 @@
 
 #include "gfx/ui_root_types.h"
 #include "runtime/records.h"
+#include "ships/ship_visual.h"
 
 // Encounter assessment: the hostile fleet ships within range of the ship.
 uint32_t CountOriginalNearbyHostileFleetShips(OriginalShip* ship, uint32_t range);
@@ -15,7 +16,5 @@ void DetachOriginalShipEncounterGroup(OriginalShip* ship);
 void ApplyOriginalShipFlag40Transition(OriginalShip* ship);
 // Ship motion: sets speedBand from a penalty value.
 void SelectOriginalShipSpeedBand(OriginalShip* ship, uint32_t penalty);
-// Ship visual state and rendering: the ships' draw callback.
-void RenderShipForActiveView(OriginalEntity* ship, int32_t x, int32_t y);
 // Battle screen: the right-hand list of the battle view, null while closed.
 OriginalUiRoot* OriginalRightHandInfoRoot();

@@ -2,13 +2,6 @@
 
 #include "world/image_vars.h"
 
-// The visual steps have nothing to set until ships have visuals.
-void SelectOriginalShipVisualState(OriginalShip*) {}
-// No flagship distance rule yet: the flags stay as they are.
-void UpdateOriginalEntityActionCountFlags(OriginalShip*) {}
-
-int UpdateOriginalShipVisualState(OriginalEntity*) { return 1; }
-
 int RunOriginalShipAction004c4c70(OriginalEntity* ship) {
   ship->speed = 0;
   ship->flags &= ~kShipUnderWay;

@@ -1,7 +1,7 @@
-// The ship set-up steps an assembly calls, the update callback NPC ships
-// get, the stop action and the world navigation node lookup. So far first
-// versions: without visuals, masts, sides, a flagship distance rule or the
-// navigation graph they keep nothing.
+// The ship set-up steps an assembly calls: the visual state, the distance
+// rating and the update callback (ship_visual.h, ship_update.h), the stop
+// action and the world navigation node lookup. The stop is a first
+// version: it clears the speed and the under-way flag.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +9,11 @@
 #include "runtime/records.h"
 #include "ships/ship_data_files.h"
 #include "ships/ship_tick_links.h"
+#include "ships/ship_update.h"
+#include "ships/ship_visual.h"
 
 constexpr uint32_t kShipUnderWay = 0x1;
 
-void SelectOriginalShipVisualState(OriginalShip* ship);
-void UpdateOriginalEntityActionCountFlags(OriginalShip* ship);
-// The update callback of NPC and mission ships: drawn and animated.
-int UpdateOriginalShipVisualState(OriginalEntity* ship);
 // The stop order: clears the speed and the under-way flag; done.
 int RunOriginalShipAction004c4c70(OriginalEntity* ship);
 // The world navigation node, or null when no such node is loaded.

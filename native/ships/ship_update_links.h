@@ -1,0 +1,31 @@
+// First versions of what the ship update, the route actions and the ship
+// drawing call of subsystems that are not built yet (or are being built
+// beside them): each answers as a world without that subsystem.
+#pragma once
+
+#include <cstdint>
+
+#include "entity/painter_order.h"
+#include "runtime/records.h"
+
+// Ship motion: one step of the sail trim toward the wanted setting.
+void UpdateOriginalShipField5d1(OriginalShip* ship);
+// Ship motion: one step toward the point with terrain and ship contact.
+void UpdateOriginalShipPointMotion(OriginalShip* ship, const OriginalPoint* point, int recompute);
+// Ship actions: a follower keeps its station behind its leader.
+int RunOriginalShipAction004c5890(OriginalEntity* ship);
+
+// Encounter assessment: what a leader within the map encounter range asks
+// (0 nothing, 1 ask the player, 2 straight to the sailing view).
+uint32_t QueryOriginalShipRangeBehaviorOutcome(OriginalShip* ship);
+// Encounter state machine: the driver of a fleet leader.
+void UpdateOriginalShipEncounterPresentation(OriginalShip* ship);
+// Battle ship update: one battle frame of a ship.
+void UpdateOriginalBattleShipVisualState(OriginalShip* ship);
+
+// The map's update while the hail movie plays before the sailing view.
+void UpdateOriginalCaribbeanMapSailingTransition(void* unused);
+// The initializers of the sailing, battle and victory views.
+void InitializeSailingView(void* unused);
+void InitializeBattleScreenView(void* unused);
+void InitializeOriginalVictoryView(void* unused);
