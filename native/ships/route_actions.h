@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/ship_actions.h"
 
 // Ranges of the route actions.
 constexpr uint32_t kPatrolRangeUnit = 81920;
@@ -26,14 +27,8 @@ constexpr uint32_t kMapArrivalPanelOpen = 0x80000;
 // The presentation bit the travel order into a port sets.
 constexpr uint32_t kPresentationEnteringPort = 0x800000;
 
-// Ship flags the route actions set and clear, and the ship panel they
-// close in the battle view.
-constexpr uint32_t kShipSailOverride = 0x100;
-constexpr uint32_t kShipHoveTo = 0x20000;
+// The ship panel the route actions close in the battle view.
 constexpr int32_t kShipPanelTemplate = 10;
-
-// Result of a callback that laid out a detour or made a view pending.
-constexpr int kActionDetour = -3;
 
 // Route legs.
 int RunOriginalShipAction004c5760(OriginalEntity* ship);  // wait at a leg

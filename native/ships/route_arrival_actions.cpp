@@ -17,7 +17,8 @@
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
 #include "ships/image_vars.h"
-#include "ships/route_action_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_actions.h"
 #include "ships/route_actions.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
@@ -119,7 +120,7 @@ int RunOriginalShipAction004c1990(OriginalEntity* entity) {
   RequestFrontPort();
   ResetDockBattleRecord();
   SetCurrentCallback(Ship(entity), RunOriginalShipAction004c5840);
-  return kActionDetour;
+  return kActionSwitched;
 }
 
 int RunOriginalShipDestinationContinuation00425b90(OriginalEntity* entity) {

@@ -6,12 +6,14 @@
 #include "entity/world_grid.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
+#include "ships/motion_tuning.h"
 #include "ships/route_actions.h"
 #include "ships/route_planning.h"
 #include "ships/route_search.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
 #include "ships/ship_shortcut_links.h"
+#include "ships/ship_motion.h"
 #include "ships/ship_update_links.h"
 #include "town/point_geometry.h"
 #include "world/image_vars.h"
@@ -130,9 +132,9 @@ int RunOriginalShipAction004c4fd0(OriginalEntity* entity) {
 int RunOriginalShipRouteAction004b8030(OriginalEntity* entity) {
   auto* ship = reinterpret_cast<OriginalShip*>(entity);
   int32_t node = -1;
-  if (OriginalShipOnCadence(ship, 16) && PriorityNodeNear(ship, &node)) {
+  if (OriginalShipOnCadence(ship, 15) && PriorityNodeNear(ship, &node)) {
     LayOutDetour(ship, static_cast<uint32_t>(node));
-    return kActionDetour;
+    return kActionSwitched;
   }
   if (OriginalTownRoute* route = OriginalShipHomeRoute(ship)) {
     int32_t next = ship->routeLeg + 1;

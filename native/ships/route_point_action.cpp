@@ -6,7 +6,8 @@
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "ships/navigation_nodes.h"
-#include "ships/route_action_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_actions.h"
 #include "ships/route_plan_steps.h"
 #include "ships/route_planning.h"
 #include "ships/route_search.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr uint8_t kTownConeHalfWidth = 64;
-constexpr uint32_t kShipSailOverride = 0x100;
-constexpr uint32_t kShipHoveTo = 0x20000;
 constexpr uint32_t kShipUnderWayFlag = 0x1;
 constexpr int32_t kTargetPanelTemplate = 10;
 

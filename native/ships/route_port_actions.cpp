@@ -5,15 +5,18 @@
 #include "entity/world_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
+#include "ships/motion_tuning.h"
 #include "ships/encounter_stats.h"
 #include "ships/fleet.h"
-#include "ships/route_action_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_actions.h"
 #include "ships/route_actions.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
 #include "ships/ship_setup.h"
 #include "ships/ship_spawn.h"
+#include "ships/ship_motion.h"
 #include "ships/ship_update_links.h"
 #include "town/point_geometry.h"
 #include "world/economy_tables.h"
@@ -56,7 +59,7 @@ void SailTowardTown(OriginalShip* ship) {
   const OriginalTownRecord* town = FindOriginalTownRecord(ship->destinationTown);
   const OriginalNavigationNode* node = town != nullptr ? OriginalWorldNode(town->worldNode) : nullptr;
   if (node == nullptr) return;
-  OriginalPoint point{static_cast<int32_t>(node->x), static_cast<int32_t>(node->y)};
+  OriginalWorldPoint point{static_cast<int32_t>(node->x), static_cast<int32_t>(node->y), static_cast<int32_t>(ship->header.z)};
   UpdateOriginalShipPointMotion(ship, &point, 1);
   SelectOriginalShipVisualState(ship);
 }
@@ -103,7 +106,7 @@ int RunOriginalShipAction00425730(OriginalEntity* entity) {
   OriginalShip* ship = Ship(entity);
   uint32_t state = g_activeSimState;
   if (!Leads(ship) || (state != kSimWorld && state != kSimSailing && state != kSimBattle)) return kActionContinue;
-  if (state != kSimWorld && (ship->header.flags & kShipFullRate) != 0 && !OriginalShipOnCadence(ship, 16))
+  if (state != kSimWorld && (ship->header.flags & kShipFullRate) != 0 && !OriginalShipOnCadence(ship, 15))
     return kActionContinue;
   uint32_t town = ship->destinationTown;
   OriginalShipArrivalSlot* slot = ReserveOriginalShipTownSlot(ship, town);

@@ -32,12 +32,6 @@ void UpdateOriginalShipDistanceFlags(OriginalShip* ship);
 // order depth.
 void UpdateOriginalEntityActionCountFlags(OriginalShip* ship);
 
-// The base order depth kept in the root node's callback word.
-uint32_t OriginalShipBaseOrderDepth(const OriginalShip* ship);
-void SetOriginalShipBaseOrderDepth(OriginalShip* ship, uint32_t depth);
-// True on the steps where the ship's cadence tag and the step's cadence
-// agree in the low bits of the period (a power of two).
-bool OriginalShipOnCadence(const OriginalShip* ship, uint32_t period);
 
 // The state branches of the update (ship_update_map.cpp,
 // ship_update_sailing.cpp).

@@ -1,12 +1,5 @@
 #include "ships/ship_update_links.h"
 
-// Without the motion tables the sails stay as they are set.
-void UpdateOriginalShipField5d1(OriginalShip*) {}
-// Without the motion model a ship does not move toward a point.
-void UpdateOriginalShipPointMotion(OriginalShip*, const OriginalPoint*, int) {}
-// Without the station rule a follower stays where it is.
-int RunOriginalShipAction004c5890(OriginalEntity*) { return 0; }
-
 // No encounter assessment: fleets met on the map never stop the voyage.
 uint32_t QueryOriginalShipRangeBehaviorOutcome(OriginalShip*) { return 0; }
 // No encounter machine: nothing happens between fleets.

@@ -5,15 +5,7 @@
 
 #include <cstdint>
 
-#include "entity/painter_order.h"
 #include "runtime/records.h"
-
-// Ship motion: one step of the sail trim toward the wanted setting.
-void UpdateOriginalShipField5d1(OriginalShip* ship);
-// Ship motion: one step toward the point with terrain and ship contact.
-void UpdateOriginalShipPointMotion(OriginalShip* ship, const OriginalPoint* point, int recompute);
-// Ship actions: a follower keeps its station behind its leader.
-int RunOriginalShipAction004c5890(OriginalEntity* ship);
 
 // Encounter assessment: what a leader within the map encounter range asks
 // (0 nothing, 1 ask the player, 2 straight to the sailing view).

@@ -8,6 +8,7 @@
 #include "screens/sea/leaving_links.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
+#include "ships/motion_tuning.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
@@ -71,6 +72,6 @@ void UpdateOriginalShipOnMap(OriginalShip* ship) {
     SampleWind(ship);
   else
     MeasureFlagship(ship);
-  if (OriginalShipOnCadence(ship, 4)) CreateOriginalNearbyShipNodeMarkers(ship);
+  if (OriginalShipOnCadence(ship, 3)) CreateOriginalNearbyShipNodeMarkers(ship);
   if ((ship->header.flags & kShipStruck) != 0 || ship->fleetRole == 1) UpdateOriginalShipEncounterPresentation(ship);
 }

@@ -10,12 +10,15 @@
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
+#include "ships/motion_tuning.h"
 #include "ships/fleet.h"
-#include "ships/route_action_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_actions.h"
 #include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
 #include "ships/ship_setup.h"
 #include "ships/ship_update.h"
+#include "ships/ship_motion.h"
 #include "ships/ship_update_links.h"
 #include "ships/ship_visual.h"
 #include "ships/ship_shortcut_links.h"
@@ -49,7 +52,7 @@ void UpdateFlagshipFleet(OriginalShip* ship) {
     AddOriginalEntityCallbackAction(&ship->header, kActionReleaseOnComplete, kStopDepth, RunOriginalShipAction004c4c70,
                                     0);
   }
-  if (OriginalShipOnCadence(ship, 32)) SpawnOriginalClass13NearPrimaryShip();
+  if (OriginalShipOnCadence(ship, 31)) SpawnOriginalClass13NearPrimaryShip();
   SampleOriginalWindAtWorld(X(ship), Y(ship), &ship->windDirection, &ship->windStrength);
 }
 
@@ -124,7 +127,7 @@ void UpdateOriginalShipInSailingView(OriginalShip* ship) {
       UpdateFlagshipFleet(ship);
     else
       UpdateOtherLeader(ship);
-    if (OriginalShipOnCadence(ship, 16)) CreateOriginalNearbyShipNodeMarkers(ship);
+    if (OriginalShipOnCadence(ship, 15)) CreateOriginalNearbyShipNodeMarkers(ship);
   }
   SelectOriginalShipVisualState(ship);
   ClearBattleCounters(ship);

@@ -7,11 +7,12 @@
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
 #include "ships/ambient_ship_effect.h"
-#include "ships/route_action_links.h"
 #include "ships/route_actions.h"
 #include "ships/ship_update.h"
 #include "ships/ship_visual.h"
 #include "ships/ship.h"
+#include "ships/ship_actions.h"
+#include "ships/ship_motion.h"
 #include "ships/spawn_links.h"
 #include "town/building_marker_effect.h"
 #include "town/town_objects.h"
@@ -63,6 +64,19 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {89, Address(RunOriginalShipScriptContinuation004259a0)}, {90, Address(RunOriginalShipAction004c1a20)},
       {93, Address(RunOriginalShipAction00425970)},  {94, Address(RunOriginalShipAction004c54f0)},
       {97, Address(RunOriginalShipAction004c1990)},
+      // The ship orders and the drift.
+      {34, Address(UpdateOriginalShipDeceleratingMotion)}, {56, Address(RunOriginalShipAction004c44f0)},
+      {62, Address(RunOriginalShipAction004c4c70)},  {64, Address(RunOriginalShipAction004c48f0)},
+      {66, Address(RunOriginalShipAction004c4820)},  {101, Address(RunOriginalShipAction004c4820)},
+      {102, Address(RunOriginalShipAction004c4820)}, {67, Address(RunOriginalShipAction004c5cc0)},
+      {68, Address(RunOriginalShipAction004c46d0)},  {69, Address(RunOriginalShipAction004c4b70)},
+      {70, Address(RunOriginalShipAction004c5890)},  {71, Address(RunOriginalShipAction004c4380)},
+      {82, Address(RunOriginalShipAction004c4430)},  {83, Address(RunOriginalShipAction004c4960)},
+      {85, Address(RunOriginalShipAction004c4350)},  {86, Address(RunOriginalShipAction004c4330)},
+      {98, Address(RunOriginalShipAction004c49d0)},  {99, Address(RunOriginalShipAction004c4830)},
+      {103, Address(RunOriginalShipAction004c4c20)}, {105, Address(RunOriginalShipAction004c5e80)},
+      {107, Address(RunOriginalShipAction004c5e80)}, {109, Address(RunOriginalShipAction004c5e80)},
+      {106, Address(RunOriginalShipAction004c5c90)}, {108, Address(RunOriginalShipAction004c5d20)},
   };
   int present = 0;
   for (int32_t slot = 0; slot < kEntityCallbackSlotCount; ++slot) present += At(slot) != nullptr;

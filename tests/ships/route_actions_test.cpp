@@ -23,10 +23,12 @@
 #include "runtime/log.h"
 #include "screens/port/front_port_view.h"
 #include "screens/sea/image_vars.h"
+#include "shell/heading_tables.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "ships/navigation_nodes.h"
-#include "ships/route_action_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_actions.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
 #include "world/image_vars.h"
@@ -52,6 +54,7 @@ class RouteActions : public EntityWorld {
   void SetUp() override {
     EntityWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
+    if (g_sinCosineTable == nullptr) g_sinCosineTable = LoadOriginalSinCosineTable("none");
     std::vector<NavigationNodeSpec> specs = {{0, 0, {}}};
     for (int i = 1; i <= 4; ++i) specs.push_back({NX(i), kNY, {i + 1 < 5 ? i + 1 : 0}});
     NavigationFiles files = WriteNavigationSet(specs);
@@ -195,7 +198,7 @@ TEST_F(RouteActions, ADetourSailsToThePriorityNodeWaitsAndComesBack) {
   OriginalShip* ship = Ship(1, NX(3) - 6000000, kNY);  // nearest node 2
   AddOriginalEntityCallbackAction(&ship->header, 0, 1, RunOriginalShipRouteAction004b8030, 32);
   og_pack_g_currentEntityCadence = ship->header.cadenceTag;
-  EXPECT_EQ(RunOriginalShipRouteAction004b8030(&ship->header), kActionDetour);
+  EXPECT_EQ(RunOriginalShipRouteAction004b8030(&ship->header), kActionSwitched);
   void* point = Cb(RunOriginalShipAction004c4a00);
   EXPECT_EQ(CurrentRing(ship), (std::vector<Step>{
                             {point, 31, NX(2), kNY},
@@ -258,8 +261,9 @@ TEST_F(RouteActions, TheSlotApproachSnapsByViewOnceTheHeadingMatches) {
     EXPECT_EQ(RunOriginalShipAction004255a0(&ship->header), c.result) << c.view << " " << c.distance;
     bool onSlot = ship->header.x == static_cast<uint32_t>(NX(2));
     EXPECT_EQ(onSlot, c.result == kActionComplete) << c.view << " " << c.distance;
-    if (c.result == kActionContinue)  // a sixteenth of the way
+    if (c.result == kActionContinue) {  // a sixteenth of the way
       EXPECT_EQ(static_cast<int32_t>(ship->header.x), NX(2) - c.distance + c.distance / 16) << c.distance;
+    }
   }
   // Saved slot and town numbers that name no slot are never indexed.
   for (auto [town, slot] : {std::pair{kTown, 2}, std::pair{90u, 1}}) {
@@ -305,9 +309,9 @@ TEST_F(RouteActions, TheTownArrivalOnTheMapLogsAndStopsTheClockElsewhereThePortI
   EXPECT_EQ(og_alias_g_currentTownIndex, 84);
   EXPECT_NE(ship->header.flags & kShipInPort, 0u);
   EXPECT_EQ(g_activeSimState, kSimStopped);
-  EXPECT_NE(Log().find("map-arrival: town=84 root=00000000 active=0x00000000 rect=0,0,0,0 world=0x"),
-            std::string::npos)
-      << Log();
+  std::string log = Log();
+  EXPECT_NE(log.find("map-arrival: town=84 root=0000"), std::string::npos) << log;
+  EXPECT_NE(log.find(" active=0x00000000 rect=0,0,0,0 world=0x00000000"), std::string::npos) << log;
   EXPECT_EQ(CountShipActions(ship, Cb(RunOriginalShipAction004c1b50)), 1);
   EXPECT_EQ(g_pendingViewCallback, nullptr);
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ships/ship_tick_links.h"
+#include "ships/ship_update.h"
 #include "world/image_vars.h"
 #include "screens/aftermath/endgame_view.h"
-#include "screens/sea/caribbean_map_view.h"
 #include "world/wind.h"
 #include "world/world_tick_links.h"
 
@@ -57,9 +57,8 @@ OriginalShip* SpawnOriginalArrivingShip(uint32_t) { return Note("arrivingShip"),
 void RefreshOriginalShipField47c(OriginalShip*) { Note("field47c"); }
 void ResetOriginalShipMarkerVisualConditions(OriginalShip*) { Note("masts"); }
 void ResetOriginalShipSideVisualConditions(OriginalShip*) { Note("sides"); }
-// Ship creation samples the wind, the player's last ship leaving ends the
-// game and a ship's update may hand a victory view over to the sailing
-// view instead of the map: none is watched here.
+// Ship creation samples the wind and names the ship's update, and the
+// player's last ship leaving ends the game: none is watched here.
 void SampleOriginalWindAtWorld(int32_t, int32_t, uint8_t* heading, uint8_t* strength) { *heading = *strength = 0; }
 void InitializeOriginalEndgameView(void*) {}
-void InitializeCaribbeanMapView(void*) {}
+int UpdateOriginalShipVisualState(OriginalEntity*) { return 1; }
