@@ -83,6 +83,20 @@ void DrawSelectionMark(const BattleDraw& d, uint32_t frameIndex) {
   FillRleFrameMaskToLockedBuffer(&g_drawSurfaceDesc, &d.clip, mark, left, top, 0);
 }
 
+// The entry of the ship type's sprites whose frames hold the frame (an
+// atlas frame names its entry itself).
+const OriginalSpriteEntry* EntryHolding(const OriginalShip* s, const OriginalSpriteFrame* frame) {
+  if (frame->ownerEntry != nullptr) return static_cast<const OriginalSpriteEntry*>(frame->ownerEntry);
+  SpriteBundle* bundle = s->shipType <= kShipTypeRowingBoat ? g_shipSpriteBundles[s->shipType] : nullptr;
+  if (bundle == nullptr || bundle->entries == nullptr) return nullptr;
+  for (uint32_t i = 0; i < bundle->entryCount; ++i) {
+    const OriginalSpriteEntry& e = bundle->entries[i];
+    auto* first = static_cast<const OriginalSpriteFrame*>(e.frames);
+    if (first != nullptr && frame >= first && frame < first + e.frameCount) return &e;
+  }
+  return nullptr;
+}
+
 // The animation number of the ship's current animation in its bundle.
 int32_t AnimationNumber(const OriginalShip* s) {
   AnimationBundle* bundle = s->shipType <= kShipTypeRowingBoat ? g_shipAnimations[s->shipType] : nullptr;
@@ -235,13 +249,12 @@ const OriginalSpriteFrame* OriginalShipPartFrame(const OriginalShip* s, const Or
     return frame;
   }
   uint32_t step = condition < wrecked ? 2 : condition < damaged ? 1 : 0;
+  const OriginalSpriteEntry* entry = EntryHolding(s, frame);
+  if (entry == nullptr) return frame;
   // Mended: a part sprite with fewer than three frames shows its last one.
-  auto* entry = static_cast<const OriginalSpriteEntry*>(frame->ownerEntry);
-  if (entry == nullptr || entry->frames == nullptr) return frame;
-  auto index = static_cast<uint64_t>(frame - static_cast<const OriginalSpriteFrame*>(entry->frames));
-  if (index >= entry->frameCount) return frame;
-  uint64_t last = entry->frameCount - 1;
-  return static_cast<const OriginalSpriteFrame*>(entry->frames) + std::min<uint64_t>(index + step, last);
+  auto* first = static_cast<const OriginalSpriteFrame*>(entry->frames);
+  uint64_t index = static_cast<uint64_t>(frame - first);
+  return first + std::min<uint64_t>(index + step, entry->frameCount - 1);
 }
 
 void RenderOriginalBattleShip(OriginalShip* s, int32_t x, int32_t y) {
