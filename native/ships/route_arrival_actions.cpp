@@ -54,12 +54,12 @@ void RequestFrontPort() {
   __atomic_or_fetch(&g_presentationFlags, kPresentationFadedOut, __ATOMIC_ACQ_REL);
 }
 
-void OpenMapArrival(uint32_t town) {
+void OpenMapArrival(int32_t town) {
   RequestOriginalQueuedMovie(kArrivalMovie, 0, 1, nullptr, 0);
   OriginalUiRoot* root = ActivateOriginalControlRoot(g_mapOnArrivalRoot, kPlacementLayout);
   OriginalUiRoot none{};
   const OriginalUiRoot& r = root != nullptr ? *root : none;
-  ReferenceLog("map-arrival: town=%d root=%p active=0x%08x rect=%d,%d,%d,%d world=0x%08x", static_cast<int>(town),
+  ReferenceLog("map-arrival: town=%d root=%p active=0x%08x rect=%d,%d,%d,%d world=0x%08x", town,
                static_cast<void*>(root), r.flags, r.left, r.top, r.right, r.bottom, g_worldMapFlags);
   g_activeSimState = kSimStopped;
 }
@@ -96,7 +96,7 @@ int RunOriginalShipAction004c1a70(OriginalEntity* entity) {
   auto town = static_cast<uint32_t>(static_cast<uint16_t>(og_alias_g_currentTownIndex));
   if (town < kFirstTownWithoutStock) GenerateOriginalTownCommodityStock(town);
   if (g_activeViewId == kViewCaribbeanMap)
-    OpenMapArrival(town);
+    OpenMapArrival(og_alias_g_currentTownIndex);
   else if (g_activeViewId == kViewSailing)
     ActivateOriginalControlRoot(g_arrivalPopupRoot, kPlacementCentred);
   else

@@ -38,4 +38,4 @@ void UpdateOriginalEntityActionCountFlags(OriginalShip* ship);
 void UpdateOriginalShipOnMap(OriginalShip* ship);
 void UpdateOriginalShipInSailingView(OriginalShip* ship);
 // The flagship's current order when it attacks the ship (kind 17).
-bool OriginalFlagshipAttacks(const OriginalShip* flagship, const OriginalShip* ship);
+bool OriginalFlagshipAttacks(OriginalShip* flagship, const OriginalShip* ship);

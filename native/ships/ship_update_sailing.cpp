@@ -13,6 +13,7 @@
 #include "ships/motion_tuning.h"
 #include "ships/fleet.h"
 #include "ships/route_actions.h"
+#include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
 #include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t kAttackKind = 17;
 constexpr uint32_t kStopDepth = 0xffffffff;
 constexpr uint32_t kVictoryTaken = 0x100000;
 constexpr uint8_t kFirstBattleState = 6, kLastBattleState = 11;
@@ -79,7 +79,7 @@ void StartBattle(OriginalShip* ship, const OriginalShip* flagship) {
   SwitchToView(InitializeBattleScreenView);
 }
 
-void TestForBattle(OriginalShip* ship, const OriginalShip* flagship) {
+void TestForBattle(OriginalShip* ship, OriginalShip* flagship) {
   bool close = ship->playerDistance <= kShipEngageRange;
   bool engaged = OriginalFlagshipAttacks(flagship, ship) ||
                  (ship->encounterState >= kFirstBattleState && ship->encounterState <= kLastBattleState);
@@ -113,12 +113,10 @@ void ClearBattleCounters(OriginalShip* ship) {
 
 }  // namespace
 
-bool OriginalFlagshipAttacks(const OriginalShip* flagship, const OriginalShip* ship) {
-  auto* current = static_cast<OriginalEntityActionNode*>(flagship->header.actionRoot.current);
-  if (current == nullptr || static_cast<int32_t>(current->value) != kAttackKind) return false;
-  uint32_t target = 0;
-  __builtin_memcpy(&target, current->parameters, sizeof target);
-  return target == EntityLink(ship);
+bool OriginalFlagshipAttacks(OriginalShip* flagship, const OriginalShip* ship) {
+  OriginalEntityActionNode* current = CurrentShipNode(flagship);
+  return current != nullptr && static_cast<int32_t>(current->value) == kShipKindAttack &&
+         CurrentShipNodeTarget(flagship) == ship;
 }
 
 void UpdateOriginalShipInSailingView(OriginalShip* ship) {
