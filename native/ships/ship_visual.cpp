@@ -12,6 +12,7 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/sprite_bundle.h"
 #include "runtime/random.h"
+#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/heading.h"
 #include "ships/image_vars.h"
