@@ -222,7 +222,8 @@ void DrawSinkingShip(const BattleDraw& d, const OriginalAnimationNode* step) {
     }
     const OriginalSpriteFrame* part = OriginalShipPartFrame(d.ship, cel);
     RECT clip = d.clip;
-    clip.bottom = std::min(clip.bottom, static_cast<LONG>(cy + static_cast<int32_t>(part->height)));
+    // The clip is inclusive: its last row is the part's last row afloat.
+    clip.bottom = std::min(clip.bottom, static_cast<LONG>(cy + static_cast<int32_t>(part->height) - 1));
     DrawFrame(part, cx, cy + sink, &clip);
     if (g_uiRenderContext != nullptr)
       CompositeRleFrameToLockedBuffer(&g_drawSurfaceDesc, &clip, part, cx, cy + sink, g_uiRenderContext->blendTable);

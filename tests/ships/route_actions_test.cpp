@@ -239,6 +239,26 @@ TEST_F(RouteActions, ADockedFleetWithNoPortDaysLeftDepartsWhenItsChainReachesThe
   EXPECT_EQ(CountShipActions(ship, Cb(RunOriginalShipAction004c54f0)), 0);
 }
 
+TEST_F(RouteActions, InPortTheLeaderHoldsItsFollowersUntilItsDaysRunOut) {
+  OriginalShip* leader = Ship(1, NX(4), kNY);
+  OriginalShip* follower = Ship(1, NX(4), kNY);
+  AttachOriginalShipToFleet(follower, leader);
+  leader->portDays = 3;
+  InView(kViewSailing, kSimSailing);
+  EXPECT_EQ(RunOriginalShipAction004c54f0(&leader->header), kActionContinue);
+  EXPECT_EQ(CountShipActions(follower, Cb(RunOriginalShipAction004c5840)), 1);
+  EXPECT_EQ(CountShipActions(follower, Cb(RunOriginalShipAction004c4c70)), 1);
+  InView(kViewBattle, kSimBattle);
+  PruneOriginalEntityActionsAtDepth(&follower->header.actionRoot, 0);
+  follower->sailCurrent = 200;
+  RunOriginalShipAction004c54f0(&leader->header);
+  EXPECT_EQ(follower->sailCurrent, 0);
+  EXPECT_NE(follower->header.flags & kShipSailOverride, 0u);
+  EXPECT_EQ(CountShipActions(follower, Cb(RunOriginalShipAction004c5840)), 0);
+  EXPECT_EQ(CountShipActions(follower, Cb(RunOriginalShipAction004c4c70)), 1);
+  EXPECT_EQ(leader->portDays, 3);
+}
+
 TEST_F(RouteActions, TheSlotApproachSnapsByViewOnceTheHeadingMatches) {
   static OriginalShipArrivalSlot slots[2] = {};
   slots[1].node = 2, slots[1].heading = 10;

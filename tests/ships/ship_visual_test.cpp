@@ -226,6 +226,22 @@ TEST_F(ShipLook, BattlePartsShowTheirDamageAndAnUnknownPartIsSaidOnce) {
   EXPECT_TRUE(flagMoved);
 }
 
+TEST_F(ShipLook, ASinkingShipsPartsSlideUnderTheirWaterLine) {
+  Sprites sprites({{10, 11, 12}, {30}});
+  g_shipSpriteBundles[0] = &sprites.bundle;
+  g_shipAnimations[0] = Ship({{0, 0, 4, 15}, {1, 8, 4, 99}}, &sprites.bundle);
+  g_activeViewId = kViewBattle;
+  OriginalShip* ship = CreateOriginalShip(0, 1);
+  SelectOriginalShipVisualState(ship);
+  ship->sinkByte = 1;
+  RenderShipForActiveView(&ship->header, 0, 8);  // afloat the cels cover rows 12 and 13
+  EXPECT_EQ(At(0, 12), 0);
+  EXPECT_EQ(At(0, 13), 10);
+  EXPECT_EQ(At(0, 14), 0);   // below the part's water line
+  EXPECT_EQ(At(8, 14), 30);  // a cel that is no part is not clipped
+  EXPECT_EQ(Said("has missing identifier."), 0);
+}
+
 TEST_F(ShipLook, WithoutAPictureNothingIsDrawnOrSelected) {
   g_activeViewId = kViewBattle;
   OriginalShip* ship = CreateOriginalShip(0, 1);
