@@ -3,6 +3,7 @@
 
 #include "gfx/animation_bundle.h"
 #include "gfx/sprite_bundle.h"
+#include "gfx/ui_root_types.h"
 #include "ships/ambient_ship_effect.h"
 #include "ships/ship.h"
 #include "ships/navigation_nodes.h"
@@ -17,6 +18,10 @@
 #include "ships/ship_shortcut_links.h"
 #include "ships/ship_spawn.h"
 #include "ships/ship_type_tables.h"
+#include "ships/encounter_stats.h"
+#include "ships/ship_fleet_marks.h"
+#include "ships/ship_update.h"
+#include "ships/ship_visual.h"
 
 #include "runtime/image_declare.h"
 #include "ships/image.def"

@@ -2,7 +2,8 @@
 // the open sea, the route to a world point, and the resumption after an
 // encounter. These plans test no legs.
 #include "ships/image_vars.h"
-#include "ships/route_action_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_actions.h"
 #include "ships/route_plan_steps.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"

@@ -6,8 +6,6 @@ uint32_t CountOriginalNearbyHostileFleetShips(OriginalShip*, uint32_t) { return 
 void DetachOriginalShipEncounterGroup(OriginalShip*) {}
 // Surrender and sinking: no ship strikes yet.
 void ApplyOriginalShipFlag40Transition(OriginalShip*) {}
-// Ship visual state and rendering: nothing is drawn yet.
-void RenderShipForActiveView(OriginalEntity*, int32_t, int32_t) {}
 // Ship object panels: none is opened yet.
 void RestoreOriginalShipObjectUi(OriginalShip*, uint32_t, int) {}
 // Boarding partners: no pair moves yet.

@@ -6,6 +6,7 @@
 
 #include "gfx/ui_root_types.h"
 #include "runtime/records.h"
+#include "ships/ship_visual.h"
 
 // Encounter assessment: the hostile fleet ships within range of the ship.
 uint32_t CountOriginalNearbyHostileFleetShips(OriginalShip* ship, uint32_t range);
@@ -13,8 +14,6 @@ uint32_t CountOriginalNearbyHostileFleetShips(OriginalShip* ship, uint32_t range
 void DetachOriginalShipEncounterGroup(OriginalShip* ship);
 // Surrender and sinking: strikes the ship's colours when allowed.
 void ApplyOriginalShipFlag40Transition(OriginalShip* ship);
-// Ship visual state and rendering: the ships' draw callback.
-void RenderShipForActiveView(OriginalEntity* ship, int32_t x, int32_t y);
 // Ship object panels: gives the ship the panel of the template.
 void RestoreOriginalShipObjectUi(OriginalShip* ship, uint32_t templateId, int keep);
 // Boarding partners: moves the ship one step as one of a pair.

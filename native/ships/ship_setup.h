@@ -1,7 +1,6 @@
-// The ship set-up steps an assembly calls, the update callback NPC ships
-// get and the world navigation node lookup (the stop action is the ship
-// orders'). So far first versions: without visuals, masts, sides or a
-// flagship distance rule they keep nothing.
+// The ship set-up steps an assembly calls: the visual state, the distance
+// rating and the update callback (ship_visual.h, ship_update.h), the stop
+// order (ship_actions.h) and the world navigation node lookup.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +9,10 @@
 #include "ships/ship_actions.h"  // the stop order
 #include "ships/ship_data_files.h"
 #include "ships/ship_tick_links.h"
+#include "ships/ship_update.h"
+#include "ships/ship_visual.h"
 
 constexpr uint32_t kShipUnderWay = 0x1;
 
-void SelectOriginalShipVisualState(OriginalShip* ship);
-void UpdateOriginalEntityActionCountFlags(OriginalShip* ship);
-// The update callback of NPC and mission ships: drawn and animated.
-int UpdateOriginalShipVisualState(OriginalEntity* ship);
 // The world navigation node, or null when no such node is loaded.
 OriginalNavigationNode* OriginalWorldNode(uint32_t node);

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "runtime/records.h"
-#include "ships/route_action_links.h"  // the hold order
+#include "ships/route_actions.h"
+#include "ships/ship_actions.h"
 
 // Links the mission record to the building when they match: no building
 // matches a mission yet.

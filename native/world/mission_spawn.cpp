@@ -3,7 +3,8 @@
 
 #include "entity/entity.h"
 #include "runtime/byte_reader.h"
-#include "ships/route_links.h"
+#include "ships/route_actions.h"
+#include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
 #include "ships/ship_spawn.h"

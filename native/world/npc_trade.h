@@ -21,7 +21,7 @@ struct OriginalRoutePoint {
   int32_t y;
   uint32_t flags;
   uint8_t stopValue;
-  uint8_t unused17;
+  uint8_t engageRange;  // in units of 81,920
   uint8_t endTown;
   uint8_t unused19;
 };

@@ -1,7 +1,8 @@
 // Handing a town route to a ship: the whole route at once, or the ship's
 // current point again when it is restored.
 #include "entity/action_tree.h"
-#include "ships/route_links.h"
+#include "ships/route_actions.h"
+#include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
 #include "world/image_vars.h"

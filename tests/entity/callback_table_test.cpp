@@ -7,7 +7,9 @@
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
 #include "ships/ambient_ship_effect.h"
-#include "ships/route_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_update.h"
+#include "ships/ship_visual.h"
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
@@ -55,6 +57,13 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {74, Address(RunOriginalShipAction00425730)},  {80, Address(RunOriginalShipAction00425720)},
       {81, Address(RunOriginalShipRouteAction004b8030)}, {91, Address(RunOriginalShipAction004c4a00)},
       {100, Address(RunOriginalUnitMotionAction)},
+      // The ship's update and draw, and the route, port and arrival actions.
+      {5, Address(UpdateOriginalShipVisualState)},   {54, Draw(RenderShipForActiveView)},
+      {75, Address(RunOriginalShipAction00425950)},  {76, Address(RunOriginalShipAction004255a0)},
+      {84, Address(RunOriginalShipAction004c1a70)},  {87, Address(RunOriginalShipDestinationContinuation00425b90)},
+      {89, Address(RunOriginalShipScriptContinuation004259a0)}, {90, Address(RunOriginalShipAction004c1a20)},
+      {93, Address(RunOriginalShipAction00425970)},  {94, Address(RunOriginalShipAction004c54f0)},
+      {97, Address(RunOriginalShipAction004c1990)},
       // The ship orders and the drift.
       {34, Address(UpdateOriginalShipDeceleratingMotion)}, {56, Address(RunOriginalShipAction004c44f0)},
       {62, Address(RunOriginalShipAction004c4c70)},  {64, Address(RunOriginalShipAction004c48f0)},

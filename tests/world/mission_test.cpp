@@ -17,7 +17,7 @@
 #include "fixtures/process_runner.h"
 #include "runtime/path_map.h"
 #include "runtime/random.h"
-#include "ships/route_links.h"
+#include "ships/route_actions.h"
 #include "world/fleet_fixture.h"
 #include "world/scratch_tree.h"
 #include "world/ship_actions.h"

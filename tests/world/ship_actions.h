@@ -6,7 +6,8 @@
 
 #include "entity/action_tree.h"
 #include "runtime/records.h"
-#include "ships/route_action_links.h"
+#include "ships/route_actions.h"
+#include "ships/ship_actions.h"
 
 inline void CollectShipActions(const OriginalEntityActionNode* first, std::vector<const OriginalEntityActionNode*>& out) {
   for (const OriginalEntityActionNode* node = first; node != nullptr;) {

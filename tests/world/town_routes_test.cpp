@@ -10,7 +10,7 @@
 #include "fixtures/process_runner.h"
 #include "fixtures/route_writer.h"
 #include "runtime/path_map.h"
-#include "ships/route_links.h"
+#include "ships/route_actions.h"
 #include "world/fleet_fixture.h"
 #include "world/npc_trade.h"
 #include "world/scratch_tree.h"

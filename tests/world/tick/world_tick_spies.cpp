@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ships/ship_tick_links.h"
+#include "ships/ship_update.h"
 #include "world/image_vars.h"
 #include "screens/aftermath/endgame_view.h"
 #include "world/wind.h"
@@ -56,7 +57,8 @@ OriginalShip* SpawnOriginalArrivingShip(uint32_t) { return Note("arrivingShip"),
 void RefreshOriginalShipField47c(OriginalShip*) { Note("field47c"); }
 void ResetOriginalShipMarkerVisualConditions(OriginalShip*) { Note("masts"); }
 void ResetOriginalShipSideVisualConditions(OriginalShip*) { Note("sides"); }
-// Ship creation samples the wind and the player's last ship leaving ends
-// the game: neither is watched here.
+// Ship creation samples the wind and names the ship's update, and the
+// player's last ship leaving ends the game: none is watched here.
 void SampleOriginalWindAtWorld(int32_t, int32_t, uint8_t* heading, uint8_t* strength) { *heading = *strength = 0; }
 void InitializeOriginalEndgameView(void*) {}
+int UpdateOriginalShipVisualState(OriginalEntity*) { return 1; }
