@@ -21,14 +21,14 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d279[3];
-extern uint8_t og_fill_0051d30c[788];
-extern uint8_t og_fill_00521934[896];
+extern uint8_t og_fill_0051d265[3];
+extern uint8_t og_fill_0051d344[732];
+extern uint8_t og_fill_00521a34[640];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_005262a0[129076];
+extern uint8_t og_fill_0052c2a0[104500];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -49,7 +49,6 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[4];
 extern uint8_t og_fill_006b3c0b[1];
 extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
@@ -245,13 +244,10 @@ static_assert(sizeof(g_defaultGameCursor) == 8, "g_defaultGameCursor: its manife
 static_assert(sizeof(g_loaderStatusWindow) == 8, "g_loaderStatusWindow: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusText) == 8, "g_loaderStatusText: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusEnabled) == 4, "g_loaderStatusEnabled: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedFleetShipIndex) == 4, "g_selectedFleetShipIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_letterOverlayPageText) == 16, "g_letterOverlayPageText: its manifest row says 16 bytes");
+static_assert(sizeof(g_letterOverlayItemCount) == 4, "g_letterOverlayItemCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainNodes) == 8, "g_terrainNodes: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainOriginNode) == 8, "g_terrainOriginNode: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainNodeOriginX) == 4, "g_terrainNodeOriginX: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainNodeOriginY) == 4, "g_terrainNodeOriginY: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainWorkPixels) == 8, "g_terrainWorkPixels: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainCacheX) == 4, "g_terrainCacheX: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainCacheY) == 4, "g_terrainCacheY: its manifest row says 4 bytes");
 static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its manifest row says 8 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
@@ -285,14 +281,26 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorNationNames) == 64, "g_governorNationNames: its manifest row says 64 bytes");
+static_assert(sizeof(g_terrainOriginNode) == 8, "g_terrainOriginNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainNodeOriginX) == 4, "g_terrainNodeOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainNodeOriginY) == 4, "g_terrainNodeOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainWorkPixels) == 8, "g_terrainWorkPixels: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainCacheX) == 4, "g_terrainCacheX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainCacheY) == 4, "g_terrainCacheY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainTexturePixels) == 8, "g_terrainTexturePixels: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainTextureWidth) == 4, "g_terrainTextureWidth: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainTextureHeight) == 4, "g_terrainTextureHeight: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainCategoryVariants) == 144, "g_terrainCategoryVariants: its manifest row says 144 bytes");
+static_assert(sizeof(g_terrainOverviewBrushes) == 136, "g_terrainOverviewBrushes: its manifest row says 136 bytes");
 static_assert(sizeof(g_terrainBrushPaletteIndices) == 17, "g_terrainBrushPaletteIndices: its manifest row says 17 bytes");
 static_assert(sizeof(g_terrainRasterLeftLevel) == 4, "g_terrainRasterLeftLevel: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainRasterRightLevel) == 4, "g_terrainRasterRightLevel: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainRasterLeftStep) == 4, "g_terrainRasterLeftStep: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainRasterRightStep) == 4, "g_terrainRasterRightStep: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainBlockTexturePitch) == 4, "g_terrainBlockTexturePitch: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripColumnBase) == 8, "g_terrainStripColumnBase: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripRemainingCols) == 4, "g_terrainStripRemainingCols: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripWorkOrCount) == 8, "g_terrainStripWorkOrCount: its manifest row says 8 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
@@ -300,12 +308,7 @@ static_assert(sizeof(g_rectangleSelectionLogCount) == 4, "g_rectangleSelectionLo
 static_assert(sizeof(g_softwareFrameBuffer) == 8, "g_softwareFrameBuffer: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripWork) == 8, "g_terrainStripWork: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainOverviewBrushes) == 136, "g_terrainOverviewBrushes: its manifest row says 136 bytes");
-static_assert(sizeof(g_terrainRasterRightStep) == 4, "g_terrainRasterRightStep: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainBlockTexturePitch) == 4, "g_terrainBlockTexturePitch: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainStripColumnBase) == 8, "g_terrainStripColumnBase: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainStripRemainingCols) == 4, "g_terrainStripRemainingCols: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainStripWorkOrCount) == 8, "g_terrainStripWorkOrCount: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainCategoryVariants) == 144, "g_terrainCategoryVariants: its manifest row says 144 bytes");
 static_assert(sizeof(g_terrainStripCornerAY) == 4, "g_terrainStripCornerAY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripCornerBY) == 4, "g_terrainStripCornerBY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripCornerCY) == 4, "g_terrainStripCornerCY: its manifest row says 4 bytes");
@@ -426,6 +429,7 @@ static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityC
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -504,6 +508,10 @@ static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: i
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
 static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
+static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_terrainPairYCoordinates) == 1156, "g_terrainPairYCoordinates: its manifest row says 1156 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
@@ -543,6 +551,7 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedTime) == 4, "og_alias_g_missionGrantedTime: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
@@ -1076,13 +1085,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), sizeof(g_loaderStatusWindow), 0x00514310, "g_loaderStatusWindow"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusText), sizeof(g_loaderStatusText), 0x00514314, "g_loaderStatusText"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusEnabled), sizeof(g_loaderStatusEnabled), 0x00514318, "g_loaderStatusEnabled"},
-    {reinterpret_cast<uintptr_t>(&g_terrainNodes), sizeof(g_terrainNodes), 0x0051431c, "g_terrainNodes"},
-    {reinterpret_cast<uintptr_t>(&g_terrainOriginNode), sizeof(g_terrainOriginNode), 0x00514320, "g_terrainOriginNode"},
-    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginX), sizeof(g_terrainNodeOriginX), 0x00514324, "g_terrainNodeOriginX"},
-    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginY), sizeof(g_terrainNodeOriginY), 0x00514328, "g_terrainNodeOriginY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), sizeof(g_terrainWorkPixels), 0x0051432c, "g_terrainWorkPixels"},
-    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x00514330, "g_terrainCacheX"},
-    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x00514334, "g_terrainCacheY"},
+    {reinterpret_cast<uintptr_t>(&g_selectedFleetShipIndex), sizeof(g_selectedFleetShipIndex), 0x0051431c, "g_selectedFleetShipIndex"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayPageText), sizeof(g_letterOverlayPageText), 0x00514320, "g_letterOverlayPageText"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayItemCount), sizeof(g_letterOverlayItemCount), 0x00514330, "g_letterOverlayItemCount"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodes), sizeof(g_terrainNodes), 0x00514334, "g_terrainNodes"},
     {reinterpret_cast<uintptr_t>(&g_shipAttackPathData), sizeof(g_shipAttackPathData), 0x00514338, "g_shipAttackPathData"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
@@ -1116,15 +1122,27 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x0051d1cc, "g_terrainTexturePixels"},
-    {reinterpret_cast<uintptr_t>(&g_terrainTextureWidth), sizeof(g_terrainTextureWidth), 0x0051d1d0, "g_terrainTextureWidth"},
-    {reinterpret_cast<uintptr_t>(&g_terrainTextureHeight), sizeof(g_terrainTextureHeight), 0x0051d1d4, "g_terrainTextureHeight"},
-    {reinterpret_cast<uintptr_t>(&g_terrainCategoryVariants), sizeof(g_terrainCategoryVariants), 0x0051d1d8, "g_terrainCategoryVariants"},
-    {reinterpret_cast<uintptr_t>(&g_terrainBrushPaletteIndices), sizeof(g_terrainBrushPaletteIndices), 0x0051d268, "g_terrainBrushPaletteIndices"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d279), sizeof(og_fill_0051d279), 0x0051d279, "og_fill_0051d279"},
-    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftLevel), sizeof(g_terrainRasterLeftLevel), 0x0051d27c, "g_terrainRasterLeftLevel"},
-    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightLevel), sizeof(g_terrainRasterRightLevel), 0x0051d280, "g_terrainRasterRightLevel"},
-    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftStep), sizeof(g_terrainRasterLeftStep), 0x0051d284, "g_terrainRasterLeftStep"},
+    {reinterpret_cast<uintptr_t>(&g_governorNationNames), sizeof(g_governorNationNames), 0x0051d1cc, "g_governorNationNames"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOriginNode), sizeof(g_terrainOriginNode), 0x0051d1ec, "g_terrainOriginNode"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginX), sizeof(g_terrainNodeOriginX), 0x0051d1f0, "g_terrainNodeOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginY), sizeof(g_terrainNodeOriginY), 0x0051d1f4, "g_terrainNodeOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), sizeof(g_terrainWorkPixels), 0x0051d1f8, "g_terrainWorkPixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x0051d1fc, "g_terrainCacheX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x0051d200, "g_terrainCacheY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x0051d204, "g_terrainTexturePixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTextureWidth), sizeof(g_terrainTextureWidth), 0x0051d208, "g_terrainTextureWidth"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTextureHeight), sizeof(g_terrainTextureHeight), 0x0051d20c, "g_terrainTextureHeight"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes), sizeof(g_terrainOverviewBrushes), 0x0051d210, "g_terrainOverviewBrushes"},
+    {reinterpret_cast<uintptr_t>(&g_terrainBrushPaletteIndices), sizeof(g_terrainBrushPaletteIndices), 0x0051d254, "g_terrainBrushPaletteIndices"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d265), sizeof(og_fill_0051d265), 0x0051d265, "og_fill_0051d265"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftLevel), sizeof(g_terrainRasterLeftLevel), 0x0051d268, "g_terrainRasterLeftLevel"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightLevel), sizeof(g_terrainRasterRightLevel), 0x0051d26c, "g_terrainRasterRightLevel"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftStep), sizeof(g_terrainRasterLeftStep), 0x0051d270, "g_terrainRasterLeftStep"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightStep), sizeof(g_terrainRasterRightStep), 0x0051d274, "g_terrainRasterRightStep"},
+    {reinterpret_cast<uintptr_t>(&g_terrainBlockTexturePitch), sizeof(g_terrainBlockTexturePitch), 0x0051d278, "g_terrainBlockTexturePitch"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), sizeof(g_terrainStripColumnBase), 0x0051d27c, "g_terrainStripColumnBase"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripRemainingCols), sizeof(g_terrainStripRemainingCols), 0x0051d280, "g_terrainStripRemainingCols"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), sizeof(g_terrainStripWorkOrCount), 0x0051d284, "g_terrainStripWorkOrCount"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1132,17 +1150,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), sizeof(g_softwareFrameBuffer), 0x0051d298, "g_softwareFrameBuffer"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripNode), sizeof(g_terrainStripNode), 0x0051d29c, "g_terrainStripNode"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x0051d2a0, "g_terrainStripWork"},
-    {reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes), sizeof(g_terrainOverviewBrushes), 0x0051d2a4, "g_terrainOverviewBrushes"},
-    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightStep), sizeof(g_terrainRasterRightStep), 0x0051d2e8, "g_terrainRasterRightStep"},
-    {reinterpret_cast<uintptr_t>(&g_terrainBlockTexturePitch), sizeof(g_terrainBlockTexturePitch), 0x0051d2ec, "g_terrainBlockTexturePitch"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), sizeof(g_terrainStripColumnBase), 0x0051d2f0, "g_terrainStripColumnBase"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripRemainingCols), sizeof(g_terrainStripRemainingCols), 0x0051d2f4, "g_terrainStripRemainingCols"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), sizeof(g_terrainStripWorkOrCount), 0x0051d2f8, "g_terrainStripWorkOrCount"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerAY), sizeof(g_terrainStripCornerAY), 0x0051d2fc, "g_terrainStripCornerAY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerBY), sizeof(g_terrainStripCornerBY), 0x0051d300, "g_terrainStripCornerBY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerCY), sizeof(g_terrainStripCornerCY), 0x0051d304, "g_terrainStripCornerCY"},
-    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerDY), sizeof(g_terrainStripCornerDY), 0x0051d308, "g_terrainStripCornerDY"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d30c), sizeof(og_fill_0051d30c), 0x0051d30c, "og_fill_0051d30c"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCategoryVariants), sizeof(g_terrainCategoryVariants), 0x0051d2a4, "g_terrainCategoryVariants"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerAY), sizeof(g_terrainStripCornerAY), 0x0051d334, "g_terrainStripCornerAY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerBY), sizeof(g_terrainStripCornerBY), 0x0051d338, "g_terrainStripCornerBY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerCY), sizeof(g_terrainStripCornerCY), 0x0051d33c, "g_terrainStripCornerCY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerDY), sizeof(g_terrainStripCornerDY), 0x0051d340, "g_terrainStripCornerDY"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d344), sizeof(og_fill_0051d344), 0x0051d344, "og_fill_0051d344"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1259,7 +1272,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521934), sizeof(og_fill_00521934), 0x00521934, "og_fill_00521934"},
+    {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x00521934, "g_fleetTextScratchBuffer"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521a34), sizeof(og_fill_00521a34), 0x00521a34, "og_fill_00521a34"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1342,8 +1356,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
-    {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x00525e1c, "g_terrainPairYCoordinates"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005262a0), sizeof(og_fill_005262a0), 0x005262a0, "og_fill_005262a0"},
+    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00525e1c, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x0052be1c, "g_terrainPairYCoordinates"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052c2a0), sizeof(og_fill_0052c2a0), 0x0052c2a0, "og_fill_0052c2a0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1402,7 +1420,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_objectUiCriticalSection), sizeof(g_objectUiCriticalSection), 0x006b2758, "g_objectUiCriticalSection"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
-    {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_missionGrantedTime), sizeof(og_alias_g_missionGrantedTime), 0x006b3c04, "og_alias_g_missionGrantedTime"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
@@ -1471,7 +1489,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 560;
+const uint32_t kOriginalGlobalCount = 569;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1836,9 +1854,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_defaultGameCursor), 1, 0},
     {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), 1, 0},
     {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusText), 1, 0},
-    {0x0051431c, 4, reinterpret_cast<uintptr_t>(&g_terrainNodes), 1, 0},
-    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_terrainOriginNode), 1, 0},
-    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), 1, 0},
+    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_terrainNodes), 1, 0},
     {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipAttackPathData), 1, 0},
     {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 0, 1, 0},
     {0x00514340, 20, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 8, 0, 0},
@@ -4038,30 +4054,40 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
-    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[0]), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[1]), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[2]), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[3]), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[4]), 1, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[5]), 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[6]), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[7]), 1, 0},
+    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_terrainOriginNode), 1, 0},
+    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), 1, 0},
+    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
+    {0x0051d210, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[0]), 1, 0},
+    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[1]), 1, 0},
+    {0x0051d218, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[2]), 1, 0},
+    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[3]), 1, 0},
+    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[4]), 1, 0},
+    {0x0051d224, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[5]), 1, 0},
+    {0x0051d228, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[6]), 1, 0},
+    {0x0051d22c, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[7]), 1, 0},
+    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[8]), 1, 0},
+    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[9]), 1, 0},
+    {0x0051d238, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[10]), 1, 0},
+    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[11]), 1, 0},
+    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[12]), 1, 0},
+    {0x0051d244, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[13]), 1, 0},
+    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[14]), 1, 0},
+    {0x0051d24c, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[15]), 1, 0},
+    {0x0051d250, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[16]), 1, 0},
+    {0x0051d27c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), 1, 0},
+    {0x0051d284, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
     {0x0051d2a0, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWork), 1, 0},
-    {0x0051d2a4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[0]), 1, 0},
-    {0x0051d2a8, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[1]), 1, 0},
-    {0x0051d2ac, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[2]), 1, 0},
-    {0x0051d2b0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[3]), 1, 0},
-    {0x0051d2b4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[4]), 1, 0},
-    {0x0051d2b8, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[5]), 1, 0},
-    {0x0051d2bc, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[6]), 1, 0},
-    {0x0051d2c0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[7]), 1, 0},
-    {0x0051d2c4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[8]), 1, 0},
-    {0x0051d2c8, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[9]), 1, 0},
-    {0x0051d2cc, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[10]), 1, 0},
-    {0x0051d2d0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[11]), 1, 0},
-    {0x0051d2d4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[12]), 1, 0},
-    {0x0051d2d8, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[13]), 1, 0},
-    {0x0051d2dc, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[14]), 1, 0},
-    {0x0051d2e0, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[15]), 1, 0},
-    {0x0051d2e4, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[16]), 1, 0},
-    {0x0051d2f0, 4, reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), 1, 0},
-    {0x0051d2f8, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6581,7 +6607,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5106;
+const uint32_t kOriginalLayoutMapCount = 5114;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7013,21 +7039,30 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
-    {reinterpret_cast<uintptr_t>(&InitializeBattleTerrainCache), 0x004029e0, 0, "InitializeBattleTerrainCache"},
-    {reinterpret_cast<uintptr_t>(&ReleaseBattleTerrainCache), 0x004029f0, 0, "ReleaseBattleTerrainCache"},
-    {reinterpret_cast<uintptr_t>(&BuildOriginalTerrainNode), 0x00402a00, 0, "BuildOriginalTerrainNode"},
-    {reinterpret_cast<uintptr_t>(&MaximumOriginalTerrainCorner), 0x00402a10, 0, "MaximumOriginalTerrainCorner"},
-    {reinterpret_cast<uintptr_t>(&ReconcileOriginalTerrainSamples), 0x00402a20, 0, "ReconcileOriginalTerrainSamples"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainPairCoordinates), 0x00402a30, 0, "SelectOriginalTerrainPairCoordinates"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainCategoryCoordinates), 0x00402a40, 0, "SelectOriginalTerrainCategoryCoordinates"},
-    {reinterpret_cast<uintptr_t>(&RasterizeOriginalTerrainCacheBlock), 0x00402a50, 0, "RasterizeOriginalTerrainCacheBlock"},
-    {reinterpret_cast<uintptr_t>(&WorldToTerrainWorkCoordinates), 0x00402a60, 0, "WorldToTerrainWorkCoordinates"},
-    {reinterpret_cast<uintptr_t>(&StampOriginalEntityIntoTerrain), 0x00402a70, 0, "StampOriginalEntityIntoTerrain"},
-    {reinterpret_cast<uintptr_t>(&StampOriginalTerrainEntities), 0x00402a80, 0, "StampOriginalTerrainEntities"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00470580), 0x00402a90, 0, "SelectOriginalTerrainVariant00470580"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00472860), 0x00402aa0, 0, "SelectOriginalTerrainVariant00472860"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00474b20), 0x00402ab0, 0, "SelectOriginalTerrainVariant00474b20"},
-    {reinterpret_cast<uintptr_t>(&RenderOriginalTerrainStrip), 0x00402ac0, 0, "RenderOriginalTerrainStrip"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFrontPortCrewRatio), 0x004029e0, 0, "ComputeOriginalFrontPortCrewRatio"},
+    {reinterpret_cast<uintptr_t>(&HandleFleetOverlayEvent), 0x004029f0, 0, "HandleFleetOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalOverlayFleetVectors), 0x00402a00, 0, "ResetOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalOverlayFleetVectors), 0x00402a10, 0, "BuildOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalOverlayFleetLoadGauge), 0x00402a20, 0, "DrawOriginalOverlayFleetLoadGauge"},
+    {reinterpret_cast<uintptr_t>(&HandleCrewOverlayEvent), 0x00402a30, 0, "HandleCrewOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleMissionsOverlayEvent), 0x00402a40, 0, "HandleMissionsOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleLettersOverlayEvent), 0x00402a50, 0, "HandleLettersOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleShipInformationOverlayEvent), 0x00402a60, 0, "HandleShipInformationOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&InitializeBattleTerrainCache), 0x00402a70, 0, "InitializeBattleTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&ReleaseBattleTerrainCache), 0x00402a80, 0, "ReleaseBattleTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalTerrainNode), 0x00402a90, 0, "BuildOriginalTerrainNode"},
+    {reinterpret_cast<uintptr_t>(&MaximumOriginalTerrainCorner), 0x00402aa0, 0, "MaximumOriginalTerrainCorner"},
+    {reinterpret_cast<uintptr_t>(&ReconcileOriginalTerrainSamples), 0x00402ab0, 0, "ReconcileOriginalTerrainSamples"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainPairCoordinates), 0x00402ac0, 0, "SelectOriginalTerrainPairCoordinates"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainCategoryCoordinates), 0x00402ad0, 0, "SelectOriginalTerrainCategoryCoordinates"},
+    {reinterpret_cast<uintptr_t>(&RasterizeOriginalTerrainCacheBlock), 0x00402ae0, 0, "RasterizeOriginalTerrainCacheBlock"},
+    {reinterpret_cast<uintptr_t>(&WorldToTerrainWorkCoordinates), 0x00402af0, 0, "WorldToTerrainWorkCoordinates"},
+    {reinterpret_cast<uintptr_t>(&StampOriginalEntityIntoTerrain), 0x00402b00, 0, "StampOriginalEntityIntoTerrain"},
+    {reinterpret_cast<uintptr_t>(&StampOriginalTerrainEntities), 0x00402b10, 0, "StampOriginalTerrainEntities"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00470580), 0x00402b20, 0, "SelectOriginalTerrainVariant00470580"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00472860), 0x00402b30, 0, "SelectOriginalTerrainVariant00472860"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00474b20), 0x00402b40, 0, "SelectOriginalTerrainVariant00474b20"},
+    {reinterpret_cast<uintptr_t>(&RenderOriginalTerrainStrip), 0x00402b50, 0, "RenderOriginalTerrainStrip"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7041,7 +7076,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 441;
+const uint32_t kOriginalCodeSymbolCount = 450;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7458,21 +7493,30 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
-    {0x004029e0, 0x004029f0, "InitializeBattleTerrainCache"},
-    {0x004029f0, 0x00402a00, "ReleaseBattleTerrainCache"},
-    {0x00402a00, 0x00402a10, "BuildOriginalTerrainNode"},
-    {0x00402a10, 0x00402a20, "MaximumOriginalTerrainCorner"},
-    {0x00402a20, 0x00402a30, "ReconcileOriginalTerrainSamples"},
-    {0x00402a30, 0x00402a40, "SelectOriginalTerrainPairCoordinates"},
-    {0x00402a40, 0x00402a50, "SelectOriginalTerrainCategoryCoordinates"},
-    {0x00402a50, 0x00402a60, "RasterizeOriginalTerrainCacheBlock"},
-    {0x00402a60, 0x00402a70, "WorldToTerrainWorkCoordinates"},
-    {0x00402a70, 0x00402a80, "StampOriginalEntityIntoTerrain"},
-    {0x00402a80, 0x00402a90, "StampOriginalTerrainEntities"},
-    {0x00402a90, 0x00402aa0, "SelectOriginalTerrainVariant00470580"},
-    {0x00402aa0, 0x00402ab0, "SelectOriginalTerrainVariant00472860"},
-    {0x00402ab0, 0x00402ac0, "SelectOriginalTerrainVariant00474b20"},
-    {0x00402ac0, 0x00402ad0, "RenderOriginalTerrainStrip"},
+    {0x004029e0, 0x004029f0, "ComputeOriginalFrontPortCrewRatio"},
+    {0x004029f0, 0x00402a00, "HandleFleetOverlayEvent"},
+    {0x00402a00, 0x00402a10, "ResetOriginalOverlayFleetVectors"},
+    {0x00402a10, 0x00402a20, "BuildOriginalOverlayFleetVectors"},
+    {0x00402a20, 0x00402a30, "DrawOriginalOverlayFleetLoadGauge"},
+    {0x00402a30, 0x00402a40, "HandleCrewOverlayEvent"},
+    {0x00402a40, 0x00402a50, "HandleMissionsOverlayEvent"},
+    {0x00402a50, 0x00402a60, "HandleLettersOverlayEvent"},
+    {0x00402a60, 0x00402a70, "HandleShipInformationOverlayEvent"},
+    {0x00402a70, 0x00402a80, "InitializeBattleTerrainCache"},
+    {0x00402a80, 0x00402a90, "ReleaseBattleTerrainCache"},
+    {0x00402a90, 0x00402aa0, "BuildOriginalTerrainNode"},
+    {0x00402aa0, 0x00402ab0, "MaximumOriginalTerrainCorner"},
+    {0x00402ab0, 0x00402ac0, "ReconcileOriginalTerrainSamples"},
+    {0x00402ac0, 0x00402ad0, "SelectOriginalTerrainPairCoordinates"},
+    {0x00402ad0, 0x00402ae0, "SelectOriginalTerrainCategoryCoordinates"},
+    {0x00402ae0, 0x00402af0, "RasterizeOriginalTerrainCacheBlock"},
+    {0x00402af0, 0x00402b00, "WorldToTerrainWorkCoordinates"},
+    {0x00402b00, 0x00402b10, "StampOriginalEntityIntoTerrain"},
+    {0x00402b10, 0x00402b20, "StampOriginalTerrainEntities"},
+    {0x00402b20, 0x00402b30, "SelectOriginalTerrainVariant00470580"},
+    {0x00402b30, 0x00402b40, "SelectOriginalTerrainVariant00472860"},
+    {0x00402b40, 0x00402b50, "SelectOriginalTerrainVariant00474b20"},
+    {0x00402b50, 0x00402b60, "RenderOriginalTerrainStrip"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7486,7 +7530,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 441;
+const uint32_t kOriginalFunctionCount = 450;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
