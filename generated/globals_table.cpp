@@ -22,7 +22,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d265[3];
-extern uint8_t og_fill_0051d390[656];
+extern uint8_t og_fill_0051d344[732];
 extern uint8_t og_fill_00521a34[640];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
@@ -313,19 +313,6 @@ static_assert(sizeof(g_terrainStripCornerAY) == 4, "g_terrainStripCornerAY: its 
 static_assert(sizeof(g_terrainStripCornerBY) == 4, "g_terrainStripCornerBY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripCornerCY) == 4, "g_terrainStripCornerCY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripCornerDY) == 4, "g_terrainStripCornerDY: its manifest row says 4 bytes");
-static_assert(sizeof(g_shipClassNames) == 56, "g_shipClassNames: its manifest row says 56 bytes");
-static_assert(sizeof(g_mapAnimationBundle) == 8, "g_mapAnimationBundle: its manifest row says 8 bytes");
-static_assert(sizeof(g_mapOnArrivalRoot) == 8, "g_mapOnArrivalRoot: its manifest row says 8 bytes");
-static_assert(sizeof(g_mapOnArrival2Root) == 8, "g_mapOnArrival2Root: its manifest row says 8 bytes");
-static_assert(sizeof(g_sailShipsAnimations) == 8, "g_sailShipsAnimations: its manifest row says 8 bytes");
-static_assert(sizeof(og_alias_g_highlightedShip) == 8, "og_alias_g_highlightedShip: its manifest row says 8 bytes");
-static_assert(sizeof(g_arrivalPopupRoot) == 8, "g_arrivalPopupRoot: its manifest row says 8 bytes");
-static_assert(sizeof(g_movingWakeBundles) == 8, "g_movingWakeBundles: its manifest row says 8 bytes");
-static_assert(sizeof(g_pennantFlagBundles) == 8, "g_pennantFlagBundles: its manifest row says 8 bytes");
-static_assert(sizeof(g_squareFlagBundles) == 8, "g_squareFlagBundles: its manifest row says 8 bytes");
-static_assert(sizeof(g_shipOverlaySprites) == 8, "g_shipOverlaySprites: its manifest row says 8 bytes");
-static_assert(sizeof(g_battleSprites) == 8, "g_battleSprites: its manifest row says 8 bytes");
-static_assert(sizeof(g_battleTarget) == 8, "g_battleTarget: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -1168,20 +1155,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainStripCornerBY), sizeof(g_terrainStripCornerBY), 0x0051d338, "g_terrainStripCornerBY"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripCornerCY), sizeof(g_terrainStripCornerCY), 0x0051d33c, "g_terrainStripCornerCY"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripCornerDY), sizeof(g_terrainStripCornerDY), 0x0051d340, "g_terrainStripCornerDY"},
-    {reinterpret_cast<uintptr_t>(&g_shipClassNames), sizeof(g_shipClassNames), 0x0051d344, "g_shipClassNames"},
-    {reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), sizeof(g_mapAnimationBundle), 0x0051d360, "g_mapAnimationBundle"},
-    {reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), sizeof(g_mapOnArrivalRoot), 0x0051d364, "g_mapOnArrivalRoot"},
-    {reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), sizeof(g_mapOnArrival2Root), 0x0051d368, "g_mapOnArrival2Root"},
-    {reinterpret_cast<uintptr_t>(&g_sailShipsAnimations), sizeof(g_sailShipsAnimations), 0x0051d36c, "g_sailShipsAnimations"},
-    {reinterpret_cast<uintptr_t>(&og_alias_g_highlightedShip), sizeof(og_alias_g_highlightedShip), 0x0051d370, "og_alias_g_highlightedShip"},
-    {reinterpret_cast<uintptr_t>(&g_arrivalPopupRoot), sizeof(g_arrivalPopupRoot), 0x0051d374, "g_arrivalPopupRoot"},
-    {reinterpret_cast<uintptr_t>(&g_movingWakeBundles), sizeof(g_movingWakeBundles), 0x0051d378, "g_movingWakeBundles"},
-    {reinterpret_cast<uintptr_t>(&g_pennantFlagBundles), sizeof(g_pennantFlagBundles), 0x0051d37c, "g_pennantFlagBundles"},
-    {reinterpret_cast<uintptr_t>(&g_squareFlagBundles), sizeof(g_squareFlagBundles), 0x0051d380, "g_squareFlagBundles"},
-    {reinterpret_cast<uintptr_t>(&g_shipOverlaySprites), sizeof(g_shipOverlaySprites), 0x0051d384, "g_shipOverlaySprites"},
-    {reinterpret_cast<uintptr_t>(&g_battleSprites), sizeof(g_battleSprites), 0x0051d388, "g_battleSprites"},
-    {reinterpret_cast<uintptr_t>(&g_battleTarget), sizeof(g_battleTarget), 0x0051d38c, "g_battleTarget"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d390), sizeof(og_fill_0051d390), 0x0051d390, "og_fill_0051d390"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d344), sizeof(og_fill_0051d344), 0x0051d344, "og_fill_0051d344"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1515,7 +1489,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 582;
+const uint32_t kOriginalGlobalCount = 569;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4114,25 +4088,6 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
     {0x0051d2a0, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWork), 1, 0},
-    {0x0051d344, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[0]), 1, 0},
-    {0x0051d348, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[1]), 1, 0},
-    {0x0051d34c, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[2]), 1, 0},
-    {0x0051d350, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[3]), 1, 0},
-    {0x0051d354, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[4]), 1, 0},
-    {0x0051d358, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[5]), 1, 0},
-    {0x0051d35c, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[6]), 1, 0},
-    {0x0051d360, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), 1, 0},
-    {0x0051d364, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), 1, 0},
-    {0x0051d368, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), 1, 0},
-    {0x0051d36c, 4, reinterpret_cast<uintptr_t>(&g_sailShipsAnimations), 1, 0},
-    {0x0051d370, 4, reinterpret_cast<uintptr_t>(&og_alias_g_highlightedShip), 1, 0},
-    {0x0051d374, 4, reinterpret_cast<uintptr_t>(&g_arrivalPopupRoot), 1, 0},
-    {0x0051d378, 4, reinterpret_cast<uintptr_t>(&g_movingWakeBundles), 1, 0},
-    {0x0051d37c, 4, reinterpret_cast<uintptr_t>(&g_pennantFlagBundles), 1, 0},
-    {0x0051d380, 4, reinterpret_cast<uintptr_t>(&g_squareFlagBundles), 1, 0},
-    {0x0051d384, 4, reinterpret_cast<uintptr_t>(&g_shipOverlaySprites), 1, 0},
-    {0x0051d388, 4, reinterpret_cast<uintptr_t>(&g_battleSprites), 1, 0},
-    {0x0051d38c, 4, reinterpret_cast<uintptr_t>(&g_battleTarget), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6652,7 +6607,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5133;
+const uint32_t kOriginalLayoutMapCount = 5114;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7108,17 +7063,6 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00472860), 0x00402b30, 0, "SelectOriginalTerrainVariant00472860"},
     {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00474b20), 0x00402b40, 0, "SelectOriginalTerrainVariant00474b20"},
     {reinterpret_cast<uintptr_t>(&RenderOriginalTerrainStrip), 0x00402b50, 0, "RenderOriginalTerrainStrip"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipVisualState), 0x00402b60, 0, "UpdateOriginalShipVisualState"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipDistanceFlags), 0x00402b70, 0, "UpdateOriginalShipDistanceFlags"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalEntityActionCountFlags), 0x00402b80, 0, "UpdateOriginalEntityActionCountFlags"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalShipVisualState), 0x00402b90, 0, "SelectOriginalShipVisualState"},
-    {reinterpret_cast<uintptr_t>(&SetShipDisplayHeading), 0x00402ba0, 0, "SetShipDisplayHeading"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalAmbientShipEffect), 0x00402bb0, 0, "CreateOriginalAmbientShipEffect"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalNearbyShipNodeMarkers), 0x00402bc0, 0, "CreateOriginalNearbyShipNodeMarkers"},
-    {reinterpret_cast<uintptr_t>(&RecalculateOriginalFleetVisualCoefficients), 0x00402bd0, 0, "RecalculateOriginalFleetVisualCoefficients"},
-    {reinterpret_cast<uintptr_t>(&SpawnOriginalClass13NearPrimaryShip), 0x00402be0, 0, "SpawnOriginalClass13NearPrimaryShip"},
-    {reinterpret_cast<uintptr_t>(&InitializeOriginalShipEncounterStats), 0x00402bf0, 0, "InitializeOriginalShipEncounterStats"},
-    {reinterpret_cast<uintptr_t>(&InitializeOriginalShipEncounterField5ff), 0x00402c00, 0, "InitializeOriginalShipEncounterField5ff"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7132,7 +7076,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 461;
+const uint32_t kOriginalCodeSymbolCount = 450;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7573,17 +7517,6 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402b30, 0x00402b40, "SelectOriginalTerrainVariant00472860"},
     {0x00402b40, 0x00402b50, "SelectOriginalTerrainVariant00474b20"},
     {0x00402b50, 0x00402b60, "RenderOriginalTerrainStrip"},
-    {0x00402b60, 0x00402b70, "UpdateOriginalShipVisualState"},
-    {0x00402b70, 0x00402b80, "UpdateOriginalShipDistanceFlags"},
-    {0x00402b80, 0x00402b90, "UpdateOriginalEntityActionCountFlags"},
-    {0x00402b90, 0x00402ba0, "SelectOriginalShipVisualState"},
-    {0x00402ba0, 0x00402bb0, "SetShipDisplayHeading"},
-    {0x00402bb0, 0x00402bc0, "CreateOriginalAmbientShipEffect"},
-    {0x00402bc0, 0x00402bd0, "CreateOriginalNearbyShipNodeMarkers"},
-    {0x00402bd0, 0x00402be0, "RecalculateOriginalFleetVisualCoefficients"},
-    {0x00402be0, 0x00402bf0, "SpawnOriginalClass13NearPrimaryShip"},
-    {0x00402bf0, 0x00402c00, "InitializeOriginalShipEncounterStats"},
-    {0x00402c00, 0x00402c10, "InitializeOriginalShipEncounterField5ff"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7597,7 +7530,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 461;
+const uint32_t kOriginalFunctionCount = 450;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
