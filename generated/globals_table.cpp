@@ -21,7 +21,8 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d1cc[188];
+extern uint8_t og_fill_0051d245[3];
+extern uint8_t og_fill_0051d270[24];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
@@ -277,6 +278,23 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_prizeSettlementGate) == 4, "g_prizeSettlementGate: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapAnimationSprites) == 8, "g_mapAnimationSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapAnimationBundle) == 8, "g_mapAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapFlagAnimations) == 160, "g_mapFlagAnimations: its manifest row says 160 bytes");
+static_assert(sizeof(g_caribbeanMapSoundTable) == 8, "g_caribbeanMapSoundTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastHoveredMarker) == 8, "g_lastHoveredMarker: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailAmbientPlayed) == 1, "g_sailAmbientPlayed: its manifest row says 1 bytes");
+static_assert(sizeof(g_caribbeanMapRoot) == 8, "g_caribbeanMapRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_findTownRoot) == 8, "g_findTownRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_townInfoRoot) == 8, "g_townInfoRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_townNameRoot) == 8, "g_townNameRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapOnArrivalRoot) == 8, "g_mapOnArrivalRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapOnArrival2Root) == 8, "g_mapOnArrival2Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_dockWarningRoot) == 8, "g_dockWarningRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipsInDockRoot) == 8, "g_shipsInDockRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_leavingConfirmRoot) == 8, "g_leavingConfirmRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
@@ -565,6 +583,30 @@ static_assert(sizeof(g_mapFilterWealthButtonIndex) == 1, "g_mapFilterWealthButto
 static_assert(sizeof(g_mapFilterAttitudeTier) == 1, "g_mapFilterAttitudeTier: its manifest row says 1 bytes");
 static_assert(sizeof(g_mapFilterPopulationTier) == 1, "g_mapFilterPopulationTier: its manifest row says 1 bytes");
 static_assert(sizeof(g_mapFilterNation) == 1, "g_mapFilterNation: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapAlertButtonIndex) == 1, "g_mapAlertButtonIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapSelectedTown) == 2, "g_mapSelectedTown: its manifest row says 2 bytes");
+static_assert(sizeof(g_mapSelectedIndex) == 4, "g_mapSelectedIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_hoveredTownIndex) == 4, "g_hoveredTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDragStartX) == 4, "g_mapDragStartX: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDragStartY) == 4, "g_mapDragStartY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapPanOffsetX) == 4, "g_mapPanOffsetX: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapPanOffsetY) == 4, "g_mapPanOffsetY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapAlertHintCounter) == 1, "g_mapAlertHintCounter: its manifest row says 1 bytes");
+static_assert(sizeof(g_loyaltyCheckDay) == 1, "g_loyaltyCheckDay: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapDragDeltaX) == 4, "g_mapDragDeltaX: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDragDeltaY) == 4, "g_mapDragDeltaY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDrawOffsetX) == 4, "g_mapDrawOffsetX: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDrawOffsetY) == 4, "g_mapDrawOffsetY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapSavedCursor) == 4, "g_mapSavedCursor: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapIdleTickCounter) == 4, "g_mapIdleTickCounter: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapCutsceneShownFlags) == 2, "g_mapCutsceneShownFlags: its manifest row says 2 bytes");
+static_assert(sizeof(g_fleetFoodSupplyNeed) == 4, "g_fleetFoodSupplyNeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetRumSupplyNeed) == 4, "g_fleetRumSupplyNeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetFruitSupplyNeed) == 4, "g_fleetFruitSupplyNeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetLivestockSupplyNeed) == 4, "g_fleetLivestockSupplyNeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetSupplyNeeds) == 16, "g_fleetSupplyNeeds: its manifest row says 16 bytes");
+static_assert(sizeof(g_dockSupplyExtraTotal) == 4, "g_dockSupplyExtraTotal: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetBarMaxTotal) == 2, "g_fleetBarMaxTotal: its manifest row says 2 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
@@ -1083,7 +1125,25 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d1cc), sizeof(og_fill_0051d1cc), 0x0051d1cc, "og_fill_0051d1cc"},
+    {reinterpret_cast<uintptr_t>(&g_prizeSettlementGate), sizeof(g_prizeSettlementGate), 0x0051d1cc, "g_prizeSettlementGate"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), sizeof(g_mapAnimationSprites), 0x0051d1d0, "g_mapAnimationSprites"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), sizeof(g_mapAnimationBundle), 0x0051d1d4, "g_mapAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_mapFlagAnimations), sizeof(g_mapFlagAnimations), 0x0051d1d8, "g_mapFlagAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), sizeof(g_caribbeanMapSoundTable), 0x0051d23c, "g_caribbeanMapSoundTable"},
+    {reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), sizeof(g_lastHoveredMarker), 0x0051d240, "g_lastHoveredMarker"},
+    {reinterpret_cast<uintptr_t>(&g_sailAmbientPlayed), sizeof(g_sailAmbientPlayed), 0x0051d244, "g_sailAmbientPlayed"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d245), sizeof(og_fill_0051d245), 0x0051d245, "og_fill_0051d245"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), sizeof(g_caribbeanMapRoot), 0x0051d248, "g_caribbeanMapRoot"},
+    {reinterpret_cast<uintptr_t>(&g_findTownRoot), sizeof(g_findTownRoot), 0x0051d24c, "g_findTownRoot"},
+    {reinterpret_cast<uintptr_t>(&g_townInfoRoot), sizeof(g_townInfoRoot), 0x0051d250, "g_townInfoRoot"},
+    {reinterpret_cast<uintptr_t>(&g_townNameRoot), sizeof(g_townNameRoot), 0x0051d254, "g_townNameRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), sizeof(g_mapOnArrivalRoot), 0x0051d258, "g_mapOnArrivalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), sizeof(g_mapOnArrival2Root), 0x0051d25c, "g_mapOnArrival2Root"},
+    {reinterpret_cast<uintptr_t>(&g_dockWarningRoot), sizeof(g_dockWarningRoot), 0x0051d260, "g_dockWarningRoot"},
+    {reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), sizeof(g_shipsInDockRoot), 0x0051d264, "g_shipsInDockRoot"},
+    {reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), sizeof(g_leavingConfirmRoot), 0x0051d268, "g_leavingConfirmRoot"},
+    {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d26c, "g_selectedAlertControl"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d270), sizeof(og_fill_0051d270), 0x0051d270, "og_fill_0051d270"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1417,7 +1477,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 533;
+const uint32_t kOriginalGlobalCount = 551;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3988,6 +4048,35 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 0, 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 8, 1, 0},
+    {0x0051d1e0, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 16, 0, 0},
+    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 32, 1, 0},
+    {0x0051d1f0, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 40, 1, 0},
+    {0x0051d1f4, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 48, 0, 0},
+    {0x0051d200, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 64, 1, 0},
+    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 72, 1, 0},
+    {0x0051d208, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 80, 0, 0},
+    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 96, 1, 0},
+    {0x0051d218, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 104, 1, 0},
+    {0x0051d21c, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 112, 0, 0},
+    {0x0051d228, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 128, 1, 0},
+    {0x0051d22c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 136, 1, 0},
+    {0x0051d230, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 144, 0, 0},
+    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), 1, 0},
+    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), 1, 0},
+    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), 1, 0},
+    {0x0051d24c, 4, reinterpret_cast<uintptr_t>(&g_findTownRoot), 1, 0},
+    {0x0051d250, 4, reinterpret_cast<uintptr_t>(&g_townInfoRoot), 1, 0},
+    {0x0051d254, 4, reinterpret_cast<uintptr_t>(&g_townNameRoot), 1, 0},
+    {0x0051d258, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), 1, 0},
+    {0x0051d25c, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), 1, 0},
+    {0x0051d260, 4, reinterpret_cast<uintptr_t>(&g_dockWarningRoot), 1, 0},
+    {0x0051d264, 4, reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), 1, 0},
+    {0x0051d268, 4, reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), 1, 0},
+    {0x0051d26c, 4, reinterpret_cast<uintptr_t>(&g_selectedAlertControl), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -6496,7 +6585,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5075;
+const uint32_t kOriginalLayoutMapCount = 5104;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -6928,6 +7017,19 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSoundTable), 0x004029e0, 0, "ReleaseOriginalSoundTable"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalAmbientStream), 0x004029f0, 0, "RequestOriginalAmbientStream"},
+    {reinterpret_cast<uintptr_t>(&StopOriginalFourAudioChannels), 0x00402a00, 0, "StopOriginalFourAudioChannels"},
+    {reinterpret_cast<uintptr_t>(&FadeOriginalPrimaryAudioLevel), 0x00402a10, 0, "FadeOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapSailingTransition), 0x00402a20, 0, "UpdateOriginalCaribbeanMapSailingTransition"},
+    {reinterpret_cast<uintptr_t>(&RenderCaribbeanMapScene), 0x00402a30, 0, "RenderCaribbeanMapScene"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanFleetBar), 0x00402a40, 0, "DrawOriginalCaribbeanFleetBar"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanPrimaryMarker), 0x00402a50, 0, "DrawOriginalCaribbeanPrimaryMarker"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanMapMarker), 0x00402a60, 0, "DrawOriginalCaribbeanMapMarker"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapScreen), 0x00402a70, 0, "HandleOriginalCaribbeanMapScreen"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapDrag), 0x00402a80, 0, "HandleOriginalCaribbeanMapDrag"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalMapDeparture00483010), 0x00402a90, 0, "ResumeOriginalMapDeparture00483010"},
+    {reinterpret_cast<uintptr_t>(&InitializeSailingView), 0x00402aa0, 0, "InitializeSailingView"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -6941,7 +7043,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 426;
+const uint32_t kOriginalCodeSymbolCount = 439;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7358,6 +7460,19 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
+    {0x004029e0, 0x004029f0, "ReleaseOriginalSoundTable"},
+    {0x004029f0, 0x00402a00, "RequestOriginalAmbientStream"},
+    {0x00402a00, 0x00402a10, "StopOriginalFourAudioChannels"},
+    {0x00402a10, 0x00402a20, "FadeOriginalPrimaryAudioLevel"},
+    {0x00402a20, 0x00402a30, "UpdateOriginalCaribbeanMapSailingTransition"},
+    {0x00402a30, 0x00402a40, "RenderCaribbeanMapScene"},
+    {0x00402a40, 0x00402a50, "DrawOriginalCaribbeanFleetBar"},
+    {0x00402a50, 0x00402a60, "DrawOriginalCaribbeanPrimaryMarker"},
+    {0x00402a60, 0x00402a70, "DrawOriginalCaribbeanMapMarker"},
+    {0x00402a70, 0x00402a80, "HandleOriginalCaribbeanMapScreen"},
+    {0x00402a80, 0x00402a90, "HandleOriginalCaribbeanMapDrag"},
+    {0x00402a90, 0x00402aa0, "ResumeOriginalMapDeparture00483010"},
+    {0x00402aa0, 0x00402ab0, "InitializeSailingView"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7371,7 +7486,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 426;
+const uint32_t kOriginalFunctionCount = 439;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
