@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fixtures/map_state_writer.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "world/image_vars.h"
@@ -49,9 +50,11 @@ TEST_F(MapState, IndexesOutsideTheTablesComeBackAsMinusOne) {
                         {-2, false}, {5000, false}};
   g_beachSiteCount = 1;
   for (const Case& c : cases) {
-    std::vector<uint8_t> bytes(kMapStateBlockSize, 0);
-    auto town = static_cast<int16_t>(c.index);
-    memcpy(&bytes[18], &town, 2), memcpy(&bytes[20], &c.index, 4), memcpy(&bytes[24], &c.index, 4);
+    MapStateBlock block;
+    block.selectedTown = static_cast<int16_t>(c.index);
+    block.selectedIndex = block.hoveredTownIndex = c.index;
+    std::vector<uint8_t> bytes = WriteMapStateBlock(block);
+    ASSERT_EQ(bytes.size(), kMapStateBlockSize);
     RestoreOriginalCaribbeanMapState(bytes.data());
     int32_t want = c.kept ? c.index : -1;
     EXPECT_EQ(g_mapSelectedTown, static_cast<int16_t>(want)) << c.index;
