@@ -113,6 +113,7 @@ void LowerLastMarker() {
   OriginalSceneryEntity* marker = OriginalMapMarkerOf(g_lastHoveredMarker, 0);
   if (marker != nullptr && (marker->header.flags & kEntityReleased) == 0) {
     int32_t i = marker->markerIndex;
+    // Kept: lowered, town 9 takes entry 22 too; the next frame choice puts 46 back.
     if ((marker->markerKind & kMarkerTreasure) != 0)
       SetOriginalMapMarkerFrame(&marker->header, kTreasureMarkerEntry, 0);
     else
