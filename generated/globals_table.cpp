@@ -21,13 +21,14 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d245[3];
-extern uint8_t og_fill_0051d270[24];
+extern uint8_t og_fill_00514331[3];
+extern uint8_t og_fill_0051d254[52];
+extern uint8_t og_fill_00521934[896];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00525a80[131156];
+extern uint8_t og_fill_00525e1c[130232];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -244,7 +245,13 @@ static_assert(sizeof(g_defaultGameCursor) == 8, "g_defaultGameCursor: its manife
 static_assert(sizeof(g_loaderStatusWindow) == 8, "g_loaderStatusWindow: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusText) == 8, "g_loaderStatusText: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusEnabled) == 4, "g_loaderStatusEnabled: its manifest row says 4 bytes");
-static_assert(sizeof(g_saveSlotRows) == 56, "g_saveSlotRows: its manifest row says 56 bytes");
+static_assert(sizeof(g_prizeSettlementGate) == 4, "g_prizeSettlementGate: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapAnimationSprites) == 8, "g_mapAnimationSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapAnimationBundle) == 8, "g_mapAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_caribbeanMapSoundTable) == 8, "g_caribbeanMapSoundTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastHoveredMarker) == 8, "g_lastHoveredMarker: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailAmbientPlayed) == 1, "g_sailAmbientPlayed: its manifest row says 1 bytes");
+static_assert(sizeof(g_caribbeanMapRoot) == 8, "g_caribbeanMapRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its manifest row says 8 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
@@ -278,14 +285,7 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
-static_assert(sizeof(g_prizeSettlementGate) == 4, "g_prizeSettlementGate: its manifest row says 4 bytes");
-static_assert(sizeof(g_mapAnimationSprites) == 8, "g_mapAnimationSprites: its manifest row says 8 bytes");
-static_assert(sizeof(g_mapAnimationBundle) == 8, "g_mapAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_mapFlagAnimations) == 160, "g_mapFlagAnimations: its manifest row says 160 bytes");
-static_assert(sizeof(g_caribbeanMapSoundTable) == 8, "g_caribbeanMapSoundTable: its manifest row says 8 bytes");
-static_assert(sizeof(g_lastHoveredMarker) == 8, "g_lastHoveredMarker: its manifest row says 8 bytes");
-static_assert(sizeof(g_sailAmbientPlayed) == 1, "g_sailAmbientPlayed: its manifest row says 1 bytes");
-static_assert(sizeof(g_caribbeanMapRoot) == 8, "g_caribbeanMapRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_findTownRoot) == 8, "g_findTownRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_townInfoRoot) == 8, "g_townInfoRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_townNameRoot) == 8, "g_townNameRoot: its manifest row says 8 bytes");
@@ -418,7 +418,6 @@ static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityC
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
-static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -496,6 +495,7 @@ static_assert(sizeof(g_shipNamesAllegiance2) == 3464, "g_shipNamesAllegiance2: i
 static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
+static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1091,7 +1091,14 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), sizeof(g_loaderStatusWindow), 0x00514310, "g_loaderStatusWindow"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusText), sizeof(g_loaderStatusText), 0x00514314, "g_loaderStatusText"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusEnabled), sizeof(g_loaderStatusEnabled), 0x00514318, "g_loaderStatusEnabled"},
-    {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x0051431c, "g_saveSlotRows"},
+    {reinterpret_cast<uintptr_t>(&g_prizeSettlementGate), sizeof(g_prizeSettlementGate), 0x0051431c, "g_prizeSettlementGate"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), sizeof(g_mapAnimationSprites), 0x00514320, "g_mapAnimationSprites"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), sizeof(g_mapAnimationBundle), 0x00514324, "g_mapAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), sizeof(g_caribbeanMapSoundTable), 0x00514328, "g_caribbeanMapSoundTable"},
+    {reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), sizeof(g_lastHoveredMarker), 0x0051432c, "g_lastHoveredMarker"},
+    {reinterpret_cast<uintptr_t>(&g_sailAmbientPlayed), sizeof(g_sailAmbientPlayed), 0x00514330, "g_sailAmbientPlayed"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00514331), sizeof(og_fill_00514331), 0x00514331, "og_fill_00514331"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), sizeof(g_caribbeanMapRoot), 0x00514334, "g_caribbeanMapRoot"},
     {reinterpret_cast<uintptr_t>(&g_shipAttackPathData), sizeof(g_shipAttackPathData), 0x00514338, "g_shipAttackPathData"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
@@ -1125,25 +1132,17 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&g_prizeSettlementGate), sizeof(g_prizeSettlementGate), 0x0051d1cc, "g_prizeSettlementGate"},
-    {reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), sizeof(g_mapAnimationSprites), 0x0051d1d0, "g_mapAnimationSprites"},
-    {reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), sizeof(g_mapAnimationBundle), 0x0051d1d4, "g_mapAnimationBundle"},
-    {reinterpret_cast<uintptr_t>(&g_mapFlagAnimations), sizeof(g_mapFlagAnimations), 0x0051d1d8, "g_mapFlagAnimations"},
-    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), sizeof(g_caribbeanMapSoundTable), 0x0051d23c, "g_caribbeanMapSoundTable"},
-    {reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), sizeof(g_lastHoveredMarker), 0x0051d240, "g_lastHoveredMarker"},
-    {reinterpret_cast<uintptr_t>(&g_sailAmbientPlayed), sizeof(g_sailAmbientPlayed), 0x0051d244, "g_sailAmbientPlayed"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d245), sizeof(og_fill_0051d245), 0x0051d245, "og_fill_0051d245"},
-    {reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), sizeof(g_caribbeanMapRoot), 0x0051d248, "g_caribbeanMapRoot"},
-    {reinterpret_cast<uintptr_t>(&g_findTownRoot), sizeof(g_findTownRoot), 0x0051d24c, "g_findTownRoot"},
-    {reinterpret_cast<uintptr_t>(&g_townInfoRoot), sizeof(g_townInfoRoot), 0x0051d250, "g_townInfoRoot"},
-    {reinterpret_cast<uintptr_t>(&g_townNameRoot), sizeof(g_townNameRoot), 0x0051d254, "g_townNameRoot"},
-    {reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), sizeof(g_mapOnArrivalRoot), 0x0051d258, "g_mapOnArrivalRoot"},
-    {reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), sizeof(g_mapOnArrival2Root), 0x0051d25c, "g_mapOnArrival2Root"},
-    {reinterpret_cast<uintptr_t>(&g_dockWarningRoot), sizeof(g_dockWarningRoot), 0x0051d260, "g_dockWarningRoot"},
-    {reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), sizeof(g_shipsInDockRoot), 0x0051d264, "g_shipsInDockRoot"},
-    {reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), sizeof(g_leavingConfirmRoot), 0x0051d268, "g_leavingConfirmRoot"},
-    {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d26c, "g_selectedAlertControl"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d270), sizeof(og_fill_0051d270), 0x0051d270, "og_fill_0051d270"},
+    {reinterpret_cast<uintptr_t>(&g_mapFlagAnimations), sizeof(g_mapFlagAnimations), 0x0051d1cc, "g_mapFlagAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_findTownRoot), sizeof(g_findTownRoot), 0x0051d230, "g_findTownRoot"},
+    {reinterpret_cast<uintptr_t>(&g_townInfoRoot), sizeof(g_townInfoRoot), 0x0051d234, "g_townInfoRoot"},
+    {reinterpret_cast<uintptr_t>(&g_townNameRoot), sizeof(g_townNameRoot), 0x0051d238, "g_townNameRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), sizeof(g_mapOnArrivalRoot), 0x0051d23c, "g_mapOnArrivalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), sizeof(g_mapOnArrival2Root), 0x0051d240, "g_mapOnArrival2Root"},
+    {reinterpret_cast<uintptr_t>(&g_dockWarningRoot), sizeof(g_dockWarningRoot), 0x0051d244, "g_dockWarningRoot"},
+    {reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), sizeof(g_shipsInDockRoot), 0x0051d248, "g_shipsInDockRoot"},
+    {reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), sizeof(g_leavingConfirmRoot), 0x0051d24c, "g_leavingConfirmRoot"},
+    {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d250, "g_selectedAlertControl"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d254), sizeof(og_fill_0051d254), 0x0051d254, "og_fill_0051d254"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1267,7 +1266,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
-    {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x00521934, "g_saveSlotDescriptions"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521934), sizeof(og_fill_00521934), 0x00521934, "og_fill_00521934"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1349,7 +1348,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance3), sizeof(g_shipNamesAllegiance3), 0x005242a0, "g_shipNamesAllegiance3"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00525a80), sizeof(og_fill_00525a80), 0x00525a80, "og_fill_00525a80"},
+    {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00525e1c), sizeof(og_fill_00525e1c), 0x00525e1c, "og_fill_00525e1c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1842,13 +1842,11 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_defaultGameCursor), 1, 0},
     {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), 1, 0},
     {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusText), 1, 0},
-    {0x0051431c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[0]), 1, 0},
-    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[1]), 1, 0},
-    {0x00514324, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[2]), 1, 0},
-    {0x00514328, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[3]), 1, 0},
-    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[4]), 1, 0},
-    {0x00514330, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[5]), 1, 0},
-    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[6]), 1, 0},
+    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), 1, 0},
+    {0x00514324, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), 1, 0},
+    {0x00514328, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), 1, 0},
+    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), 1, 0},
+    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), 1, 0},
     {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipAttackPathData), 1, 0},
     {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 0, 1, 0},
     {0x00514340, 20, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 8, 0, 0},
@@ -4048,35 +4046,30 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
-    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), 1, 0},
-    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), 1, 0},
-    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 0, 1, 0},
-    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 8, 1, 0},
-    {0x0051d1e0, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 16, 0, 0},
-    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 32, 1, 0},
-    {0x0051d1f0, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 40, 1, 0},
-    {0x0051d1f4, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 48, 0, 0},
-    {0x0051d200, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 64, 1, 0},
-    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 72, 1, 0},
-    {0x0051d208, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 80, 0, 0},
-    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 96, 1, 0},
-    {0x0051d218, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 104, 1, 0},
-    {0x0051d21c, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 112, 0, 0},
-    {0x0051d228, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 128, 1, 0},
-    {0x0051d22c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 136, 1, 0},
-    {0x0051d230, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 144, 0, 0},
-    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), 1, 0},
-    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), 1, 0},
-    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), 1, 0},
-    {0x0051d24c, 4, reinterpret_cast<uintptr_t>(&g_findTownRoot), 1, 0},
-    {0x0051d250, 4, reinterpret_cast<uintptr_t>(&g_townInfoRoot), 1, 0},
-    {0x0051d254, 4, reinterpret_cast<uintptr_t>(&g_townNameRoot), 1, 0},
-    {0x0051d258, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), 1, 0},
-    {0x0051d25c, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), 1, 0},
-    {0x0051d260, 4, reinterpret_cast<uintptr_t>(&g_dockWarningRoot), 1, 0},
-    {0x0051d264, 4, reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), 1, 0},
-    {0x0051d268, 4, reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), 1, 0},
-    {0x0051d26c, 4, reinterpret_cast<uintptr_t>(&g_selectedAlertControl), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 0, 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 8, 1, 0},
+    {0x0051d1d4, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 16, 0, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 32, 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 40, 1, 0},
+    {0x0051d1e8, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 48, 0, 0},
+    {0x0051d1f4, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 64, 1, 0},
+    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 72, 1, 0},
+    {0x0051d1fc, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 80, 0, 0},
+    {0x0051d208, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 96, 1, 0},
+    {0x0051d20c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 104, 1, 0},
+    {0x0051d210, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 112, 0, 0},
+    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 128, 1, 0},
+    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 136, 1, 0},
+    {0x0051d224, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 144, 0, 0},
+    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_findTownRoot), 1, 0},
+    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_townInfoRoot), 1, 0},
+    {0x0051d238, 4, reinterpret_cast<uintptr_t>(&g_townNameRoot), 1, 0},
+    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), 1, 0},
+    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), 1, 0},
+    {0x0051d244, 4, reinterpret_cast<uintptr_t>(&g_dockWarningRoot), 1, 0},
+    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), 1, 0},
+    {0x0051d24c, 4, reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), 1, 0},
+    {0x0051d250, 4, reinterpret_cast<uintptr_t>(&g_selectedAlertControl), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -6571,6 +6564,20 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525a74, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[847]), 1, 0},
     {0x00525a78, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[848]), 1, 0},
     {0x00525a7c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[849]), 1, 0},
+    {0x00525a80, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 0, 1, 0},
+    {0x00525a84, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 8, 0, 0},
+    {0x00525b04, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 136, 1, 0},
+    {0x00525b08, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 144, 0, 0},
+    {0x00525b88, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 272, 1, 0},
+    {0x00525b8c, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 280, 0, 0},
+    {0x00525c0c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 408, 1, 0},
+    {0x00525c10, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 416, 0, 0},
+    {0x00525c90, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 544, 1, 0},
+    {0x00525c94, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 552, 0, 0},
+    {0x00525d14, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 680, 1, 0},
+    {0x00525d18, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 688, 0, 0},
+    {0x00525d98, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 816, 1, 0},
+    {0x00525d9c, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 824, 0, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -6585,7 +6592,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5104;
+const uint32_t kOriginalLayoutMapCount = 5111;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},

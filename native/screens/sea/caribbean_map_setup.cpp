@@ -17,6 +17,7 @@
 #include "shell/image_vars.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
+#include "ships/ship_actions.h"
 #include "ships/ship_setup.h"
 #include "world/buried_treasure.h"
 #include "world/image_vars.h"

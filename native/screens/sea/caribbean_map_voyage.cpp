@@ -23,7 +23,7 @@
 #include "ships/image_vars.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_actions.h"
 #include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
 #include "world/post_battle_record.h"

@@ -132,7 +132,9 @@ TEST_F(MapView, TheIdleMovieComesAtOneHundredThousandStepsAndTheCountRestarts) {
   EXPECT_EQ(g_mapIdleTickCounter, 1);
   std::vector<std::string> queued = QueuedMovies();
   ASSERT_LE(queued.size(), 1u) << "roll 1 queues nothing";
-  if (!queued.empty()) EXPECT_EQ(queued[0].rfind("gfx/ad/cnk/cn", 0), 0u) << queued[0];
+  if (!queued.empty()) {
+    EXPECT_EQ(queued[0].rfind("gfx/ad/cnk/cn", 0), 0u) << queued[0];
+  }
 }
 
 TEST_F(MapView, TheUpdateWritesTheDateAndTeardownReleasesEveryMarker) {
