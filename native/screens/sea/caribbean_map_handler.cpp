@@ -30,7 +30,7 @@ constexpr LeavingChoice kLeavingChoices[] = {{1004, 2, 8}, {1005, 4, 1}, {1006, 
 
 void PublishTooltip(const OriginalControlEvent* event) {
   const char* text = event->control != nullptr ? OriginalMapTooltip(event->control->id) : nullptr;
-  if (text != nullptr) PublishOriginalControlText(text, 0, 0, g_tooltipFontStyle);
+  if (text != nullptr) PublishOriginalControlText(text, 0, OriginalPayloadOf(event->control), g_tooltipFontStyle);
 }
 
 // A hovered marker below 86 takes its raised frame, any other its first.

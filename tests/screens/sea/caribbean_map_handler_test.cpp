@@ -7,6 +7,7 @@
 #include "map_fixture.h"
 
 #include "entity/world_grid.h"
+#include "extras/map_pins.h"
 #include "entity/world_geometry.h"
 #include "runtime/arena.h"
 
@@ -169,6 +170,33 @@ TEST_F(MapHandler, StartVoyageFromPortWithGoodsOnTheDockWarnsEvenWithShipsShortO
   Press(87);  // no goods, a ship short of sailors: its panel, the map without its handler
   EXPECT_NE(g_shipsInDockRoot->flags & kRootOpen, 0u);
   EXPECT_EQ(g_currentUiRoot->handler, nullptr);
+}
+
+TEST_F(MapHandler, ARightPressDragsTheIdleZoomedMapAndATownMarkerOpensItsInformation) {
+  Press(1002);
+  g_mapDragDeltaX = 5, g_mapDragDeltaY = 7;
+  OriginalControlEvent right{kUiEventRightPressed, g_currentUiRoot, Control(1000), 100, 120, 0, 0, 4};
+  HandleOriginalCaribbeanMapScreen(&right);
+  EXPECT_EQ(g_currentUiRoot->handler, HandleOriginalCaribbeanMapDrag);
+  EXPECT_NE(g_currentUiRoot->flags & kUiEventPointerPoll, 0u);
+  EXPECT_EQ(g_mapDragStartX, 95);
+  OriginalControlEvent poll{kUiEventPointerPoll, g_currentUiRoot, nullptr, 140, 150, 0, 0, 4};
+  HandleOriginalCaribbeanMapDrag(&poll);
+  EXPECT_EQ(g_mapPanOffsetX, 140);
+  EXPECT_EQ(g_currentUiRoot->handler, HandleOriginalCaribbeanMapDrag) << "the right button still held";
+  poll.buttons = 0;
+  HandleOriginalCaribbeanMapDrag(&poll);
+  EXPECT_EQ(g_mapDragDeltaX, 140 - 95);
+  EXPECT_EQ(g_mapDragDeltaY, 150 - 113);
+  EXPECT_EQ(g_currentUiRoot->flags & kUiEventPointerPoll, 0u);
+  EXPECT_EQ(g_currentUiRoot->handler, MapPinsHandleOriginalCaribbeanMapScreen);
+  // Under way: no drag, but the hovered town's information opens.
+  g_worldMapFlags |= kWorldMapVoyage;
+  g_hoveredEntity = &Marker(static_cast<int32_t>(kPortRoyal))->header;
+  HandleOriginalCaribbeanMapScreen(&right);
+  EXPECT_EQ(g_currentUiRoot->handler, MapPinsHandleOriginalCaribbeanMapScreen);
+  EXPECT_EQ(g_mapSelectedTown, static_cast<int16_t>(kPortRoyal));
+  EXPECT_NE(g_townInfoRoot->flags & kRootOpen, 0u);
 }
 
 }  // namespace
