@@ -6,6 +6,7 @@
 
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/image_vars.h"
+#include "runtime/arena.h"
 #include "world/buried_treasure.h"
 #include "world/letters_of_marque.h"
 
@@ -39,7 +40,6 @@ class MapView : public MapTest {
     ship->homeTown = static_cast<uint8_t>(town);
     return ship;
   }
-  OriginalBuriedTreasureRecord treasures_[3]{};
 };
 
 TEST_F(MapView, AnEmptyTownLosesItsShipsButThePlayersAndTownsEightyUpGetNoMarker) {
@@ -69,19 +69,27 @@ TEST_F(MapView, TreasureMarkersStandAtTheirTownOrBeachRowAndOthersAreSkipped) {
   g_beachSiteTable = beaches;
   g_beachSiteCount = 6;
   int32_t sites[3] = {3, 90, 85 + 6};  // a town, beach row 5, a row past the table
+  // The list links are 32-bit: its records come from the game heap.
+  constexpr uint32_t kBytes = 3 * sizeof(OriginalBuriedTreasureRecord);
+  auto* treasures = static_cast<OriginalBuriedTreasureRecord*>(OriginalMalloc(kBytes));
+  memset(treasures, 0, kBytes);
   for (int i = 0; i < 3; ++i) {
-    treasures_[i].site = sites[i];
-    InsertOriginalBuriedTreasureRecord(&treasures_[i]);
+    treasures[i].site = sites[i];
+    InsertOriginalBuriedTreasureRecord(&treasures[i]);
   }
   Load();
   ASSERT_NE(Marker(88), nullptr);
   EXPECT_EQ(Marker(88)->header.x, 40000000u);
   EXPECT_EQ(Marker(88)->markerKind, kMarkerTreasure);
-  EXPECT_EQ(Marker(88)->markerTreasure, EntityLink(&treasures_[0]));
+  EXPECT_EQ(Marker(88)->markerTreasure, EntityLink(&treasures[0]));
   ASSERT_NE(Marker(175), nullptr);
   EXPECT_EQ(Marker(175)->header.x, 77000000u);
   EXPECT_EQ(Marker(175)->header.y, 88000000u);
   EXPECT_EQ(Marker(176), nullptr) << "outside the beach table";
+  TeardownOriginalCaribbeanMapView(nullptr);
+  g_teardownViewCallback = nullptr;
+  og_alias_g_buriedTreasureHead = og_alias_g_buriedTreasureCount = 0;
+  OriginalFree(treasures);
 }
 
 TEST_F(MapView, LoyaltyMoviesPlayOnlyAtTheExactScoresOncePerVisit) {
