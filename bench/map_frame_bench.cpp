@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "bench_surface.h"
-#include "runtime/arena.h"
 #include "entity/draw_queue.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
@@ -23,6 +22,7 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/sprite_bundle.h"
+#include "runtime/arena.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
@@ -39,7 +39,7 @@ namespace {
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr int kShips = 200;
 // The demo towns and their points (tools/make_demo_data/demo_world.cpp).
-const int32_t kTowns[7][3] = {{0, 75, 35}, {14, 35, 65}, {31, 120, 30}, {32, 165, 45},
+const int32_t kTowns[7][3] = {{0, 75, 35},    {14, 35, 65},   {31, 120, 30}, {32, 165, 45},
                               {48, 150, 100}, {67, 210, 120}, {75, 100, 110}};
 
 OriginalControlNode g_viewport{};

@@ -21,8 +21,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
   chosen.selectedTown = 48, chosen.selectedIndex = 75, chosen.hoveredTownIndex = 88;
   MapStateBlock bad;
   bad.selectedTown = 300, bad.selectedIndex = -7, bad.hoveredTownIndex = 0x7fffffff;
-  const std::vector<uint8_t> seeds[] = {WriteMapStateBlock(plain), WriteMapStateBlock(chosen),
-                                        WriteMapStateBlock(bad)};
+  const std::vector<uint8_t> seeds[] = {WriteMapStateBlock(plain), WriteMapStateBlock(chosen), WriteMapStateBlock(bad)};
   int n = 0;
   for (const auto& bytes : seeds) SmWriteSeed(directory, n++, "blk", bytes.data(), bytes.size());
 }

@@ -22,7 +22,8 @@ std::vector<uint8_t> MapPicture(int32_t width, int32_t height, int32_t scaleX, i
   for (int32_t y = 0; y < height; ++y)
     for (int32_t x = 0; x < width; ++x) {
       uint8_t p = (x / 40 + y / 40) % 2 ? kDemoMapDeepSea : kDemoMapShallowSea;
-      if (land(x, y)) p = land(x - 1, y) && land(x + 1, y) && land(x, y - 1) && land(x, y + 1) ? kDemoMapGreen : kDemoMapSand;
+      if (land(x, y))
+        p = land(x - 1, y) && land(x + 1, y) && land(x, y - 1) && land(x, y + 1) ? kDemoMapGreen : kDemoMapSand;
       pixels[static_cast<size_t>(y) * width + x] = p;
     }
   return pixels;

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int32_t kBarCount = 5;
 constexpr int32_t kSupplyDays = 90;
-constexpr uint32_t kActivationCleared = kWorldMapListFlags | kWorldMapShowTreasure | kWorldMapShowWind |
-                                        kWorldMapArrived | kWorldMapStopCruising;
+constexpr uint32_t kActivationCleared =
+    kWorldMapListFlags | kWorldMapShowTreasure | kWorldMapShowWind | kWorldMapArrived | kWorldMapStopCruising;
 // The ration bytes of g_fleetFoodRationRate behind food, rum, fruit and
 // livestock, the order of the bars.
 constexpr int kRationByte[4] = {0, 3, 1, 2};
@@ -92,26 +92,64 @@ void ActivateOriginalCaribbeanMapRoot(OriginalControlEvent* event) {
 uint16_t OriginalMapAlertModeOf(int32_t index) { return kAlertModes[index]; }
 
 const char* OriginalMapTooltip(int32_t id) {
-  static const char* const kCommodities[] = {"Rum",   "Sugar",  "Tobacco", "Cocoa", "Fruit",  "Livestock", "Cotton",
-                                             "Salt",  "Spices", "Timber",  "Hides", "Jewels", "Luxuries"};
+  static const char* const kCommodities[] = {"Rum",  "Sugar",  "Tobacco", "Cocoa", "Fruit",  "Livestock", "Cotton",
+                                             "Salt", "Spices", "Timber",  "Hides", "Jewels", "Luxuries"};
   struct Tip {
     int32_t id;
     const char* text;
   };
+  // control id, tooltip
   static const Tip kTips[] = {
-      {10, "Major Import"}, {30, "Major Export"}, {50, "Wealth"}, {51, "Medium"}, {52, "Low"},
-      {60, "Attitude"}, {61, "Very Friendly"}, {62, "Hostile"}, {70, "Population"}, {71, "Medium"}, {72, "Low"},
-      {80, "Nations"}, {81, "French"}, {82, "Spanish"}, {83, "Dutch"}, {84, "Danish"}, {85, "Pirate"},
-      {87, "Start Voyage"}, {88, "Stop"}, {90, "Food supplies"}, {91, "Rum supplies"}, {92, "Fruit supplies"},
-      {93, "Livestock supplies"}, {94, "Crew death rate"}, {190, "Food supplies"}, {191, "Rum supplies"},
-      {192, "Fruit supplies"}, {193, "Livestock supplies"}, {194, "Crew death rate"}, {1002, "Zoom in"},
-      {1003, "Zoom out"}, {1004, "Crows Nest view"}, {1005, "Battle view"}, {1006, "Port screen"},
-      {1007, "Find town"}, {1008, "Legends"}, {1009, "Weather"}, {1010, "Buried Treasure"}, {2003, "Log Book"},
-      {3000, "Alert me when any ship is within 10 miles"}, {3001, "Alert me when any ship is within 5 miles"},
-      {3002, "Alert me when we out number the enemy."}, {3003, "Alert me when a fleet out numbers us."},
-      {3004, "Alert me when we out number the enemy."}, {3005, "Alert me when we are attacked."},
-      {4000, "Fly English Flag"}, {4001, "Fly French Flag"}, {4002, "Fly Spanish Flag"},
-      {4003, "Fly Dutch Flag"}, {4004, "Fly Danish Flag"},
+      {10, "Major Import"},
+      {30, "Major Export"},
+      {50, "Wealth"},
+      {51, "Medium"},
+      {52, "Low"},
+      {60, "Attitude"},
+      {61, "Very Friendly"},
+      {62, "Hostile"},
+      {70, "Population"},
+      {71, "Medium"},
+      {72, "Low"},
+      {80, "Nations"},
+      {81, "French"},
+      {82, "Spanish"},
+      {83, "Dutch"},
+      {84, "Danish"},
+      {85, "Pirate"},
+      {87, "Start Voyage"},
+      {88, "Stop"},
+      {90, "Food supplies"},
+      {91, "Rum supplies"},
+      {92, "Fruit supplies"},
+      {93, "Livestock supplies"},
+      {94, "Crew death rate"},
+      {190, "Food supplies"},
+      {191, "Rum supplies"},
+      {192, "Fruit supplies"},
+      {193, "Livestock supplies"},
+      {194, "Crew death rate"},
+      {1002, "Zoom in"},
+      {1003, "Zoom out"},
+      {1004, "Crows Nest view"},
+      {1005, "Battle view"},
+      {1006, "Port screen"},
+      {1007, "Find town"},
+      {1008, "Legends"},
+      {1009, "Weather"},
+      {1010, "Buried Treasure"},
+      {2003, "Log Book"},
+      {3000, "Alert me when any ship is within 10 miles"},
+      {3001, "Alert me when any ship is within 5 miles"},
+      {3002, "Alert me when we out number the enemy."},
+      {3003, "Alert me when a fleet out numbers us."},
+      {3004, "Alert me when we out number the enemy."},
+      {3005, "Alert me when we are attacked."},
+      {4000, "Fly English Flag"},
+      {4001, "Fly French Flag"},
+      {4002, "Fly Spanish Flag"},
+      {4003, "Fly Dutch Flag"},
+      {4004, "Fly Danish Flag"},
   };
   if (id >= 11 && id <= 23) return kCommodities[id - 11];
   if (id >= 31 && id <= 43) return kCommodities[id - 31];

@@ -21,8 +21,8 @@ constexpr int32_t kLoyalScore = 25;
 constexpr uint32_t kWeekDays = 7;
 
 // Roll 1 has no movie: the queue ignores an empty path.
-constexpr const char* kIdleMovies[] = {"gfx/ad/cnk/cnbored.smk", "", "gfx/ad/cnk/cnwhen.smk",
-                                       "gfx/ad/cnk/cnthere.smk", "gfx/ad/cnk/cnsick.smk"};
+constexpr const char* kIdleMovies[] = {"gfx/ad/cnk/cnbored.smk", "", "gfx/ad/cnk/cnwhen.smk", "gfx/ad/cnk/cnthere.smk",
+                                       "gfx/ad/cnk/cnsick.smk"};
 
 struct LoyaltyMovie {
   int32_t score;
@@ -31,10 +31,9 @@ struct LoyaltyMovie {
 };
 // loyalty score, movie, shown bit
 constexpr LoyaltyMovie kLoyaltyMovies[] = {
-    {23, "gfx/ad/fm/fmloy1.smk", 0x40},    {20, "gfx/ad/fm/fmloy10b.smk", 0x80},
-    {18, "gfx/ad/fm/fmloy15d.smk", 0x100}, {12, "gfx/ad/fm/fmloy10.smk", 0x200},
-    {9, "gfx/ad/fm/fmloy20b.smk", 0x400},  {6, "gfx/ad/fm/fmloy25.smk", 0x800},
-    {3, "gfx/ad/fm/fmloy4.smk", 0x1000},   {0, "gfx/ad/fm/fmloy5.smk", 0x2000},
+    {23, "gfx/ad/fm/fmloy1.smk", 0x40},   {20, "gfx/ad/fm/fmloy10b.smk", 0x80}, {18, "gfx/ad/fm/fmloy15d.smk", 0x100},
+    {12, "gfx/ad/fm/fmloy10.smk", 0x200}, {9, "gfx/ad/fm/fmloy20b.smk", 0x400}, {6, "gfx/ad/fm/fmloy25.smk", 0x800},
+    {3, "gfx/ad/fm/fmloy4.smk", 0x1000},  {0, "gfx/ad/fm/fmloy5.smk", 0x2000},
 };
 
 // Queued at the back with the hold flag, once per visit.

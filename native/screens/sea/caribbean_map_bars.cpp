@@ -64,7 +64,8 @@ void DrawArrows(const DDSURFACEDESC2* locked, const RECT* clip, const RECT& r) {
   if ((g_worldMapFlags & kWorldMapZoomed) == 0) {
     for (int32_t row = 0, wy = kSampleStart; wy < kWorldHeight; ++row, wy += kSampleStep)
       for (int32_t c = 0, wx = kSampleStart; wx < kWorldWidth; ++c, wx += kSampleStep)
-        DrawArrow(locked, clip, wx, wy, r.left + kScreenInset + kScreenStep * c, r.top + kScreenInset + kScreenStep * row);
+        DrawArrow(locked, clip, wx, wy, r.left + kScreenInset + kScreenStep * c,
+                  r.top + kScreenInset + kScreenStep * row);
     return;
   }
   int32_t wy = static_cast<int32_t>(static_cast<uint32_t>(g_cameraOriginY) & kZoomedSampleMask) + kZoomedSampleHalf;

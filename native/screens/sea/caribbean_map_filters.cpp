@@ -8,7 +8,6 @@
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 
-
 namespace {
 
 constexpr int32_t kWealthButton = 50;
@@ -111,5 +110,6 @@ void PressOriginalSetMapFilters() {
 }
 
 void HideOriginalMapFilterLists() {
-  for (const MapFilterGroup& g : kGroups) HideOriginalCaribbeanControlRange(g_currentUiRoot, g.firstChoice, g.lastChoice);
+  for (const MapFilterGroup& g : kGroups)
+    HideOriginalCaribbeanControlRange(g_currentUiRoot, g.firstChoice, g.lastChoice);
 }

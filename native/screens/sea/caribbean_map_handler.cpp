@@ -1,5 +1,7 @@
 // The main window's handler: dispatch by event code, the tooltips, the
 // buttons that lead to other views, and the control range helpers.
+#include "screens/sea/caribbean_map_handler.h"
+
 #include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/image_vars.h"
@@ -8,7 +10,6 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/tooltip.h"
 #include "gfx/ui_root_window.h"
-#include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"

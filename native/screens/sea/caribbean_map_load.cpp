@@ -1,6 +1,7 @@
 // The map's load callback and its steps.
 #include "audio/audio_services.h"
 #include "entity/entity.h"
+#include "extras/map_pins.h"
 #include "gfx/animation_player.h"
 #include "gfx/control.h"
 #include "gfx/draw_state.h"
@@ -11,7 +12,6 @@
 #include "gfx/ui_root_window.h"
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
-#include "extras/map_pins.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"

@@ -101,9 +101,12 @@ void UpdateOriginalCaribbeanMarkerFrames() {
 void DrawOriginalCaribbeanPrimaryMarker(OriginalEntity*, int32_t, int32_t) {
   if ((g_worldMapFlags & kWorldMapVoyage) == 0) return;
   uint32_t frame = 0;
-  if (g_mapAlertMode == kMapAlertCruise) frame = 0;
-  else if ((g_worldMapFlags & kWorldMapAnchored) != 0) frame = 1;
-  else return;
+  if (g_mapAlertMode == kMapAlertCruise)
+    frame = 0;
+  else if ((g_worldMapFlags & kWorldMapAnchored) != 0)
+    frame = 1;
+  else
+    return;
   OriginalShip* flagship = OriginalPrimaryShip();
   if (flagship == nullptr) return;
   int32_t x = 0, y = 0;

@@ -12,10 +12,10 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/random.h"
 #include "screens/sea/caribbean_map_handler.h"
-#include "shell/image_vars.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
+#include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
@@ -32,7 +32,9 @@ constexpr const char* kSailsSounds[3] = {"Audio/Ambient/Sails1.wav", "Audio/Ambi
 
 OriginalControlNode* Control(int32_t id) { return FindOriginalRootControl(g_currentUiRoot, id); }
 bool Has(uint32_t flag) { return (g_worldMapFlags & flag) != 0; }
-void ClearLandingSitePort() { __atomic_and_fetch(&g_presentationFlags, ~kPresentationLandingSitePort, __ATOMIC_ACQ_REL); }
+void ClearLandingSitePort() {
+  __atomic_and_fetch(&g_presentationFlags, ~kPresentationLandingSitePort, __ATOMIC_ACQ_REL);
+}
 
 void ResetAlertToDefault() {
   g_mapAlertMode = kMapAlertDefault;
@@ -126,8 +128,10 @@ void MarkerPress(OriginalSceneryEntity* marker, OriginalShip* flagship) {
     OpenOriginalMapCruiseAnchorChoice();
   } else if ((marker->markerKind & kMarkerTreasure) != 0) {
     int32_t site = marker->markerIndex - kTreasureMarkerBase;
-    if (site < kTreasureMarkerBase) TownSiteTreasure(site, flagship);
-    else BeachSiteTreasure(site, marker, flagship);
+    if (site < kTreasureMarkerBase)
+      TownSiteTreasure(site, flagship);
+    else
+      BeachSiteTreasure(site, marker, flagship);
   } else if ((marker->markerKind & kMarkerTown) != 0) {
     TownPress(marker, flagship);
   }

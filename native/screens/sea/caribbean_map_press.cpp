@@ -9,9 +9,9 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/random.h"
 #include "screens/sea/caribbean_map_handler.h"
-#include "shell/image_vars.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
+#include "shell/image_vars.h"
 #include "shell/log_book.h"
 #include "shell/movie_queue.h"
 #include "ships/ship.h"
@@ -22,8 +22,9 @@ namespace {
 constexpr int32_t kClickAccepted = 3;
 constexpr int32_t kAttackedAlert = kMapFirstAlertControl + 5;
 constexpr uint8_t kNoFlag = 7;
-constexpr const char* kAcknowledgements[6] = {"gfx/ad/cnk/cnack.smk",  "gfx/ad/cnk/cnack1.smk", "gfx/ad/cnk/cnack2.smk",
-                                              "gfx/ad/cnk/cnack3.smk", "gfx/ad/cnk/cnack4.smk", "gfx/ad/cnk/cnack3.smk"};
+constexpr const char* kAcknowledgements[6] = {"gfx/ad/cnk/cnack.smk",  "gfx/ad/cnk/cnack1.smk",
+                                              "gfx/ad/cnk/cnack2.smk", "gfx/ad/cnk/cnack3.smk",
+                                              "gfx/ad/cnk/cnack4.smk", "gfx/ad/cnk/cnack3.smk"};
 
 OriginalControlNode* Control(int32_t id) { return FindOriginalRootControl(g_currentUiRoot, id); }
 
@@ -58,17 +59,20 @@ void PressAlert(OriginalControlNode* button) {
 void PressFlag(OriginalControlNode* button) {
   for (int32_t id = kMapFirstFlagControl; id < kMapFirstFlagControl + 5; ++id)
     if (id != button->id) ClearOriginalControlFlag2(Control(id));
-  if (Pressed(button)) ClearOriginalControlFlag2(button);
-  else SetOriginalControlFlag2(button);
-  og_alias_g_currentNationality =
-      Pressed(button) ? static_cast<uint8_t>(button->id - kMapFirstFlagControl) : kNoFlag;
+  if (Pressed(button))
+    ClearOriginalControlFlag2(button);
+  else
+    SetOriginalControlFlag2(button);
+  og_alias_g_currentNationality = Pressed(button) ? static_cast<uint8_t>(button->id - kMapFirstFlagControl) : kNoFlag;
 }
 
 void Toggle(OriginalControlNode* button, uint32_t flag) {
   g_worldMapFlags ^= flag;
   if (button == nullptr) return;
-  if (Pressed(button)) ClearOriginalControlFlag2(button);
-  else SetOriginalControlFlag2(button);
+  if (Pressed(button))
+    ClearOriginalControlFlag2(button);
+  else
+    SetOriginalControlFlag2(button);
 }
 
 void ZoomIn() {
@@ -95,12 +99,18 @@ void ZoomOut() {
 // The presses that end with the accepted click; false for the others.
 bool PressWithClick(OriginalControlEvent* event, OriginalControlNode* c) {
   int32_t id = c->id;
-  if (id >= kMapFirstAlertControl && id < kMapFirstAlertControl + kMapAlertControlCount) PressAlert(c);
-  else if (const MapFilterGroup* group = FindOriginalMapFilterGroup(id)) PressOriginalMapFilter(group, id);
-  else if (id >= kMapFirstFlagControl && id < kMapFirstFlagControl + 5) PressFlag(c);
-  else if (id == kMapZoomInControl) ZoomIn();
-  else if (id == kMapZoomOutControl) ZoomOut();
-  else return false;
+  if (id >= kMapFirstAlertControl && id < kMapFirstAlertControl + kMapAlertControlCount)
+    PressAlert(c);
+  else if (const MapFilterGroup* group = FindOriginalMapFilterGroup(id))
+    PressOriginalMapFilter(group, id);
+  else if (id >= kMapFirstFlagControl && id < kMapFirstFlagControl + 5)
+    PressFlag(c);
+  else if (id == kMapZoomInControl)
+    ZoomIn();
+  else if (id == kMapZoomOutControl)
+    ZoomOut();
+  else
+    return false;
   PlayOriginalMapClick(event, kClickAccepted);
   return true;
 }

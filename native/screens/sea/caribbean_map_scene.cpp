@@ -1,6 +1,8 @@
 // The map picture's draw callback (control 1000): picture and legend, wind,
 // the fleet's track and planned route, the markers and entities, the hover,
 // and the zoomed camera's clamps.
+#include "screens/sea/caribbean_map_scene.h"
+
 #include <algorithm>
 
 #include "entity/action_tree.h"
@@ -13,7 +15,6 @@
 #include "gfx/line.h"
 #include "gfx/shadow_draw.h"
 #include "gfx/ui_root_window.h"
-#include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
@@ -49,7 +50,8 @@ void DrawPicture(const RECT* clip, const RECT& r) {
   if ((g_worldMapFlags & kWorldMapZoomed) == 0) {
     g_cameraOriginX = g_cameraOriginY = 0;
     CopyMapPicture(r);
-    if ((g_worldMapFlags & kWorldMapShowLegend) != 0) DrawFrame(clip, kLegendEntry, 0, r.left + kLegendX, r.top + kLegendY);
+    if ((g_worldMapFlags & kWorldMapShowLegend) != 0)
+      DrawFrame(clip, kLegendEntry, 0, r.left + kLegendX, r.top + kLegendY);
     return;
   }
   DrawFrame(clip, kZoomedPictureEntry, 0, g_mapDrawOffsetX, g_mapDrawOffsetY);

@@ -132,9 +132,9 @@ void ResetOriginalMapShips() {
 
 void CreateOriginalMapMarkers() {
   if (OriginalShip* flagship = OriginalPrimaryShip()) {
-    OriginalSceneryEntity* marker =
-        CreateOriginalMapMarker(kFlagshipMarkerIndex, kMarkerFlagship, EntityX(&flagship->header),
-                                EntityY(&flagship->header), reinterpret_cast<void*>(&DrawOriginalCaribbeanPrimaryMarker));
+    OriginalSceneryEntity* marker = CreateOriginalMapMarker(
+        kFlagshipMarkerIndex, kMarkerFlagship, EntityX(&flagship->header), EntityY(&flagship->header),
+        reinterpret_cast<void*>(&DrawOriginalCaribbeanPrimaryMarker));
     if (marker != nullptr) SetOriginalMapMarkerFrame(&marker->header, kFlagshipMarkerEntry, 0);
   }
   CreateTownMarkers();

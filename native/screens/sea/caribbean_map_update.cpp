@@ -3,12 +3,12 @@
 #include "entity/entity.h"
 #include "entity/entity_update.h"
 #include "entity/image_vars.h"
+#include "extras/map_pins.h"
 #include "gfx/animation_player.h"
 #include "gfx/control.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
-#include "extras/map_pins.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
@@ -57,8 +57,10 @@ void QueueOriginalMapMarkers(int recompute) {
   uint32_t count = g_entityClassSlots[kMapMarkerClass].count;
   for (uint32_t i = 0; i < count && e != nullptr; ++i, e = static_cast<OriginalEntity*>(e->classNext)) {
     int queued = AppendOriginalEntityToDrawQueue(&og_ext_g_interactiveDrawQueue, e);
-    if (!recompute) e->depthKey = e->y;
-    else if (queued) UpdateOriginalEntityDepthKey(e);
+    if (!recompute)
+      e->depthKey = e->y;
+    else if (queued)
+      UpdateOriginalEntityDepthKey(e);
   }
   if (OriginalShip* flagship = OriginalPrimaryShip())
     AppendOriginalEntityToDrawQueue(&og_ext_g_interactiveDrawQueue, &flagship->header);
@@ -81,8 +83,10 @@ void UpdateOriginalCaribbeanMapView(void*) {
 // Asked again every step until the switch happens: only one view can be
 // pending at a time.
 void UpdateOriginalCaribbeanMapSailingTransition(void*) {
-  if (g_activeSimState == kSimWorld) UpdateActiveEntitiesAndAnimations();
-  else QueueOriginalMapMarkers(1);
+  if (g_activeSimState == kSimWorld)
+    UpdateActiveEntitiesAndAnimations();
+  else
+    QueueOriginalMapMarkers(1);
   AdvanceFlags();
   if (NoAdviserMovie()) RequestSailingView();
   WriteDate();

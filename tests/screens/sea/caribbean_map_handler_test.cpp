@@ -4,11 +4,10 @@
 // zoom sets the camera and pan, travel orders need open water, a treasure
 // at town 0 gives no rest advice, and Start Voyage from a port with goods
 // on the dock warns first.
-#include "map_fixture.h"
-
+#include "entity/world_geometry.h"
 #include "entity/world_grid.h"
 #include "extras/map_pins.h"
-#include "entity/world_geometry.h"
+#include "map_fixture.h"
 #include "runtime/arena.h"
 
 namespace {

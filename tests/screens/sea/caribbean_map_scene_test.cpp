@@ -2,9 +2,8 @@
 // index 180 and the planned route in index 56, the town marker frames by
 // the filters, the fleet bars' heights, and the wind arrows' frames and
 // mirroring by direction.
-#include "map_fixture.h"
-
 #include "entity/world_geometry.h"
+#include "map_fixture.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // Block 10: the map state block round-trips its 104 bytes, and a restore
 // sets the town indexes that lie outside the town and beach tables to -1.
+#include "screens/sea/caribbean_map_state.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "fixtures/map_state_writer.h"
-#include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "world/image_vars.h"
 
@@ -46,8 +47,8 @@ TEST_F(MapState, IndexesOutsideTheTablesComeBackAsMinusOne) {
     int32_t index;
     bool kept;
   };
-  const Case cases[] = {{-1, true}, {0, true}, {84, true}, {169, true}, {170, true}, {171, false},
-                        {-2, false}, {5000, false}};
+  const Case cases[] = {{-1, true},  {0, true},    {84, true},  {169, true},
+                        {170, true}, {171, false}, {-2, false}, {5000, false}};
   g_beachSiteCount = 1;
   for (const Case& c : cases) {
     MapStateBlock block;

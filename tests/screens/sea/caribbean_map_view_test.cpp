@@ -3,10 +3,9 @@
 // loyalty and idle adviser movies, the career's end at loyalty 0, and the
 // markers released at teardown.
 #include "map_fixture.h"
-
+#include "runtime/arena.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/image_vars.h"
-#include "runtime/arena.h"
 #include "world/buried_treasure.h"
 #include "world/letters_of_marque.h"
 
@@ -98,8 +97,9 @@ TEST_F(MapView, LoyaltyMoviesPlayOnlyAtTheExactScoresOncePerVisit) {
     int32_t score;
     const char* movie;
   };
-  const Case cases[] = {{26, "gfx/ad/fm/fmloy0.smk"}, {22, nullptr}, {23, "gfx/ad/fm/fmloy1.smk"},
-                        {19, nullptr}, {18, "gfx/ad/fm/fmloy15d.smk"}, {3, "gfx/ad/fm/fmloy4.smk"}};
+  const Case cases[] = {{26, "gfx/ad/fm/fmloy0.smk"},   {22, nullptr},
+                        {23, "gfx/ad/fm/fmloy1.smk"},   {19, nullptr},
+                        {18, "gfx/ad/fm/fmloy15d.smk"}, {3, "gfx/ad/fm/fmloy4.smk"}};
   for (const Case& c : cases) {
     ResetOriginalMovieRequests(1);
     SetLoyalty(c.score);
