@@ -21,14 +21,13 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514331[3];
-extern uint8_t og_fill_0051d254[52];
-extern uint8_t og_fill_00521934[896];
+extern uint8_t og_fill_0051d261[3];
+extern uint8_t og_fill_00521a38[636];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00525e1c[130232];
+extern uint8_t og_fill_0052be1c[105656];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -49,7 +48,6 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[4];
 extern uint8_t og_fill_006b3c0b[1];
 extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
@@ -245,13 +243,10 @@ static_assert(sizeof(g_defaultGameCursor) == 8, "g_defaultGameCursor: its manife
 static_assert(sizeof(g_loaderStatusWindow) == 8, "g_loaderStatusWindow: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusText) == 8, "g_loaderStatusText: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusEnabled) == 4, "g_loaderStatusEnabled: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedFleetShipIndex) == 4, "g_selectedFleetShipIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_letterOverlayPageText) == 16, "g_letterOverlayPageText: its manifest row says 16 bytes");
+static_assert(sizeof(g_letterOverlayItemCount) == 4, "g_letterOverlayItemCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_prizeSettlementGate) == 4, "g_prizeSettlementGate: its manifest row says 4 bytes");
-static_assert(sizeof(g_mapAnimationSprites) == 8, "g_mapAnimationSprites: its manifest row says 8 bytes");
-static_assert(sizeof(g_mapAnimationBundle) == 8, "g_mapAnimationBundle: its manifest row says 8 bytes");
-static_assert(sizeof(g_caribbeanMapSoundTable) == 8, "g_caribbeanMapSoundTable: its manifest row says 8 bytes");
-static_assert(sizeof(g_lastHoveredMarker) == 8, "g_lastHoveredMarker: its manifest row says 8 bytes");
-static_assert(sizeof(g_sailAmbientPlayed) == 1, "g_sailAmbientPlayed: its manifest row says 1 bytes");
-static_assert(sizeof(g_caribbeanMapRoot) == 8, "g_caribbeanMapRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its manifest row says 8 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
@@ -285,7 +280,14 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorNationNames) == 64, "g_governorNationNames: its manifest row says 64 bytes");
+static_assert(sizeof(g_mapAnimationSprites) == 8, "g_mapAnimationSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapAnimationBundle) == 8, "g_mapAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_mapFlagAnimations) == 160, "g_mapFlagAnimations: its manifest row says 160 bytes");
+static_assert(sizeof(g_caribbeanMapSoundTable) == 8, "g_caribbeanMapSoundTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastHoveredMarker) == 8, "g_lastHoveredMarker: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailAmbientPlayed) == 1, "g_sailAmbientPlayed: its manifest row says 1 bytes");
+static_assert(sizeof(g_caribbeanMapRoot) == 8, "g_caribbeanMapRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_findTownRoot) == 8, "g_findTownRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_townInfoRoot) == 8, "g_townInfoRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_townNameRoot) == 8, "g_townNameRoot: its manifest row says 8 bytes");
@@ -294,7 +296,6 @@ static_assert(sizeof(g_mapOnArrival2Root) == 8, "g_mapOnArrival2Root: its manife
 static_assert(sizeof(g_dockWarningRoot) == 8, "g_dockWarningRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_shipsInDockRoot) == 8, "g_shipsInDockRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_leavingConfirmRoot) == 8, "g_leavingConfirmRoot: its manifest row says 8 bytes");
-static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
@@ -418,6 +419,8 @@ static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityC
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
+static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -496,6 +499,10 @@ static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: i
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
 static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
+static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -534,6 +541,7 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedTime) == 4, "og_alias_g_missionGrantedTime: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
@@ -1091,14 +1099,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), sizeof(g_loaderStatusWindow), 0x00514310, "g_loaderStatusWindow"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusText), sizeof(g_loaderStatusText), 0x00514314, "g_loaderStatusText"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusEnabled), sizeof(g_loaderStatusEnabled), 0x00514318, "g_loaderStatusEnabled"},
-    {reinterpret_cast<uintptr_t>(&g_prizeSettlementGate), sizeof(g_prizeSettlementGate), 0x0051431c, "g_prizeSettlementGate"},
-    {reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), sizeof(g_mapAnimationSprites), 0x00514320, "g_mapAnimationSprites"},
-    {reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), sizeof(g_mapAnimationBundle), 0x00514324, "g_mapAnimationBundle"},
-    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), sizeof(g_caribbeanMapSoundTable), 0x00514328, "g_caribbeanMapSoundTable"},
-    {reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), sizeof(g_lastHoveredMarker), 0x0051432c, "g_lastHoveredMarker"},
-    {reinterpret_cast<uintptr_t>(&g_sailAmbientPlayed), sizeof(g_sailAmbientPlayed), 0x00514330, "g_sailAmbientPlayed"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514331), sizeof(og_fill_00514331), 0x00514331, "og_fill_00514331"},
-    {reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), sizeof(g_caribbeanMapRoot), 0x00514334, "g_caribbeanMapRoot"},
+    {reinterpret_cast<uintptr_t>(&g_selectedFleetShipIndex), sizeof(g_selectedFleetShipIndex), 0x0051431c, "g_selectedFleetShipIndex"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayPageText), sizeof(g_letterOverlayPageText), 0x00514320, "g_letterOverlayPageText"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayItemCount), sizeof(g_letterOverlayItemCount), 0x00514330, "g_letterOverlayItemCount"},
+    {reinterpret_cast<uintptr_t>(&g_prizeSettlementGate), sizeof(g_prizeSettlementGate), 0x00514334, "g_prizeSettlementGate"},
     {reinterpret_cast<uintptr_t>(&g_shipAttackPathData), sizeof(g_shipAttackPathData), 0x00514338, "g_shipAttackPathData"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
@@ -1132,17 +1136,23 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&g_mapFlagAnimations), sizeof(g_mapFlagAnimations), 0x0051d1cc, "g_mapFlagAnimations"},
-    {reinterpret_cast<uintptr_t>(&g_findTownRoot), sizeof(g_findTownRoot), 0x0051d230, "g_findTownRoot"},
-    {reinterpret_cast<uintptr_t>(&g_townInfoRoot), sizeof(g_townInfoRoot), 0x0051d234, "g_townInfoRoot"},
-    {reinterpret_cast<uintptr_t>(&g_townNameRoot), sizeof(g_townNameRoot), 0x0051d238, "g_townNameRoot"},
-    {reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), sizeof(g_mapOnArrivalRoot), 0x0051d23c, "g_mapOnArrivalRoot"},
-    {reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), sizeof(g_mapOnArrival2Root), 0x0051d240, "g_mapOnArrival2Root"},
-    {reinterpret_cast<uintptr_t>(&g_dockWarningRoot), sizeof(g_dockWarningRoot), 0x0051d244, "g_dockWarningRoot"},
-    {reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), sizeof(g_shipsInDockRoot), 0x0051d248, "g_shipsInDockRoot"},
-    {reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), sizeof(g_leavingConfirmRoot), 0x0051d24c, "g_leavingConfirmRoot"},
-    {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d250, "g_selectedAlertControl"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d254), sizeof(og_fill_0051d254), 0x0051d254, "og_fill_0051d254"},
+    {reinterpret_cast<uintptr_t>(&g_governorNationNames), sizeof(g_governorNationNames), 0x0051d1cc, "g_governorNationNames"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), sizeof(g_mapAnimationSprites), 0x0051d1ec, "g_mapAnimationSprites"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), sizeof(g_mapAnimationBundle), 0x0051d1f0, "g_mapAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_mapFlagAnimations), sizeof(g_mapFlagAnimations), 0x0051d1f4, "g_mapFlagAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), sizeof(g_caribbeanMapSoundTable), 0x0051d258, "g_caribbeanMapSoundTable"},
+    {reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), sizeof(g_lastHoveredMarker), 0x0051d25c, "g_lastHoveredMarker"},
+    {reinterpret_cast<uintptr_t>(&g_sailAmbientPlayed), sizeof(g_sailAmbientPlayed), 0x0051d260, "g_sailAmbientPlayed"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d261), sizeof(og_fill_0051d261), 0x0051d261, "og_fill_0051d261"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), sizeof(g_caribbeanMapRoot), 0x0051d264, "g_caribbeanMapRoot"},
+    {reinterpret_cast<uintptr_t>(&g_findTownRoot), sizeof(g_findTownRoot), 0x0051d268, "g_findTownRoot"},
+    {reinterpret_cast<uintptr_t>(&g_townInfoRoot), sizeof(g_townInfoRoot), 0x0051d26c, "g_townInfoRoot"},
+    {reinterpret_cast<uintptr_t>(&g_townNameRoot), sizeof(g_townNameRoot), 0x0051d270, "g_townNameRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), sizeof(g_mapOnArrivalRoot), 0x0051d274, "g_mapOnArrivalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), sizeof(g_mapOnArrival2Root), 0x0051d278, "g_mapOnArrival2Root"},
+    {reinterpret_cast<uintptr_t>(&g_dockWarningRoot), sizeof(g_dockWarningRoot), 0x0051d27c, "g_dockWarningRoot"},
+    {reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), sizeof(g_shipsInDockRoot), 0x0051d280, "g_shipsInDockRoot"},
+    {reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), sizeof(g_leavingConfirmRoot), 0x0051d284, "g_leavingConfirmRoot"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1266,7 +1276,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521934), sizeof(og_fill_00521934), 0x00521934, "og_fill_00521934"},
+    {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x00521934, "g_fleetTextScratchBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x00521a34, "g_selectedAlertControl"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521a38), sizeof(og_fill_00521a38), 0x00521a38, "og_fill_00521a38"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1349,7 +1361,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00525e1c), sizeof(og_fill_00525e1c), 0x00525e1c, "og_fill_00525e1c"},
+    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00525e1c, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052be1c), sizeof(og_fill_0052be1c), 0x0052be1c, "og_fill_0052be1c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1408,7 +1424,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_objectUiCriticalSection), sizeof(g_objectUiCriticalSection), 0x006b2758, "g_objectUiCriticalSection"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
-    {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_missionGrantedTime), sizeof(og_alias_g_missionGrantedTime), 0x006b3c04, "og_alias_g_missionGrantedTime"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
@@ -1477,7 +1493,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 551;
+const uint32_t kOriginalGlobalCount = 559;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1842,11 +1858,6 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_defaultGameCursor), 1, 0},
     {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), 1, 0},
     {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusText), 1, 0},
-    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), 1, 0},
-    {0x00514324, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), 1, 0},
-    {0x00514328, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), 1, 0},
-    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), 1, 0},
-    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), 1, 0},
     {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipAttackPathData), 1, 0},
     {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 0, 1, 0},
     {0x00514340, 20, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 8, 0, 0},
@@ -4046,30 +4057,42 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
-    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 0, 1, 0},
-    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 8, 1, 0},
-    {0x0051d1d4, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 16, 0, 0},
-    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 32, 1, 0},
-    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 40, 1, 0},
-    {0x0051d1e8, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 48, 0, 0},
-    {0x0051d1f4, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 64, 1, 0},
-    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 72, 1, 0},
-    {0x0051d1fc, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 80, 0, 0},
-    {0x0051d208, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 96, 1, 0},
-    {0x0051d20c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 104, 1, 0},
-    {0x0051d210, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 112, 0, 0},
-    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 128, 1, 0},
-    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 136, 1, 0},
-    {0x0051d224, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 144, 0, 0},
-    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_findTownRoot), 1, 0},
-    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_townInfoRoot), 1, 0},
-    {0x0051d238, 4, reinterpret_cast<uintptr_t>(&g_townNameRoot), 1, 0},
-    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), 1, 0},
-    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), 1, 0},
-    {0x0051d244, 4, reinterpret_cast<uintptr_t>(&g_dockWarningRoot), 1, 0},
-    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), 1, 0},
-    {0x0051d24c, 4, reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), 1, 0},
-    {0x0051d250, 4, reinterpret_cast<uintptr_t>(&g_selectedAlertControl), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[0]), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[1]), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[2]), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[3]), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[4]), 1, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[5]), 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[6]), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[7]), 1, 0},
+    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), 1, 0},
+    {0x0051d1f0, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), 1, 0},
+    {0x0051d1f4, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 0, 1, 0},
+    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 8, 1, 0},
+    {0x0051d1fc, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 16, 0, 0},
+    {0x0051d208, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 32, 1, 0},
+    {0x0051d20c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 40, 1, 0},
+    {0x0051d210, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 48, 0, 0},
+    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 64, 1, 0},
+    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 72, 1, 0},
+    {0x0051d224, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 80, 0, 0},
+    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 96, 1, 0},
+    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 104, 1, 0},
+    {0x0051d238, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 112, 0, 0},
+    {0x0051d244, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 128, 1, 0},
+    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 136, 1, 0},
+    {0x0051d24c, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 144, 0, 0},
+    {0x0051d258, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), 1, 0},
+    {0x0051d25c, 4, reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), 1, 0},
+    {0x0051d264, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), 1, 0},
+    {0x0051d268, 4, reinterpret_cast<uintptr_t>(&g_findTownRoot), 1, 0},
+    {0x0051d26c, 4, reinterpret_cast<uintptr_t>(&g_townInfoRoot), 1, 0},
+    {0x0051d270, 4, reinterpret_cast<uintptr_t>(&g_townNameRoot), 1, 0},
+    {0x0051d274, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), 1, 0},
+    {0x0051d278, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), 1, 0},
+    {0x0051d27c, 4, reinterpret_cast<uintptr_t>(&g_dockWarningRoot), 1, 0},
+    {0x0051d280, 4, reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), 1, 0},
+    {0x0051d284, 4, reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -4083,6 +4106,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521020, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
     {0x00521024, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
     {0x0052105c, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
+    {0x00521a34, 4, reinterpret_cast<uintptr_t>(&g_selectedAlertControl), 1, 0},
     {0x00521e94, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
     {0x00521e98, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
     {0x00521e9c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
@@ -6592,7 +6616,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5111;
+const uint32_t kOriginalLayoutMapCount = 5119;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7024,19 +7048,28 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
-    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSoundTable), 0x004029e0, 0, "ReleaseOriginalSoundTable"},
-    {reinterpret_cast<uintptr_t>(&RequestOriginalAmbientStream), 0x004029f0, 0, "RequestOriginalAmbientStream"},
-    {reinterpret_cast<uintptr_t>(&StopOriginalFourAudioChannels), 0x00402a00, 0, "StopOriginalFourAudioChannels"},
-    {reinterpret_cast<uintptr_t>(&FadeOriginalPrimaryAudioLevel), 0x00402a10, 0, "FadeOriginalPrimaryAudioLevel"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapSailingTransition), 0x00402a20, 0, "UpdateOriginalCaribbeanMapSailingTransition"},
-    {reinterpret_cast<uintptr_t>(&RenderCaribbeanMapScene), 0x00402a30, 0, "RenderCaribbeanMapScene"},
-    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanFleetBar), 0x00402a40, 0, "DrawOriginalCaribbeanFleetBar"},
-    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanPrimaryMarker), 0x00402a50, 0, "DrawOriginalCaribbeanPrimaryMarker"},
-    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanMapMarker), 0x00402a60, 0, "DrawOriginalCaribbeanMapMarker"},
-    {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapScreen), 0x00402a70, 0, "HandleOriginalCaribbeanMapScreen"},
-    {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapDrag), 0x00402a80, 0, "HandleOriginalCaribbeanMapDrag"},
-    {reinterpret_cast<uintptr_t>(&ResumeOriginalMapDeparture00483010), 0x00402a90, 0, "ResumeOriginalMapDeparture00483010"},
-    {reinterpret_cast<uintptr_t>(&InitializeSailingView), 0x00402aa0, 0, "InitializeSailingView"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFrontPortCrewRatio), 0x004029e0, 0, "ComputeOriginalFrontPortCrewRatio"},
+    {reinterpret_cast<uintptr_t>(&HandleFleetOverlayEvent), 0x004029f0, 0, "HandleFleetOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalOverlayFleetVectors), 0x00402a00, 0, "ResetOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalOverlayFleetVectors), 0x00402a10, 0, "BuildOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalOverlayFleetLoadGauge), 0x00402a20, 0, "DrawOriginalOverlayFleetLoadGauge"},
+    {reinterpret_cast<uintptr_t>(&HandleCrewOverlayEvent), 0x00402a30, 0, "HandleCrewOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleMissionsOverlayEvent), 0x00402a40, 0, "HandleMissionsOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleLettersOverlayEvent), 0x00402a50, 0, "HandleLettersOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleShipInformationOverlayEvent), 0x00402a60, 0, "HandleShipInformationOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSoundTable), 0x00402a70, 0, "ReleaseOriginalSoundTable"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalAmbientStream), 0x00402a80, 0, "RequestOriginalAmbientStream"},
+    {reinterpret_cast<uintptr_t>(&StopOriginalFourAudioChannels), 0x00402a90, 0, "StopOriginalFourAudioChannels"},
+    {reinterpret_cast<uintptr_t>(&FadeOriginalPrimaryAudioLevel), 0x00402aa0, 0, "FadeOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapSailingTransition), 0x00402ab0, 0, "UpdateOriginalCaribbeanMapSailingTransition"},
+    {reinterpret_cast<uintptr_t>(&RenderCaribbeanMapScene), 0x00402ac0, 0, "RenderCaribbeanMapScene"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanFleetBar), 0x00402ad0, 0, "DrawOriginalCaribbeanFleetBar"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanPrimaryMarker), 0x00402ae0, 0, "DrawOriginalCaribbeanPrimaryMarker"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanMapMarker), 0x00402af0, 0, "DrawOriginalCaribbeanMapMarker"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapScreen), 0x00402b00, 0, "HandleOriginalCaribbeanMapScreen"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapDrag), 0x00402b10, 0, "HandleOriginalCaribbeanMapDrag"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalMapDeparture00483010), 0x00402b20, 0, "ResumeOriginalMapDeparture00483010"},
+    {reinterpret_cast<uintptr_t>(&InitializeSailingView), 0x00402b30, 0, "InitializeSailingView"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7050,7 +7083,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 439;
+const uint32_t kOriginalCodeSymbolCount = 448;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7467,19 +7500,28 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
-    {0x004029e0, 0x004029f0, "ReleaseOriginalSoundTable"},
-    {0x004029f0, 0x00402a00, "RequestOriginalAmbientStream"},
-    {0x00402a00, 0x00402a10, "StopOriginalFourAudioChannels"},
-    {0x00402a10, 0x00402a20, "FadeOriginalPrimaryAudioLevel"},
-    {0x00402a20, 0x00402a30, "UpdateOriginalCaribbeanMapSailingTransition"},
-    {0x00402a30, 0x00402a40, "RenderCaribbeanMapScene"},
-    {0x00402a40, 0x00402a50, "DrawOriginalCaribbeanFleetBar"},
-    {0x00402a50, 0x00402a60, "DrawOriginalCaribbeanPrimaryMarker"},
-    {0x00402a60, 0x00402a70, "DrawOriginalCaribbeanMapMarker"},
-    {0x00402a70, 0x00402a80, "HandleOriginalCaribbeanMapScreen"},
-    {0x00402a80, 0x00402a90, "HandleOriginalCaribbeanMapDrag"},
-    {0x00402a90, 0x00402aa0, "ResumeOriginalMapDeparture00483010"},
-    {0x00402aa0, 0x00402ab0, "InitializeSailingView"},
+    {0x004029e0, 0x004029f0, "ComputeOriginalFrontPortCrewRatio"},
+    {0x004029f0, 0x00402a00, "HandleFleetOverlayEvent"},
+    {0x00402a00, 0x00402a10, "ResetOriginalOverlayFleetVectors"},
+    {0x00402a10, 0x00402a20, "BuildOriginalOverlayFleetVectors"},
+    {0x00402a20, 0x00402a30, "DrawOriginalOverlayFleetLoadGauge"},
+    {0x00402a30, 0x00402a40, "HandleCrewOverlayEvent"},
+    {0x00402a40, 0x00402a50, "HandleMissionsOverlayEvent"},
+    {0x00402a50, 0x00402a60, "HandleLettersOverlayEvent"},
+    {0x00402a60, 0x00402a70, "HandleShipInformationOverlayEvent"},
+    {0x00402a70, 0x00402a80, "ReleaseOriginalSoundTable"},
+    {0x00402a80, 0x00402a90, "RequestOriginalAmbientStream"},
+    {0x00402a90, 0x00402aa0, "StopOriginalFourAudioChannels"},
+    {0x00402aa0, 0x00402ab0, "FadeOriginalPrimaryAudioLevel"},
+    {0x00402ab0, 0x00402ac0, "UpdateOriginalCaribbeanMapSailingTransition"},
+    {0x00402ac0, 0x00402ad0, "RenderCaribbeanMapScene"},
+    {0x00402ad0, 0x00402ae0, "DrawOriginalCaribbeanFleetBar"},
+    {0x00402ae0, 0x00402af0, "DrawOriginalCaribbeanPrimaryMarker"},
+    {0x00402af0, 0x00402b00, "DrawOriginalCaribbeanMapMarker"},
+    {0x00402b00, 0x00402b10, "HandleOriginalCaribbeanMapScreen"},
+    {0x00402b10, 0x00402b20, "HandleOriginalCaribbeanMapDrag"},
+    {0x00402b20, 0x00402b30, "ResumeOriginalMapDeparture00483010"},
+    {0x00402b30, 0x00402b40, "InitializeSailingView"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7493,7 +7535,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 439;
+const uint32_t kOriginalFunctionCount = 448;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
