@@ -21,8 +21,8 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d265[3];
-extern uint8_t og_fill_0051d344[732];
+extern uint8_t og_fill_0051d266[2];
+extern uint8_t og_fill_0051d424[508];
 extern uint8_t og_fill_00521a34[640];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
@@ -293,6 +293,7 @@ static_assert(sizeof(g_terrainTextureWidth) == 4, "g_terrainTextureWidth: its ma
 static_assert(sizeof(g_terrainTextureHeight) == 4, "g_terrainTextureHeight: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainOverviewBrushes) == 136, "g_terrainOverviewBrushes: its manifest row says 136 bytes");
 static_assert(sizeof(g_terrainBrushPaletteIndices) == 17, "g_terrainBrushPaletteIndices: its manifest row says 17 bytes");
+static_assert(sizeof(g_sailAmbientPlayed) == 1, "g_sailAmbientPlayed: its manifest row says 1 bytes");
 static_assert(sizeof(g_terrainRasterLeftLevel) == 4, "g_terrainRasterLeftLevel: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainRasterRightLevel) == 4, "g_terrainRasterRightLevel: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainRasterLeftStep) == 4, "g_terrainRasterLeftStep: its manifest row says 4 bytes");
@@ -313,6 +314,32 @@ static_assert(sizeof(g_terrainStripCornerAY) == 4, "g_terrainStripCornerAY: its 
 static_assert(sizeof(g_terrainStripCornerBY) == 4, "g_terrainStripCornerBY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripCornerCY) == 4, "g_terrainStripCornerCY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripCornerDY) == 4, "g_terrainStripCornerDY: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipClassNames) == 56, "g_shipClassNames: its manifest row says 56 bytes");
+static_assert(sizeof(g_mapAnimationBundle) == 8, "g_mapAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapOnArrivalRoot) == 8, "g_mapOnArrivalRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapOnArrival2Root) == 8, "g_mapOnArrival2Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailShipsAnimations) == 8, "g_sailShipsAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(og_alias_g_highlightedShip) == 8, "og_alias_g_highlightedShip: its manifest row says 8 bytes");
+static_assert(sizeof(g_arrivalPopupRoot) == 8, "g_arrivalPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_movingWakeBundles) == 8, "g_movingWakeBundles: its manifest row says 8 bytes");
+static_assert(sizeof(g_pennantFlagBundles) == 8, "g_pennantFlagBundles: its manifest row says 8 bytes");
+static_assert(sizeof(g_squareFlagBundles) == 8, "g_squareFlagBundles: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipOverlaySprites) == 8, "g_shipOverlaySprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_battleSprites) == 8, "g_battleSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_battleTarget) == 8, "g_battleTarget: its manifest row says 8 bytes");
+static_assert(sizeof(g_prizeSettlementGate) == 4, "g_prizeSettlementGate: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapAnimationSprites) == 8, "g_mapAnimationSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_mapFlagAnimations) == 160, "g_mapFlagAnimations: its manifest row says 160 bytes");
+static_assert(sizeof(g_caribbeanMapSoundTable) == 8, "g_caribbeanMapSoundTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_lastHoveredMarker) == 8, "g_lastHoveredMarker: its manifest row says 8 bytes");
+static_assert(sizeof(g_caribbeanMapRoot) == 8, "g_caribbeanMapRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_findTownRoot) == 8, "g_findTownRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_townInfoRoot) == 8, "g_townInfoRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_townNameRoot) == 8, "g_townNameRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_dockWarningRoot) == 8, "g_dockWarningRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipsInDockRoot) == 8, "g_shipsInDockRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_leavingConfirmRoot) == 8, "g_leavingConfirmRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -601,6 +628,30 @@ static_assert(sizeof(g_mapFilterWealthButtonIndex) == 1, "g_mapFilterWealthButto
 static_assert(sizeof(g_mapFilterAttitudeTier) == 1, "g_mapFilterAttitudeTier: its manifest row says 1 bytes");
 static_assert(sizeof(g_mapFilterPopulationTier) == 1, "g_mapFilterPopulationTier: its manifest row says 1 bytes");
 static_assert(sizeof(g_mapFilterNation) == 1, "g_mapFilterNation: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapAlertButtonIndex) == 1, "g_mapAlertButtonIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapSelectedTown) == 2, "g_mapSelectedTown: its manifest row says 2 bytes");
+static_assert(sizeof(g_mapSelectedIndex) == 4, "g_mapSelectedIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_hoveredTownIndex) == 4, "g_hoveredTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDragStartX) == 4, "g_mapDragStartX: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDragStartY) == 4, "g_mapDragStartY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapPanOffsetX) == 4, "g_mapPanOffsetX: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapPanOffsetY) == 4, "g_mapPanOffsetY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapAlertHintCounter) == 1, "g_mapAlertHintCounter: its manifest row says 1 bytes");
+static_assert(sizeof(g_loyaltyCheckDay) == 1, "g_loyaltyCheckDay: its manifest row says 1 bytes");
+static_assert(sizeof(g_mapDragDeltaX) == 4, "g_mapDragDeltaX: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDragDeltaY) == 4, "g_mapDragDeltaY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDrawOffsetX) == 4, "g_mapDrawOffsetX: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapDrawOffsetY) == 4, "g_mapDrawOffsetY: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapSavedCursor) == 4, "g_mapSavedCursor: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapIdleTickCounter) == 4, "g_mapIdleTickCounter: its manifest row says 4 bytes");
+static_assert(sizeof(g_mapCutsceneShownFlags) == 2, "g_mapCutsceneShownFlags: its manifest row says 2 bytes");
+static_assert(sizeof(g_fleetFoodSupplyNeed) == 4, "g_fleetFoodSupplyNeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetRumSupplyNeed) == 4, "g_fleetRumSupplyNeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetFruitSupplyNeed) == 4, "g_fleetFruitSupplyNeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetLivestockSupplyNeed) == 4, "g_fleetLivestockSupplyNeed: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetSupplyNeeds) == 16, "g_fleetSupplyNeeds: its manifest row says 16 bytes");
+static_assert(sizeof(g_dockSupplyExtraTotal) == 4, "g_dockSupplyExtraTotal: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetBarMaxTotal) == 2, "g_fleetBarMaxTotal: its manifest row says 2 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
@@ -1134,7 +1185,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainTextureHeight), sizeof(g_terrainTextureHeight), 0x0051d20c, "g_terrainTextureHeight"},
     {reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes), sizeof(g_terrainOverviewBrushes), 0x0051d210, "g_terrainOverviewBrushes"},
     {reinterpret_cast<uintptr_t>(&g_terrainBrushPaletteIndices), sizeof(g_terrainBrushPaletteIndices), 0x0051d254, "g_terrainBrushPaletteIndices"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d265), sizeof(og_fill_0051d265), 0x0051d265, "og_fill_0051d265"},
+    {reinterpret_cast<uintptr_t>(&g_sailAmbientPlayed), sizeof(g_sailAmbientPlayed), 0x0051d265, "g_sailAmbientPlayed"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d266), sizeof(og_fill_0051d266), 0x0051d266, "og_fill_0051d266"},
     {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftLevel), sizeof(g_terrainRasterLeftLevel), 0x0051d268, "g_terrainRasterLeftLevel"},
     {reinterpret_cast<uintptr_t>(&g_terrainRasterRightLevel), sizeof(g_terrainRasterRightLevel), 0x0051d26c, "g_terrainRasterRightLevel"},
     {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftStep), sizeof(g_terrainRasterLeftStep), 0x0051d270, "g_terrainRasterLeftStep"},
@@ -1155,7 +1207,33 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainStripCornerBY), sizeof(g_terrainStripCornerBY), 0x0051d338, "g_terrainStripCornerBY"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripCornerCY), sizeof(g_terrainStripCornerCY), 0x0051d33c, "g_terrainStripCornerCY"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripCornerDY), sizeof(g_terrainStripCornerDY), 0x0051d340, "g_terrainStripCornerDY"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d344), sizeof(og_fill_0051d344), 0x0051d344, "og_fill_0051d344"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassNames), sizeof(g_shipClassNames), 0x0051d344, "g_shipClassNames"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), sizeof(g_mapAnimationBundle), 0x0051d360, "g_mapAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), sizeof(g_mapOnArrivalRoot), 0x0051d364, "g_mapOnArrivalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), sizeof(g_mapOnArrival2Root), 0x0051d368, "g_mapOnArrival2Root"},
+    {reinterpret_cast<uintptr_t>(&g_sailShipsAnimations), sizeof(g_sailShipsAnimations), 0x0051d36c, "g_sailShipsAnimations"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_highlightedShip), sizeof(og_alias_g_highlightedShip), 0x0051d370, "og_alias_g_highlightedShip"},
+    {reinterpret_cast<uintptr_t>(&g_arrivalPopupRoot), sizeof(g_arrivalPopupRoot), 0x0051d374, "g_arrivalPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_movingWakeBundles), sizeof(g_movingWakeBundles), 0x0051d378, "g_movingWakeBundles"},
+    {reinterpret_cast<uintptr_t>(&g_pennantFlagBundles), sizeof(g_pennantFlagBundles), 0x0051d37c, "g_pennantFlagBundles"},
+    {reinterpret_cast<uintptr_t>(&g_squareFlagBundles), sizeof(g_squareFlagBundles), 0x0051d380, "g_squareFlagBundles"},
+    {reinterpret_cast<uintptr_t>(&g_shipOverlaySprites), sizeof(g_shipOverlaySprites), 0x0051d384, "g_shipOverlaySprites"},
+    {reinterpret_cast<uintptr_t>(&g_battleSprites), sizeof(g_battleSprites), 0x0051d388, "g_battleSprites"},
+    {reinterpret_cast<uintptr_t>(&g_battleTarget), sizeof(g_battleTarget), 0x0051d38c, "g_battleTarget"},
+    {reinterpret_cast<uintptr_t>(&g_prizeSettlementGate), sizeof(g_prizeSettlementGate), 0x0051d390, "g_prizeSettlementGate"},
+    {reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), sizeof(g_mapAnimationSprites), 0x0051d394, "g_mapAnimationSprites"},
+    {reinterpret_cast<uintptr_t>(&g_mapFlagAnimations), sizeof(g_mapFlagAnimations), 0x0051d398, "g_mapFlagAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), sizeof(g_caribbeanMapSoundTable), 0x0051d3fc, "g_caribbeanMapSoundTable"},
+    {reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), sizeof(g_lastHoveredMarker), 0x0051d400, "g_lastHoveredMarker"},
+    {reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), sizeof(g_caribbeanMapRoot), 0x0051d404, "g_caribbeanMapRoot"},
+    {reinterpret_cast<uintptr_t>(&g_findTownRoot), sizeof(g_findTownRoot), 0x0051d408, "g_findTownRoot"},
+    {reinterpret_cast<uintptr_t>(&g_townInfoRoot), sizeof(g_townInfoRoot), 0x0051d40c, "g_townInfoRoot"},
+    {reinterpret_cast<uintptr_t>(&g_townNameRoot), sizeof(g_townNameRoot), 0x0051d410, "g_townNameRoot"},
+    {reinterpret_cast<uintptr_t>(&g_dockWarningRoot), sizeof(g_dockWarningRoot), 0x0051d414, "g_dockWarningRoot"},
+    {reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), sizeof(g_shipsInDockRoot), 0x0051d418, "g_shipsInDockRoot"},
+    {reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), sizeof(g_leavingConfirmRoot), 0x0051d41c, "g_leavingConfirmRoot"},
+    {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d420, "g_selectedAlertControl"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d424), sizeof(og_fill_0051d424), 0x0051d424, "og_fill_0051d424"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1489,7 +1567,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 569;
+const uint32_t kOriginalGlobalCount = 596;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4088,6 +4166,51 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
     {0x0051d2a0, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWork), 1, 0},
+    {0x0051d344, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[0]), 1, 0},
+    {0x0051d348, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[1]), 1, 0},
+    {0x0051d34c, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[2]), 1, 0},
+    {0x0051d350, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[3]), 1, 0},
+    {0x0051d354, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[4]), 1, 0},
+    {0x0051d358, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[5]), 1, 0},
+    {0x0051d35c, 4, reinterpret_cast<uintptr_t>(&g_shipClassNames[6]), 1, 0},
+    {0x0051d360, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationBundle), 1, 0},
+    {0x0051d364, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrivalRoot), 1, 0},
+    {0x0051d368, 4, reinterpret_cast<uintptr_t>(&g_mapOnArrival2Root), 1, 0},
+    {0x0051d36c, 4, reinterpret_cast<uintptr_t>(&g_sailShipsAnimations), 1, 0},
+    {0x0051d370, 4, reinterpret_cast<uintptr_t>(&og_alias_g_highlightedShip), 1, 0},
+    {0x0051d374, 4, reinterpret_cast<uintptr_t>(&g_arrivalPopupRoot), 1, 0},
+    {0x0051d378, 4, reinterpret_cast<uintptr_t>(&g_movingWakeBundles), 1, 0},
+    {0x0051d37c, 4, reinterpret_cast<uintptr_t>(&g_pennantFlagBundles), 1, 0},
+    {0x0051d380, 4, reinterpret_cast<uintptr_t>(&g_squareFlagBundles), 1, 0},
+    {0x0051d384, 4, reinterpret_cast<uintptr_t>(&g_shipOverlaySprites), 1, 0},
+    {0x0051d388, 4, reinterpret_cast<uintptr_t>(&g_battleSprites), 1, 0},
+    {0x0051d38c, 4, reinterpret_cast<uintptr_t>(&g_battleTarget), 1, 0},
+    {0x0051d394, 4, reinterpret_cast<uintptr_t>(&g_mapAnimationSprites), 1, 0},
+    {0x0051d398, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 0, 1, 0},
+    {0x0051d39c, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 8, 1, 0},
+    {0x0051d3a0, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 16, 0, 0},
+    {0x0051d3ac, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 32, 1, 0},
+    {0x0051d3b0, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 40, 1, 0},
+    {0x0051d3b4, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 48, 0, 0},
+    {0x0051d3c0, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 64, 1, 0},
+    {0x0051d3c4, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 72, 1, 0},
+    {0x0051d3c8, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 80, 0, 0},
+    {0x0051d3d4, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 96, 1, 0},
+    {0x0051d3d8, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 104, 1, 0},
+    {0x0051d3dc, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 112, 0, 0},
+    {0x0051d3e8, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 128, 1, 0},
+    {0x0051d3ec, 4, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 136, 1, 0},
+    {0x0051d3f0, 12, reinterpret_cast<uintptr_t>(&g_mapFlagAnimations) + 144, 0, 0},
+    {0x0051d3fc, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapSoundTable), 1, 0},
+    {0x0051d400, 4, reinterpret_cast<uintptr_t>(&g_lastHoveredMarker), 1, 0},
+    {0x0051d404, 4, reinterpret_cast<uintptr_t>(&g_caribbeanMapRoot), 1, 0},
+    {0x0051d408, 4, reinterpret_cast<uintptr_t>(&g_findTownRoot), 1, 0},
+    {0x0051d40c, 4, reinterpret_cast<uintptr_t>(&g_townInfoRoot), 1, 0},
+    {0x0051d410, 4, reinterpret_cast<uintptr_t>(&g_townNameRoot), 1, 0},
+    {0x0051d414, 4, reinterpret_cast<uintptr_t>(&g_dockWarningRoot), 1, 0},
+    {0x0051d418, 4, reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), 1, 0},
+    {0x0051d41c, 4, reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), 1, 0},
+    {0x0051d420, 4, reinterpret_cast<uintptr_t>(&g_selectedAlertControl), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6607,7 +6730,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5114;
+const uint32_t kOriginalLayoutMapCount = 5159;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7063,6 +7186,30 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00472860), 0x00402b30, 0, "SelectOriginalTerrainVariant00472860"},
     {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00474b20), 0x00402b40, 0, "SelectOriginalTerrainVariant00474b20"},
     {reinterpret_cast<uintptr_t>(&RenderOriginalTerrainStrip), 0x00402b50, 0, "RenderOriginalTerrainStrip"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipVisualState), 0x00402b60, 0, "UpdateOriginalShipVisualState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipDistanceFlags), 0x00402b70, 0, "UpdateOriginalShipDistanceFlags"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalEntityActionCountFlags), 0x00402b80, 0, "UpdateOriginalEntityActionCountFlags"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipVisualState), 0x00402b90, 0, "SelectOriginalShipVisualState"},
+    {reinterpret_cast<uintptr_t>(&SetShipDisplayHeading), 0x00402ba0, 0, "SetShipDisplayHeading"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalAmbientShipEffect), 0x00402bb0, 0, "CreateOriginalAmbientShipEffect"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalNearbyShipNodeMarkers), 0x00402bc0, 0, "CreateOriginalNearbyShipNodeMarkers"},
+    {reinterpret_cast<uintptr_t>(&RecalculateOriginalFleetVisualCoefficients), 0x00402bd0, 0, "RecalculateOriginalFleetVisualCoefficients"},
+    {reinterpret_cast<uintptr_t>(&SpawnOriginalClass13NearPrimaryShip), 0x00402be0, 0, "SpawnOriginalClass13NearPrimaryShip"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalShipEncounterStats), 0x00402bf0, 0, "InitializeOriginalShipEncounterStats"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalShipEncounterField5ff), 0x00402c00, 0, "InitializeOriginalShipEncounterField5ff"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalSoundTable), 0x00402c10, 0, "ReleaseOriginalSoundTable"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalAmbientStream), 0x00402c20, 0, "RequestOriginalAmbientStream"},
+    {reinterpret_cast<uintptr_t>(&StopOriginalFourAudioChannels), 0x00402c30, 0, "StopOriginalFourAudioChannels"},
+    {reinterpret_cast<uintptr_t>(&FadeOriginalPrimaryAudioLevel), 0x00402c40, 0, "FadeOriginalPrimaryAudioLevel"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCaribbeanMapSailingTransition), 0x00402c50, 0, "UpdateOriginalCaribbeanMapSailingTransition"},
+    {reinterpret_cast<uintptr_t>(&RenderCaribbeanMapScene), 0x00402c60, 0, "RenderCaribbeanMapScene"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanFleetBar), 0x00402c70, 0, "DrawOriginalCaribbeanFleetBar"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanPrimaryMarker), 0x00402c80, 0, "DrawOriginalCaribbeanPrimaryMarker"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalCaribbeanMapMarker), 0x00402c90, 0, "DrawOriginalCaribbeanMapMarker"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapScreen), 0x00402ca0, 0, "HandleOriginalCaribbeanMapScreen"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapDrag), 0x00402cb0, 0, "HandleOriginalCaribbeanMapDrag"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalMapDeparture00483010), 0x00402cc0, 0, "ResumeOriginalMapDeparture00483010"},
+    {reinterpret_cast<uintptr_t>(&InitializeSailingView), 0x00402cd0, 0, "InitializeSailingView"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7076,7 +7223,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 450;
+const uint32_t kOriginalCodeSymbolCount = 474;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7517,6 +7664,30 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402b30, 0x00402b40, "SelectOriginalTerrainVariant00472860"},
     {0x00402b40, 0x00402b50, "SelectOriginalTerrainVariant00474b20"},
     {0x00402b50, 0x00402b60, "RenderOriginalTerrainStrip"},
+    {0x00402b60, 0x00402b70, "UpdateOriginalShipVisualState"},
+    {0x00402b70, 0x00402b80, "UpdateOriginalShipDistanceFlags"},
+    {0x00402b80, 0x00402b90, "UpdateOriginalEntityActionCountFlags"},
+    {0x00402b90, 0x00402ba0, "SelectOriginalShipVisualState"},
+    {0x00402ba0, 0x00402bb0, "SetShipDisplayHeading"},
+    {0x00402bb0, 0x00402bc0, "CreateOriginalAmbientShipEffect"},
+    {0x00402bc0, 0x00402bd0, "CreateOriginalNearbyShipNodeMarkers"},
+    {0x00402bd0, 0x00402be0, "RecalculateOriginalFleetVisualCoefficients"},
+    {0x00402be0, 0x00402bf0, "SpawnOriginalClass13NearPrimaryShip"},
+    {0x00402bf0, 0x00402c00, "InitializeOriginalShipEncounterStats"},
+    {0x00402c00, 0x00402c10, "InitializeOriginalShipEncounterField5ff"},
+    {0x00402c10, 0x00402c20, "ReleaseOriginalSoundTable"},
+    {0x00402c20, 0x00402c30, "RequestOriginalAmbientStream"},
+    {0x00402c30, 0x00402c40, "StopOriginalFourAudioChannels"},
+    {0x00402c40, 0x00402c50, "FadeOriginalPrimaryAudioLevel"},
+    {0x00402c50, 0x00402c60, "UpdateOriginalCaribbeanMapSailingTransition"},
+    {0x00402c60, 0x00402c70, "RenderCaribbeanMapScene"},
+    {0x00402c70, 0x00402c80, "DrawOriginalCaribbeanFleetBar"},
+    {0x00402c80, 0x00402c90, "DrawOriginalCaribbeanPrimaryMarker"},
+    {0x00402c90, 0x00402ca0, "DrawOriginalCaribbeanMapMarker"},
+    {0x00402ca0, 0x00402cb0, "HandleOriginalCaribbeanMapScreen"},
+    {0x00402cb0, 0x00402cc0, "HandleOriginalCaribbeanMapDrag"},
+    {0x00402cc0, 0x00402cd0, "ResumeOriginalMapDeparture00483010"},
+    {0x00402cd0, 0x00402ce0, "InitializeSailingView"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7530,7 +7701,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 450;
+const uint32_t kOriginalFunctionCount = 474;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

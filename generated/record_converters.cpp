@@ -1159,22 +1159,22 @@ void Unpack_OriginalSceneryEntity(OriginalSceneryEntity* native, const void* fil
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  std::memcpy(&native->f160, bytes + 160, 4);
+  std::memcpy(&native->markerIndex, bytes + 160, 4);
   std::memcpy(&native->f164, bytes + 164, 2);
   std::memcpy(&native->placementFlags, bytes + 166, 1);
-  std::memcpy(&native->f167, bytes + 167, 1);
-  std::memcpy(&native->f168, bytes + 168, 4);
+  std::memcpy(&native->markerKind, bytes + 167, 1);
+  std::memcpy(&native->markerTreasure, bytes + 168, 4);
 }
 
 void Pack_OriginalSceneryEntity(void* file, const OriginalSceneryEntity* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  std::memcpy(bytes + 160, &native->f160, 4);
+  std::memcpy(bytes + 160, &native->markerIndex, 4);
   std::memcpy(bytes + 164, &native->f164, 2);
   std::memcpy(bytes + 166, &native->placementFlags, 1);
-  std::memcpy(bytes + 167, &native->f167, 1);
-  std::memcpy(bytes + 168, &native->f168, 4);
+  std::memcpy(bytes + 167, &native->markerKind, 1);
+  std::memcpy(bytes + 168, &native->markerTreasure, 4);
 }
 
 int Unpack_OriginalSceneryEntityArray(OriginalSceneryEntity* native, const void* file, uint64_t count, uint64_t fileBytes) {

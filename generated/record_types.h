@@ -2349,11 +2349,11 @@ int Pack_OriginalClass7EntityArray(void* file, const OriginalClass7Entity* nativ
 struct OriginalSceneryEntity {
   OriginalEntity header;
   OriginalEntityExtension extension;
-  uint32_t f160;
+  int32_t markerIndex;
   uint16_t f164;
   uint8_t placementFlags;
-  uint8_t f167;
-  uint32_t f168;
+  uint8_t markerKind;
+  uint32_t markerTreasure;
 };
 inline constexpr uint32_t kFileSize_OriginalSceneryEntity = kFileSize_OriginalEntity + kFileSize_OriginalEntityExtension + 4 + 2 + 1 + 1 + 4;
 inline constexpr uint32_t kPointerCount_OriginalSceneryEntity = kPointerCount_OriginalEntity + kPointerCount_OriginalEntityExtension;
@@ -2362,11 +2362,11 @@ static_assert(kPointerCount_OriginalSceneryEntity == 13, "OriginalSceneryEntity:
 static_assert(sizeof(OriginalSceneryEntity) == 256, "OriginalSceneryEntity: native size");
 static_assert(offsetof(OriginalSceneryEntity, header) == 0);
 static_assert(offsetof(OriginalSceneryEntity, extension) == 224);
-static_assert(offsetof(OriginalSceneryEntity, f160) == 240);
+static_assert(offsetof(OriginalSceneryEntity, markerIndex) == 240);
 static_assert(offsetof(OriginalSceneryEntity, f164) == 244);
 static_assert(offsetof(OriginalSceneryEntity, placementFlags) == 246);
-static_assert(offsetof(OriginalSceneryEntity, f167) == 247);
-static_assert(offsetof(OriginalSceneryEntity, f168) == 248);
+static_assert(offsetof(OriginalSceneryEntity, markerKind) == 247);
+static_assert(offsetof(OriginalSceneryEntity, markerTreasure) == 248);
 void Unpack_OriginalSceneryEntity(OriginalSceneryEntity* native, const void* file);
 void Pack_OriginalSceneryEntity(void* file, const OriginalSceneryEntity* native);
 int Unpack_OriginalSceneryEntityArray(OriginalSceneryEntity* native, const void* file, uint64_t count, uint64_t fileBytes);

@@ -10,6 +10,10 @@ void ApplyOriginalPrimaryAudioVolume(int32_t) {}
 void* RequestOriginalSound(void*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return nullptr; }
 
 void LoadOriginalSoundTable(void*) {}
+void ReleaseOriginalSoundTable(void*) {}
+void RequestOriginalAmbientStream(void*, const char*, const int32_t*, int32_t, int32_t) {}
+void StopOriginalFourAudioChannels() {}
+void FadeOriginalPrimaryAudioLevel(int32_t) {}
 
 void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping) {
   // A restart passes the remembered path itself, so copy it through a buffer.

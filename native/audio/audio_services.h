@@ -15,6 +15,15 @@ void* RequestOriginalSound(void* table, int32_t entry, int32_t x, int32_t y, int
 void LoadOriginalSoundTable(void* table);
 // Starts the music from a WAV path; the path and the looping flag are kept.
 void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping);
+// Releases the voices of a sound table's entries; nothing while audio is off.
+void ReleaseOriginalSoundTable(void* table);
+// Starts a WAV file on an ambient channel; nothing plays while audio is off.
+void RequestOriginalAmbientStream(void* owner, const char* path, const int32_t* position, int32_t distance,
+                                  int32_t flag);
+// Stops the four ambient channels; none runs while audio is off.
+void StopOriginalFourAudioChannels();
+// Fades the music out by the step; nothing plays while audio is off.
+void FadeOriginalPrimaryAudioLevel(int32_t step);
 // Stops the music without a fade; the last path stays remembered.
 void ReleaseOriginalPrimaryAudioRequest();
 

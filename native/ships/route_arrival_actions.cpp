@@ -19,7 +19,6 @@
 #include "ships/image_vars.h"
 #include "ships/route_actions.h"
 #include "ships/ship_actions.h"
-#include "ships/route_actions.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"

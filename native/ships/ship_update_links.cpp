@@ -7,9 +7,6 @@ void UpdateOriginalShipEncounterPresentation(OriginalShip*) {}
 // No battle frame: a ship in battle keeps its clocks as they are.
 void UpdateOriginalBattleShipVisualState(OriginalShip*) {}
 
-// No sailing view to hand over to: the map's transition waits.
-void UpdateOriginalCaribbeanMapSailingTransition(void*) {}
-// The sailing, battle and victory views do not exist yet: nothing loads.
-void InitializeSailingView(void*) {}
+// The battle and victory views do not exist yet: nothing loads.
 void InitializeBattleScreenView(void*) {}
 void InitializeOriginalVictoryView(void*) {}

@@ -15,9 +15,6 @@ void UpdateOriginalShipEncounterPresentation(OriginalShip* ship);
 // Battle ship update: one battle frame of a ship.
 void UpdateOriginalBattleShipVisualState(OriginalShip* ship);
 
-// The map's update while the hail movie plays before the sailing view.
-void UpdateOriginalCaribbeanMapSailingTransition(void* unused);
-// The initializers of the sailing, battle and victory views.
-void InitializeSailingView(void* unused);
+// The initializers of the battle and victory views.
 void InitializeBattleScreenView(void* unused);
 void InitializeOriginalVictoryView(void* unused);

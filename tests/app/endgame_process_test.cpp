@@ -24,6 +24,7 @@
 #include "screens/aftermath/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/view.h"
+#include "world/fleet_gold.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -43,9 +44,13 @@ bool BeginNewGame() {
   return WaitFor([] { return Settled(kViewCaribbeanMap); });
 }
 
+// The map recomputes the score from the fleet's valuation every step and
+// at its teardown: the bonus makes that valuation 61,000.
 void RequestVotedOut() {
   EnterOriginalUiLock();
-  og_alias_g_playerScoreTotal = 61000;
+  AggregateOriginalFleetValuation();
+  og_alias_g_playerScoreBonus += 61000 - static_cast<int32_t>(og_alias_g_playerScoreTotal);
+  AggregateOriginalFleetValuation();
   g_endgameOutcomeCode = 4;
   RequestOriginalView(InitializeOriginalEndgameView);
   LeaveOriginalUiLock();

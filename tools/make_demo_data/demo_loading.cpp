@@ -63,38 +63,6 @@ std::string Fleets() {
   return WriteScriptFleets({pirates, merchants});
 }
 
-// The map's backdrop: a sea-coloured screen with the date caption at its
-// foot, style 0 of "gfx/ms2/ms.fst".
-QxtLayout MapLayout() {
-  QxtLayout layout;
-  layout.windows.push_back({"MainBackDrop", "", 0, 0, 0, 799, 599, 800, 600, 0, 2});
-  QxtControl date;
-  date.id = 1001;
-  date.left = 300, date.top = 572, date.right = 499, date.bottom = 591;
-  date.flags = kStatic | kCentredText;
-  layout.pool = {Colour(999, 0, 0, -1, -1, 40), date};
-  return layout;
-}
-
-// Flat land shapes on the sea, in an atlas entry.
-SpbBundle MapSprites() {
-  SpbEntry land;
-  land.name = "land";
-  land.atlasRowBytes = 32;
-  land.atlasRows = 32;
-  for (uint32_t i = 0; i < 32 * 32; ++i) land.atlas.push_back(static_cast<uint8_t>(((i / 32) + (i % 32)) % 7 + 80));
-  land.frames.push_back({0, 0, 32, 32});
-  SpbBundle bundle;
-  bundle.entries = {land};
-  return bundle;
-}
-
-std::vector<uint8_t> MapFontTable() {
-  FstStyle style;
-  style.colour1 = 0x00ffffff;
-  return WriteFontTable({style});
-}
-
 std::vector<uint8_t> Text(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 }  // namespace
@@ -110,14 +78,9 @@ void AddDemoWindowBorderTemplate(QxtLayout* layout) {
 
 bool WriteDemoLoading(const fs::path& root) {
   fs::path ld = root / "gfx" / "ld";
-  fs::path ms2 = root / "gfx" / "ms2";
   return WriteDemoFile(ld / "fonts.spb", WriteSpriteBundle(Fonts(kSmallFont, &kBigFont))) &&
          WriteDemoFile(ld / "small.spa", WriteGlyphRowSpacing(kSmallFont)) &&
          WriteDemoFile(ld / "def.bmp", WriteBmp(Picture(false))) &&
          WriteDemoFile(ld / "ms.bmp", WriteBmp(Picture(true))) &&
-         WriteDemoFile(root / "data" / "scriptfleets" / "ScriptFleets.txt", Text(Fleets())) &&
-         WriteDemoFile(ms2 / "ms2.qxt", WriteQxtLayout(MapLayout())) &&
-         WriteDemoFile(ms2 / "ms2.spb", WriteSpriteBundle(MapSprites())) &&
-         WriteDemoFile(ms2 / "fonts.spb", WriteSpriteBundle(Fonts(kSmallFont, nullptr))) &&
-         WriteDemoFile(ms2 / "ms.fst", MapFontTable());
+         WriteDemoFile(root / "data" / "scriptfleets" / "ScriptFleets.txt", Text(Fleets()));
 }

@@ -12,6 +12,7 @@
 #include "demo_graphics.h"
 #include "demo_layout.h"
 #include "demo_loading.h"
+#include "demo_map.h"
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
 #include "demo_missions.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoMissions(root);
   ok = ok && WriteDemoWindAndRations(root);
   ok = ok && WriteDemoLoading(root);
+  ok = ok && WriteDemoMap(root);
   ok = ok && WriteDemoCursor(root);
   ok = ok && WriteDemoStartupPictures(root);
   ok = ok && WriteDemoNavigation(root);
