@@ -1,5 +1,3 @@
 #include "ships/route_planning_links.h"
 
 void SpawnOriginalClass13NearPrimaryShip() {}
-
-void UpdateOriginalFleetShipCrewMarkers(OriginalShip*) {}

@@ -4,6 +4,7 @@
 #include "entity/entity.h"
 #include "runtime/random.h"
 #include "ships/image_vars.h"
+#include "ships/npc_ships.h"
 #include "ships/route_plan_steps.h"
 #include "ships/route_planning.h"
 #include "ships/route_planning_links.h"

@@ -7,11 +7,6 @@
 // No encounter statistics yet.
 void InitializeOriginalShipEncounterField5ff(OriginalShip*) {}
 
-// The ship-wide counts are all there is so far: nothing to rebuild.
-void RefreshOriginalShipQuantity4dc(OriginalShip*) {}
-void RefreshOriginalShipQuantity49c(OriginalShip*) {}
-void RefreshOriginalShipQuantity498(OriginalShip*) {}
-
 // The route is over: what the fleet met goes into its town's standing; done.
 int RunOriginalShipAction004c54f0(OriginalEntity* ship) {
   UpdateOriginalShipPortRelationStatus(reinterpret_cast<OriginalShip*>(ship));
