@@ -29,3 +29,7 @@ void SelectOriginalShipRosterFlag1ByAttributes(OriginalShip* ship);
 uint32_t SumOriginalShipUnitAttribute31e(OriginalShip* ship);
 uint32_t SumOriginalShipUnitAttribute31f(OriginalShip* ship);
 uint32_t SumOriginalShipUnitAttribute321(OriginalShip* ship);
+// When the unit is the active mission's person: aboard the flagship, the
+// mission's message panel opened, state flag 0x4 set and the mission
+// advanced. The record argument is not read.
+void AssignOriginalSelectedUnitToShipRoster(OriginalMissionRecord* mission, OriginalUnit* unit);

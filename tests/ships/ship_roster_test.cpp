@@ -165,3 +165,23 @@ TEST_F(Roster, SumsTakeOfficerKindsAndTheShipsOwnSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Roster, OnlyTheMissionsPersonBoardsTheFlagshipForTheMission) {
+  OriginalShip* flagship = Ship(kAllegiancePlayer);
+  OriginalUnit* person = Unit(4, 3);
+  OriginalUnit* other = Unit(4, 3);
+  OriginalMissionRecord& mission = og_block_g_primaryShip.mission;
+  mission.active = 1;
+  mission.linkedUnit = EntityLink(person);
+  AssignOriginalSelectedUnitToShipRoster(&mission, other);
+  EXPECT_EQ(other->rosterShip, 0u);
+  EXPECT_EQ(mission.stateFlags, 0);
+  AssignOriginalSelectedUnitToShipRoster(nullptr, person);
+  EXPECT_EQ(person->rosterShip, EntityLink(flagship));
+  EXPECT_EQ(flagship->prisonerCount, 1u);
+  EXPECT_NE(mission.stateFlags & 0x4, 0);
+}
+
+}  // namespace
