@@ -27,6 +27,8 @@ constexpr size_t kOriginalBoatSavedSize = 96;
 // A new boat at the head of the chain, numbered nextBoatNumber, with its
 // load; null (the ship unchanged) when no memory could be had.
 OriginalShipLinkedRecord* CreateOriginalShipLinkedRecord(OriginalShip* ship);
+// Writes the boat's name anew from its number + 1.
+void NameOriginalShipBoat(OriginalShipLinkedRecord* boat);
 // Takes boat n off the chain (the last one when the chain is shorter) and
 // returns it for the caller to free; null for an empty chain.
 OriginalShipLinkedRecord* UnlinkOriginalShipRecord(OriginalShip* ship, uint32_t index);

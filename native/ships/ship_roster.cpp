@@ -3,16 +3,21 @@
 #include <cstring>
 
 #include "entity/entity.h"
+#include "gfx/ui_root_window.h"
 #include "runtime/log.h"
+#include "screens/battle/image_vars.h"
 #include "screens/port/port_captain.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
+#include "world/missions.h"
 
 namespace {
 
 constexpr uint8_t kUnitTypeSoldierOfficer = 2;
 constexpr uint8_t kUnitTypePirateOfficer = 16;
 constexpr uint8_t kUnitTypePirateCaptain = 17;
+constexpr uint8_t kMissionPersonAboard = 0x4;
+constexpr int kMissionPanelPlacement = 4;
 // The captain's skills in the order they decide.
 constexpr int kCaptainSkillOrder[] = {1, 5, 2, 4, 3};
 
@@ -123,3 +128,12 @@ void SelectOriginalShipRosterFlag1ByAttributes(OriginalShip* ship) {
 uint32_t SumOriginalShipUnitAttribute31e(OriginalShip* ship) { return SumSkill(ship, 2, false); }
 uint32_t SumOriginalShipUnitAttribute31f(OriginalShip* ship) { return SumSkill(ship, 3, true); }
 uint32_t SumOriginalShipUnitAttribute321(OriginalShip* ship) { return SumSkill(ship, 5, true); }
+
+void AssignOriginalSelectedUnitToShipRoster(OriginalMissionRecord*, OriginalUnit* unit) {
+  OriginalMissionRecord& mission = og_alias_g_missionEntity;
+  if (unit == nullptr || mission.linkedUnit != EntityLink(unit)) return;
+  AttachOriginalUnitToShipRoster(OriginalPrimaryShip(), unit);
+  if (g_missionMessageBoxRoot != nullptr) ActivateOriginalControlRoot(g_missionMessageBoxRoot, kMissionPanelPlacement);
+  mission.stateFlags |= kMissionPersonAboard;
+  TryOriginalUnitActionTransition(&mission);
+}

@@ -8,8 +8,6 @@
 
 #include "runtime/records.h"
 
-constexpr uint32_t kShipNoCaptain = 0x200;  // entity flag: no captain aboard
-
 // Skill 1 to 5 of a unit (its profile bytes 1 to 5).
 inline uint8_t OriginalUnitSkill(const OriginalUnit* unit, int skill) { return unit->profileBytes[skill]; }
 // Unit kinds 2, 16 and 17 are officers.

@@ -3,9 +3,10 @@
 #include "entity/entity.h"
 #include "entity/terrain_contact.h"
 #include "runtime/math_entries.h"
+#include "shell/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
-#include "ships/ship_store_links.h"
+#include "ships/ship_motion.h"
 #include "ships/ship_stores.h"
 #include "world/image_vars.h"
 
@@ -49,7 +50,9 @@ void CalculateOriginalUnitValuationTotal(OriginalShip* ship) {
 void RefreshOriginalShipPresentationState(OriginalShip* ship) {
   CalculateOriginalShipConditionTier(ship);
   SelectOriginalShipVisualState(ship);
-  RefreshOriginalShipMotionGeometry(ship);
+  // The motion points are laid out with the game assets' sine table; a
+  // world without it (no assets loaded) keeps the geometry it has.
+  if (g_sinCosineTable != nullptr) RefreshOriginalShipMotionGeometry(ship);
   UpdateOriginalEntityActionCountFlags(ship);
   RefreshOriginalEntityTerrainContact(&ship->header);
   ship->targetTable = nullptr;

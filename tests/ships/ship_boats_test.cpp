@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "entity/entity_fixture.h"
-#include "ships/route_action_links.h"
+#include "ships/ship_actions.h"
 #include "ships/ship.h"
 #include "ships/ship_arms.h"
 #include "world/tuning_block.h"
