@@ -22,7 +22,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d266[2];
-extern uint8_t og_fill_0051d424[508];
+extern uint8_t og_fill_0051d428[504];
 extern uint8_t og_fill_00521a34[640];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
@@ -340,6 +340,7 @@ static_assert(sizeof(g_dockWarningRoot) == 8, "g_dockWarningRoot: its manifest r
 static_assert(sizeof(g_shipsInDockRoot) == 8, "g_shipsInDockRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_leavingConfirmRoot) == 8, "g_leavingConfirmRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
+static_assert(sizeof(g_missionMessageBoxRoot) == 8, "g_missionMessageBoxRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -1233,7 +1234,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), sizeof(g_shipsInDockRoot), 0x0051d418, "g_shipsInDockRoot"},
     {reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), sizeof(g_leavingConfirmRoot), 0x0051d41c, "g_leavingConfirmRoot"},
     {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d420, "g_selectedAlertControl"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d424), sizeof(og_fill_0051d424), 0x0051d424, "og_fill_0051d424"},
+    {reinterpret_cast<uintptr_t>(&g_missionMessageBoxRoot), sizeof(g_missionMessageBoxRoot), 0x0051d424, "g_missionMessageBoxRoot"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d428), sizeof(og_fill_0051d428), 0x0051d428, "og_fill_0051d428"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1567,7 +1569,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 596;
+const uint32_t kOriginalGlobalCount = 597;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4211,6 +4213,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d418, 4, reinterpret_cast<uintptr_t>(&g_shipsInDockRoot), 1, 0},
     {0x0051d41c, 4, reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), 1, 0},
     {0x0051d420, 4, reinterpret_cast<uintptr_t>(&g_selectedAlertControl), 1, 0},
+    {0x0051d424, 4, reinterpret_cast<uintptr_t>(&g_missionMessageBoxRoot), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6730,7 +6733,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5159;
+const uint32_t kOriginalLayoutMapCount = 5160;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},

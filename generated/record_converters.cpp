@@ -687,7 +687,12 @@ void Unpack_OriginalUnit(OriginalUnit* native, const void* file) {
   std::memcpy(&native->ammunition, bytes + 710, 1);
   std::memcpy(&native->f711, bytes + 711, 2);
   std::memcpy(&native->inScene, bytes + 713, 1);
-  std::memcpy(&native->f714, bytes + 714, 6);
+  std::memcpy(&native->insideBuilding, bytes + 714, 1);
+  std::memcpy(&native->engaging, bytes + 715, 1);
+  std::memcpy(&native->pulling, bytes + 716, 1);
+  std::memcpy(&native->mayWander, bytes + 717, 1);
+  std::memcpy(&native->motionByte, bytes + 718, 1);
+  std::memcpy(&native->f719, bytes + 719, 1);
   native->f720 = WidenDiskPointer(bytes + 720);
   std::memcpy(&native->projectile, bytes + 724, 4);
   std::memcpy(&native->rosterShip, bytes + 728, 4);
@@ -789,7 +794,12 @@ void Pack_OriginalUnit(void* file, const OriginalUnit* native) {
   std::memcpy(bytes + 710, &native->ammunition, 1);
   std::memcpy(bytes + 711, &native->f711, 2);
   std::memcpy(bytes + 713, &native->inScene, 1);
-  std::memcpy(bytes + 714, &native->f714, 6);
+  std::memcpy(bytes + 714, &native->insideBuilding, 1);
+  std::memcpy(bytes + 715, &native->engaging, 1);
+  std::memcpy(bytes + 716, &native->pulling, 1);
+  std::memcpy(bytes + 717, &native->mayWander, 1);
+  std::memcpy(bytes + 718, &native->motionByte, 1);
+  std::memcpy(bytes + 719, &native->f719, 1);
   NarrowDiskPointer(bytes + 720, native->f720);
   std::memcpy(bytes + 724, &native->projectile, 4);
   std::memcpy(bytes + 728, &native->rosterShip, 4);

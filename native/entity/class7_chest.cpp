@@ -102,7 +102,7 @@ void Embark(OriginalUnit* u, OriginalShip* ship) {
 void TakePartyUnit(OriginalUnit* u, OriginalShip* ship) {
   u->f845[2] = 0;
   u->leadsPrisoner = 0;
-  if (g_landPartyDeployed == 0 && u->f714[3] == 0) {
+  if (g_landPartyDeployed == 0 && u->mayWander == 0) {
     if (u->unitType > 17) return;
     u->f356 = nullptr;
     HandOverLoot(u, ship);

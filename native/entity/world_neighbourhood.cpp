@@ -1,5 +1,5 @@
-// The neighbourhood searches, a ship's captain, the contact roll and the
-// move-to-target order.
+// The neighbourhood searches, the contact roll and the move-to-target
+// order.
 #include "entity/action_tree.h"
 #include "entity/entity.h"
 #include "entity/point_distance.h"
@@ -43,17 +43,6 @@ uint32_t QueryOriginalEntitiesNearPoint(const OriginalPoint* point, uint32_t ent
 uint32_t CollectOriginalNearbyClassEntities(const OriginalEntity* entity, uint32_t entityClass, OriginalEntity** out,
                                             uint32_t maximum, uint32_t radius) {
   return CollectNear(EntityX(entity), EntityY(entity), entityClass, entity, out, maximum, radius);
-}
-
-OriginalEntity* FindOriginalShipFlag1Unit(OriginalEntity* ship) {
-  if (ship == nullptr) return nullptr;
-  auto* unit = EntityFromLink<OriginalUnit>(reinterpret_cast<OriginalShip*>(ship)->rosterHead);
-  while (unit != nullptr && (unit->header.flags & kUnitCaptain) == 0) unit = EntityFromLink<OriginalUnit>(unit->rosterNext);
-  if (unit != nullptr)
-    ship->flags &= ~kShipNoCaptain;
-  else
-    ship->flags |= kShipNoCaptain;
-  return unit != nullptr ? &unit->header : nullptr;
 }
 
 int8_t OriginalShipContactChance(const OriginalEntity* a, const OriginalEntity* captainA, const OriginalEntity* b,

@@ -46,3 +46,6 @@ OriginalShip* SpawnOriginalShipAtTownNode(uint32_t town);
 void MarkOriginalNpcShip(OriginalShip* ship, uint8_t kind, uint8_t role, uint32_t town, uint32_t flags);
 // Builds one officer of the nation and puts it aboard; 0 when no unit was made.
 int32_t AddOriginalNpcShipOfficer(OriginalShip* ship, uint8_t nation);
+// Re-rolls gold, crews, stores and officers of every ship of the ship's
+// fleet, each within its hold, starting with the ship itself.
+void UpdateOriginalFleetShipCrewMarkers(OriginalShip* ship);

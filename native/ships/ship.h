@@ -1,7 +1,5 @@
-// Ships: creation and the fleet ring, and the first services of rosters,
-// carried boats and stores that the entity system and the new game rely on
-// (those keep ship-wide counts only; spreading crews and guns over the masts
-// and sides and the panels come with the full stores).
+// Ships: creation and the fleet ring; the rosters, carried boats and stores
+// (ship_roster.h, ship_boats.h, ship_stores.h) come with it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +7,9 @@
 #include "entity/action_tree.h"
 #include "runtime/records.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_boats.h"
+#include "ships/ship_roster.h"
+#include "ships/ship_stores.h"
 #include "world/town_records.h"
 
 constexpr uint32_t kShipFleetLeader = 0x20;      // entity flag: leads its fleet
@@ -27,19 +28,6 @@ constexpr uint32_t kCannonUnitCost = 2048;
 constexpr uint32_t kRowboatUnitCost = 4096;
 constexpr float kCargoUnitsPerTon = 2048.0f;
 constexpr uint8_t kCommodityJewels = 12;
-
-// A carried rowing boat (104 bytes in memory).
-struct OriginalShipLinkedRecord {
-  OriginalShipLinkedRecord* next;
-  uint32_t word;
-  char name[72];
-  uint8_t condition;
-  uint8_t kept[12];
-  uint8_t number;
-  uint8_t kept2[2];
-  uint32_t notSaved;
-};
-static_assert(sizeof(OriginalShipLinkedRecord) == 104);
 
 // The ship's world point as the signed pair the geometry works in.
 inline int32_t ShipX(const OriginalShip* ship) { return static_cast<int32_t>(ship->header.x); }
@@ -66,28 +54,6 @@ uint32_t OriginalFleetSizeOf(OriginalShip* ship);
 // The player's flagship, the 32-bit link g_primaryShip of the player record.
 OriginalShip* OriginalPrimaryShip();
 void SetOriginalPrimaryShip(OriginalShip* ship);
-
-// Rosters and carried boats.
-void AttachOriginalUnitToShipRoster(OriginalShip* ship, OriginalUnit* unit);
-void DetachOriginalUnitFromShipRoster(OriginalUnit* unit);
-void SelectOriginalShipRosterFlag1ByAttributes(OriginalShip* ship);
-OriginalShipLinkedRecord* CreateOriginalShipLinkedRecord(OriginalShip* ship);
-OriginalShipLinkedRecord* UnlinkOriginalShipRecord(OriginalShip* ship, uint32_t index);
-
-// Stores: each returns the new count.
-uint32_t AddOriginalShipQuantity4dc(OriginalShip* ship, uint32_t count);
-uint32_t AddOriginalShipQuantity498(OriginalShip* ship, uint32_t count);
-uint32_t AddOriginalShipQuantity49c(OriginalShip* ship, uint32_t count);
-uint32_t AddOriginalShipQuantity4a0(OriginalShip* ship, uint32_t count);
-uint32_t RemoveOriginalShipQuantity4dc(OriginalShip* ship, uint32_t count);
-uint32_t ApplyOriginalShipField498Loss(OriginalShip* ship, uint32_t count);
-uint32_t ApplyOriginalShipField49cLoss(OriginalShip* ship, uint32_t count);
-uint32_t ApplyOriginalShipField4a0Loss(OriginalShip* ship, uint32_t count);
-void AddOriginalCargoUnitsToTotals(OriginalShip* ship, uint32_t units);
-double AdjustOriginalShipAttributeValue(OriginalShip* ship, uint8_t commodity, float tons);
-
-// Recounts persons and adds the cargo to the load after an assembly.
-void RefreshOriginalShipPresentationState(OriginalShip* ship);
 
 // Adds steps x the tuning's reputation rate to the first or (second set)
 // the second reputation byte, capped at 255; the decrease floors at one

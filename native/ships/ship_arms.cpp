@@ -22,7 +22,3 @@ uint32_t AddOriginalShipCount48c(OriginalShip* ship, uint32_t count) {
 uint32_t AddOriginalShipCount490(OriginalShip* ship, uint32_t count) {
   return AddArms(ship, &ship->smallArmsC, count, og_alias_g_cargoField490UnitCost);
 }
-
-void AssignOriginalSelectedUnitToShipRoster(OriginalMissionRecord*, OriginalUnit* unit) {
-  if (OriginalShip* flagship = OriginalPrimaryShip(); flagship != nullptr) AttachOriginalUnitToShipRoster(flagship, unit);
-}

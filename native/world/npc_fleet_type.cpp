@@ -7,7 +7,10 @@
 #include "ships/npc_ships.h"
 #include "ships/ship.h"
 #include "ships/ship_spawn.h"
-#include "ships/snapshot_links.h"
+#include "ships/encounter_stats.h"
+#include "ships/route_actions.h"
+#include "ships/route_planning.h"
+#include "ships/ship_stores.h"
 #include "world/image_vars.h"
 #include "world/npc_fleets.h"
 

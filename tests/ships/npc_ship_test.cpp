@@ -138,8 +138,9 @@ TEST_F(NpcShips, ACargoShipThatDoesNotFitGetsFewerCannonsAndGunnersPerCannon) {
   OnlyType(3);
   LoadOriginalCargoCannonCountTable(Outcomes("TypeCargo_Cannons.txt", {0, 2, 4, 20}, {0, 0, 0, 101}).c_str());
   LoadOriginalCargoGunnerCountTable(Outcomes("TypeCargo_NumGunners.txt", {1, 2, 3, 4, 5}, {5, 15, 50, 25, 5}).c_str());
-  g_shipClassCapacity[3] = 10.0f;       // 20,480 load units
+  g_shipClassCapacity[3] = 11.5f;       // 23,552 load units
   og_alias_g_shipGunUnitCost = 4096;    // five cannons fit at this cost
+  og_alias_g_crewUnitCostScalar = 100;  // and beside them every crew the rolls give
   g_minSailorsByShipClass[3] = g_shipMarineTargets[3] = 0;  // Mended: a divisor of 0 gives a term of 0
   g_sailorHighTierCaps[3] = g_marineHighTierCaps[3] = 5;
   for (uint32_t seed = 1; seed < 30; ++seed) {
@@ -153,7 +154,7 @@ TEST_F(NpcShips, ACargoShipThatDoesNotFitGetsFewerCannonsAndGunnersPerCannon) {
     EXPECT_EQ(ship->gunnerCount % 5, 0u);
     EXPECT_LE(ship->gunnerCount, 25u);
     EXPECT_LE(ship->sailorCount, 4u);
-    EXPECT_LE(static_cast<double>(ship->loadTotal), 20480.0 + ship->shotUnits);
+    EXPECT_LE(static_cast<double>(ship->loadTotal), 23552.0 + ship->shotUnits);
     ReleaseOriginalEntity(&ship->header);
   }
 }

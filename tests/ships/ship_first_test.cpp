@@ -8,11 +8,16 @@
 #include "entity/action_tree.h"
 #include "entity/entity_fixture.h"
 #include "ships/ship.h"
+#include "world/tuning_block.h"
 
 namespace {
 
 class Ships : public EntityWorld {
  protected:
+  void SetUp() override {
+    EntityWorld::SetUp();
+    InitializeOriginalGameplayTuningDefaults();  // the stores' unit costs
+  }
   static OriginalShip* Ship(uint32_t type, uint8_t allegiance = 1) {
     OriginalShip* ship = CreateOriginalShip(type, allegiance);
     EXPECT_NE(ship, nullptr);

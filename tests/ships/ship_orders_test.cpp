@@ -13,6 +13,7 @@
 #include "ship_world_fixture.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
+#include "ships/ship_stores.h"
 
 namespace {
 
@@ -259,7 +260,10 @@ TEST_F(ShipOrders, AnAbandonedShipSendsItsCrewAwayAndEndsAsAllegianceSeven) {
   std::vector<OriginalShip*> fleet = FleetOf(1, 2);
   OriginalShip* ship = fleet[1];
   ship->header.flags |= kEntityFullRate;
-  ship->marineCount = 5, ship->sailorCount = 4, ship->gunnerCount = 7;
+  // Crews go aboard as the stores put them, spread over masts and sides.
+  ship->marineCount = 5;
+  AddOriginalShipQuantity498(ship, 4);
+  AddOriginalShipQuantity49c(ship, 7);
   std::vector<std::vector<int32_t>> parties;
   for (int frame = 0; frame < 6; ++frame) {
     og_pack_g_currentEntityCadence = frame % 2 == 0 ? ship->header.cadenceTag : ship->header.cadenceTag ^ 4;

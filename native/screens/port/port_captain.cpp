@@ -1,0 +1,14 @@
+#include "screens/port/port_captain.h"
+
+#include "entity/entity.h"
+#include "entity/world_grid.h"
+#include "ships/ship.h"
+
+void SelectOriginalShipFlag1Unit(OriginalUnit* unit) {
+  if (unit == nullptr || unit->rosterShip == 0) return;
+  auto* ship = EntityFromLink<OriginalShip>(unit->rosterShip);
+  auto* present = reinterpret_cast<OriginalUnit*>(FindOriginalShipFlag1Unit(&ship->header));
+  if (present != nullptr) present->header.flags &= ~kUnitCaptain;
+  unit->header.flags |= kUnitCaptain;
+  ship->header.flags &= ~kShipNoCaptain;
+}

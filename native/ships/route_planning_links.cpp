@@ -1,3 +1,0 @@
-#include "ships/route_planning_links.h"
-
-void UpdateOriginalFleetShipCrewMarkers(OriginalShip*) {}
