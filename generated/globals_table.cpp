@@ -21,12 +21,12 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d1cc[188];
+extern uint8_t og_fill_0051d1f2[150];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00525a80[131156];
+extern uint8_t og_fill_00529980[115028];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -277,6 +277,7 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipBehaviorCharset) == 38, "g_shipBehaviorCharset: its manifest row says 38 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
@@ -478,6 +479,7 @@ static_assert(sizeof(g_shipNamesAllegiance2) == 3464, "g_shipNamesAllegiance2: i
 static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
+static_assert(sizeof(g_shipClassBehaviorTable) == 16128, "g_shipClassBehaviorTable: its manifest row says 16128 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1083,7 +1085,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d1cc), sizeof(og_fill_0051d1cc), 0x0051d1cc, "og_fill_0051d1cc"},
+    {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d1cc, "g_shipBehaviorCharset"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d1f2), sizeof(og_fill_0051d1f2), 0x0051d1f2, "og_fill_0051d1f2"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1289,7 +1292,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance3), sizeof(g_shipNamesAllegiance3), 0x005242a0, "g_shipNamesAllegiance3"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00525a80), sizeof(og_fill_00525a80), 0x00525a80, "og_fill_00525a80"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x00525a80, "g_shipClassBehaviorTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00529980), sizeof(og_fill_00529980), 0x00529980, "og_fill_00529980"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1417,7 +1421,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 533;
+const uint32_t kOriginalGlobalCount = 535;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -6928,6 +6932,17 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
+    {reinterpret_cast<uintptr_t>(&CheckOriginalShipTerrainContact), 0x004029e0, 0, "CheckOriginalShipTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&RespondOriginalShipHardTerrainContact), 0x004029f0, 0, "RespondOriginalShipHardTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&RespondOriginalShipThresholdTerrainContact), 0x00402a00, 0, "RespondOriginalShipThresholdTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&TestOriginalStridedPointCrossings), 0x00402a10, 0, "TestOriginalStridedPointCrossings"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalNearbyShipPointContact), 0x00402a20, 0, "FindOriginalNearbyShipPointContact"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipPointContact), 0x00402a30, 0, "ResolveOriginalShipPointContact"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalShipContact), 0x00402a40, 0, "HandleOriginalShipContact"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipAttackPathProfile), 0x00402a50, 0, "ResolveOriginalShipAttackPathProfile"},
+    {reinterpret_cast<uintptr_t>(&AbsByteDiff), 0x00402a60, 0, "AbsByteDiff"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalShipPathWaypoint), 0x00402a70, 0, "AdvanceOriginalShipPathWaypoint"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipAvoidanceCandidate), 0x00402a80, 0, "SelectOriginalShipAvoidanceCandidate"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -6941,7 +6956,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 426;
+const uint32_t kOriginalCodeSymbolCount = 437;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7358,6 +7373,17 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
+    {0x004029e0, 0x004029f0, "CheckOriginalShipTerrainContact"},
+    {0x004029f0, 0x00402a00, "RespondOriginalShipHardTerrainContact"},
+    {0x00402a00, 0x00402a10, "RespondOriginalShipThresholdTerrainContact"},
+    {0x00402a10, 0x00402a20, "TestOriginalStridedPointCrossings"},
+    {0x00402a20, 0x00402a30, "FindOriginalNearbyShipPointContact"},
+    {0x00402a30, 0x00402a40, "ResolveOriginalShipPointContact"},
+    {0x00402a40, 0x00402a50, "HandleOriginalShipContact"},
+    {0x00402a50, 0x00402a60, "ResolveOriginalShipAttackPathProfile"},
+    {0x00402a60, 0x00402a70, "AbsByteDiff"},
+    {0x00402a70, 0x00402a80, "AdvanceOriginalShipPathWaypoint"},
+    {0x00402a80, 0x00402a90, "SelectOriginalShipAvoidanceCandidate"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7371,7 +7397,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 426;
+const uint32_t kOriginalFunctionCount = 437;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
