@@ -25,7 +25,7 @@ function(sm_room room)
     target_link_libraries(${name} PUBLIC ${deps})
     # The game rooms call one another in longer cycles than two passes of
     # the link line resolve.
-    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 6)
     set_property(GLOBAL APPEND PROPERTY SM_ARCHIVE_ROOMS ${name})
   else()
     add_library(${name} INTERFACE)

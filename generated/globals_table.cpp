@@ -21,12 +21,14 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
+extern uint8_t og_fill_0051431c[28];
 extern uint8_t og_fill_0051d1f2[150];
+extern uint8_t og_fill_00521934[896];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00529980[115028];
+extern uint8_t og_fill_00529d1c[114104];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -243,7 +245,6 @@ static_assert(sizeof(g_defaultGameCursor) == 8, "g_defaultGameCursor: its manife
 static_assert(sizeof(g_loaderStatusWindow) == 8, "g_loaderStatusWindow: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusText) == 8, "g_loaderStatusText: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusEnabled) == 4, "g_loaderStatusEnabled: its manifest row says 4 bytes");
-static_assert(sizeof(g_saveSlotRows) == 56, "g_saveSlotRows: its manifest row says 56 bytes");
 static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its manifest row says 8 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
@@ -401,7 +402,6 @@ static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityC
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
-static_assert(sizeof(g_saveSlotDescriptions) == 896, "g_saveSlotDescriptions: its manifest row says 896 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -479,6 +479,7 @@ static_assert(sizeof(g_shipNamesAllegiance2) == 3464, "g_shipNamesAllegiance2: i
 static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
+static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
 static_assert(sizeof(g_shipClassBehaviorTable) == 16128, "g_shipClassBehaviorTable: its manifest row says 16128 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
@@ -1051,7 +1052,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), sizeof(g_loaderStatusWindow), 0x00514310, "g_loaderStatusWindow"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusText), sizeof(g_loaderStatusText), 0x00514314, "g_loaderStatusText"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusEnabled), sizeof(g_loaderStatusEnabled), 0x00514318, "g_loaderStatusEnabled"},
-    {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x0051431c, "g_saveSlotRows"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051431c), sizeof(og_fill_0051431c), 0x0051431c, "og_fill_0051431c"},
     {reinterpret_cast<uintptr_t>(&g_shipAttackPathData), sizeof(g_shipAttackPathData), 0x00514338, "g_shipAttackPathData"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
@@ -1210,7 +1211,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
-    {reinterpret_cast<uintptr_t>(&g_saveSlotDescriptions), sizeof(g_saveSlotDescriptions), 0x00521934, "g_saveSlotDescriptions"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521934), sizeof(og_fill_00521934), 0x00521934, "og_fill_00521934"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1292,8 +1293,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance3), sizeof(g_shipNamesAllegiance3), 0x005242a0, "g_shipNamesAllegiance3"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x00525a80, "g_shipClassBehaviorTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00529980), sizeof(og_fill_00529980), 0x00529980, "og_fill_00529980"},
+    {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x00525e1c, "g_shipClassBehaviorTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00529d1c), sizeof(og_fill_00529d1c), 0x00529d1c, "og_fill_00529d1c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1421,7 +1423,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 535;
+const uint32_t kOriginalGlobalCount = 536;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1786,13 +1788,6 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_defaultGameCursor), 1, 0},
     {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), 1, 0},
     {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusText), 1, 0},
-    {0x0051431c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[0]), 1, 0},
-    {0x00514320, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[1]), 1, 0},
-    {0x00514324, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[2]), 1, 0},
-    {0x00514328, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[3]), 1, 0},
-    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[4]), 1, 0},
-    {0x00514330, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[5]), 1, 0},
-    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows[6]), 1, 0},
     {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipAttackPathData), 1, 0},
     {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 0, 1, 0},
     {0x00514340, 20, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 8, 0, 0},
@@ -6486,6 +6481,20 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525a74, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[847]), 1, 0},
     {0x00525a78, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[848]), 1, 0},
     {0x00525a7c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[849]), 1, 0},
+    {0x00525a80, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 0, 1, 0},
+    {0x00525a84, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 8, 0, 0},
+    {0x00525b04, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 136, 1, 0},
+    {0x00525b08, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 144, 0, 0},
+    {0x00525b88, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 272, 1, 0},
+    {0x00525b8c, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 280, 0, 0},
+    {0x00525c0c, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 408, 1, 0},
+    {0x00525c10, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 416, 0, 0},
+    {0x00525c90, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 544, 1, 0},
+    {0x00525c94, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 552, 0, 0},
+    {0x00525d14, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 680, 1, 0},
+    {0x00525d18, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 688, 0, 0},
+    {0x00525d98, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 816, 1, 0},
+    {0x00525d9c, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 824, 0, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -6500,7 +6509,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5075;
+const uint32_t kOriginalLayoutMapCount = 5082;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},

@@ -3,11 +3,12 @@
 // or the time the path is kept.
 #include "entity/entity.h"
 #include "entity/point_distance.h"
-#include "entity/world_geometry.h"
 #include "ships/attack_paths.h"
 #include "ships/image_vars.h"
+#include "ships/motion_tuning.h"
 #include "ships/ship.h"
-#include "ships/ship_contact.h"
+#include "ships/ship_action_nodes.h"
+#include "ships/ship_actions.h"
 #include "town/point_geometry.h"
 #include "world/image_vars.h"
 
@@ -61,10 +62,11 @@ uint32_t FirstWaypointNotNearer(const uint8_t* record, uint32_t distance) {
   return count;
 }
 
+// Products on 32 bits, as the game takes them.
 void WaypointPoint(const OriginalShip* target, const OriginalShipAttackWaypoint& w, int32_t* x, int32_t* y) {
-  OffsetOriginalPositionByHeading(EntityX(&target->header), EntityY(&target->header),
-                                  static_cast<uint8_t>(target->header.heading + w.angle),
-                                  static_cast<int32_t>(w.distance), x, y);
+  auto a = static_cast<uint8_t>(target->header.heading + w.angle);
+  *x = EntityX(&target->header) + (static_cast<int32_t>(static_cast<uint32_t>(OriginalSine(a)) * w.distance) >> 15);
+  *y = EntityY(&target->header) - (static_cast<int32_t>(static_cast<uint32_t>(OriginalCosine(a)) * w.distance) >> 15);
 }
 
 // Code 1: the attacker's sails set to match the target's speed.
@@ -107,7 +109,7 @@ uint8_t AbsByteDiff(uint8_t a, uint8_t b) {
 }
 
 void ResolveOriginalShipAttackPathProfile(OriginalShip* ship) {
-  OriginalShip* target = OriginalShipActionTarget(ship);
+  OriginalShip* target = CurrentShipNodeTarget(ship);
   if (target == nullptr) return;
   const uint8_t* best = BestRecord(ShipKeys(ship, target));
   if (best == nullptr) return;
@@ -136,8 +138,8 @@ void OriginalShipAttackSteeringPoint(const OriginalShip* ship, const OriginalShi
 }
 
 void AdvanceOriginalShipPathWaypoint(OriginalShip* ship) {
-  OriginalShip* target = OriginalShipActionTarget(ship);
-  if (OriginalShipCurrentAction(ship) == nullptr || target == nullptr) return;
+  OriginalShip* target = CurrentShipNodeTarget(ship);
+  if (CurrentShipNode(ship) == nullptr || target == nullptr) return;
   if (ship->attackPathWord == 0 || --ship->attackPathWords[1] == 0) {
     ship->header.flags &= ~kShipSailOverride;
     ship->attackPathWords[2] = DefaultPeriod(ship);

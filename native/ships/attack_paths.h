@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "entity/effects.h"
 #include "runtime/records.h"
 
 constexpr uint32_t kShipAttackPathMagic = 0x32304E50;  // "PN02"
@@ -63,4 +64,4 @@ void RestoreOriginalShipAttackPathWord(OriginalShip* ship, uint32_t saved);
 // Sets avoidShip: the nearest ship across the ship's look-ahead line or
 // running faster along it, or the one already avoided while the course to
 // the point still crosses it.
-void SelectOriginalShipAvoidanceCandidate(OriginalShip* ship, int32_t x, int32_t y);
+void SelectOriginalShipAvoidanceCandidate(OriginalShip* ship, const OriginalWorldPoint* point);

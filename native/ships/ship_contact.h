@@ -7,25 +7,14 @@
 
 #include <cstdint>
 
-#include "entity/action_tree.h"
-#include "entity/entity.h"
+#include "entity/effects.h"
 #include "runtime/records.h"
 
-// Action kinds a contact looks at.
-constexpr int32_t kShipActionBoardingPursuit = 40;
-constexpr int32_t kShipActionPursue = 46;
-// Entity flags a contact reads.
-constexpr uint32_t kShipSailOverride = 0x100;
+// Entity flag of a ship whose groundings make no sound.
 constexpr uint32_t kShipNoCollisionSound = 0x800;
 // Entry of g_soundTable that every contact sounds.
 constexpr int32_t kShipCollisionSound = 44;
-// The drifting ship's heading lives in the last encounter byte.
-inline uint8_t& OriginalShipDriftHeading(OriginalShip* ship) { return ship->encounterBytes[7]; }
 
-// The ship's current action node, or null.
-OriginalEntityActionNode* OriginalShipCurrentAction(OriginalShip* ship);
-// The ship in the first parameter of the ship's current action, or null.
-OriginalShip* OriginalShipActionTarget(OriginalShip* ship);
 // The hull radius contacts and motion use: by type, the tuning's fallback
 // for a rowing boat.
 int32_t OriginalShipContactRadius(const OriginalShip* ship);
@@ -53,7 +42,7 @@ int FindOriginalNearbyShipPointContact(OriginalShip* ship, const OriginalFootpri
                                        OriginalShip* excluded);
 // Pushes and turns the ship and the ship its next outline touches; always 1
 // (the ship moves on).
-int ResolveOriginalShipPointContact(OriginalShip* ship, const int32_t* next, uint8_t heading);
+int ResolveOriginalShipPointContact(OriginalShip* ship, const OriginalWorldPoint* next, uint8_t heading);
 // The collision sound, the partner links a touch starts and side damage on
 // the two ships' cadence.
 void HandleOriginalShipContact(OriginalShip* a, OriginalShip* b);

@@ -3,10 +3,12 @@
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/world_grid.h"
-#include "gfx/image_vars.h"
 #include "shell/movie_queue.h"
 #include "ships/ship_contact_links.h"
 #include "ships/ship.h"
+#include "ships/ship_action_nodes.h"
+#include "ships/ship_actions.h"
+#include "ships/motion_tuning.h"
 #include "ships/ship_contact.h"
 #include "town/point_geometry.h"
 
@@ -29,7 +31,7 @@ void LinkChance(OriginalShip* a, OriginalShip* b) { EvaluateOriginalShipContactL
 // them the adviser says so and the pursuit ends.
 void GrappleEnemy(OriginalShip* actor, OriginalShip* target) {
   if (actor->marineCount != 0) {
-    auto depth = static_cast<int32_t>(reinterpret_cast<uintptr_t>(actor->header.actionRoot.callback));
+    auto depth = static_cast<int32_t>(OriginalShipBaseOrderDepth(actor));
     auto apart = static_cast<uint32_t>(CalculateOriginalPointDistance(
         EntityX(&actor->header), EntityY(&actor->header), EntityX(&target->header), EntityY(&target->header)));
     LinkOriginalShipPartnersForRelease004ceab0(actor, target, depth, apart, 1);
@@ -37,7 +39,7 @@ void GrappleEnemy(OriginalShip* actor, OriginalShip* target) {
     return;
   }
   RequestOriginalQueuedMovie(kNoMarinesMovie, 0, 1, nullptr, 0);
-  OriginalShipCurrentAction(actor)->value = 0;
+  CurrentShipNode(actor)->value = 0;
   LinkChance(actor, target);
 }
 
@@ -57,43 +59,27 @@ void ReachBoardingTarget(OriginalShip* a, OriginalShip* actor, OriginalShip* tar
 // False when the touch took a boat back aboard and nothing more happens.
 bool StartPartnerContact(OriginalShip* a, OriginalShip* b) {
   OriginalShip *actor = a, *target = b;
-  if (OriginalShipActionTarget(a) != b) {
+  if (CurrentShipNodeTarget(a) != b) {
     actor = b, target = a;
-    if (OriginalShipActionTarget(b) != a) {
+    if (CurrentShipNodeTarget(b) != a) {
       LinkChance(a, b);
       return true;
     }
   }
-  auto kind = static_cast<int32_t>(OriginalShipCurrentAction(actor)->value);
-  if (kind == kShipActionPursue) {
+  auto kind = static_cast<int32_t>(CurrentShipNode(actor)->value);
+  if (kind == kShipKindEscort) {
     if (actor->shipType == kShipTypeRowingBoat) {
       TransferOriginalShipStateAndRelease(target, actor);
       return false;
     }
     LinkAndOpen(actor, target, actor, true);
-  } else if (kind == kShipActionBoardingPursuit) {
+  } else if (kind == kShipKindBoard) {
     ReachBoardingTarget(a, actor, target);
   }
   return true;
 }
 
-bool OnCadence(const OriginalShip* ship) {
-  return ((ship->header.cadenceTag ^ static_cast<uint8_t>(og_pack_g_currentEntityCadence)) & 15) == 0;
-}
-
 }  // namespace
-
-OriginalEntityActionNode* OriginalShipCurrentAction(OriginalShip* ship) {
-  return static_cast<OriginalEntityActionNode*>(ship->header.actionRoot.current);
-}
-
-// Only compared with ships: the first parameter of a point action is a
-// coordinate.
-OriginalShip* OriginalShipActionTarget(OriginalShip* ship) {
-  OriginalEntityActionNode* node = OriginalShipCurrentAction(ship);
-  if (node == nullptr) return nullptr;
-  return EntityFromLink<OriginalShip>(*OriginalActionParameter(node, 0));
-}
 
 void HandleOriginalShipContact(OriginalShip* a, OriginalShip* b) {
   if (FindOriginalPlayingSoundSlot(g_soundTable, kShipCollisionSound) == nullptr)
@@ -101,7 +87,7 @@ void HandleOriginalShipContact(OriginalShip* a, OriginalShip* b) {
   if (a->panelPartner == nullptr && b->panelPartner == nullptr && !StartPartnerContact(a, b)) return;
   uint8_t bearing = CalculateOriginalByteHeading(EntityX(&b->header), EntityY(&b->header), EntityX(&a->header),
                                                  EntityY(&a->header));
-  if (OnCadence(a)) ApplyOriginalShipBearingDamage(a, static_cast<uint8_t>(bearing + a->header.heading), 4, 2, false);
-  if (OnCadence(b))
+  if (OriginalShipOnCadence(a, 15)) ApplyOriginalShipBearingDamage(a, static_cast<uint8_t>(bearing + a->header.heading), 4, 2, false);
+  if (OriginalShipOnCadence(b, 15))
     ApplyOriginalShipBearingDamage(b, static_cast<uint8_t>(bearing + b->header.heading + 128), 4, 2, false);
 }

@@ -5,9 +5,9 @@
 #include "entity/entity.h"
 #include "entity/point_distance.h"
 #include "entity/world_geometry.h"
-#include "ships/motion_links.h"
 #include "ships/ship.h"
 #include "ships/ship_contact.h"
+#include "ships/ship_motion.h"
 #include "shell/image_vars.h"
 #include "town/point_geometry.h"
 
@@ -107,9 +107,9 @@ int FindOriginalNearbyShipPointContact(OriginalShip* ship, const OriginalFootpri
   return 0;
 }
 
-int ResolveOriginalShipPointContact(OriginalShip* ship, const int32_t* next, uint8_t heading) {
+int ResolveOriginalShipPointContact(OriginalShip* ship, const OriginalWorldPoint* next, uint8_t heading) {
   OriginalFootprintPoint outline[kOutlinePoints] = {};
-  BuildOriginalShipMotionPoints(outline, next[0], next[1], ship->shipType, heading);
+  BuildOriginalShipMotionPoints(outline, next->x, next->y, ship->shipType, heading);
   OriginalShip* other = nullptr;
   int32_t index = 0;
   uint32_t distance = 0;

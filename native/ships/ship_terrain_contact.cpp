@@ -4,13 +4,14 @@
 #include <initializer_list>
 
 #include "audio/image_vars.h"
+#include "entity/entity.h"
 #include "entity/world_geometry.h"
 #include "entity/world_grid.h"
 #include "gfx/presentation_flags.h"
 #include "ships/ship_contact_links.h"
-#include "ships/motion_links.h"
 #include "ships/ship.h"
 #include "ships/ship_contact.h"
+#include "ships/ship_motion.h"
 #include "shell/image_vars.h"
 #include "terrain/terrain_source.h"
 #include "world/image_vars.h"

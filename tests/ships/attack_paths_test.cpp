@@ -20,7 +20,7 @@
 #include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_behaviour_table.h"
-#include "ships/ship_contact.h"
+#include "ships/ship_actions.h"
 #include "world/tuning_block.h"
 
 namespace {
@@ -59,7 +59,8 @@ class AttackPaths : public EntityWorld {
     OriginalShip* ship = CreateOriginalShip(type, allegiance);
     ship->header.x = static_cast<uint32_t>(x), ship->header.y = static_cast<uint32_t>(y);
     OriginalEntityActionNode* node =
-        AddOriginalShipCallbackAction(ship, kActionReleaseOnComplete, 2, RunOriginalShipAction004c1b50, kAttackKind);
+        AddOriginalShipCallbackAction(ship, kActionReleaseOnComplete | kActionTargetEntityLink, 2,
+                                      RunOriginalShipAction004c1b50, kAttackKind);
     *OriginalActionParameter(node, 0) = EntityLink(target);
     return ship;
   }
@@ -311,6 +312,11 @@ OriginalShip* Hull(int32_t x, int32_t y, bool eastWest) {
   return ship;
 }
 
+void Avoid(OriginalShip* ship, int32_t x, int32_t y) {
+  OriginalWorldPoint point{x, y, 0};
+  SelectOriginalShipAvoidanceCandidate(ship, &point);
+}
+
 void Near(OriginalShip* ship, std::vector<OriginalShip*> others) {
   ship->nearbyShipCount = static_cast<uint8_t>(others.size());
   for (size_t i = 0; i < others.size(); ++i) ship->nearbyShips[i] = others[i];
@@ -326,19 +332,20 @@ TEST_F(AttackPaths, TheShipToAvoidIsTheNearestAcrossTheLookAhead) {
   OriginalShip* idle = Hull(0, -1000, true);
   idle->header.flags &= ~kEntityFullRate;
   Near(ship, {aside, far, idle, nearer});
-  SelectOriginalShipAvoidanceCandidate(ship, 0, -100000);
+  Avoid(ship, 0, -100000);
   EXPECT_EQ(ship->avoidShip, EntityLink(nearer));
 
   struct Case {
     int32_t kind;
     OriginalShip* expected;
-  } cases[] = {{kShipActionBoardingPursuit, far}, {43, far}, {kAttackKind, nearer}};
+  } cases[] = {{kShipKindBoard, far}, {kShipKindPanelPursuit, far}, {kAttackKind, nearer}};
   for (const Case& c : cases) {
     ship->avoidShip = 0;
     OriginalEntityActionNode* node =
-        AddOriginalShipCallbackAction(ship, kActionReleaseOnComplete, 2, RunOriginalShipAction004c1b50, c.kind);
+        AddOriginalShipCallbackAction(ship, kActionReleaseOnComplete | kActionTargetEntityLink, 2,
+                                      RunOriginalShipAction004c1b50, c.kind);
     *OriginalActionParameter(node, 0) = EntityLink(nearer);
-    SelectOriginalShipAvoidanceCandidate(ship, 0, -100000);
+    Avoid(ship, 0, -100000);
     EXPECT_EQ(ship->avoidShip, EntityLink(c.expected)) << "kind " << c.kind;
   }
 
@@ -347,13 +354,13 @@ TEST_F(AttackPaths, TheShipToAvoidIsTheNearestAcrossTheLookAhead) {
   OriginalShip* wide = Hull(-4000, -1500, true);
   Near(ship, {wide});
   ship->avoidShip = EntityLink(wide);
-  SelectOriginalShipAvoidanceCandidate(ship, -8000, -3000);
+  Avoid(ship, -8000, -3000);
   EXPECT_EQ(ship->avoidShip, EntityLink(wide));
-  SelectOriginalShipAvoidanceCandidate(ship, 0, -100000);
+  Avoid(ship, 0, -100000);
   EXPECT_EQ(ship->avoidShip, 0u);
   Near(ship, {});
   ship->avoidShip = EntityLink(wide);
-  SelectOriginalShipAvoidanceCandidate(ship, -8000, -3000);
+  Avoid(ship, -8000, -3000);
   EXPECT_EQ(ship->avoidShip, 0u);
 }
 

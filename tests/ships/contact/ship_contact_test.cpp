@@ -14,8 +14,9 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/random.h"
-#include "ships/motion_links.h"
 #include "ships/ship.h"
+#include "ships/ship_action_nodes.h"
+#include "ships/ship_motion.h"
 #include "shell/movie_queue.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_source.h"
@@ -37,7 +38,7 @@ class Contact : public EntityWorld {
     EntityWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     ResetSpies();
-    for (int h = 0; h < 320; ++h) sine_[h] = static_cast<int32_t>(std::lround(32767 * std::sin(h * M_PI / 128)));
+    for (int h = 0; h < 320; ++h) sine_[h] = static_cast<int32_t>(std::lround(32768 * std::sin(h * M_PI / 128)));  // exact on the axes
     savedSine_ = g_sinCosineTable;
     g_sinCosineTable = sine_;
     pixels_.assign(kBattleSourcePixels * kBattleSourcePixels, kDeep);
@@ -233,7 +234,8 @@ namespace {
 
 void Order(OriginalShip* actor, OriginalShip* target, int32_t kind) {
   OriginalEntityActionNode* node =
-      AddOriginalShipCallbackAction(actor, kActionReleaseOnComplete, 2, RunOriginalShipAction004c1b50, kind);
+      AddOriginalShipCallbackAction(actor, kActionReleaseOnComplete | kActionTargetEntityLink, 2,
+                                    RunOriginalShipAction004c1b50, kind);
   ASSERT_NE(node, nullptr);
   *OriginalActionParameter(node, 0) = EntityLink(target);
 }
@@ -260,15 +262,15 @@ TEST_F(Contact, ATouchStartsWhatThePursuitAsks) {
     int linked;     // -1: the partners' own link decides
   };
   const Case cases[] = {
-      {"pursuit", kA, kShipActionPursue, 1, 2, false, false, false, {"panel 1"}, kA, 1},
-      {"a boat's pursuit ends aboard", kB, kShipActionPursue, 1, 1, false, false, true, {"transfer", "boat"}, kA, 0},
-      {"a marked target of the player's", kA, kShipActionBoardingPursuit, 5, 2, true, false, false, {"panel 0"}, kA, 1},
-      {"the stranger's pursuit of a marked player", kB, kShipActionBoardingPursuit, 5, 2, true, false, false,
+      {"pursuit", kA, kShipKindEscort, 1, 2, false, false, false, {"panel 1"}, kA, 1},
+      {"a boat's pursuit ends aboard", kB, kShipKindEscort, 1, 1, false, false, true, {"transfer", "boat"}, kA, 0},
+      {"a marked target of the player's", kA, kShipKindBoard, 5, 2, true, false, false, {"panel 0"}, kA, 1},
+      {"the stranger's pursuit of a marked player", kB, kShipKindBoard, 5, 2, true, false, false,
        {"panel 0"}, kA, 1},
-      {"the player's pursuit of a marked ship", kB, kShipActionBoardingPursuit, 2, 5, true, false, false,
+      {"the player's pursuit of a marked ship", kB, kShipKindBoard, 2, 5, true, false, false,
        {"panel 0"}, kB, 1},
-      {"a friend of the player's", kA, kShipActionBoardingPursuit, 5, 5, false, false, false, {"panel 1"}, kA, 1},
-      {"an enemy with marines is grappled", kB, kShipActionBoardingPursuit, 1, 2, false, true, false, {"board"}, kB, -1},
+      {"a friend of the player's", kA, kShipKindBoard, 5, 5, false, false, false, {"panel 1"}, kA, 1},
+      {"an enemy with marines is grappled", kB, kShipKindBoard, 1, 2, false, true, false, {"board"}, kB, -1},
       {"another order", kA, 12, 1, 2, false, true, false, {}, kNone, 0},
   };
   for (const Case& c : cases) {
@@ -298,11 +300,11 @@ TEST_F(Contact, ABoardingWithoutMarinesQueuesTheMovieAndFallsBackToTheLinkChance
   OriginalShip* b = Ship(2, kMid + 500, kMid, 2);
   GiveCaptain(a);
   GiveCaptain(b);
-  Order(a, b, kShipActionBoardingPursuit);
+  Order(a, b, kShipKindBoard);
   uint32_t draws = g_originalRandCalls;
   HandleOriginalShipContact(a, b);
   EXPECT_EQ(QueuedMovies(), std::vector<std::string>{"gfx/ad/cm/mswab.smk"});
-  EXPECT_EQ(OriginalShipCurrentAction(a)->value, 0u) << "the pursuit's kind is cleared";
+  EXPECT_EQ(CurrentShipNode(a)->value, 0u) << "the pursuit's kind is cleared";
   EXPECT_GT(g_originalRandCalls, draws) << "the link chance was rolled";
   EXPECT_TRUE(Spies().calls.empty());
 }
@@ -326,4 +328,84 @@ TEST_F(Contact, TheSidesRubOnEachShipsCadence) {
   EXPECT_EQ(Groups(), (std::vector<uint32_t>{2, 0, 4, 2}));
   EXPECT_EQ(Spies().impacts[0].ship, a);
   EXPECT_EQ(Spies().impacts[2].ship, b);
+}
+
+namespace {
+
+// A full-rate fluyte at (x, y) with its outline built for its heading.
+OriginalShip* Hulled(int32_t x, int32_t y, uint8_t heading, int32_t speed) {
+  OriginalShip* ship = CreateOriginalShip(2, 1);
+  ship->header.x = static_cast<uint32_t>(x), ship->header.y = static_cast<uint32_t>(y);
+  ship->header.heading = heading;
+  ship->header.speed = static_cast<uint32_t>(speed);
+  ship->header.flags |= kEntityFullRate;
+  RefreshOriginalShipMotionGeometry(ship);
+  return ship;
+}
+
+void Near(OriginalShip* ship, std::vector<OriginalShip*> others) {
+  ship->nearbyShipCount = static_cast<uint8_t>(others.size());
+  for (size_t i = 0; i < others.size(); ++i) ship->nearbyShips[i] = others[i];
+}
+
+}  // namespace
+
+TEST_F(Contact, TheNearbySearchSkipsTheEmptyTheReleasedTheExcludedAndTheFar) {
+  OriginalShip* ship = Hulled(kMid, kMid, 0, 0);
+  OriginalShip* released = Hulled(kMid, kMid - 400, 64, 0);
+  released->header.flags |= kEntityReleased;
+  OriginalShip* far = Hulled(kMid + 3000, kMid, 64, 0);
+  std::copy(released->motionGeometry, released->motionGeometry + 5, far->motionGeometry);  // it would hold the bow
+  OriginalShip* excluded = Hulled(kMid, kMid - 500, 64, 0);
+  OriginalShip* hit = Hulled(kMid, kMid - 600, 64, 0);
+  Near(ship, {nullptr, released, far, excluded, hit});
+  OriginalShip* other = nullptr;
+  int32_t index = -1;
+  uint32_t distance = 0;
+  ASSERT_EQ(FindOriginalNearbyShipPointContact(ship, ship->motionGeometry, &other, &index, &distance, excluded), 1);
+  EXPECT_EQ(other, hit);
+  EXPECT_EQ(index, 0) << "the bow";
+  EXPECT_EQ(distance, 600u);
+  Near(ship, {nullptr, released, far, excluded});
+  EXPECT_EQ(FindOriginalNearbyShipPointContact(ship, ship->motionGeometry, &other, &index, &distance, excluded), 0);
+}
+
+TEST_F(Contact, BeamTouchesPartAcrossTheLineBetweenTheShips) {
+  struct Case {
+    const char* label;
+    uint8_t otherHeading;
+    int32_t shipX, otherX;
+  } cases[] = {
+      {"equal headings: sin 0 pushes nothing", 0, kMid, kMid - 400},
+      {"crossing at right angles: the joint speed", 192, kMid + 150, kMid - 400 - 150},
+  };
+  for (const Case& c : cases) {
+    OriginalShip* ship = Hulled(kMid, kMid, 0, 100);
+    OriginalShip* other = Hulled(kMid - 400, kMid, c.otherHeading, 50);
+    Near(ship, {other});
+    OriginalWorldPoint next{kMid, kMid + 10, 0};
+    EXPECT_EQ(ResolveOriginalShipPointContact(ship, &next, 0), 1) << c.label;
+    EXPECT_EQ(EntityX(&ship->header), c.shipX) << c.label;
+    EXPECT_EQ(EntityX(&other->header), c.otherX) << c.label;
+    EXPECT_EQ(EntityY(&ship->header), kMid) << c.label;
+    EXPECT_EQ(static_cast<int32_t>(ship->header.speed), 100) << "a beam touch costs no speed";
+  }
+}
+
+TEST_F(Contact, ABowTouchBacksOffShovesAndTurnsBoth) {
+  OriginalShip* ship = Hulled(kMid, kMid, 0, 100);
+  OriginalShip* other = Hulled(kMid, kMid - 800, 64, 50);  // across the bow, heading east
+  Near(ship, {other});
+  OriginalWorldPoint next{kMid, kMid - 10, 0};
+  EXPECT_EQ(ResolveOriginalShipPointContact(ship, &next, 0), 1);
+  // The bow lies south of the other ship: both part along the course by
+  // half the joint speed 150 and 16.
+  EXPECT_EQ(EntityY(&other->header), kMid - 800 - 91);
+  EXPECT_EQ(EntityY(&ship->header), kMid + 91);
+  EXPECT_EQ(other->header.heading, 64 - 5);
+  EXPECT_EQ(ship->header.heading, 5);
+  EXPECT_EQ(static_cast<int32_t>(ship->header.speed), 100 - 4 - 9);
+  Near(ship, {});
+  EXPECT_EQ(ResolveOriginalShipPointContact(ship, &next, 0), 1) << "nothing near: the move goes ahead";
+  EXPECT_EQ(ship->header.heading, 5);
 }
