@@ -69,7 +69,8 @@ void WaypointPoint(const OriginalShip* target, const OriginalShipAttackWaypoint&
   *y = EntityY(&target->header) - (static_cast<int32_t>(static_cast<uint32_t>(OriginalCosine(a)) * w.distance) >> 15);
 }
 
-// Code 1: the attacker's sails set to match the target's speed.
+// Code 1: the attacker's sails set to match the target's speed. A rowing
+// boat has no row in the per-type tables, so it matches nothing.
 void MatchTargetSpeed(OriginalShip* ship, const OriginalShip* target) {
   if (ship->shipType >= kSailingShipTypes || target->shipType >= kSailingShipTypes) return;
   auto divisor = static_cast<uint32_t>(og_alias_g_shipClassSpeedCoefficients[ship->shipType]);
@@ -96,6 +97,7 @@ void ApplyWaypointCode(OriginalShip* ship, const OriginalShip* target, uint32_t 
   }
 }
 
+// A rowing boat, with no row in the table, keeps the built-in period.
 uint32_t DefaultPeriod(const OriginalShip* ship) {
   if (ship->shipType >= kSailingShipTypes) return kBuiltInPathPeriod;
   return static_cast<uint32_t>(og_alias_g_shipPathTierTimerDefault[ship->shipType]);
