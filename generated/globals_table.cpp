@@ -21,14 +21,14 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051431c[28];
-extern uint8_t og_fill_0051d1f2[150];
-extern uint8_t og_fill_00521934[896];
+extern uint8_t og_fill_00514334[4];
+extern uint8_t og_fill_0051d212[118];
+extern uint8_t og_fill_00521a34[640];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00529d1c[114104];
+extern uint8_t og_fill_0052fd1c[89528];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -49,7 +49,6 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[4];
 extern uint8_t og_fill_006b3c0b[1];
 extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
@@ -245,6 +244,9 @@ static_assert(sizeof(g_defaultGameCursor) == 8, "g_defaultGameCursor: its manife
 static_assert(sizeof(g_loaderStatusWindow) == 8, "g_loaderStatusWindow: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusText) == 8, "g_loaderStatusText: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusEnabled) == 4, "g_loaderStatusEnabled: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedFleetShipIndex) == 4, "g_selectedFleetShipIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_letterOverlayPageText) == 16, "g_letterOverlayPageText: its manifest row says 16 bytes");
+static_assert(sizeof(g_letterOverlayItemCount) == 4, "g_letterOverlayItemCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its manifest row says 8 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
@@ -278,6 +280,7 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorNationNames) == 64, "g_governorNationNames: its manifest row says 64 bytes");
 static_assert(sizeof(g_shipBehaviorCharset) == 38, "g_shipBehaviorCharset: its manifest row says 38 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
@@ -402,6 +405,7 @@ static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityC
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -480,6 +484,10 @@ static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: i
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
 static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
+static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_shipClassBehaviorTable) == 16128, "g_shipClassBehaviorTable: its manifest row says 16128 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
@@ -519,6 +527,7 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedTime) == 4, "og_alias_g_missionGrantedTime: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
@@ -1052,7 +1061,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), sizeof(g_loaderStatusWindow), 0x00514310, "g_loaderStatusWindow"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusText), sizeof(g_loaderStatusText), 0x00514314, "g_loaderStatusText"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusEnabled), sizeof(g_loaderStatusEnabled), 0x00514318, "g_loaderStatusEnabled"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051431c), sizeof(og_fill_0051431c), 0x0051431c, "og_fill_0051431c"},
+    {reinterpret_cast<uintptr_t>(&g_selectedFleetShipIndex), sizeof(g_selectedFleetShipIndex), 0x0051431c, "g_selectedFleetShipIndex"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayPageText), sizeof(g_letterOverlayPageText), 0x00514320, "g_letterOverlayPageText"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayItemCount), sizeof(g_letterOverlayItemCount), 0x00514330, "g_letterOverlayItemCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00514334), sizeof(og_fill_00514334), 0x00514334, "og_fill_00514334"},
     {reinterpret_cast<uintptr_t>(&g_shipAttackPathData), sizeof(g_shipAttackPathData), 0x00514338, "g_shipAttackPathData"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
@@ -1086,8 +1098,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d1cc, "g_shipBehaviorCharset"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d1f2), sizeof(og_fill_0051d1f2), 0x0051d1f2, "og_fill_0051d1f2"},
+    {reinterpret_cast<uintptr_t>(&g_governorNationNames), sizeof(g_governorNationNames), 0x0051d1cc, "g_governorNationNames"},
+    {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d1ec, "g_shipBehaviorCharset"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d212), sizeof(og_fill_0051d212), 0x0051d212, "og_fill_0051d212"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1211,7 +1224,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521934), sizeof(og_fill_00521934), 0x00521934, "og_fill_00521934"},
+    {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x00521934, "g_fleetTextScratchBuffer"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521a34), sizeof(og_fill_00521a34), 0x00521a34, "og_fill_00521a34"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1294,8 +1308,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
-    {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x00525e1c, "g_shipClassBehaviorTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00529d1c), sizeof(og_fill_00529d1c), 0x00529d1c, "og_fill_00529d1c"},
+    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00525e1c, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x0052be1c, "g_shipClassBehaviorTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052fd1c), sizeof(og_fill_0052fd1c), 0x0052fd1c, "og_fill_0052fd1c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1354,7 +1372,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_objectUiCriticalSection), sizeof(g_objectUiCriticalSection), 0x006b2758, "g_objectUiCriticalSection"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
-    {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_missionGrantedTime), sizeof(og_alias_g_missionGrantedTime), 0x006b3c04, "og_alias_g_missionGrantedTime"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
@@ -1423,7 +1441,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 536;
+const uint32_t kOriginalGlobalCount = 545;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3987,6 +4005,14 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[0]), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[1]), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[2]), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[3]), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[4]), 1, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[5]), 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[6]), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[7]), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -6509,7 +6535,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5082;
+const uint32_t kOriginalLayoutMapCount = 5090;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -6941,17 +6967,26 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
-    {reinterpret_cast<uintptr_t>(&CheckOriginalShipTerrainContact), 0x004029e0, 0, "CheckOriginalShipTerrainContact"},
-    {reinterpret_cast<uintptr_t>(&RespondOriginalShipHardTerrainContact), 0x004029f0, 0, "RespondOriginalShipHardTerrainContact"},
-    {reinterpret_cast<uintptr_t>(&RespondOriginalShipThresholdTerrainContact), 0x00402a00, 0, "RespondOriginalShipThresholdTerrainContact"},
-    {reinterpret_cast<uintptr_t>(&TestOriginalStridedPointCrossings), 0x00402a10, 0, "TestOriginalStridedPointCrossings"},
-    {reinterpret_cast<uintptr_t>(&FindOriginalNearbyShipPointContact), 0x00402a20, 0, "FindOriginalNearbyShipPointContact"},
-    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipPointContact), 0x00402a30, 0, "ResolveOriginalShipPointContact"},
-    {reinterpret_cast<uintptr_t>(&HandleOriginalShipContact), 0x00402a40, 0, "HandleOriginalShipContact"},
-    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipAttackPathProfile), 0x00402a50, 0, "ResolveOriginalShipAttackPathProfile"},
-    {reinterpret_cast<uintptr_t>(&AbsByteDiff), 0x00402a60, 0, "AbsByteDiff"},
-    {reinterpret_cast<uintptr_t>(&AdvanceOriginalShipPathWaypoint), 0x00402a70, 0, "AdvanceOriginalShipPathWaypoint"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalShipAvoidanceCandidate), 0x00402a80, 0, "SelectOriginalShipAvoidanceCandidate"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFrontPortCrewRatio), 0x004029e0, 0, "ComputeOriginalFrontPortCrewRatio"},
+    {reinterpret_cast<uintptr_t>(&HandleFleetOverlayEvent), 0x004029f0, 0, "HandleFleetOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalOverlayFleetVectors), 0x00402a00, 0, "ResetOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalOverlayFleetVectors), 0x00402a10, 0, "BuildOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalOverlayFleetLoadGauge), 0x00402a20, 0, "DrawOriginalOverlayFleetLoadGauge"},
+    {reinterpret_cast<uintptr_t>(&HandleCrewOverlayEvent), 0x00402a30, 0, "HandleCrewOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleMissionsOverlayEvent), 0x00402a40, 0, "HandleMissionsOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleLettersOverlayEvent), 0x00402a50, 0, "HandleLettersOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleShipInformationOverlayEvent), 0x00402a60, 0, "HandleShipInformationOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&CheckOriginalShipTerrainContact), 0x00402a70, 0, "CheckOriginalShipTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&RespondOriginalShipHardTerrainContact), 0x00402a80, 0, "RespondOriginalShipHardTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&RespondOriginalShipThresholdTerrainContact), 0x00402a90, 0, "RespondOriginalShipThresholdTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&TestOriginalStridedPointCrossings), 0x00402aa0, 0, "TestOriginalStridedPointCrossings"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalNearbyShipPointContact), 0x00402ab0, 0, "FindOriginalNearbyShipPointContact"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipPointContact), 0x00402ac0, 0, "ResolveOriginalShipPointContact"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalShipContact), 0x00402ad0, 0, "HandleOriginalShipContact"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipAttackPathProfile), 0x00402ae0, 0, "ResolveOriginalShipAttackPathProfile"},
+    {reinterpret_cast<uintptr_t>(&AbsByteDiff), 0x00402af0, 0, "AbsByteDiff"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalShipPathWaypoint), 0x00402b00, 0, "AdvanceOriginalShipPathWaypoint"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipAvoidanceCandidate), 0x00402b10, 0, "SelectOriginalShipAvoidanceCandidate"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -6965,7 +7000,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 437;
+const uint32_t kOriginalCodeSymbolCount = 446;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7382,17 +7417,26 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
-    {0x004029e0, 0x004029f0, "CheckOriginalShipTerrainContact"},
-    {0x004029f0, 0x00402a00, "RespondOriginalShipHardTerrainContact"},
-    {0x00402a00, 0x00402a10, "RespondOriginalShipThresholdTerrainContact"},
-    {0x00402a10, 0x00402a20, "TestOriginalStridedPointCrossings"},
-    {0x00402a20, 0x00402a30, "FindOriginalNearbyShipPointContact"},
-    {0x00402a30, 0x00402a40, "ResolveOriginalShipPointContact"},
-    {0x00402a40, 0x00402a50, "HandleOriginalShipContact"},
-    {0x00402a50, 0x00402a60, "ResolveOriginalShipAttackPathProfile"},
-    {0x00402a60, 0x00402a70, "AbsByteDiff"},
-    {0x00402a70, 0x00402a80, "AdvanceOriginalShipPathWaypoint"},
-    {0x00402a80, 0x00402a90, "SelectOriginalShipAvoidanceCandidate"},
+    {0x004029e0, 0x004029f0, "ComputeOriginalFrontPortCrewRatio"},
+    {0x004029f0, 0x00402a00, "HandleFleetOverlayEvent"},
+    {0x00402a00, 0x00402a10, "ResetOriginalOverlayFleetVectors"},
+    {0x00402a10, 0x00402a20, "BuildOriginalOverlayFleetVectors"},
+    {0x00402a20, 0x00402a30, "DrawOriginalOverlayFleetLoadGauge"},
+    {0x00402a30, 0x00402a40, "HandleCrewOverlayEvent"},
+    {0x00402a40, 0x00402a50, "HandleMissionsOverlayEvent"},
+    {0x00402a50, 0x00402a60, "HandleLettersOverlayEvent"},
+    {0x00402a60, 0x00402a70, "HandleShipInformationOverlayEvent"},
+    {0x00402a70, 0x00402a80, "CheckOriginalShipTerrainContact"},
+    {0x00402a80, 0x00402a90, "RespondOriginalShipHardTerrainContact"},
+    {0x00402a90, 0x00402aa0, "RespondOriginalShipThresholdTerrainContact"},
+    {0x00402aa0, 0x00402ab0, "TestOriginalStridedPointCrossings"},
+    {0x00402ab0, 0x00402ac0, "FindOriginalNearbyShipPointContact"},
+    {0x00402ac0, 0x00402ad0, "ResolveOriginalShipPointContact"},
+    {0x00402ad0, 0x00402ae0, "HandleOriginalShipContact"},
+    {0x00402ae0, 0x00402af0, "ResolveOriginalShipAttackPathProfile"},
+    {0x00402af0, 0x00402b00, "AbsByteDiff"},
+    {0x00402b00, 0x00402b10, "AdvanceOriginalShipPathWaypoint"},
+    {0x00402b10, 0x00402b20, "SelectOriginalShipAvoidanceCandidate"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7406,7 +7450,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 437;
+const uint32_t kOriginalFunctionCount = 446;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
