@@ -21,14 +21,14 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514334[4];
-extern uint8_t og_fill_0051d212[118];
+extern uint8_t og_fill_0051d265[3];
+extern uint8_t og_fill_0051d36a[694];
 extern uint8_t og_fill_00521a34[640];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_0052fd1c[89528];
+extern uint8_t og_fill_005301a0[88372];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -247,6 +247,7 @@ static_assert(sizeof(g_loaderStatusEnabled) == 4, "g_loaderStatusEnabled: its ma
 static_assert(sizeof(g_selectedFleetShipIndex) == 4, "g_selectedFleetShipIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_letterOverlayPageText) == 16, "g_letterOverlayPageText: its manifest row says 16 bytes");
 static_assert(sizeof(g_letterOverlayItemCount) == 4, "g_letterOverlayItemCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainNodes) == 8, "g_terrainNodes: its manifest row says 8 bytes");
 static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its manifest row says 8 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
@@ -281,14 +282,38 @@ static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest ro
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
 static_assert(sizeof(g_governorNationNames) == 64, "g_governorNationNames: its manifest row says 64 bytes");
-static_assert(sizeof(g_shipBehaviorCharset) == 38, "g_shipBehaviorCharset: its manifest row says 38 bytes");
+static_assert(sizeof(g_terrainOriginNode) == 8, "g_terrainOriginNode: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainNodeOriginX) == 4, "g_terrainNodeOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainNodeOriginY) == 4, "g_terrainNodeOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainWorkPixels) == 8, "g_terrainWorkPixels: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainCacheX) == 4, "g_terrainCacheX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainCacheY) == 4, "g_terrainCacheY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainTexturePixels) == 8, "g_terrainTexturePixels: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainTextureWidth) == 4, "g_terrainTextureWidth: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainTextureHeight) == 4, "g_terrainTextureHeight: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainOverviewBrushes) == 136, "g_terrainOverviewBrushes: its manifest row says 136 bytes");
+static_assert(sizeof(g_terrainBrushPaletteIndices) == 17, "g_terrainBrushPaletteIndices: its manifest row says 17 bytes");
+static_assert(sizeof(g_terrainRasterLeftLevel) == 4, "g_terrainRasterLeftLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainRasterRightLevel) == 4, "g_terrainRasterRightLevel: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainRasterLeftStep) == 4, "g_terrainRasterLeftStep: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainRasterRightStep) == 4, "g_terrainRasterRightStep: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainBlockTexturePitch) == 4, "g_terrainBlockTexturePitch: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripColumnBase) == 8, "g_terrainStripColumnBase: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainStripRemainingCols) == 4, "g_terrainStripRemainingCols: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripWorkOrCount) == 8, "g_terrainStripWorkOrCount: its manifest row says 8 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
 static_assert(sizeof(g_rectangleSelectionLogCount) == 4, "g_rectangleSelectionLogCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_softwareFrameBuffer) == 8, "g_softwareFrameBuffer: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripNode) == 8, "g_terrainStripNode: its manifest row says 8 bytes");
-static_assert(sizeof(g_terrainStripWork) == 896, "g_terrainStripWork: its manifest row says 896 bytes");
+static_assert(sizeof(g_terrainStripWork) == 8, "g_terrainStripWork: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainCategoryVariants) == 144, "g_terrainCategoryVariants: its manifest row says 144 bytes");
+static_assert(sizeof(g_terrainStripCornerAY) == 4, "g_terrainStripCornerAY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripCornerBY) == 4, "g_terrainStripCornerBY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripCornerCY) == 4, "g_terrainStripCornerCY: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainStripCornerDY) == 4, "g_terrainStripCornerDY: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipBehaviorCharset) == 38, "g_shipBehaviorCharset: its manifest row says 38 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -488,6 +513,7 @@ static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its ma
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_terrainPairYCoordinates) == 1156, "g_terrainPairYCoordinates: its manifest row says 1156 bytes");
 static_assert(sizeof(g_shipClassBehaviorTable) == 16128, "g_shipClassBehaviorTable: its manifest row says 16128 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
@@ -1064,7 +1090,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_selectedFleetShipIndex), sizeof(g_selectedFleetShipIndex), 0x0051431c, "g_selectedFleetShipIndex"},
     {reinterpret_cast<uintptr_t>(&g_letterOverlayPageText), sizeof(g_letterOverlayPageText), 0x00514320, "g_letterOverlayPageText"},
     {reinterpret_cast<uintptr_t>(&g_letterOverlayItemCount), sizeof(g_letterOverlayItemCount), 0x00514330, "g_letterOverlayItemCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514334), sizeof(og_fill_00514334), 0x00514334, "og_fill_00514334"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodes), sizeof(g_terrainNodes), 0x00514334, "g_terrainNodes"},
     {reinterpret_cast<uintptr_t>(&g_shipAttackPathData), sizeof(g_shipAttackPathData), 0x00514338, "g_shipAttackPathData"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
@@ -1099,8 +1125,26 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
     {reinterpret_cast<uintptr_t>(&g_governorNationNames), sizeof(g_governorNationNames), 0x0051d1cc, "g_governorNationNames"},
-    {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d1ec, "g_shipBehaviorCharset"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d212), sizeof(og_fill_0051d212), 0x0051d212, "og_fill_0051d212"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOriginNode), sizeof(g_terrainOriginNode), 0x0051d1ec, "g_terrainOriginNode"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginX), sizeof(g_terrainNodeOriginX), 0x0051d1f0, "g_terrainNodeOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainNodeOriginY), sizeof(g_terrainNodeOriginY), 0x0051d1f4, "g_terrainNodeOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), sizeof(g_terrainWorkPixels), 0x0051d1f8, "g_terrainWorkPixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x0051d1fc, "g_terrainCacheX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x0051d200, "g_terrainCacheY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x0051d204, "g_terrainTexturePixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTextureWidth), sizeof(g_terrainTextureWidth), 0x0051d208, "g_terrainTextureWidth"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTextureHeight), sizeof(g_terrainTextureHeight), 0x0051d20c, "g_terrainTextureHeight"},
+    {reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes), sizeof(g_terrainOverviewBrushes), 0x0051d210, "g_terrainOverviewBrushes"},
+    {reinterpret_cast<uintptr_t>(&g_terrainBrushPaletteIndices), sizeof(g_terrainBrushPaletteIndices), 0x0051d254, "g_terrainBrushPaletteIndices"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d265), sizeof(og_fill_0051d265), 0x0051d265, "og_fill_0051d265"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftLevel), sizeof(g_terrainRasterLeftLevel), 0x0051d268, "g_terrainRasterLeftLevel"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightLevel), sizeof(g_terrainRasterRightLevel), 0x0051d26c, "g_terrainRasterRightLevel"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftStep), sizeof(g_terrainRasterLeftStep), 0x0051d270, "g_terrainRasterLeftStep"},
+    {reinterpret_cast<uintptr_t>(&g_terrainRasterRightStep), sizeof(g_terrainRasterRightStep), 0x0051d274, "g_terrainRasterRightStep"},
+    {reinterpret_cast<uintptr_t>(&g_terrainBlockTexturePitch), sizeof(g_terrainBlockTexturePitch), 0x0051d278, "g_terrainBlockTexturePitch"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), sizeof(g_terrainStripColumnBase), 0x0051d27c, "g_terrainStripColumnBase"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripRemainingCols), sizeof(g_terrainStripRemainingCols), 0x0051d280, "g_terrainStripRemainingCols"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), sizeof(g_terrainStripWorkOrCount), 0x0051d284, "g_terrainStripWorkOrCount"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1108,6 +1152,13 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), sizeof(g_softwareFrameBuffer), 0x0051d298, "g_softwareFrameBuffer"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripNode), sizeof(g_terrainStripNode), 0x0051d29c, "g_terrainStripNode"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripWork), sizeof(g_terrainStripWork), 0x0051d2a0, "g_terrainStripWork"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCategoryVariants), sizeof(g_terrainCategoryVariants), 0x0051d2a4, "g_terrainCategoryVariants"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerAY), sizeof(g_terrainStripCornerAY), 0x0051d334, "g_terrainStripCornerAY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerBY), sizeof(g_terrainStripCornerBY), 0x0051d338, "g_terrainStripCornerBY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerCY), sizeof(g_terrainStripCornerCY), 0x0051d33c, "g_terrainStripCornerCY"},
+    {reinterpret_cast<uintptr_t>(&g_terrainStripCornerDY), sizeof(g_terrainStripCornerDY), 0x0051d340, "g_terrainStripCornerDY"},
+    {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d344, "g_shipBehaviorCharset"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d36a), sizeof(og_fill_0051d36a), 0x0051d36a, "og_fill_0051d36a"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1312,8 +1363,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
-    {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x0052be1c, "g_shipClassBehaviorTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052fd1c), sizeof(og_fill_0052fd1c), 0x0052fd1c, "og_fill_0052fd1c"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x0052be1c, "g_terrainPairYCoordinates"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x0052c2a0, "g_shipClassBehaviorTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005301a0), sizeof(og_fill_005301a0), 0x005301a0, "og_fill_005301a0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1441,7 +1493,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 545;
+const uint32_t kOriginalGlobalCount = 571;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1806,6 +1858,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_defaultGameCursor), 1, 0},
     {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), 1, 0},
     {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusText), 1, 0},
+    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_terrainNodes), 1, 0},
     {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipAttackPathData), 1, 0},
     {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 0, 1, 0},
     {0x00514340, 20, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 8, 0, 0},
@@ -4013,9 +4066,32 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[5]), 1, 0},
     {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[6]), 1, 0},
     {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[7]), 1, 0},
+    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_terrainOriginNode), 1, 0},
+    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_terrainWorkPixels), 1, 0},
+    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
+    {0x0051d210, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[0]), 1, 0},
+    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[1]), 1, 0},
+    {0x0051d218, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[2]), 1, 0},
+    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[3]), 1, 0},
+    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[4]), 1, 0},
+    {0x0051d224, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[5]), 1, 0},
+    {0x0051d228, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[6]), 1, 0},
+    {0x0051d22c, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[7]), 1, 0},
+    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[8]), 1, 0},
+    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[9]), 1, 0},
+    {0x0051d238, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[10]), 1, 0},
+    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[11]), 1, 0},
+    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[12]), 1, 0},
+    {0x0051d244, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[13]), 1, 0},
+    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[14]), 1, 0},
+    {0x0051d24c, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[15]), 1, 0},
+    {0x0051d250, 4, reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes[16]), 1, 0},
+    {0x0051d27c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripColumnBase), 1, 0},
+    {0x0051d284, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWorkOrCount), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
+    {0x0051d2a0, 4, reinterpret_cast<uintptr_t>(&g_terrainStripWork), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6535,7 +6611,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5090;
+const uint32_t kOriginalLayoutMapCount = 5114;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -6976,17 +7052,32 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleMissionsOverlayEvent), 0x00402a40, 0, "HandleMissionsOverlayEvent"},
     {reinterpret_cast<uintptr_t>(&HandleLettersOverlayEvent), 0x00402a50, 0, "HandleLettersOverlayEvent"},
     {reinterpret_cast<uintptr_t>(&HandleShipInformationOverlayEvent), 0x00402a60, 0, "HandleShipInformationOverlayEvent"},
-    {reinterpret_cast<uintptr_t>(&CheckOriginalShipTerrainContact), 0x00402a70, 0, "CheckOriginalShipTerrainContact"},
-    {reinterpret_cast<uintptr_t>(&RespondOriginalShipHardTerrainContact), 0x00402a80, 0, "RespondOriginalShipHardTerrainContact"},
-    {reinterpret_cast<uintptr_t>(&RespondOriginalShipThresholdTerrainContact), 0x00402a90, 0, "RespondOriginalShipThresholdTerrainContact"},
-    {reinterpret_cast<uintptr_t>(&TestOriginalStridedPointCrossings), 0x00402aa0, 0, "TestOriginalStridedPointCrossings"},
-    {reinterpret_cast<uintptr_t>(&FindOriginalNearbyShipPointContact), 0x00402ab0, 0, "FindOriginalNearbyShipPointContact"},
-    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipPointContact), 0x00402ac0, 0, "ResolveOriginalShipPointContact"},
-    {reinterpret_cast<uintptr_t>(&HandleOriginalShipContact), 0x00402ad0, 0, "HandleOriginalShipContact"},
-    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipAttackPathProfile), 0x00402ae0, 0, "ResolveOriginalShipAttackPathProfile"},
-    {reinterpret_cast<uintptr_t>(&AbsByteDiff), 0x00402af0, 0, "AbsByteDiff"},
-    {reinterpret_cast<uintptr_t>(&AdvanceOriginalShipPathWaypoint), 0x00402b00, 0, "AdvanceOriginalShipPathWaypoint"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalShipAvoidanceCandidate), 0x00402b10, 0, "SelectOriginalShipAvoidanceCandidate"},
+    {reinterpret_cast<uintptr_t>(&InitializeBattleTerrainCache), 0x00402a70, 0, "InitializeBattleTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&ReleaseBattleTerrainCache), 0x00402a80, 0, "ReleaseBattleTerrainCache"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalTerrainNode), 0x00402a90, 0, "BuildOriginalTerrainNode"},
+    {reinterpret_cast<uintptr_t>(&MaximumOriginalTerrainCorner), 0x00402aa0, 0, "MaximumOriginalTerrainCorner"},
+    {reinterpret_cast<uintptr_t>(&ReconcileOriginalTerrainSamples), 0x00402ab0, 0, "ReconcileOriginalTerrainSamples"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainPairCoordinates), 0x00402ac0, 0, "SelectOriginalTerrainPairCoordinates"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainCategoryCoordinates), 0x00402ad0, 0, "SelectOriginalTerrainCategoryCoordinates"},
+    {reinterpret_cast<uintptr_t>(&RasterizeOriginalTerrainCacheBlock), 0x00402ae0, 0, "RasterizeOriginalTerrainCacheBlock"},
+    {reinterpret_cast<uintptr_t>(&WorldToTerrainWorkCoordinates), 0x00402af0, 0, "WorldToTerrainWorkCoordinates"},
+    {reinterpret_cast<uintptr_t>(&StampOriginalEntityIntoTerrain), 0x00402b00, 0, "StampOriginalEntityIntoTerrain"},
+    {reinterpret_cast<uintptr_t>(&StampOriginalTerrainEntities), 0x00402b10, 0, "StampOriginalTerrainEntities"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00470580), 0x00402b20, 0, "SelectOriginalTerrainVariant00470580"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00472860), 0x00402b30, 0, "SelectOriginalTerrainVariant00472860"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalTerrainVariant00474b20), 0x00402b40, 0, "SelectOriginalTerrainVariant00474b20"},
+    {reinterpret_cast<uintptr_t>(&RenderOriginalTerrainStrip), 0x00402b50, 0, "RenderOriginalTerrainStrip"},
+    {reinterpret_cast<uintptr_t>(&CheckOriginalShipTerrainContact), 0x00402b60, 0, "CheckOriginalShipTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&RespondOriginalShipHardTerrainContact), 0x00402b70, 0, "RespondOriginalShipHardTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&RespondOriginalShipThresholdTerrainContact), 0x00402b80, 0, "RespondOriginalShipThresholdTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&TestOriginalStridedPointCrossings), 0x00402b90, 0, "TestOriginalStridedPointCrossings"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalNearbyShipPointContact), 0x00402ba0, 0, "FindOriginalNearbyShipPointContact"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipPointContact), 0x00402bb0, 0, "ResolveOriginalShipPointContact"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalShipContact), 0x00402bc0, 0, "HandleOriginalShipContact"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipAttackPathProfile), 0x00402bd0, 0, "ResolveOriginalShipAttackPathProfile"},
+    {reinterpret_cast<uintptr_t>(&AbsByteDiff), 0x00402be0, 0, "AbsByteDiff"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalShipPathWaypoint), 0x00402bf0, 0, "AdvanceOriginalShipPathWaypoint"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipAvoidanceCandidate), 0x00402c00, 0, "SelectOriginalShipAvoidanceCandidate"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7000,7 +7091,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 446;
+const uint32_t kOriginalCodeSymbolCount = 461;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7426,17 +7517,32 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402a40, 0x00402a50, "HandleMissionsOverlayEvent"},
     {0x00402a50, 0x00402a60, "HandleLettersOverlayEvent"},
     {0x00402a60, 0x00402a70, "HandleShipInformationOverlayEvent"},
-    {0x00402a70, 0x00402a80, "CheckOriginalShipTerrainContact"},
-    {0x00402a80, 0x00402a90, "RespondOriginalShipHardTerrainContact"},
-    {0x00402a90, 0x00402aa0, "RespondOriginalShipThresholdTerrainContact"},
-    {0x00402aa0, 0x00402ab0, "TestOriginalStridedPointCrossings"},
-    {0x00402ab0, 0x00402ac0, "FindOriginalNearbyShipPointContact"},
-    {0x00402ac0, 0x00402ad0, "ResolveOriginalShipPointContact"},
-    {0x00402ad0, 0x00402ae0, "HandleOriginalShipContact"},
-    {0x00402ae0, 0x00402af0, "ResolveOriginalShipAttackPathProfile"},
-    {0x00402af0, 0x00402b00, "AbsByteDiff"},
-    {0x00402b00, 0x00402b10, "AdvanceOriginalShipPathWaypoint"},
-    {0x00402b10, 0x00402b20, "SelectOriginalShipAvoidanceCandidate"},
+    {0x00402a70, 0x00402a80, "InitializeBattleTerrainCache"},
+    {0x00402a80, 0x00402a90, "ReleaseBattleTerrainCache"},
+    {0x00402a90, 0x00402aa0, "BuildOriginalTerrainNode"},
+    {0x00402aa0, 0x00402ab0, "MaximumOriginalTerrainCorner"},
+    {0x00402ab0, 0x00402ac0, "ReconcileOriginalTerrainSamples"},
+    {0x00402ac0, 0x00402ad0, "SelectOriginalTerrainPairCoordinates"},
+    {0x00402ad0, 0x00402ae0, "SelectOriginalTerrainCategoryCoordinates"},
+    {0x00402ae0, 0x00402af0, "RasterizeOriginalTerrainCacheBlock"},
+    {0x00402af0, 0x00402b00, "WorldToTerrainWorkCoordinates"},
+    {0x00402b00, 0x00402b10, "StampOriginalEntityIntoTerrain"},
+    {0x00402b10, 0x00402b20, "StampOriginalTerrainEntities"},
+    {0x00402b20, 0x00402b30, "SelectOriginalTerrainVariant00470580"},
+    {0x00402b30, 0x00402b40, "SelectOriginalTerrainVariant00472860"},
+    {0x00402b40, 0x00402b50, "SelectOriginalTerrainVariant00474b20"},
+    {0x00402b50, 0x00402b60, "RenderOriginalTerrainStrip"},
+    {0x00402b60, 0x00402b70, "CheckOriginalShipTerrainContact"},
+    {0x00402b70, 0x00402b80, "RespondOriginalShipHardTerrainContact"},
+    {0x00402b80, 0x00402b90, "RespondOriginalShipThresholdTerrainContact"},
+    {0x00402b90, 0x00402ba0, "TestOriginalStridedPointCrossings"},
+    {0x00402ba0, 0x00402bb0, "FindOriginalNearbyShipPointContact"},
+    {0x00402bb0, 0x00402bc0, "ResolveOriginalShipPointContact"},
+    {0x00402bc0, 0x00402bd0, "HandleOriginalShipContact"},
+    {0x00402bd0, 0x00402be0, "ResolveOriginalShipAttackPathProfile"},
+    {0x00402be0, 0x00402bf0, "AbsByteDiff"},
+    {0x00402bf0, 0x00402c00, "AdvanceOriginalShipPathWaypoint"},
+    {0x00402c00, 0x00402c10, "SelectOriginalShipAvoidanceCandidate"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7450,7 +7556,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 446;
+const uint32_t kOriginalFunctionCount = 461;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -195,7 +195,7 @@ int ApproachOriginalClass14ValueTarget(OriginalEntity* e) {
 
 int UpdateOriginalClass15Entity(OriginalEntity* e) {
   if (OriginalClass14EveryNthStep(e, 8)) {
-    OriginalTerrainRecord* record = OriginalTerrainRecordAt_00479590(EntityX(e), EntityY(e));
+    OriginalTerrainNode* record = OriginalTerrainRecordAt_00479590(EntityX(e), EntityY(e));
     EntityExtension(e)->terrainNode = EntityLink(record);
     if (record == nullptr) {
       ReleaseOriginalEntity(e);

@@ -67,7 +67,7 @@ bool QueueTests(OriginalEntityDrawQueue* queue, OriginalEntity* e, bool fixedScr
 
 int32_t GetOriginalBattleTerrainOffset(int32_t x, int32_t y) {
   if (g_activeViewId != kViewBattle) return 0;
-  OriginalTerrainRecord* record = OriginalTerrainRecordAt_00479590(x, y);
+  OriginalTerrainNode* record = OriginalTerrainRecordAt_00479590(x, y);
   return record != nullptr ? OriginalTerrainOffsetAt_00476b70(record, x, y) : 0;
 }
 

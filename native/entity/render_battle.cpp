@@ -29,7 +29,7 @@ struct BattlePass {
   RECT viewport;
   uint8_t* probe;  // the pointer's pixel in the frame buffer, or null
   uint32_t nextBackground, nextInteractive;
-  OriginalTerrainRecord* coveredRow;  // the strip row under the pointer
+  OriginalTerrainNode* coveredRow;  // the strip row under the pointer
   int32_t coveredScreenY, coveredWorldY;
 };
 
@@ -88,11 +88,12 @@ void DrawEntitiesUpTo(BattlePass& pass, bool all, uint32_t boundary) {
   DrawQueueUpTo(pass, og_ext_g_interactiveDrawQueue, &pass.nextInteractive, true, all, boundary);
 }
 
-void RenderStrip(BattlePass& pass, OriginalTerrainRecord* row, int strip, int32_t boundary) {
+void RenderStrip(BattlePass& pass, OriginalTerrainNode* row, int strip, int32_t boundary) {
   g_terrainStripNode = row;
+  g_terrainStripWork = g_terrainWorkPixels != nullptr ? g_terrainWorkPixels + strip * kStripWorkStep : nullptr;
   uint8_t saved = 0;
   if (pass.probe != nullptr) saved = *pass.probe, *pass.probe = kProbeMark;
-  ShadowRenderOriginalTerrainStrip(row, g_terrainStripWork + strip * kStripWorkStep);
+  ShadowRenderOriginalTerrainStrip();
   if (pass.probe == nullptr) return;
   if (*pass.probe == kProbeMark) {
     *pass.probe = saved;
@@ -107,13 +108,13 @@ void RenderStrip(BattlePass& pass, OriginalTerrainRecord* row, int strip, int32_
 // cell's upper and lower edges.
 void LocatePointerOnTerrain(const BattlePass& pass) {
   int32_t c = ((g_cameraOriginX >> 4) & 63) - pass.viewport.left + g_pointerPositionX;
-  OriginalTerrainRecord* node = pass.coveredRow;
-  for (int32_t i = 0; i < (c >> 6) && node != nullptr; ++i) node = node->nextInRow;
+  OriginalTerrainNode* node = pass.coveredRow;
+  for (int32_t i = 0; i < (c >> 6) && node != nullptr; ++i) node = node->right;
   if (node == nullptr) return;
-  const int32_t* h = node->heights;
   int32_t s = pass.coveredScreenY, f = c & 63;
-  int32_t upper = (h[0] >> 8) + s + ((((h[1] >> 8) - (h[0] >> 8)) * f) >> 6);
-  int32_t lower = (h[2] >> 8) + s + 32 + ((((h[3] >> 8) - (h[2] >> 8)) * f) >> 6);
+  int32_t nw = node->heightNW >> 8, ne = node->heightNE >> 8, sw = node->heightSW >> 8, se = node->heightSE >> 8;
+  int32_t upper = nw + s + (((ne - nw) * f) >> 6);
+  int32_t lower = sw + s + 32 + (((se - sw) * f) >> 6);
   g_pointerTerrainWorldY =
       lower == upper ? pass.coveredWorldY
                      : ((g_pointerPositionY - pass.viewport.top - upper) << 5) / (lower - upper) * 32 +
@@ -151,13 +152,16 @@ void RenderBattleViewport(const RECT* viewport) {
   if (viewport == nullptr || g_softwareFrameBuffer == nullptr) return;
   BattlePass pass = {*viewport, PointerProbe(*viewport), 0, 0, nullptr, 0, 0};
   auto boundary = static_cast<int32_t>(static_cast<uint32_t>(g_cameraOriginY) & ~1023u);
-  OriginalTerrainRecord* row = OriginalTerrainRecordAt_00479590(g_cameraOriginX, g_cameraOriginY);
+  // The first strip is the node row above the camera's, as the strip's y
+  // and the work slices are laid out.
+  OriginalTerrainNode* row = OriginalTerrainRecordAt_00479590(g_cameraOriginX, g_cameraOriginY);
+  if (row != nullptr) row = row->up;
   PointDrawSurfaceAtFrameBuffer();
   g_terrainStripX = -((g_cameraOriginX >> 4) & 63);
   g_terrainStripYFixed8 = (-(g_cameraOriginY & 0x3e0) - kStripWorldHeight) * 8;
   for (int strip = 0; strip < kBattleStripCount; ++strip) {
     RenderStrip(pass, row, strip, boundary);
-    if (row != nullptr) row = row->nextInColumn;
+    if (row != nullptr) row = row->down;
     DrawEntitiesUpTo(pass, false, static_cast<uint32_t>(boundary));
     boundary += kStripWorldHeight;
     g_terrainStripYFixed8 += kStripScreenStep;

@@ -31,11 +31,10 @@ int32_t Unsplit(int32_t h0, int32_t h1, int32_t h2) {
 
 }  // namespace
 
-int32_t OriginalTerrainSlopeAt(const OriginalTerrainRecord* r, int32_t b, int32_t c) {
-  const int32_t* h = r->heights;
-  if ((r->splitFlags & 1) != 0) return FallingSplit(h[0], h[1], h[2], h[3], b, c);
-  if ((r->splitFlags & 2) != 0) return RisingSplit(h[0], h[1], h[2], b, c);
-  return Unsplit(h[0], h[1], h[2]);
+int32_t OriginalTerrainSlopeAt(const OriginalTerrainNode* r, int32_t b, int32_t c) {
+  if ((r->flags & kTerrainSplitNESW) != 0) return FallingSplit(r->heightNW, r->heightNE, r->heightSW, r->heightSE, b, c);
+  if ((r->flags & kTerrainSplitNWSE) != 0) return RisingSplit(r->heightNW, r->heightNE, r->heightSW, b, c);
+  return Unsplit(r->heightNW, r->heightNE, r->heightSW);
 }
 
 void RefreshOriginalEntityTerrainContact(OriginalEntity* e) {
@@ -48,7 +47,7 @@ void RefreshOriginalEntityTerrainContact(OriginalEntity* e) {
     return;
   }
   if (g_activeViewId != kViewBattle) return;
-  OriginalTerrainRecord* record = OriginalTerrainRecordAt_00479590(x, y);
+  OriginalTerrainNode* record = OriginalTerrainRecordAt_00479590(x, y);
   if (record == nullptr) return;
   EntityExtension(e)->terrainNode = EntityLink(record);
   e->terrainClass = ReadOriginalTerrainClassAtWorld(x, y, 0);

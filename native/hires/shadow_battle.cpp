@@ -5,6 +5,4 @@
 
 void ShadowRenderBattleViewport(const RECT* viewport) { RenderBattleViewport(viewport); }
 
-void ShadowRenderOriginalTerrainStrip(OriginalTerrainRecord* row, uint8_t* work) {
-  RenderOriginalTerrainStrip(row, work);
-}
+void ShadowRenderOriginalTerrainStrip() { RenderOriginalTerrainStrip(); }

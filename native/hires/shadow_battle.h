@@ -6,8 +6,6 @@
 
 #include "platform/ddraw_types.h"
 
-struct OriginalTerrainRecord;
-
 void ShadowRenderBattleViewport(const RECT* viewport);
-// One strip row of the battle terrain with its 32-byte work step.
-void ShadowRenderOriginalTerrainStrip(OriginalTerrainRecord* row, uint8_t* work);
+// One strip of the battle terrain, from the strip globals as they stand.
+void ShadowRenderOriginalTerrainStrip();

@@ -7,6 +7,7 @@
 
 #include "entity/action_tree.h"
 #include "runtime/records.h"
+#include "ships/ship.h"
 #include "ships/route_search.h"
 
 struct RouteStep {
@@ -26,8 +27,6 @@ struct RoutePlan {
   uint32_t stepCount;
 };
 
-inline int32_t ShipX(const OriginalShip* ship) { return static_cast<int32_t>(ship->header.x); }
-inline int32_t ShipY(const OriginalShip* ship) { return static_cast<int32_t>(ship->header.y); }
 // The town's world node (0 for no town); a world node, or an empty one
 // outside the set.
 uint32_t OriginalTownWorldNode(uint32_t town);

@@ -41,6 +41,10 @@ struct OriginalShipLinkedRecord {
 };
 static_assert(sizeof(OriginalShipLinkedRecord) == 104);
 
+// The ship's world point as the signed pair the geometry works in.
+inline int32_t ShipX(const OriginalShip* ship) { return static_cast<int32_t>(ship->header.x); }
+inline int32_t ShipY(const OriginalShip* ship) { return static_cast<int32_t>(ship->header.y); }
+
 // A class-1 record of the type (0 to 6) and allegiance, named, whole,
 // leading a fleet of its own in the active ring; the first allegiance-5 ship
 // becomes the flagship. Null for a type above 6 or when no record can be had.

@@ -15,10 +15,18 @@ inline OriginalEntityActionNode* CurrentShipNode(OriginalShip* ship) {
   return static_cast<OriginalEntityActionNode*>(ship->header.actionRoot.current);
 }
 
-// The point in the current node's parameters; null without a current node.
-inline OriginalWorldPoint* CurrentShipNodePoint(OriginalShip* ship) {
-  OriginalEntityActionNode* node = CurrentShipNode(ship);
-  return node == nullptr ? nullptr : reinterpret_cast<OriginalWorldPoint*>(OriginalActionParameter(node, 0));
+// The point (x, y, z) in a node's first three parameters. The words are
+// not contiguous in memory (the first shares the current-node link), so
+// the point is copied out and back.
+inline OriginalWorldPoint ReadShipNodePoint(OriginalEntityActionNode* node) {
+  return {static_cast<int32_t>(*OriginalActionParameter(node, 0)),
+          static_cast<int32_t>(*OriginalActionParameter(node, 1)),
+          static_cast<int32_t>(*OriginalActionParameter(node, 2))};
+}
+inline void WriteShipNodePoint(OriginalEntityActionNode* node, const OriginalWorldPoint& point) {
+  *OriginalActionParameter(node, 0) = static_cast<uint32_t>(point.x);
+  *OriginalActionParameter(node, 1) = static_cast<uint32_t>(point.y);
+  *OriginalActionParameter(node, 2) = static_cast<uint32_t>(point.z);
 }
 
 // The entity of the current node's first parameter; null when the node

@@ -100,7 +100,8 @@ int RunOriginalShipAction004c4960(OriginalEntity* entity) {
   UpdateOriginalEffectMotion(entity);
   if (g_activeViewId == kViewBattle) RefreshOriginalShipMotionGeometry(ship);
   OriginalEntityActionNode* node = CurrentShipNode(ship);
-  if (ship->header.speed == 0 && node != nullptr) node->callback = reinterpret_cast<void*>(RunOriginalShipAction004c49d0);
+  if (ship->header.speed == 0 && node != nullptr)
+    node->callback = reinterpret_cast<void*>(RunOriginalShipAction004c49d0);
   return kActionContinue;
 }
 

@@ -18,8 +18,7 @@ constexpr uint32_t kShipBurningDown = 0x10000;
 inline uint8_t& OriginalShipDriftHeading(OriginalShip* ship) { return ship->encounterBytes[7]; }
 
 // Points 0 to 4 of the hull (bow, beam, two after beams, beam) at x, y.
-void BuildOriginalShipMotionPoints(OriginalFootprintPoint* points, int32_t x, int32_t y, uint8_t type,
-                                   uint8_t heading);
+void BuildOriginalShipMotionPoints(OriginalFootprintPoint* points, int32_t x, int32_t y, uint8_t type, uint8_t heading);
 // All of motionGeometry; every point the position without full rate.
 void RefreshOriginalShipMotionGeometry(OriginalShip* ship);
 // One step of the sail trim toward the wanted setting.

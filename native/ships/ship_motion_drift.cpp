@@ -22,14 +22,13 @@ constexpr int32_t kSinkingMovieAt = 91;
 constexpr uint32_t kProvokedBySinking = 512;
 constexpr uint32_t kProvokedCode = 5;
 
-int32_t X(const OriginalShip* ship) { return EntityX(&ship->header); }
-int32_t Y(const OriginalShip* ship) { return EntityY(&ship->header); }
-
 void DriftAlong(OriginalShip* ship, int shift) {
   uint8_t drift = OriginalShipDriftHeading(ship);
   auto speed = static_cast<uint32_t>(ship->header.speed);
-  ship->header.x += static_cast<uint32_t>(static_cast<int32_t>(speed * static_cast<uint32_t>(OriginalSine(drift))) >> shift);
-  ship->header.y -= static_cast<uint32_t>(static_cast<int32_t>(speed * static_cast<uint32_t>(OriginalCosine(drift))) >> shift);
+  ship->header.x +=
+      static_cast<uint32_t>(static_cast<int32_t>(speed * static_cast<uint32_t>(OriginalSine(drift))) >> shift);
+  ship->header.y -=
+      static_cast<uint32_t>(static_cast<int32_t>(speed * static_cast<uint32_t>(OriginalCosine(drift))) >> shift);
 }
 
 // Halves the speed every fourth step; true when the drift just ended.
@@ -122,15 +121,16 @@ int ScheduleOriginalShipAvoidanceAction(OriginalShip* ship, OriginalShip* other,
                                         int32_t offset, int32_t range) {
   if (ship == nullptr || other == nullptr || target == nullptr) return 0;
   uint8_t heading = ship->header.heading;
-  auto rel = static_cast<uint8_t>(CalculateOriginalByteHeading(X(other), Y(other), X(ship), Y(ship)) - heading);
+  auto rel = static_cast<uint8_t>(CalculateOriginalByteHeading(ShipX(other), ShipY(other), ShipX(ship), ShipY(ship)) -
+                                  heading);
   if (rel >= 64 && rel < 192) return 0;
-  if (CalculateOriginalPointDistance(X(other), Y(other), X(ship), Y(ship)) >= range) return 0;
-  uint8_t toTarget = CalculateOriginalByteHeading(target->x, target->y, X(ship), Y(ship));
+  if (CalculateOriginalPointDistance(ShipX(other), ShipY(other), ShipX(ship), ShipY(ship)) >= range) return 0;
+  uint8_t toTarget = CalculateOriginalByteHeading(target->x, target->y, ShipX(ship), ShipY(ship));
   bool starboard = static_cast<uint8_t>(heading - other->header.heading) < 128;
   auto side = static_cast<uint8_t>(starboard ? toTarget + 64 : toTarget - 64);
   int32_t px = 0, py = 0;
-  OffsetOriginalPositionByHeading(X(other), Y(other), side, offset, &px, &py);
-  auto seen = static_cast<uint8_t>(CalculateOriginalByteHeading(px, py, X(ship), Y(ship)) - heading);
+  OffsetOriginalPositionByHeading(ShipX(other), ShipY(other), side, offset, &px, &py);
+  auto seen = static_cast<uint8_t>(CalculateOriginalByteHeading(px, py, ShipX(ship), ShipY(ship)) - heading);
   if (starboard ? seen >= 128 : seen < 128) return 0;  // the point fell behind
   auto* current = static_cast<OriginalEntityActionNode*>(ship->header.actionRoot.current);
   if (current != nullptr && static_cast<int32_t>(current->value) == kShipKindAvoidance) {
@@ -138,7 +138,6 @@ int ScheduleOriginalShipAvoidanceAction(OriginalShip* ship, OriginalShip* other,
     *OriginalActionParameter(current, 1) = static_cast<uint32_t>(py);
     return 0;
   }
-  ScheduleOriginalShipPointAction(ship, px, py, kAddSiblingBefore | kActionReleaseOnComplete, 0, kShipKindAvoidance,
-                                  0);
+  ScheduleOriginalShipPointAction(ship, px, py, kAddSiblingBefore | kActionReleaseOnComplete, 0, kShipKindAvoidance, 0);
   return 0;
 }

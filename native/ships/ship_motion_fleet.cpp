@@ -19,17 +19,12 @@ struct SpeedTables {
 // the map scales, as the game pairs them.
 bool TablesForState(uint32_t state, SpeedTables* out) {
   switch (state) {
-    case kSimWorld:
-      *out = {og_alias_g_shipClassSpeedCoefficients, og_alias_g_shipMode1SpeedFloorByClass};
-      return true;
-    case kSimSailing:
-      *out = {og_alias_g_shipAltSpeedScaleByClass, og_alias_g_shipAltSpeedFloorByClass};
-      return true;
+    case kSimWorld: *out = {og_alias_g_shipClassSpeedCoefficients, og_alias_g_shipMode1SpeedFloorByClass}; return true;
+    case kSimSailing: *out = {og_alias_g_shipAltSpeedScaleByClass, og_alias_g_shipAltSpeedFloorByClass}; return true;
     case kSimBattle:
       *out = {og_alias_g_shipMode1SpeedScaleByClass, og_alias_g_shipMotionSpeedFloorByClass};
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

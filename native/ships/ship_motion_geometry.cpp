@@ -66,7 +66,7 @@ void RefreshOriginalShipMotionGeometry(OriginalShip* ship) {
   BuildOriginalShipMotionPoints(g, x, y, ship->shipType, heading);
   Put(&g[9], (g[2].x + g[3].x) / 2, (g[2].y + g[3].y) / 2);
   // Kept: the look-ahead products wrap on 32 bits before the shift.
-  auto reach = static_cast<uint32_t>(32 * static_cast<int32_t>(ship->header.speed) + LookAheadBase(ship->shipType));
+  uint32_t reach = 32u * ship->header.speed + static_cast<uint32_t>(LookAheadBase(ship->shipType));
   auto dx = static_cast<int32_t>(static_cast<uint32_t>(OriginalSine(heading)) * reach * 2u) >> 15;
   auto dy = static_cast<int32_t>(static_cast<uint32_t>(OriginalCosine(heading)) * reach * 2u) >> 15;
   Put(&g[10], x + dx, y - dy);

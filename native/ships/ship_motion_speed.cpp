@@ -94,18 +94,13 @@ int32_t RowingBoatSpeed(OriginalShip* ship) {
 void UpdateOriginalShipField5d1(OriginalShip* ship) {
   uint32_t rateIndex = ship->shipType * 4u + ship->crewTier;
   switch (g_activeSimState) {
-    case kSimWorld:
-      ship->sailCurrent = WantedSail(ship);
-      return;
-    case kSimSailing:
-      TrimBy(ship, OriginalTuningByte(og_alias_g_shipPropulsionRateMode2, rateIndex));
-      return;
+    case kSimWorld: ship->sailCurrent = WantedSail(ship); return;
+    case kSimSailing: TrimBy(ship, OriginalTuningByte(og_alias_g_shipPropulsionRateMode2, rateIndex)); return;
     case kSimBattle:
       if (ship->headingAccumulator != 0 || ship->sailorCount == 0) return;
       TrimBy(ship, OriginalTuningByte(og_alias_g_shipPropulsionRateMode3, rateIndex));
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -14,15 +14,12 @@
 
 namespace {
 
-int32_t X(const OriginalShip* ship) { return EntityX(&ship->header); }
-int32_t Y(const OriginalShip* ship) { return EntityY(&ship->header); }
-
 uint8_t BearingTo(const OriginalWorldPoint* point, const OriginalShip* ship) {
-  return CalculateOriginalByteHeading(point->x, point->y, X(ship), Y(ship));
+  return CalculateOriginalByteHeading(point->x, point->y, ShipX(ship), ShipY(ship));
 }
 
 void SampleWind(OriginalShip* ship) {
-  SampleOriginalWindAtWorld(X(ship), Y(ship), &ship->windDirection, &ship->windStrength);
+  SampleOriginalWindAtWorld(ShipX(ship), ShipY(ship), &ship->windDirection, &ship->windStrength);
 }
 
 bool TagEqualsCadence(const OriginalShip* ship) { return OriginalShipOnCadence(ship, 0xff); }
@@ -33,14 +30,10 @@ uint8_t TurnRate(const OriginalShip* ship) {
       g_activeSimState == kSimSailing ? og_alias_g_shipEncounterHeadingRates : og_alias_g_shipHeadingRates;
   uint8_t rate = OriginalTuningByte(rates, ship->shipType);
   switch (ship->crewTier) {
-    case 0:
-      return 1;
-    case 1:
-      return static_cast<uint8_t>(rate - rate / 2);
-    case 3:
-      return static_cast<uint8_t>(rate + rate / 2);
-    default:
-      return rate;
+    case 0: return 1;
+    case 1: return static_cast<uint8_t>(rate - rate / 2);
+    case 3: return static_cast<uint8_t>(rate + rate / 2);
+    default: return rate;
   }
 }
 
@@ -54,14 +47,15 @@ void MoveAndMeasure(OriginalShip* ship, const OriginalWorldPoint* point) {
     ship->targetDistance = 0;
     return;
   }
-  ship->targetDistance = static_cast<int32_t>(ApproximatePointDistance(X(ship), Y(ship), point->x, point->y));
+  ship->targetDistance = static_cast<int32_t>(ApproximatePointDistance(ShipX(ship), ShipY(ship), point->x, point->y));
 }
 
 // The next position along heading and pitch, on 32-bit products.
 OriginalWorldPoint NextPosition(const OriginalShip* ship) {
   auto speed = static_cast<uint32_t>(ship->header.speed);
   auto step = [speed](int32_t q15) { return static_cast<int32_t>(static_cast<uint32_t>(q15) * speed) >> 15; };
-  return {X(ship) + step(OriginalSine(ship->header.heading)), Y(ship) - step(OriginalCosine(ship->header.heading)),
+  return {ShipX(ship) + step(OriginalSine(ship->header.heading)),
+          ShipY(ship) - step(OriginalCosine(ship->header.heading)),
           static_cast<int32_t>(ship->header.z) + step(OriginalSine(ship->header.climb))};
 }
 
@@ -117,5 +111,5 @@ void UpdateOriginalShipPointMotion(OriginalShip* ship, const OriginalWorldPoint*
       UpdateOriginalEffectMotion(&ship->header);
     RefreshOriginalShipMotionGeometry(ship);
   }
-  ship->targetDistance = static_cast<int32_t>(ApproximatePointDistance(X(ship), Y(ship), point->x, point->y));
+  ship->targetDistance = static_cast<int32_t>(ApproximatePointDistance(ShipX(ship), ShipY(ship), point->x, point->y));
 }

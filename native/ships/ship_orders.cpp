@@ -28,11 +28,8 @@ constexpr int32_t kStationSpacing = 4096;
 constexpr uint32_t kChestRange = 20480;
 constexpr uint32_t kChestPanelTemplate = 10;
 
-int32_t X(const OriginalShip* ship) { return EntityX(&ship->header); }
-int32_t Y(const OriginalShip* ship) { return EntityY(&ship->header); }
-
 int SailToPointOnMap(OriginalShip* ship, OriginalWorldPoint* point) {
-  ship->header.heading = CalculateOriginalByteHeading(point->x >> 4, point->y >> 4, X(ship) >> 4, Y(ship) >> 4);
+  ship->header.heading = CalculateOriginalByteHeading(point->x >> 4, point->y >> 4, ShipX(ship) >> 4, ShipY(ship) >> 4);
   UpdateOriginalShipWindAndMotion(ship, point);
   if (static_cast<uint32_t>(ship->targetDistance) > static_cast<uint32_t>(og_alias_g_shipWaypointArriveDistance))
     return kActionContinue;
@@ -46,8 +43,7 @@ int SailToPointOnMap(OriginalShip* ship, OriginalWorldPoint* point) {
 int SailToPoint(OriginalShip* ship, OriginalWorldPoint* point) {
   bool own = CurrentShipNodeRuns(ship, RunOriginalShipAction004c4a00);
   switch (g_activeSimState) {
-    case kSimWorld:
-      return SailToPointOnMap(ship, point);
+    case kSimWorld: return SailToPointOnMap(ship, point);
     case kSimSailing:
       UpdateOriginalShipTargetMotion(ship, point, own);
       return static_cast<uint32_t>(ship->targetDistance) < static_cast<uint32_t>(og_alias_g_shipTargetArriveDistance)
@@ -58,8 +54,7 @@ int SailToPoint(OriginalShip* ship, OriginalWorldPoint* point) {
         AvoidShipsOnTheWay(ship, point, nullptr);
       UpdateOriginalShipPointMotion(ship, point, own);
       return ship->targetDistance < 4 * static_cast<int32_t>(ship->header.speed) ? kActionComplete : kActionContinue;
-    default:
-      return kActionContinue;
+    default: return kActionContinue;
   }
 }
 
@@ -78,8 +73,8 @@ void CoastOneStep(OriginalShip* ship, int trims) {
   for (int i = 0; i < trims; ++i) UpdateOriginalShipField5d1(ship);
   auto speed = static_cast<uint32_t>(ship->header.speed);
   auto step = [speed](int32_t q15) { return static_cast<int32_t>(static_cast<uint32_t>(q15) * speed) >> 15; };
-  OriginalWorldPoint next = {X(ship) + step(OriginalSine(ship->header.heading)),
-                             Y(ship) - step(OriginalCosine(ship->header.heading)),
+  OriginalWorldPoint next = {ShipX(ship) + step(OriginalSine(ship->header.heading)),
+                             ShipY(ship) - step(OriginalCosine(ship->header.heading)),
                              static_cast<int32_t>(ship->header.z) + step(OriginalSine(ship->header.climb))};
   CheckOriginalShipTerrainContact(ship, 1);
   if (ResolveOriginalShipPointContact(ship, &next, ship->header.heading) != 0)
@@ -92,8 +87,8 @@ void CheckForChest(OriginalShip* ship) {
   if (ship->header.allegiance != kAllegiancePlayer) return;
   auto* at = static_cast<OriginalClass7Entity*>(og_alias_g_class7EntityHead);
   for (uint32_t i = 0; at != nullptr && i < og_alias_g_class7EntityCount; ++i) {
-    if (at->kind == 20 && ApproximatePointDistance(EntityX(&at->header), EntityY(&at->header), X(ship), Y(ship)) <
-                              kChestRange) {
+    if (at->kind == 20 &&
+        ApproximatePointDistance(EntityX(&at->header), EntityY(&at->header), ShipX(ship), ShipY(ship)) < kChestRange) {
       RestoreOriginalShipObjectUi(ship, kChestPanelTemplate, 0);
       ship->header.flags |= kShipHoveTo;
       return;
@@ -148,7 +143,7 @@ OriginalWorldPoint StationBehind(OriginalShip* leader, uint32_t place) {
   uint8_t h = leader->header.heading;
   auto x = static_cast<int32_t>((OriginalSine(h + 128u) * distance) >> 15);
   auto y = static_cast<int32_t>((OriginalSine((h - 64u) & 255u) * distance) >> 15);
-  return {X(leader) + x, Y(leader) - y, static_cast<int32_t>(leader->header.z)};
+  return {ShipX(leader) + x, ShipY(leader) - y, static_cast<int32_t>(leader->header.z)};
 }
 
 }  // namespace
@@ -166,20 +161,23 @@ void AvoidShipsOnTheWay(OriginalShip* ship, const OriginalWorldPoint* point, con
 
 int RunOriginalShipAction004c4a00(OriginalEntity* entity) {
   OriginalShip* ship = ShipOfEntity(entity);
-  OriginalWorldPoint* point = CurrentShipNodePoint(ship);
-  if (point == nullptr) return kActionComplete;
-  return SailToPoint(ship, point);
+  OriginalEntityActionNode* node = CurrentShipNode(ship);
+  if (node == nullptr) return kActionComplete;
+  OriginalWorldPoint point = ReadShipNodePoint(node);
+  return SailToPoint(ship, &point);
 }
 
 int RunOriginalShipAction004c5cc0(OriginalEntity* entity) {
   OriginalShip* ship = ShipOfEntity(entity);
   if (g_activeSimState == kSimWorld) return kActionComplete;
   if (g_activeSimState != kSimSailing && g_activeSimState != kSimBattle) return kActionContinue;
-  OriginalWorldPoint* point = CurrentShipNodePoint(ship);
-  if (point == nullptr) return kActionComplete;
-  OffsetOriginalPositionByHeading(X(ship), Y(ship), ship->wantedHeading, 4 * og_alias_g_shipTargetArriveDistance,
-                                  &point->x, &point->y);
-  SailToPoint(ship, point);
+  OriginalEntityActionNode* node = CurrentShipNode(ship);
+  if (node == nullptr) return kActionComplete;
+  OriginalWorldPoint point = ReadShipNodePoint(node);
+  OffsetOriginalPositionByHeading(ShipX(ship), ShipY(ship), ship->wantedHeading,
+                                  4 * og_alias_g_shipTargetArriveDistance, &point.x, &point.y);
+  WriteShipNodePoint(node, point);
+  SailToPoint(ship, &point);
   return kActionContinue;
 }
 
@@ -187,13 +185,9 @@ int RunOriginalShipAction004c4c70(OriginalEntity* entity) {
   OriginalShip* ship = ShipOfEntity(entity);
   switch (g_activeSimState) {
     case kSimWorld:
-    case kSimSailing:
-      StopFleetOf(ship);
-      return kActionComplete;
-    case kSimBattle:
-      return StopInBattle(ship);
-    default:
-      return kActionContinue;
+    case kSimSailing: StopFleetOf(ship); return kActionComplete;
+    case kSimBattle: return StopInBattle(ship);
+    default: return kActionContinue;
   }
 }
 
@@ -231,7 +225,6 @@ int RunOriginalShipAction004c5890(OriginalEntity* entity) {
       UpdateOriginalShipPointMotion(ship, &station, 1);
       return kActionContinue;
     }
-    default:
-      return kActionContinue;
+    default: return kActionContinue;
   }
 }

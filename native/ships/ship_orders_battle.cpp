@@ -24,9 +24,6 @@ constexpr int32_t kAbandonedDistance = 81920;
 constexpr uint32_t kPartySize = 9;
 constexpr uint32_t kPartyMarines = 3;
 
-int32_t X(const OriginalShip* ship) { return EntityX(&ship->header); }
-int32_t Y(const OriginalShip* ship) { return EntityY(&ship->header); }
-
 bool Released(const OriginalShip* ship) { return (ship->header.flags & kEntityReleased) != 0; }
 
 // The target's position, or the current waypoint of the chosen path placed
@@ -43,16 +40,11 @@ bool AttackEnds(const OriginalShip* ship, const OriginalShip* target) {
   if (Released(target)) return true;
   if (ship->header.allegiance == kAllegiancePlayer) return false;
   switch (ship->attackOrder) {
-    case 12:
-      return ship->attackTimer >= 1800 || target->header.allegiance == ship->header.allegiance;
-    case 13:
-      return ship->attackTimer >= 2700 || ((target->sideCondition * 100) & ~0xff) < 5120;
-    case 14:
-      return ship->attackTimer >= 3600;
-    case 15:
-      return ship->targetDistance >= 20480;
-    default:
-      return false;
+    case 12: return ship->attackTimer >= 1800 || target->header.allegiance == ship->header.allegiance;
+    case 13: return ship->attackTimer >= 2700 || ((target->sideCondition * 100) & ~0xff) < 5120;
+    case 14: return ship->attackTimer >= 3600;
+    case 15: return ship->targetDistance >= 20480;
+    default: return false;
   }
 }
 
@@ -70,8 +62,7 @@ void SendBoatParty(OriginalShip* ship) {
   ApplyOriginalShipField4a0Loss(ship, m);
   ApplyOriginalShipField498Loss(ship, s);
   ApplyOriginalShipField49cLoss(ship, g);
-  CreateOriginalClass14Entity(ship, static_cast<int32_t>(m), static_cast<int32_t>(s), static_cast<int32_t>(g), 0,
-                              0.0f);
+  CreateOriginalClass14Entity(ship, static_cast<int32_t>(m), static_cast<int32_t>(s), static_cast<int32_t>(g), 0, 0.0f);
 }
 
 void GiveUpShip(OriginalShip* ship) {
@@ -85,8 +76,7 @@ void GiveUpShip(OriginalShip* ship) {
 
 int AbandonedInBattle(OriginalShip* ship) {
   bool everySixteenth = OriginalShipOnCadence(ship, 15);
-  if (everySixteenth)
-    SampleOriginalWindAtWorld(X(ship), Y(ship), &ship->windDirection, &ship->windStrength);
+  if (everySixteenth) SampleOriginalWindAtWorld(ShipX(ship), ShipY(ship), &ship->windDirection, &ship->windStrength);
   ship->targetDistance = kAbandonedDistance;
   UpdateOriginalShipMotionSpeed(ship);
   UpdateOriginalEffectMotion(&ship->header);
@@ -110,11 +100,8 @@ int RunOriginalShipAction004c44f0(OriginalEntity* entity) {
       if ((ship->header.flags & kEntityFullRate) != 0) return AbandonedInBattle(ship);
       [[fallthrough]];
     case kSimWorld:
-    case kSimSailing:
-      ReleaseOriginalEntity(entity);
-      return kActionEntityGone;
-    default:
-      return kActionContinue;
+    case kSimSailing: ReleaseOriginalEntity(entity); return kActionEntityGone;
+    default: return kActionContinue;
   }
 }
 

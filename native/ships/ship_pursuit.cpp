@@ -1,5 +1,6 @@
 // The pursuit family (escort, pursuits, boarding) and the flank station.
 #include "entity/entity.h"
+#include "entity/world_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/motion_tuning.h"
@@ -46,18 +47,14 @@ int RunPursuit(OriginalEntity* entity, const Pursuit& rule) {
   return kActionContinue;
 }
 
-int32_t X(const OriginalShip* ship) { return EntityX(&ship->header); }
-int32_t Y(const OriginalShip* ship) { return EntityY(&ship->header); }
-
 // Beside the target at close range, on the side the ship's heading gives.
 void FlankStation(OriginalShip* ship, const OriginalShip* target, OriginalWorldPoint* station) {
   int32_t range = og_alias_g_shipCloseRangeDistance;
-  if (CalculateOriginalPointDistance(X(target), Y(target), X(ship), Y(ship)) >= range) return;
+  if (CalculateOriginalPointDistance(ShipX(target), ShipY(target), ShipX(ship), ShipY(ship)) >= range) return;
   uint8_t f = ship->header.heading;
   bool crossing = static_cast<uint8_t>(ship->header.heading - target->header.heading) < 128;
   auto g = static_cast<uint8_t>(crossing ? f + 64 : f - 64);
-  station->x = X(target) + ((OriginalSine(g) * range) >> 15);
-  station->y = Y(target) - ((OriginalCosine(g) * range) >> 15);
+  OffsetOriginalPositionByHeading(ShipX(target), ShipY(target), g, range, &station->x, &station->y);
 }
 
 }  // namespace
@@ -84,15 +81,18 @@ int RunOriginalShipAction004c5d20(OriginalEntity* entity) {
   OriginalEntityActionNode* node = CurrentShipNode(ship);
   auto* parent = node != nullptr ? static_cast<OriginalEntityActionNode*>(node->parent) : nullptr;
   OriginalShip* target = CurrentShipNodeTarget(ship);
-  // Mended: without a target or a parent point there is no station.
-  if (target == nullptr || parent == nullptr) return kActionComplete;
-  auto* station = reinterpret_cast<OriginalWorldPoint*>(OriginalActionParameter(parent, 0));
+  // Mended: without a target or a parent node there is no station; the
+  // root's words hold the tree's own links, never a point.
+  if (target == nullptr || parent == nullptr || parent == &ship->header.actionRoot) return kActionComplete;
+  OriginalWorldPoint station = ReadShipNodePoint(parent);
   if (g_activeSimState == kSimSailing) {
-    uint8_t bearing = CalculateOriginalByteHeading(X(target) >> 4, Y(target) >> 4, X(ship) >> 4, Y(ship) >> 4);
+    uint8_t bearing =
+        CalculateOriginalByteHeading(ShipX(target) >> 4, ShipY(target) >> 4, ShipX(ship) >> 4, ShipY(ship) >> 4);
     auto off = static_cast<uint8_t>(bearing - ship->header.heading);
     if (off >= 64 && off <= 192) return kActionComplete;  // the target is not ahead
-    FlankStation(ship, target, station);
+    FlankStation(ship, target, &station);
+    WriteShipNodePoint(parent, station);
   }
-  UpdateOriginalShipTargetMotion(ship, station, 1);
+  UpdateOriginalShipTargetMotion(ship, &station, 1);
   return kActionContinue;
 }

@@ -1,7 +1,7 @@
 // The ship set-up steps an assembly calls, the update callback NPC ships
-// get, the stop action and the world navigation node lookup. So far first
-// versions: without visuals, masts, sides, a flagship distance rule or the
-// navigation graph they keep nothing.
+// get and the world navigation node lookup (the stop action is the ship
+// orders'). So far first versions: without visuals, masts, sides or a
+// flagship distance rule they keep nothing.
 #pragma once
 
 #include <cstdint>

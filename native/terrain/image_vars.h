@@ -5,9 +5,12 @@
 #include "terrain/map_bits.h"
 #include "terrain/terrain_queries.h"
 #include "terrain/terrain_source.h"
+#include "terrain/terrain_pickers.h"
+#include "terrain/terrain_strip.h"
 
 #include "runtime/image_declare.h"
 #include "terrain/image.def"
 #include "runtime/image_declare_end.h"
 
 extern DDSURFACEDESC2 g_terrainSourceDesc;
+extern OriginalTerrainSpan g_terrainSpanRecords[kTerrainSpanCount];

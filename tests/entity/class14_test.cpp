@@ -211,7 +211,7 @@ TEST_F(Survivors, PlunderCyclesItsSpeedSumsItsValueAndLeavesASinkingShip) {
 TEST_F(Survivors, ClassFifteenLivesOnlyOverTheTerrain) {
   OriginalEntity* e = Make(15);
   e->cadenceTag = 0;
-  OriginalTerrainRecord mesh{};
+  OriginalTerrainNode mesh{};
   g_mesh = &mesh;
   og_pack_g_currentEntityCadence = 8;
   EXPECT_TRUE(UpdateOriginalClass15Entity(e));

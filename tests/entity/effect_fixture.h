@@ -28,9 +28,9 @@ struct RandReplica {
 
 class EffectWorld : public EntityWorld {
  public:
-  static OriginalTerrainRecord* g_mesh;
+  static OriginalTerrainNode* g_mesh;
   static int g_lookups;
-  static OriginalTerrainRecord* MeshAt(int32_t, int32_t) {
+  static OriginalTerrainNode* MeshAt(int32_t, int32_t) {
     ++g_lookups;
     return g_mesh;
   }
@@ -90,5 +90,5 @@ class EffectWorld : public EntityWorld {
   std::vector<AnimationBundle*> bundles_;
 };
 
-inline OriginalTerrainRecord* EffectWorld::g_mesh = nullptr;
+inline OriginalTerrainNode* EffectWorld::g_mesh = nullptr;
 inline int EffectWorld::g_lookups = 0;

@@ -68,7 +68,7 @@ TEST_F(Effects, TerrainRefreshOnCellAndDiagonalCrossingsOnly) {
     EXPECT_EQ(OriginalEffectMoveNeedsTerrainRefresh(c.ox, c.oy, c.nx, c.ny) != 0, c.refresh)
         << c.ox << "," << c.oy << " -> " << c.nx << "," << c.ny;
 
-  OriginalTerrainRecord mesh{};
+  OriginalTerrainNode mesh{};
   g_mesh = &mesh;
   OriginalEntity* e = Effect(16 * 10, 16 * 20);
   e->speed = 160, e->heading = 32;  // 113 units toward larger x and smaller y: across the falling diagonal
@@ -101,9 +101,9 @@ TEST_F(Effects, SlopeBytesForEverySplitAndTheUnchangedCase) {
       {0, 10, 20, 0, 0, 5, 5, kKeep}, {0, 10, 0, 0, 0, 5, 5, 64},  {10, 0, 10, 0, 0, 5, 5, 192},
   };
   for (const Case& c : cases) {
-    OriginalTerrainRecord mesh{};
-    mesh.heights[0] = c.h0 << 8, mesh.heights[1] = c.h1 << 8, mesh.heights[2] = c.h2 << 8;
-    mesh.heights[3] = c.h3 << 8, mesh.splitFlags = c.split;
+    OriginalTerrainNode mesh{};
+    mesh.heightNW = c.h0 << 8, mesh.heightNE = c.h1 << 8, mesh.heightSW = c.h2 << 8;
+    mesh.heightSE = c.h3 << 8, mesh.flags = c.split;
     g_mesh = &mesh;
     OriginalEntity* e = Effect(c.b * 16 + 5 * 1024, c.c * 16 + 7 * 1024);
     e->slopeHeading = 77;
@@ -130,7 +130,7 @@ TEST_F(Effects, ContactOutsideTheMeshDormancyAndTheSailingView) {
   RefreshOriginalEntityTerrainContact(e);  // no record: nothing changes
   EXPECT_EQ(e->terrainClass, 9);
   EXPECT_NE(e->flags & kEntitySlopedContact, 0u);
-  OriginalTerrainRecord mesh{};
+  OriginalTerrainNode mesh{};
   g_mesh = &mesh;
   e->flags |= kEntityDormant;
   RefreshOriginalEntityTerrainContact(e);
@@ -311,8 +311,8 @@ TEST_F(Effects, SmokeMarkerRisesDriftsFadesAndRaisesNearbySmokeCounters) {
 
 TEST_F(Effects, SmokeMarkerBelowTheGroundClimbsOneUnitAStep) {
   g_markerEffectBundle = Bundle(17);
-  OriginalTerrainRecord mesh{};
-  mesh.heights[0] = 30 << 8;  // the stand-in height is the upper-left corner
+  OriginalTerrainNode mesh{};
+  mesh.heightNW = mesh.heightNE = mesh.heightSW = mesh.heightSE = 30 << 8;  // flat ground 30 rows down
   g_mesh = &mesh;
   OriginalEntity* e = CreateOriginalShipMarkerEffect(100, 100, -25);
   ASSERT_NE(e, nullptr);

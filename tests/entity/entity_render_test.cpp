@@ -94,8 +94,8 @@ class Render : public GfxTest {
     g_target->table->Release(g_target);
     GfxTest::TearDown();
   }
-  static void RenderNothing(OriginalTerrainRecord*, uint8_t*) {}
-  static OriginalTerrainRecord* NoRecord(int32_t, int32_t) { return nullptr; }
+  static void RenderNothing() {}
+  static OriginalTerrainNode* NoRecord(int32_t, int32_t) { return nullptr; }
   static void Empty() {
     ResetOriginalViewQueueCount(&og_ext_g_backgroundDrawQueue);
     ResetOriginalViewQueueCount(&og_ext_g_interactiveDrawQueue);
@@ -254,20 +254,23 @@ class BattleRender : public Render {
     viewport_.left = 10, viewport_.top = 12, viewport_.right = 617, viewport_.bottom = 587;
     frame_.assign(kSoftwareFrameBufferWidth * kSoftwareFrameBufferHeight, 0);
     g_softwareFrameBuffer = frame_.data();
-    mesh_.assign(kBattleStripCount * kMeshColumns, OriginalTerrainRecord{});
+    mesh_.assign(kBattleStripCount * kMeshColumns, OriginalTerrainNode{});
     for (int r = 0; r < kBattleStripCount; ++r)
       for (int c = 0; c < kMeshColumns; ++c) {
-        OriginalTerrainRecord& cell = mesh_[r * kMeshColumns + c];
-        cell.nextInRow = c + 1 < kMeshColumns ? &cell + 1 : nullptr;
-        cell.nextInColumn = r + 1 < kBattleStripCount ? &cell + kMeshColumns : nullptr;
+        OriginalTerrainNode& cell = mesh_[r * kMeshColumns + c];
+        cell.right = c + 1 < kMeshColumns ? &cell + 1 : nullptr;
+        cell.down = r + 1 < kBattleStripCount ? &cell + kMeshColumns : nullptr;
+        cell.up = r > 0 ? &cell - kMeshColumns : nullptr;
       }
-    s_mesh = mesh_.data();
+    s_mesh = mesh_.data() + kMeshColumns;  // the camera's row; the strips start one above
     s_strips = 0;
+    s_stripNodes.clear();
     g_terrainRecordLookup = [](int32_t, int32_t) { return s_mesh; };
     g_terrainStripRenderer = FakeStrip;
   }
   // Strip k paints its 32 rows of the whole buffer in colour 100 + k.
-  static void FakeStrip(OriginalTerrainRecord*, uint8_t*) {
+  static void FakeStrip() {
+    s_stripNodes.push_back(g_terrainStripNode);
     const DDSURFACEDESC2& d = g_drawSurfaceDesc;
     int32_t top = g_terrainStripYFixed8 >> 8;
     Canvas{static_cast<uint8_t*>(d.lpSurface), d.lPitch, d.dwWidth, d.dwHeight}.Paint(
@@ -291,10 +294,11 @@ class BattleRender : public Render {
     RenderBattleViewport(&rect_);
   }
   RECT rect_{};
-  inline static OriginalTerrainRecord* s_mesh = nullptr;
+  inline static OriginalTerrainNode* s_mesh = nullptr;
   inline static int s_strips = 0;
+  inline static std::vector<OriginalTerrainNode*> s_stripNodes;
   std::vector<uint8_t> frame_;
-  std::vector<OriginalTerrainRecord> mesh_;
+  std::vector<OriginalTerrainNode> mesh_;
 };
 
 TEST_F(BattleRender, StripsInterleaveByDepthKeyAndTheChestIsHovered) {
@@ -316,6 +320,10 @@ TEST_F(BattleRender, StripsInterleaveByDepthKeyAndTheChestIsHovered) {
 
   EXPECT_EQ(g_hoveredEntity, chest);
   EXPECT_EQ(s_strips, kBattleStripCount);
+  // The strips run from the node row above the camera's, one row each.
+  ASSERT_EQ(s_stripNodes.size(), static_cast<size_t>(kBattleStripCount));
+  EXPECT_EQ(s_stripNodes[0], s_mesh->up);
+  EXPECT_EQ(s_stripNodes[27], s_mesh + 26 * kMeshColumns);
   // Strip 6 covers the pointer: its world y is 5120, the pointer 28 of 32 rows down it.
   EXPECT_EQ(g_pointerTerrainWorldX, (300 - 10) * 16);
   EXPECT_EQ(g_pointerTerrainWorldY, 5120 + 28 * 32);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "demo_adviser.h"
+#include "demo_battle_texture.h"
 #include "demo_cursor.h"
 #include "demo_endgame.h"
 #include "demo_economy.h"
@@ -80,5 +81,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoShipPaths(root);
   ok = ok && WriteDemoEndgame(root);
   ok = ok && WriteDemoLogBook(root);
+  ok = ok && WriteDemoBattleTexture(root);
   return ok ? 0 : 1;
 }
