@@ -22,13 +22,13 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d266[2];
-extern uint8_t og_fill_0051d428[504];
+extern uint8_t og_fill_0051d44e[466];
 extern uint8_t og_fill_00521a34[640];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_0052c2a0[104500];
+extern uint8_t og_fill_005301a0[88372];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -341,6 +341,7 @@ static_assert(sizeof(g_shipsInDockRoot) == 8, "g_shipsInDockRoot: its manifest r
 static_assert(sizeof(g_leavingConfirmRoot) == 8, "g_leavingConfirmRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_missionMessageBoxRoot) == 8, "g_missionMessageBoxRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipBehaviorCharset) == 38, "g_shipBehaviorCharset: its manifest row says 38 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -541,6 +542,7 @@ static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its m
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_terrainPairYCoordinates) == 1156, "g_terrainPairYCoordinates: its manifest row says 1156 bytes");
+static_assert(sizeof(g_shipClassBehaviorTable) == 16128, "g_shipClassBehaviorTable: its manifest row says 16128 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1235,7 +1237,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), sizeof(g_leavingConfirmRoot), 0x0051d41c, "g_leavingConfirmRoot"},
     {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d420, "g_selectedAlertControl"},
     {reinterpret_cast<uintptr_t>(&g_missionMessageBoxRoot), sizeof(g_missionMessageBoxRoot), 0x0051d424, "g_missionMessageBoxRoot"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d428), sizeof(og_fill_0051d428), 0x0051d428, "og_fill_0051d428"},
+    {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d428, "g_shipBehaviorCharset"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d44e), sizeof(og_fill_0051d44e), 0x0051d44e, "og_fill_0051d44e"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1441,7 +1444,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
     {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x0052be1c, "g_terrainPairYCoordinates"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052c2a0), sizeof(og_fill_0052c2a0), 0x0052c2a0, "og_fill_0052c2a0"},
+    {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x0052c2a0, "g_shipClassBehaviorTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005301a0), sizeof(og_fill_005301a0), 0x005301a0, "og_fill_005301a0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1569,7 +1573,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 597;
+const uint32_t kOriginalGlobalCount = 599;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7213,6 +7217,17 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleOriginalCaribbeanMapDrag), 0x00402cb0, 0, "HandleOriginalCaribbeanMapDrag"},
     {reinterpret_cast<uintptr_t>(&ResumeOriginalMapDeparture00483010), 0x00402cc0, 0, "ResumeOriginalMapDeparture00483010"},
     {reinterpret_cast<uintptr_t>(&InitializeSailingView), 0x00402cd0, 0, "InitializeSailingView"},
+    {reinterpret_cast<uintptr_t>(&CheckOriginalShipTerrainContact), 0x00402ce0, 0, "CheckOriginalShipTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&RespondOriginalShipHardTerrainContact), 0x00402cf0, 0, "RespondOriginalShipHardTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&RespondOriginalShipThresholdTerrainContact), 0x00402d00, 0, "RespondOriginalShipThresholdTerrainContact"},
+    {reinterpret_cast<uintptr_t>(&TestOriginalStridedPointCrossings), 0x00402d10, 0, "TestOriginalStridedPointCrossings"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalNearbyShipPointContact), 0x00402d20, 0, "FindOriginalNearbyShipPointContact"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipPointContact), 0x00402d30, 0, "ResolveOriginalShipPointContact"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalShipContact), 0x00402d40, 0, "HandleOriginalShipContact"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalShipAttackPathProfile), 0x00402d50, 0, "ResolveOriginalShipAttackPathProfile"},
+    {reinterpret_cast<uintptr_t>(&AbsByteDiff), 0x00402d60, 0, "AbsByteDiff"},
+    {reinterpret_cast<uintptr_t>(&AdvanceOriginalShipPathWaypoint), 0x00402d70, 0, "AdvanceOriginalShipPathWaypoint"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipAvoidanceCandidate), 0x00402d80, 0, "SelectOriginalShipAvoidanceCandidate"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7226,7 +7241,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 474;
+const uint32_t kOriginalCodeSymbolCount = 485;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7691,6 +7706,17 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402cb0, 0x00402cc0, "HandleOriginalCaribbeanMapDrag"},
     {0x00402cc0, 0x00402cd0, "ResumeOriginalMapDeparture00483010"},
     {0x00402cd0, 0x00402ce0, "InitializeSailingView"},
+    {0x00402ce0, 0x00402cf0, "CheckOriginalShipTerrainContact"},
+    {0x00402cf0, 0x00402d00, "RespondOriginalShipHardTerrainContact"},
+    {0x00402d00, 0x00402d10, "RespondOriginalShipThresholdTerrainContact"},
+    {0x00402d10, 0x00402d20, "TestOriginalStridedPointCrossings"},
+    {0x00402d20, 0x00402d30, "FindOriginalNearbyShipPointContact"},
+    {0x00402d30, 0x00402d40, "ResolveOriginalShipPointContact"},
+    {0x00402d40, 0x00402d50, "HandleOriginalShipContact"},
+    {0x00402d50, 0x00402d60, "ResolveOriginalShipAttackPathProfile"},
+    {0x00402d60, 0x00402d70, "AbsByteDiff"},
+    {0x00402d70, 0x00402d80, "AdvanceOriginalShipPathWaypoint"},
+    {0x00402d80, 0x00402d90, "SelectOriginalShipAvoidanceCandidate"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7704,7 +7730,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 474;
+const uint32_t kOriginalFunctionCount = 485;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

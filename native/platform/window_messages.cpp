@@ -47,4 +47,12 @@ LONG SetWindowLongA(HWND, int index, LONG value) {
 
 BOOL ValidateRect(HWND, const RECT*) { return 1; }
 
-BOOL MessageBeep(UINT) { return 1; }
+// No system sound here: the beeps are only counted, for the tests.
+namespace {
+uint32_t beeps = 0;
+}  // namespace
+BOOL MessageBeep(UINT) {
+  ++beeps;
+  return 1;
+}
+uint32_t WindowBeepCount() { return beeps; }

@@ -16,3 +16,5 @@ HWND SetFocus(HWND window);
 LONG SetWindowLongA(HWND window, int index, LONG value);
 BOOL ValidateRect(HWND window, const RECT* rectangle);
 BOOL MessageBeep(UINT type);
+// The beeps sounded since start-up.
+uint32_t WindowBeepCount();

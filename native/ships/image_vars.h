@@ -14,6 +14,7 @@
 #include "ships/ship_pending.h"
 #include "ships/ship_tick_links.h"
 #include "ships/fleet.h"
+#include "ships/ship_contact.h"
 #include "ships/ship_data_files.h"
 #include "ships/ship_shortcut_links.h"
 #include "ships/ship_spawn.h"

@@ -55,9 +55,9 @@ uint32_t OriginalFleetSizeOf(OriginalShip* ship);
 OriginalShip* OriginalPrimaryShip();
 void SetOriginalPrimaryShip(OriginalShip* ship);
 
-// Adds steps x the tuning's reputation rate to the first or (second set)
-// the second reputation byte, capped at 255; the decrease floors at one
-// rate step, not 0.
+// The sail steps: adds the low byte of steps x the tuning's step (the
+// "reputation rate") to sailSetting (second set) or sailOverride, capped at
+// 255; the decrease floors at one step, not 0.
 void IncreaseOriginalShipReputationByte(OriginalShip* ship, uint32_t steps, int second);
 void DecreaseOriginalShipReputationByte(OriginalShip* ship, uint32_t steps, int second);
 

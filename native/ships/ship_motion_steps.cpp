@@ -4,7 +4,7 @@
 #include "entity/point_distance.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
-#include "ships/contact_links.h"
+#include "ships/ship_contact.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_motion.h"

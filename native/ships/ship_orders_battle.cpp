@@ -6,7 +6,8 @@
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
-#include "ships/contact_links.h"
+#include "ships/attack_paths.h"
+#include "ships/ship_contact.h"
 #include "ships/motion_tuning.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
@@ -25,31 +26,11 @@ constexpr uint32_t kPartyMarines = 3;
 
 bool Released(const OriginalShip* ship) { return (ship->header.flags & kEntityReleased) != 0; }
 
-// A waypoint of an attack path as it lies in the loaded path data.
-struct AttackPathRecord {
-  uint32_t firstWaypoint;  // 32-bit reference once the data is loaded
-  uint32_t waypointCount;
-};
-struct AttackPathWaypoint {
-  uint32_t code;
-  uint32_t distance;
-  uint8_t angle;
-};
-
 // The target's position, or the current waypoint of the chosen path placed
 // by the target's heading.
 OriginalWorldPoint AttackAimPoint(const OriginalShip* ship, const OriginalShip* target) {
   OriginalWorldPoint aim = ShipPosition(target);
-  if (ship->attackPathWord == 0) return aim;
-  const auto* record = EntityFromLink<const AttackPathRecord>(ship->attackPathWord);
-  uint32_t index = ship->attackPathWords[0];
-  if (record->firstWaypoint == 0 || index >= record->waypointCount) return aim;
-  const auto* waypoint = EntityFromLink<const uint8_t>(record->firstWaypoint) + 12u * index;
-  AttackPathWaypoint w{};
-  std::copy(waypoint, waypoint + 9, reinterpret_cast<uint8_t*>(&w));
-  auto a = static_cast<uint8_t>(target->header.heading + w.angle);
-  aim.x += static_cast<int32_t>(static_cast<uint32_t>(OriginalSine(a)) * w.distance) >> 15;
-  aim.y -= static_cast<int32_t>(static_cast<uint32_t>(OriginalCosine(a)) * w.distance) >> 15;
+  OriginalShipAttackSteeringPoint(ship, target, &aim.x, &aim.y);
   return aim;
 }
 

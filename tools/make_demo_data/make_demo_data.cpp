@@ -23,6 +23,7 @@
 #include "demo_startup_menu.h"
 #include "demo_startup_panels.h"
 #include "demo_tuning.h"
+#include "demo_ship_paths.h"
 #include "demo_ships.h"
 #include "demo_wind.h"
 #include "demo_world_files.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoAdviser(root);
   ok = ok && WriteDemoStartupPanels(root);
   ok = ok && WriteDemoShips(root);
+  ok = ok && WriteDemoShipPaths(root);
   ok = ok && WriteDemoEndgame(root);
   ok = ok && WriteDemoLogBook(root);
   ok = ok && WriteDemoBattleTexture(root);

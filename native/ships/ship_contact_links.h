@@ -1,0 +1,23 @@
+// Services a ship contact calls whose subsystems are not built yet: the
+// side impacts, the boarding partners' panel and start, and the positional
+// sounds (taking a boat back aboard is the carried boats', ship_boats.h).
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/records.h"
+
+#include "ships/ship_boats.h"
+
+// Spends an impact on one side group of the ship.
+void ApplyOriginalShipSideImpact(OriginalShip* ship, uint32_t sideGroup, uint32_t crewDamage, uint32_t conditionLoss,
+                                 bool markHit);
+// Lays the ship alongside its partner with the partner panel.
+void OpenOriginalShipPartnerTargetUi(OriginalShip* ship, bool friendly);
+// Starts a boarding of the ship's partner.
+void BeginOriginalShipPartnerAnimation004cf7e0(OriginalShip* ship);
+// Plays an entry of a sound table positioned at an entity; the voice slot.
+void* RequestOriginalEntitySound(void* table, int32_t entry, OriginalEntity* entity, int32_t a, int32_t volume,
+                                 int32_t b);
+// The voice slot of an entry that is playing, or null.
+void* FindOriginalPlayingSoundSlot(void* table, int32_t entry);

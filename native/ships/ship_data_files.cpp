@@ -1,5 +1,0 @@
-#include "ships/ship_data_files.h"
-
-int LoadOriginalShipClassBehaviorTable(const char*) { return 0; }
-
-int LoadOriginalShipAttackPathData(const char*) { return 0; }
