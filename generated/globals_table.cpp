@@ -21,12 +21,13 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d1cc[188];
+extern uint8_t og_fill_0051d251[3];
+extern uint8_t og_fill_0051d26c[28];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00525a80[131156];
+extern uint8_t og_fill_00525ff8[129756];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -277,6 +278,17 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainPalette) == 8, "g_terrainPalette: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainAtlasNames) == 240, "g_terrainAtlasNames: its manifest row says 240 bytes");
+static_assert(sizeof(g_nearbyEntityCount) == 4, "g_nearbyEntityCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_targetTownIndex) == 1, "g_targetTownIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainTexturePixels) == 8, "g_terrainTexturePixels: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainCacheX) == 4, "g_terrainCacheX: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainCacheY) == 4, "g_terrainCacheY: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
 static_assert(sizeof(g_hoveredEntity) == 8, "g_hoveredEntity: its manifest row says 8 bytes");
 static_assert(sizeof(g_pointerTerrainWorldX) == 4, "g_pointerTerrainWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_pointerTerrainWorldY) == 4, "g_pointerTerrainWorldY: its manifest row says 4 bytes");
@@ -478,6 +490,9 @@ static_assert(sizeof(g_shipNamesAllegiance2) == 3464, "g_shipNamesAllegiance2: i
 static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
+static_assert(sizeof(g_terrainPaletteEntries) == 1024, "g_terrainPaletteEntries: its manifest row says 1024 bytes");
+static_assert(sizeof(g_nearbyEntities) == 512, "g_nearbyEntities: its manifest row says 512 bytes");
+static_assert(sizeof(g_terrainAtlases) == 240, "g_terrainAtlases: its manifest row says 240 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1083,7 +1098,19 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d1cc), sizeof(og_fill_0051d1cc), 0x0051d1cc, "og_fill_0051d1cc"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPalette), sizeof(g_terrainPalette), 0x0051d1cc, "g_terrainPalette"},
+    {reinterpret_cast<uintptr_t>(&g_terrainAtlasNames), sizeof(g_terrainAtlasNames), 0x0051d1d0, "g_terrainAtlasNames"},
+    {reinterpret_cast<uintptr_t>(&g_nearbyEntityCount), sizeof(g_nearbyEntityCount), 0x0051d248, "g_nearbyEntityCount"},
+    {reinterpret_cast<uintptr_t>(&g_selectedNearbyIndex), sizeof(g_selectedNearbyIndex), 0x0051d24c, "g_selectedNearbyIndex"},
+    {reinterpret_cast<uintptr_t>(&g_targetTownIndex), sizeof(g_targetTownIndex), 0x0051d250, "g_targetTownIndex"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d251), sizeof(og_fill_0051d251), 0x0051d251, "og_fill_0051d251"},
+    {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d254, "g_sailingCacheSurface"},
+    {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d258, "g_selectedTerrainAtlas"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x0051d25c, "g_terrainTexturePixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x0051d260, "g_terrainCacheX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x0051d264, "g_terrainCacheY"},
+    {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d268, "g_sailingCellShades"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d26c), sizeof(og_fill_0051d26c), 0x0051d26c, "og_fill_0051d26c"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1289,7 +1316,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance3), sizeof(g_shipNamesAllegiance3), 0x005242a0, "g_shipNamesAllegiance3"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00525a80), sizeof(og_fill_00525a80), 0x00525a80, "og_fill_00525a80"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPaletteEntries), sizeof(g_terrainPaletteEntries), 0x00525a80, "g_terrainPaletteEntries"},
+    {reinterpret_cast<uintptr_t>(&g_nearbyEntities), sizeof(g_nearbyEntities), 0x00525e80, "g_nearbyEntities"},
+    {reinterpret_cast<uintptr_t>(&g_terrainAtlases), sizeof(g_terrainAtlases), 0x00525f80, "g_terrainAtlases"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00525ff8), sizeof(og_fill_00525ff8), 0x00525ff8, "og_fill_00525ff8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1417,7 +1447,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 533;
+const uint32_t kOriginalGlobalCount = 548;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3988,6 +4018,39 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_terrainPalette), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[0]), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[1]), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[2]), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[3]), 1, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[4]), 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[5]), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[6]), 1, 0},
+    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[7]), 1, 0},
+    {0x0051d1f0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[8]), 1, 0},
+    {0x0051d1f4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[9]), 1, 0},
+    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[10]), 1, 0},
+    {0x0051d1fc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[11]), 1, 0},
+    {0x0051d200, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[12]), 1, 0},
+    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[13]), 1, 0},
+    {0x0051d208, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[14]), 1, 0},
+    {0x0051d20c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[15]), 1, 0},
+    {0x0051d210, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[16]), 1, 0},
+    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[17]), 1, 0},
+    {0x0051d218, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[18]), 1, 0},
+    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[19]), 1, 0},
+    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[20]), 1, 0},
+    {0x0051d224, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[21]), 1, 0},
+    {0x0051d228, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[22]), 1, 0},
+    {0x0051d22c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[23]), 1, 0},
+    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[24]), 1, 0},
+    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[25]), 1, 0},
+    {0x0051d238, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[26]), 1, 0},
+    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[27]), 1, 0},
+    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[28]), 1, 0},
+    {0x0051d244, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[29]), 1, 0},
+    {0x0051d254, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
+    {0x0051d25c, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -6482,6 +6545,100 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525a74, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[847]), 1, 0},
     {0x00525a78, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[848]), 1, 0},
     {0x00525a7c, 4, reinterpret_cast<uintptr_t>(&g_shipNamesGeneric[849]), 1, 0},
+    {0x00525e80, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[0]), 1, 0},
+    {0x00525e84, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[1]), 1, 0},
+    {0x00525e88, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[2]), 1, 0},
+    {0x00525e8c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[3]), 1, 0},
+    {0x00525e90, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[4]), 1, 0},
+    {0x00525e94, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[5]), 1, 0},
+    {0x00525e98, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[6]), 1, 0},
+    {0x00525e9c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[7]), 1, 0},
+    {0x00525ea0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[8]), 1, 0},
+    {0x00525ea4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[9]), 1, 0},
+    {0x00525ea8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[10]), 1, 0},
+    {0x00525eac, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[11]), 1, 0},
+    {0x00525eb0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[12]), 1, 0},
+    {0x00525eb4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[13]), 1, 0},
+    {0x00525eb8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[14]), 1, 0},
+    {0x00525ebc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[15]), 1, 0},
+    {0x00525ec0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[16]), 1, 0},
+    {0x00525ec4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[17]), 1, 0},
+    {0x00525ec8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[18]), 1, 0},
+    {0x00525ecc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[19]), 1, 0},
+    {0x00525ed0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[20]), 1, 0},
+    {0x00525ed4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[21]), 1, 0},
+    {0x00525ed8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[22]), 1, 0},
+    {0x00525edc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[23]), 1, 0},
+    {0x00525ee0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[24]), 1, 0},
+    {0x00525ee4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[25]), 1, 0},
+    {0x00525ee8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[26]), 1, 0},
+    {0x00525eec, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[27]), 1, 0},
+    {0x00525ef0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[28]), 1, 0},
+    {0x00525ef4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[29]), 1, 0},
+    {0x00525ef8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[30]), 1, 0},
+    {0x00525efc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[31]), 1, 0},
+    {0x00525f00, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[32]), 1, 0},
+    {0x00525f04, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[33]), 1, 0},
+    {0x00525f08, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[34]), 1, 0},
+    {0x00525f0c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[35]), 1, 0},
+    {0x00525f10, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[36]), 1, 0},
+    {0x00525f14, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[37]), 1, 0},
+    {0x00525f18, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[38]), 1, 0},
+    {0x00525f1c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[39]), 1, 0},
+    {0x00525f20, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[40]), 1, 0},
+    {0x00525f24, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[41]), 1, 0},
+    {0x00525f28, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[42]), 1, 0},
+    {0x00525f2c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[43]), 1, 0},
+    {0x00525f30, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[44]), 1, 0},
+    {0x00525f34, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[45]), 1, 0},
+    {0x00525f38, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[46]), 1, 0},
+    {0x00525f3c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[47]), 1, 0},
+    {0x00525f40, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[48]), 1, 0},
+    {0x00525f44, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[49]), 1, 0},
+    {0x00525f48, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[50]), 1, 0},
+    {0x00525f4c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[51]), 1, 0},
+    {0x00525f50, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[52]), 1, 0},
+    {0x00525f54, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[53]), 1, 0},
+    {0x00525f58, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[54]), 1, 0},
+    {0x00525f5c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[55]), 1, 0},
+    {0x00525f60, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[56]), 1, 0},
+    {0x00525f64, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[57]), 1, 0},
+    {0x00525f68, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[58]), 1, 0},
+    {0x00525f6c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[59]), 1, 0},
+    {0x00525f70, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[60]), 1, 0},
+    {0x00525f74, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[61]), 1, 0},
+    {0x00525f78, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
+    {0x00525f7c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
+    {0x00525f80, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[0]), 1, 0},
+    {0x00525f84, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[1]), 1, 0},
+    {0x00525f88, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[2]), 1, 0},
+    {0x00525f8c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[3]), 1, 0},
+    {0x00525f90, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[4]), 1, 0},
+    {0x00525f94, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[5]), 1, 0},
+    {0x00525f98, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[6]), 1, 0},
+    {0x00525f9c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[7]), 1, 0},
+    {0x00525fa0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[8]), 1, 0},
+    {0x00525fa4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[9]), 1, 0},
+    {0x00525fa8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[10]), 1, 0},
+    {0x00525fac, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[11]), 1, 0},
+    {0x00525fb0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[12]), 1, 0},
+    {0x00525fb4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[13]), 1, 0},
+    {0x00525fb8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[14]), 1, 0},
+    {0x00525fbc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[15]), 1, 0},
+    {0x00525fc0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[16]), 1, 0},
+    {0x00525fc4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[17]), 1, 0},
+    {0x00525fc8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[18]), 1, 0},
+    {0x00525fcc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[19]), 1, 0},
+    {0x00525fd0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[20]), 1, 0},
+    {0x00525fd4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[21]), 1, 0},
+    {0x00525fd8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[22]), 1, 0},
+    {0x00525fdc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[23]), 1, 0},
+    {0x00525fe0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[24]), 1, 0},
+    {0x00525fe4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[25]), 1, 0},
+    {0x00525fe8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[26]), 1, 0},
+    {0x00525fec, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[27]), 1, 0},
+    {0x00525ff0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[28]), 1, 0},
+    {0x00525ff4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[29]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -6496,7 +6653,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5075;
+const uint32_t kOriginalLayoutMapCount = 5202;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -6928,6 +7085,19 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
+    {reinterpret_cast<uintptr_t>(&InitializeSailingTerrainResources), 0x004029e0, 0, "InitializeSailingTerrainResources"},
+    {reinterpret_cast<uintptr_t>(&BuildAndAttachSailingTerrainPalette), 0x004029f0, 0, "BuildAndAttachSailingTerrainPalette"},
+    {reinterpret_cast<uintptr_t>(&PackPaletteEntry), 0x00402a00, 0, "PackPaletteEntry"},
+    {reinterpret_cast<uintptr_t>(&ReleaseSailingTerrainResources), 0x00402a10, 0, "ReleaseSailingTerrainResources"},
+    {reinterpret_cast<uintptr_t>(&RenderSailingScene), 0x00402a20, 0, "RenderSailingScene"},
+    {reinterpret_cast<uintptr_t>(&ComposeSailingTerrainCell), 0x00402a30, 0, "ComposeSailingTerrainCell"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingTerrainCell), 0x00402a40, 0, "SelectSailingTerrainCell"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingThreeCategoryAtlas), 0x00402a50, 0, "SelectSailingThreeCategoryAtlas"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingTwoCategoryAtlas), 0x00402a60, 0, "SelectSailingTwoCategoryAtlas"},
+    {reinterpret_cast<uintptr_t>(&RasterizeSailingTerrainCellBase), 0x00402a70, 0, "RasterizeSailingTerrainCellBase"},
+    {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402a80, 0, "RebuildSailingTerrainSourceSurface"},
+    {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402a90, 0, "InitializeHardcodedColorTable"},
+    {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402aa0, 0, "BuildAndAttachHardcodedPalette"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -6941,7 +7111,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 426;
+const uint32_t kOriginalCodeSymbolCount = 439;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7358,6 +7528,19 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
+    {0x004029e0, 0x004029f0, "InitializeSailingTerrainResources"},
+    {0x004029f0, 0x00402a00, "BuildAndAttachSailingTerrainPalette"},
+    {0x00402a00, 0x00402a10, "PackPaletteEntry"},
+    {0x00402a10, 0x00402a20, "ReleaseSailingTerrainResources"},
+    {0x00402a20, 0x00402a30, "RenderSailingScene"},
+    {0x00402a30, 0x00402a40, "ComposeSailingTerrainCell"},
+    {0x00402a40, 0x00402a50, "SelectSailingTerrainCell"},
+    {0x00402a50, 0x00402a60, "SelectSailingThreeCategoryAtlas"},
+    {0x00402a60, 0x00402a70, "SelectSailingTwoCategoryAtlas"},
+    {0x00402a70, 0x00402a80, "RasterizeSailingTerrainCellBase"},
+    {0x00402a80, 0x00402a90, "RebuildSailingTerrainSourceSurface"},
+    {0x00402a90, 0x00402aa0, "InitializeHardcodedColorTable"},
+    {0x00402aa0, 0x00402ab0, "BuildAndAttachHardcodedPalette"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7371,7 +7554,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 426;
+const uint32_t kOriginalFunctionCount = 439;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

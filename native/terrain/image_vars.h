@@ -3,6 +3,7 @@
 
 #include "platform/ddraw_types.h"
 #include "terrain/map_bits.h"
+#include "terrain/sailing_cells.h"
 #include "terrain/terrain_queries.h"
 #include "terrain/terrain_source.h"
 
@@ -11,3 +12,4 @@
 #include "runtime/image_declare_end.h"
 
 extern DDSURFACEDESC2 g_terrainSourceDesc;
+extern DDSURFACEDESC2 g_sailingCacheSurfaceDesc;

@@ -5,6 +5,9 @@
 #include "runtime/image_vars.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/leaving_links.h"
+#include "screens/sea/sailing_scene.h"
+#include "platform/ddraw_types.h"
+#include "runtime/records.h"
 #include "gfx/ui_root_types.h"
 
 #include "runtime/image_declare.h"
