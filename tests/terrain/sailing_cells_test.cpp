@@ -188,13 +188,7 @@ class SailingComposeTest : public SailingCellsTest {
   }
   template <typename Painter>
   void Paint(ShimSurface* s, Painter paint) {
-    DDSURFACEDESC2 d{};
-    d.dwSize = sizeof d;
-    ASSERT_EQ(s->table->Lock(s, nullptr, &d, 0x801, nullptr), 0);
-    for (DWORD y = 0; y < d.dwHeight; ++y)
-      for (DWORD x = 0; x < d.dwWidth; ++x)
-        static_cast<uint8_t*>(d.lpSurface)[y * d.lPitch + x] = paint(static_cast<int32_t>(x), static_cast<int32_t>(y));
-    s->table->Unlock(s, nullptr);
+    PaintTestSurface(s, paint);
   }
   // The quadrant source, written into the locked terrain source.
   void WriteSource(void (RingSource::*fill)()) {
