@@ -8,8 +8,6 @@
 
 #include "fixtures/bmp_writer.h"
 #include "fixtures/sailing_terrain_writer.h"
-#include "gfx/display_context.h"
-#include "platform/shim_create.h"
 #include "runtime/path_map.h"
 #include "runtime/random.h"
 #include "scratch.h"
@@ -31,19 +29,6 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
 namespace {
 
 constexpr const char* kFolders[] = {"gfx", "gfx/ss", "gfx/ss/tiles", nullptr};
-
-DrawFace* Device() {
-  static DrawFace* device = [] {
-    void* out = nullptr;
-    ShimDirectDrawCreate(nullptr, &out, nullptr);
-    auto* draw1 = static_cast<DrawFace*>(out);
-    draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out);
-    InitializeOriginalSurfaceLock();
-    BindOriginalGraphicsDevice714870(static_cast<DrawFace*>(out));
-    return static_cast<DrawFace*>(out);
-  }();
-  return device;
-}
 
 ShimSurface* Cache() {
   DDSURFACEDESC2 desc{};
@@ -69,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScratchDirectory scratch("sm_sailing_terrain_fuzz", kFolders);
   static std::vector<uint8_t> fade = WriteSailingFadeTable([](int32_t c, int32_t s) { return static_cast<uint8_t>(c ^ s); });
   if (!scratch.Entered()) return 0;
-  g_directDrawDevice = Device();
+  g_directDrawDevice = SmFuzzGraphicsDevice();
   PathMapReset();
   Write(kSailingWaterTexturePath, data, size);
   Write("gfx/ss/tiles/j-sd1.bmp", data, size);
