@@ -3,6 +3,7 @@
 // one cell near water is composed with both into a small cache: a texture
 // too small is refused, and a tile beyond a small atlas is never copied.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
