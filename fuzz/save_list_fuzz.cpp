@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (file == nullptr) return 0;
   fwrite(data, 1, size, file);
   fclose(file);
-  if (g_saveSlotRows[0] == nullptr) InitializeOriginalOverlayResources();
+  if (OriginalSaveSlotName(0) == nullptr) InitializeOriginalOverlayResources();
   PopulateOriginalSaveList();
-  if (g_saveSlotRows[0] != nullptr && memchr(g_saveSlotRows[0], 0, kSaveSlotNameBytes) == nullptr) __builtin_trap();
+  if (OriginalSaveSlotName(0) != nullptr && memchr(OriginalSaveSlotName(0), 0, kSaveSlotNameBytes) == nullptr) __builtin_trap();
   if (memchr(OriginalSaveSlotDescription(0), 0, kSaveSlotDescriptionBytes) == nullptr) __builtin_trap();
   return 0;
 }

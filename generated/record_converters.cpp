@@ -17,6 +17,32 @@ void NarrowDiskPointer(uint8_t* at, const void* pointer) {
 
 }  // namespace
 
+void Unpack_SaveSlotRow(SaveSlotRow* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  native->name = WidenDiskPointer(bytes + 0);
+  std::memcpy(&native->description, bytes + 4, 128);
+}
+
+void Pack_SaveSlotRow(void* file, const SaveSlotRow* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  NarrowDiskPointer(bytes + 0, native->name);
+  std::memcpy(bytes + 4, &native->description, 128);
+}
+
+int Unpack_SaveSlotRowArray(SaveSlotRow* native, const void* file, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Unpack_SaveSlotRowArray", count, kFileSize_SaveSlotRow, fileBytes)) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Unpack_SaveSlotRow(native + i, bytes + i * kFileSize_SaveSlotRow);
+  return 1;
+}
+
+int Pack_SaveSlotRowArray(void* file, const SaveSlotRow* native, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Pack_SaveSlotRowArray", count, kFileSize_SaveSlotRow, fileBytes)) return 0;
+  auto* bytes = static_cast<uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Pack_SaveSlotRow(bytes + i * kFileSize_SaveSlotRow, native + i);
+  return 1;
+}
+
 static void UnpackPart_AnimationInstance(AnimationInstance* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
   native->node = WidenDiskPointer(bytes + 0);
@@ -1839,6 +1865,10 @@ int Pack_OriginalTownRouteArray(void* file, const OriginalTownRoute* native, uin
 
 namespace {
 
+const OriginalRecordField kFields_SaveSlotRow[] = {
+    {0, 4, 0, 1},
+    {4, 128, 8, 0},
+};
 const OriginalRecordField kFields_OriginalEntity[] = {
     {0, 4, 0, 0},
     {4, 4, 8, 1},
@@ -2514,6 +2544,9 @@ const OriginalRecordField kFields_OriginalTownRoute[] = {
 }  // namespace
 
 const OriginalRecordType kOriginalRecordTypes[] = {
+    {"SaveSlotRow", kFileSize_SaveSlotRow, sizeof(SaveSlotRow), kPointerCount_SaveSlotRow, kFields_SaveSlotRow, 2,
+     [](void* native, const void* file) { Unpack_SaveSlotRow(static_cast<SaveSlotRow*>(native), file); },
+     [](void* file, const void* native) { Pack_SaveSlotRow(file, static_cast<const SaveSlotRow*>(native)); }},
     {"OriginalEntity", kFileSize_OriginalEntity, sizeof(OriginalEntity), kPointerCount_OriginalEntity, kFields_OriginalEntity, 20,
      [](void* native, const void* file) { Unpack_OriginalEntity(static_cast<OriginalEntity*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalEntity(file, static_cast<const OriginalEntity*>(native)); }},
@@ -2608,4 +2641,4 @@ const OriginalRecordType kOriginalRecordTypes[] = {
      [](void* native, const void* file) { Unpack_OriginalTownRoute(static_cast<OriginalTownRoute*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalTownRoute(file, static_cast<const OriginalTownRoute*>(native)); }},
 };
-const uint32_t kOriginalRecordTypeCount = 31;
+const uint32_t kOriginalRecordTypeCount = 32;

@@ -1310,6 +1310,23 @@ static_assert(offsetof(OriginalRetireShipClass, cannons) == 4);
 static_assert(offsetof(OriginalRetireShipClass, shot) == 8);
 static_assert(offsetof(OriginalRetireShipClass, food) == 12);
 
+// SaveSlotRow: 132 bytes in file form, 1 pointer fields (record).
+struct SaveSlotRow {
+  void* name;
+  char description[128];
+};
+inline constexpr uint32_t kFileSize_SaveSlotRow = 4 + 128 * 1;
+inline constexpr uint32_t kPointerCount_SaveSlotRow = 1;
+static_assert(kFileSize_SaveSlotRow == 132, "SaveSlotRow: file-form size");
+static_assert(kPointerCount_SaveSlotRow == 1, "SaveSlotRow: pointer fields");
+static_assert(sizeof(SaveSlotRow) == 136, "SaveSlotRow: native size");
+static_assert(offsetof(SaveSlotRow, name) == 0);
+static_assert(offsetof(SaveSlotRow, description) == 8);
+void Unpack_SaveSlotRow(SaveSlotRow* native, const void* file);
+void Pack_SaveSlotRow(void* file, const SaveSlotRow* native);
+int Unpack_SaveSlotRowArray(SaveSlotRow* native, const void* file, uint64_t count, uint64_t fileBytes);
+int Pack_SaveSlotRowArray(void* file, const SaveSlotRow* native, uint64_t count, uint64_t fileBytes);
+
 // AnimationInstance: 20 bytes in file form, 2 pointer fields (part of other records).
 struct AnimationInstance {
   void* node;

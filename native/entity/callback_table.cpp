@@ -8,6 +8,8 @@
 #include "ships/ambient_ship_effect.h"
 #include "ships/route_links.h"
 #include "ships/ship.h"
+#include "ships/ship_actions.h"
+#include "ships/ship_motion.h"
 #include "ships/spawn_links.h"
 #include "town/building_marker_effect.h"
 #include "town/town_objects.h"
@@ -35,26 +37,32 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     Slot(ReturnTrueViewRestoreStub), Slot(UpdateOriginalClass15Entity), Slot(UpdateOriginalClass14Basic),
     Slot(UpdateOriginalClass14Counts), nullptr,  // 20-24
     nullptr, Slot(UpdateOriginalType21Effect), nullptr, nullptr, nullptr,  // 25-29
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 30-34
+    nullptr, nullptr, nullptr, nullptr, Slot(UpdateOriginalShipDeceleratingMotion),  // 30-34
     nullptr, nullptr, Slot(DrawOriginalClass7Kind20), Slot(DrawOriginalAmbientShipEffect),
     Slot(CompositeOriginalAmbientShipEffect),  // 35-39
     Slot(DrawOriginalFourPixelEffect), nullptr, Slot(CompositeOriginalBuildingMarkerEffect),
     Slot(DrawOriginalBuildingMarkerEffect), Slot(DrawOriginalEffectCelsWithoutRemap),  // 40-44
     Slot(DrawOriginalClass15Entity), Slot(DrawOriginalClass14Entity), nullptr, nullptr, Slot(DrawOriginalUnit),  // 45-49
     nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, nullptr,  // 50-54
-    Slot(RunOriginalShipAction004c5840), nullptr, Slot(FindOriginalClass14ValueTarget),
+    Slot(RunOriginalShipAction004c5840), Slot(RunOriginalShipAction004c44f0), Slot(FindOriginalClass14ValueTarget),
     Slot(FindOriginalClass14CountTarget), Slot(CompleteOriginalUnitEffect),  // 55-59
-    nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 60-64
-    Slot(RunOriginalShipAction004c1b50), nullptr, nullptr, nullptr, nullptr,  // 65-69
-    nullptr, nullptr, Slot(RunOriginalShipAction004c4fd0), Slot(RunOriginalShipAction004c5760), Slot(RunOriginalShipAction00425730),  // 70-74
+    nullptr, nullptr, Slot(RunOriginalShipAction004c4c70), Slot(RunOriginalShipAction004c1b50),
+    Slot(RunOriginalShipAction004c48f0),  // 60-64
+    Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c4820), Slot(RunOriginalShipAction004c5cc0),
+    Slot(RunOriginalShipAction004c46d0), Slot(RunOriginalShipAction004c4b70),  // 65-69
+    Slot(RunOriginalShipAction004c5890), Slot(RunOriginalShipAction004c4380), Slot(RunOriginalShipAction004c4fd0), Slot(RunOriginalShipAction004c5760), Slot(RunOriginalShipAction00425730),  // 70-74
     nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c1b50),  // 75-79
-    Slot(RunOriginalShipAction00425720), Slot(RunOriginalShipRouteAction004b8030), nullptr, nullptr, nullptr,  // 80-84
-    nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50), nullptr,  // 85-89
+    Slot(RunOriginalShipAction00425720), Slot(RunOriginalShipRouteAction004b8030), Slot(RunOriginalShipAction004c4430),
+    Slot(RunOriginalShipAction004c4960), nullptr,  // 80-84
+    Slot(RunOriginalShipAction004c4350), Slot(RunOriginalShipAction004c4330), nullptr, Slot(RunOriginalShipAction004c1b50),
+    nullptr,  // 85-89
     nullptr, Slot(RunOriginalShipAction004c4a00), Slot(RunOriginalShipAction004c5a30), nullptr, nullptr,  // 90-94
-    Slot(ApproachOriginalClass14CountTarget), Slot(ApproachOriginalClass14ValueTarget), nullptr, nullptr,
-    nullptr,  // 95-99
-    Slot(RunOriginalUnitMotionAction), nullptr, nullptr, nullptr, Slot(RunOriginalShipAction004c1b50),  // 100-104
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 105-109
+    Slot(ApproachOriginalClass14CountTarget), Slot(ApproachOriginalClass14ValueTarget), nullptr,
+    Slot(RunOriginalShipAction004c49d0), Slot(RunOriginalShipAction004c4830),  // 95-99
+    Slot(RunOriginalUnitMotionAction), Slot(RunOriginalShipAction004c4820), Slot(RunOriginalShipAction004c4820),
+    Slot(RunOriginalShipAction004c4c20), Slot(RunOriginalShipAction004c1b50),  // 100-104
+    Slot(RunOriginalShipAction004c5e80), Slot(RunOriginalShipAction004c5c90), Slot(RunOriginalShipAction004c5e80),
+    Slot(RunOriginalShipAction004c5d20), Slot(RunOriginalShipAction004c5e80),  // 105-109
     nullptr, nullptr,  // 110-111
 };
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kShipNoCaptain = 0x200;
 constexpr uint32_t kContactReach = 1024;
 constexpr uint32_t kShipUnderWay = 0x1, kShipMissionShip = 0x100, kShipMayTakeChest = 0x20000;
 constexpr uint32_t kActionParameterIsEntity = 0x40;

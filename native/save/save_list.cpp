@@ -18,14 +18,18 @@ void CopyField(char* out, const uint8_t* field, uint32_t size) {
 
 }  // namespace
 
+char* OriginalSaveSlotName(uint32_t slot) {
+  return static_cast<char*>(g_saveSlotRows[slot < kSaveSlotRowCount ? slot : 0].name);
+}
+
 char* OriginalSaveSlotDescription(uint32_t slot) {
-  return g_saveSlotDescriptions + (slot < kSaveSlotRowCount ? slot : 0) * kSaveSlotDescriptionBytes;
+  return g_saveSlotRows[slot < kSaveSlotRowCount ? slot : 0].description;
 }
 
 void FillOriginalSaveSlotRow(uint32_t slot, const uint8_t* header, uint32_t count) {
   uint8_t bytes[kSaveHeaderBytes] = {};
   memcpy(bytes, header, count < kSaveHeaderBytes ? count : kSaveHeaderBytes);
-  char* name = g_saveSlotRows[slot];
+  char* name = OriginalSaveSlotName(slot);
   if (name != nullptr) CopyField(name, bytes + kSaveHeaderNameOffset, kSaveSlotNameBytes);
   CopyField(OriginalSaveSlotDescription(slot), bytes + kSaveHeaderDescriptionOffset, kSaveSlotDescriptionBytes);
 }
@@ -36,7 +40,7 @@ void PopulateOriginalSaveList() {
     OriginalSnprintf(path, sizeof path, kSaveSlotPathFormat, static_cast<int32_t>(slot));
     int descriptor = OriginalOpen(path, kOpenBinary);
     if (descriptor < 0) {
-      if (char* name = g_saveSlotRows[slot]) OriginalSnprintf(name, kSaveSlotNameBytes, "%s", kEmptySaveSlotName);
+      if (char* name = OriginalSaveSlotName(slot)) OriginalSnprintf(name, kSaveSlotNameBytes, "%s", kEmptySaveSlotName);
       memset(OriginalSaveSlotDescription(slot), 0, kSaveSlotDescriptionBytes);
       continue;
     }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "runtime/records.h"
+
 constexpr uint32_t kSaveSlotRowCount = 7;
 constexpr uint32_t kSaveSlotNameBytes = 64;
 constexpr uint32_t kSaveSlotDescriptionBytes = 128;
@@ -16,7 +18,10 @@ constexpr const char* kSaveSlotPathFormat = "SavedGames/%02d.sav";
 constexpr const char* kEmptySaveSlotName = "<Save Slot Empty>";
 constexpr int8_t kNoSaveSlotSelected = -1;
 
-// Slot n's description, kSaveSlotDescriptionBytes long.
+// Slot n's name buffer (kSaveSlotNameBytes, null before the log book's
+// resources exist) and its description (kSaveSlotDescriptionBytes); a slot
+// past the last reads as slot 0.
+char* OriginalSaveSlotName(uint32_t slot);
 char* OriginalSaveSlotDescription(uint32_t slot);
 // For each slot: the name and description of its file's header (texts end
 // at their NUL, at the latest at the field's last byte; a short file shows

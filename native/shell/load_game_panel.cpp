@@ -30,7 +30,7 @@ void Activate(OriginalUiRoot* root) {
   for (int32_t slot = 0; slot < static_cast<int32_t>(kSaveSlotRowCount); ++slot) {
     const char* description = OriginalSaveSlotDescription(static_cast<uint32_t>(slot));
     OriginalControlNode* name = FindOriginalRootControl(root, SlotNameId(slot));
-    BindOriginalControlText(name, g_saveSlotRows[slot]);
+    BindOriginalControlText(name, OriginalSaveSlotName(static_cast<uint32_t>(slot)));
     SetOriginalControlFont(name, kSlotFont);
     EnableOriginalControl(name, description[0] != 0);
     BindOriginalControlText(FindOriginalRootControl(root, SlotNameId(slot) + 1), description);

@@ -47,7 +47,7 @@ void SetUpButtons(OriginalUiRoot* root, const char* action) {
 void ListSlots(OriginalUiRoot* root, bool saving) {
   for (int32_t slot = 0; slot < kSlotCount; ++slot) {
     OriginalControlNode* name = Find(root, kFirstName + slot);
-    BindOriginalControlText(name, g_saveSlotRows[slot]);
+    BindOriginalControlText(name, OriginalSaveSlotName(static_cast<uint32_t>(slot)));
     SetOriginalControlFont(name, kOverlayFontNormal);
     EnableOriginalControl(name, saving || SlotUsed(slot));
     if (name != nullptr) name->flags = saving ? name->flags | kControlTextEdit : name->flags & ~kControlTextEdit;
@@ -88,7 +88,7 @@ void Save() {
   FormatOriginalSaveDescription0046c890(description);
   char path[32];
   SlotPath(path, sizeof path);
-  SerializeOriginalGameToSaveFile(path, g_saveSlotRows[g_selectedSaveSlotIndex], description);
+  SerializeOriginalGameToSaveFile(path, OriginalSaveSlotName(static_cast<uint32_t>(g_selectedSaveSlotIndex)), description);
   if (SaveGuardLastSaveSucceeded()) {
     CloseOverlayPanel();
     return;

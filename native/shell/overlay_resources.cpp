@@ -10,10 +10,10 @@
 #include "shell/log_book.h"
 
 void InitializeOriginalOverlayResources() {
-  for (char*& name : g_saveSlotRows) {
-    if (name != nullptr) OriginalFree(name);
-    name = static_cast<char*>(OriginalMalloc(kSaveSlotNameBytes));
-    if (name != nullptr) memset(name, 0, kSaveSlotNameBytes);
+  for (SaveSlotRow& row : g_saveSlotRows) {
+    if (row.name != nullptr) OriginalFree(row.name);
+    row.name = OriginalMalloc(kSaveSlotNameBytes);
+    if (row.name != nullptr) memset(row.name, 0, kSaveSlotNameBytes);
   }
   ReleaseSpriteBundleHandle(&g_overlaySpriteBundle);
   g_overlaySpriteBundle = LoadSpriteBundle(kOverlaySpritesPath, 1);
@@ -21,9 +21,9 @@ void InitializeOriginalOverlayResources() {
 
 void ReleaseOriginalOverlayResources() {
   DestroyOriginalOverlayPanels();
-  for (char*& name : g_saveSlotRows) {
-    if (name != nullptr) OriginalFree(name);
-    name = nullptr;
+  for (SaveSlotRow& row : g_saveSlotRows) {
+    if (row.name != nullptr) OriginalFree(row.name);
+    row.name = nullptr;
   }
   ReleaseSpriteBundleHandle(&g_overlaySpriteBundle);
   ReleaseFontTable(g_savedFontTable);

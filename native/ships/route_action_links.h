@@ -4,13 +4,8 @@
 #pragma once
 
 #include "runtime/records.h"
+#include "ships/ship_actions.h"  // the point, hold and mark orders
 
-// Sail to the point in the node's parameters.
-int RunOriginalShipAction004c4a00(OriginalEntity* ship);
-// The under-way mark: sets the sail override.
-int RunOriginalShipAction004c4330(OriginalEntity* ship);
-// Its clear: drops the sail override.
-int RunOriginalShipAction004c4350(OriginalEntity* ship);
 // The arrival at the destination town.
 int RunOriginalShipAction004c1a70(OriginalEntity* ship);
 // The end of an NPC fleet's route: chooses its next one.
@@ -19,8 +14,6 @@ int RunOriginalShipAction00425730(OriginalEntity* ship);
 int RunOriginalShipScriptContinuation004259a0(OriginalEntity* ship);
 // The continuation of a roaming fleet at its destination point.
 int RunOriginalShipDestinationContinuation00425b90(OriginalEntity* ship);
-// The hold at a point.
-int RunOriginalShipAction004c5840(OriginalEntity* ship);
 // The end of the player's voyage to a world point.
 int RunOriginalShipAction004c1a20(OriginalEntity* ship);
 // The end of the player's travel order.

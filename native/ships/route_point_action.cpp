@@ -16,8 +16,6 @@
 namespace {
 
 constexpr uint8_t kTownConeHalfWidth = 64;
-constexpr uint32_t kShipSailOverride = 0x100;
-constexpr uint32_t kShipHoveTo = 0x20000;
 constexpr uint32_t kShipUnderWayFlag = 0x1;
 constexpr int32_t kTargetPanelTemplate = 10;
 

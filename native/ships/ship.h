@@ -8,6 +8,7 @@
 
 #include "entity/action_tree.h"
 #include "runtime/records.h"
+#include "ships/ship_actions.h"
 #include "world/town_records.h"
 
 constexpr uint32_t kShipFleetLeader = 0x20;      // entity flag: leads its fleet
@@ -90,16 +91,10 @@ void RefreshOriginalShipPresentationState(OriginalShip* ship);
 void IncreaseOriginalShipReputationByte(OriginalShip* ship, uint32_t steps, int second);
 void DecreaseOriginalShipReputationByte(OriginalShip* ship, uint32_t steps, int second);
 
-// Actions, and the object UI that does not exist yet.
-OriginalEntityActionNode* AddOriginalShipCallbackAction(OriginalShip* ship, uint32_t flags, uint32_t depth,
-                                                        OriginalEntityActionCallback callback, int32_t kind);
-// The waiting action: does nothing and continues.
-int RunOriginalShipAction004c1b50(OriginalEntity* ship);
+// The object UI that does not exist yet.
 void ReleaseOriginalObjectUi(void** handleSlot);
 // The template id an object UI was opened from; -1 for none.
 int32_t OriginalObjectUiTemplateId(const void* objectUi);
-// Moves the ship toward the entity in parameter 0 of its node.
-int RunOriginalShipAction004c5a30(OriginalEntity* ship);
 // Links two ships as contact partners (ship, ship, -1, distance, 0).
 void LinkOriginalShipPartnersForRelease004ceab0(OriginalShip* a, OriginalShip* b, int32_t slot, uint32_t distance,
                                                 int32_t flags);

@@ -1,3 +1,4 @@
+#include "ships/ship_motion.h"
 #include "ships/ship_pending.h"
 #include "ships/ship_tick_links.h"
 #include "world/image_vars.h"

@@ -6,11 +6,17 @@ uint32_t CountOriginalNearbyHostileFleetShips(OriginalShip*, uint32_t) { return 
 void DetachOriginalShipEncounterGroup(OriginalShip*) {}
 // Surrender and sinking: no ship strikes yet.
 void ApplyOriginalShipFlag40Transition(OriginalShip*) {}
-// Ship motion: without damage tables every ship sails in the full band.
-void SelectOriginalShipSpeedBand(OriginalShip* ship, uint32_t) {
-  if (ship != nullptr) ship->speedBand = 100;
-}
 // Ship visual state and rendering: nothing is drawn yet.
 void RenderShipForActiveView(OriginalEntity*, int32_t, int32_t) {}
+// Ship object panels: none is opened yet.
+void RestoreOriginalShipObjectUi(OriginalShip*, uint32_t, int) {}
+// Boarding partners: no pair moves yet.
+void UpdateOriginalShipPartnerMotion(OriginalShip*, OriginalShip*) {}
+// Encounter assessment: no fleet is marked yet.
+void MarkOriginalFleetStateFlags(OriginalShip*, uint32_t, uint32_t) {}
+// Fire and smoke: nothing burns yet.
+void UpdateOriginalShipAttachmentProduction(OriginalShip*) {}
+// Surrender and sinking: the ship stays afloat.
+int UpdateShipSinkingState(OriginalEntity*) { return 1; }
 // Battle screen: the right-hand list does not exist yet.
 OriginalUiRoot* OriginalRightHandInfoRoot() { return nullptr; }

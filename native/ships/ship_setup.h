@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/ship_actions.h"  // the stop order
 #include "ships/ship_data_files.h"
 #include "ships/ship_tick_links.h"
 
@@ -16,7 +17,5 @@ void SelectOriginalShipVisualState(OriginalShip* ship);
 void UpdateOriginalEntityActionCountFlags(OriginalShip* ship);
 // The update callback of NPC and mission ships: drawn and animated.
 int UpdateOriginalShipVisualState(OriginalEntity* ship);
-// The stop order: clears the speed and the under-way flag; done.
-int RunOriginalShipAction004c4c70(OriginalEntity* ship);
 // The world navigation node, or null when no such node is loaded.
 OriginalNavigationNode* OriginalWorldNode(uint32_t node);

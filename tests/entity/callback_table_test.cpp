@@ -9,6 +9,8 @@
 #include "ships/ambient_ship_effect.h"
 #include "ships/route_links.h"
 #include "ships/ship.h"
+#include "ships/ship_actions.h"
+#include "ships/ship_motion.h"
 #include "ships/spawn_links.h"
 #include "town/building_marker_effect.h"
 #include "town/town_objects.h"
@@ -53,6 +55,19 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {74, Address(RunOriginalShipAction00425730)},  {80, Address(RunOriginalShipAction00425720)},
       {81, Address(RunOriginalShipRouteAction004b8030)}, {91, Address(RunOriginalShipAction004c4a00)},
       {100, Address(RunOriginalUnitMotionAction)},
+      // The ship orders and the drift.
+      {34, Address(UpdateOriginalShipDeceleratingMotion)}, {56, Address(RunOriginalShipAction004c44f0)},
+      {62, Address(RunOriginalShipAction004c4c70)},  {64, Address(RunOriginalShipAction004c48f0)},
+      {66, Address(RunOriginalShipAction004c4820)},  {101, Address(RunOriginalShipAction004c4820)},
+      {102, Address(RunOriginalShipAction004c4820)}, {67, Address(RunOriginalShipAction004c5cc0)},
+      {68, Address(RunOriginalShipAction004c46d0)},  {69, Address(RunOriginalShipAction004c4b70)},
+      {70, Address(RunOriginalShipAction004c5890)},  {71, Address(RunOriginalShipAction004c4380)},
+      {82, Address(RunOriginalShipAction004c4430)},  {83, Address(RunOriginalShipAction004c4960)},
+      {85, Address(RunOriginalShipAction004c4350)},  {86, Address(RunOriginalShipAction004c4330)},
+      {98, Address(RunOriginalShipAction004c49d0)},  {99, Address(RunOriginalShipAction004c4830)},
+      {103, Address(RunOriginalShipAction004c4c20)}, {105, Address(RunOriginalShipAction004c5e80)},
+      {107, Address(RunOriginalShipAction004c5e80)}, {109, Address(RunOriginalShipAction004c5e80)},
+      {106, Address(RunOriginalShipAction004c5c90)}, {108, Address(RunOriginalShipAction004c5d20)},
   };
   int present = 0;
   for (int32_t slot = 0; slot < kEntityCallbackSlotCount; ++slot) present += At(slot) != nullptr;

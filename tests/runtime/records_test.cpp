@@ -34,7 +34,7 @@ const Expected kExpected[] = {
     {"OriginalAnimationNode", 40, 4},     {"OriginalFontStyle", 88, 2},
     {"MapBitsChunk", 24, 1},              {"MapBitsPolygon", 40, 2},
     {"OriginalTownArrivalSlots", 12, 1},  {"OriginalTownRoute", 12, 1},
-    {"OriginalEntityClassSlot", 28, 4},
+    {"OriginalEntityClassSlot", 28, 4},   {"SaveSlotRow", 132, 1},
 };
 
 const OriginalRecordType* FindType(const std::string& name) {

@@ -159,7 +159,7 @@ TEST_F(GameAssets, TheLoadAndTheReleaseRunInOrderAndTheReleaseLeavesEveryFreedGl
   EXPECT_NE(g_terrainShadeTable, nullptr);
   EXPECT_NE(og_vector_g_mapYearRevisionRecordsTag.end, og_vector_g_mapYearRevisionRecordsTag.begin);
   for (MapBitsChunk* chunk : g_mapBitsChunk) ASSERT_NE(chunk, nullptr);
-  for (char* name : g_saveSlotRows) ASSERT_NE(name, nullptr);
+  for (const SaveSlotRow& row : g_saveSlotRows) ASSERT_NE(row.name, nullptr);
   EXPECT_EQ(g_frontPortFlavorTextCategory, -1);
   EXPECT_EQ(g_defaultGameCursor, nullptr) << "resource 118 answers 0";
   EXPECT_EQ(g_pendingViewCallback, UpdateEndGameTransition);
@@ -198,7 +198,7 @@ TEST_F(GameAssets, TheLoadAndTheReleaseRunInOrderAndTheReleaseLeavesEveryFreedGl
   EXPECT_EQ(g_shipArrivalSlots[85].slotCount, 0u);
   EXPECT_EQ(og_vector_g_mapYearRevisionRecordsTag.begin, og_vector_g_mapYearRevisionRecordsTag.end);
   for (MapBitsChunk* chunk : g_mapBitsChunk) EXPECT_EQ(chunk, nullptr);
-  for (char* name : g_saveSlotRows) EXPECT_EQ(name, nullptr);
+  for (const SaveSlotRow& row : g_saveSlotRows) EXPECT_EQ(row.name, nullptr);
   for (uint32_t variant = 0; variant < kTownDetailVariantCount; ++variant) {
     EXPECT_EQ(OriginalTownDetailVector(40, variant)->polygons, nullptr) << variant;
     EXPECT_EQ(OriginalTownDetailVector(5, variant)->polygons, nullptr) << variant;

@@ -111,13 +111,13 @@ TEST_F(LoadGamePanel, TheSaveListShowsWhatAHeaderHolds) {
   PutSlot(1, {"XYZ9", "Foreign magic", "still listed"});
   PutSlot(4, {"SAL5", longName, std::string(200, 'D')});
   PopulateOriginalSaveList();
-  EXPECT_STREQ(g_saveSlotRows[0], "Cut sh");
+  EXPECT_STREQ(OriginalSaveSlotName(0), "Cut sh");
   EXPECT_STREQ(OriginalSaveSlotDescription(0), "");
-  EXPECT_STREQ(g_saveSlotRows[1], "Foreign magic");
+  EXPECT_STREQ(OriginalSaveSlotName(1), "Foreign magic");
   EXPECT_STREQ(OriginalSaveSlotDescription(1), "still listed");
-  EXPECT_EQ(std::string(g_saveSlotRows[4]), longName.substr(0, 63));
+  EXPECT_EQ(std::string(OriginalSaveSlotName(4)), longName.substr(0, 63));
   EXPECT_EQ(strlen(OriginalSaveSlotDescription(4)), 127u);
-  EXPECT_STREQ(g_saveSlotRows[6], "<Save Slot Empty>");
+  EXPECT_STREQ(OriginalSaveSlotName(6), "<Save Slot Empty>");
 }
 
 }  // namespace
