@@ -21,14 +21,13 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00514329[3];
-extern uint8_t og_fill_0051d250[56];
-extern uint8_t og_fill_00521aac[520];
+extern uint8_t og_fill_0051d26d[3];
+extern uint8_t og_fill_00521bac[264];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_0052621c[129208];
+extern uint8_t og_fill_0052c21c[104632];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -49,7 +48,6 @@ extern uint8_t og_fill_006ab53c[20];
 extern uint8_t og_fill_006ac3f4[14500];
 extern uint8_t og_fill_006afca8[10928];
 extern uint8_t og_fill_006b2770[16];
-extern uint8_t og_fill_006b3c04[4];
 extern uint8_t og_fill_006b3c0b[1];
 extern uint8_t og_fill_006b3c0d[2051];
 extern uint8_t og_fill_006b447c[60432];
@@ -245,13 +243,10 @@ static_assert(sizeof(g_defaultGameCursor) == 8, "g_defaultGameCursor: its manife
 static_assert(sizeof(g_loaderStatusWindow) == 8, "g_loaderStatusWindow: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusText) == 8, "g_loaderStatusText: its manifest row says 8 bytes");
 static_assert(sizeof(g_loaderStatusEnabled) == 4, "g_loaderStatusEnabled: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedFleetShipIndex) == 4, "g_selectedFleetShipIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_letterOverlayPageText) == 16, "g_letterOverlayPageText: its manifest row says 16 bytes");
+static_assert(sizeof(g_letterOverlayItemCount) == 4, "g_letterOverlayItemCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainPalette) == 8, "g_terrainPalette: its manifest row says 8 bytes");
-static_assert(sizeof(g_nearbyEntityCount) == 4, "g_nearbyEntityCount: its manifest row says 4 bytes");
-static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its manifest row says 4 bytes");
-static_assert(sizeof(g_targetTownIndex) == 1, "g_targetTownIndex: its manifest row says 1 bytes");
-static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
-static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
-static_assert(sizeof(g_terrainTexturePixels) == 8, "g_terrainTexturePixels: its manifest row says 8 bytes");
 static_assert(sizeof(g_shipAttackPathData) == 8, "g_shipAttackPathData: its manifest row says 8 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_townRouteTables) == 680, "g_townRouteTables: its manifest row says 680 bytes");
@@ -285,7 +280,14 @@ static_assert(sizeof(g_shipSpriteBundles) == 56, "g_shipSpriteBundles: its manif
 static_assert(sizeof(g_shipAnimations) == 56, "g_shipAnimations: its manifest row says 56 bytes");
 static_assert(sizeof(g_unitResourceCapacityDefault) == 4, "g_unitResourceCapacityDefault: its manifest row says 4 bytes");
 static_assert(sizeof(g_rankSortStopRecord) == 8, "g_rankSortStopRecord: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorNationNames) == 64, "g_governorNationNames: its manifest row says 64 bytes");
 static_assert(sizeof(g_terrainAtlasNames) == 240, "g_terrainAtlasNames: its manifest row says 240 bytes");
+static_assert(sizeof(g_nearbyEntityCount) == 4, "g_nearbyEntityCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_targetTownIndex) == 1, "g_targetTownIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
+static_assert(sizeof(g_terrainTexturePixels) == 8, "g_terrainTexturePixels: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainCacheX) == 4, "g_terrainCacheX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainCacheY) == 4, "g_terrainCacheY: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
@@ -412,6 +414,7 @@ static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityC
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
+static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
 static_assert(sizeof(g_nearbyEntities) == 512, "g_nearbyEntities: its manifest row says 512 bytes");
 static_assert(sizeof(g_terrainAtlases) == 240, "g_terrainAtlases: its manifest row says 240 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
@@ -492,6 +495,10 @@ static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: i
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
 static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
+static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_terrainPaletteEntries) == 1024, "g_terrainPaletteEntries: its manifest row says 1024 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
@@ -531,6 +538,7 @@ static_assert(sizeof(g_continuationRecordsEnd) == 4, "g_continuationRecordsEnd: 
 static_assert(sizeof(g_continuationRecordsCapacityEnd) == 4, "g_continuationRecordsCapacityEnd: its manifest row says 4 bytes");
 static_assert(sizeof(g_objectUiCriticalSection) == 24, "g_objectUiCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(og_block_g_primaryShip) == 5252, "og_block_g_primaryShip: its manifest row says 5252 bytes");
+static_assert(sizeof(og_alias_g_missionGrantedTime) == 4, "og_alias_g_missionGrantedTime: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineYear) == 2, "og_alias_g_townTrialDeadlineYear: its manifest row says 2 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineMonth) == 1, "og_alias_g_townTrialDeadlineMonth: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTrialDeadlineDay: its manifest row says 1 bytes");
@@ -1064,14 +1072,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), sizeof(g_loaderStatusWindow), 0x00514310, "g_loaderStatusWindow"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusText), sizeof(g_loaderStatusText), 0x00514314, "g_loaderStatusText"},
     {reinterpret_cast<uintptr_t>(&g_loaderStatusEnabled), sizeof(g_loaderStatusEnabled), 0x00514318, "g_loaderStatusEnabled"},
-    {reinterpret_cast<uintptr_t>(&g_terrainPalette), sizeof(g_terrainPalette), 0x0051431c, "g_terrainPalette"},
-    {reinterpret_cast<uintptr_t>(&g_nearbyEntityCount), sizeof(g_nearbyEntityCount), 0x00514320, "g_nearbyEntityCount"},
-    {reinterpret_cast<uintptr_t>(&g_selectedNearbyIndex), sizeof(g_selectedNearbyIndex), 0x00514324, "g_selectedNearbyIndex"},
-    {reinterpret_cast<uintptr_t>(&g_targetTownIndex), sizeof(g_targetTownIndex), 0x00514328, "g_targetTownIndex"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00514329), sizeof(og_fill_00514329), 0x00514329, "og_fill_00514329"},
-    {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051432c, "g_sailingCacheSurface"},
-    {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x00514330, "g_selectedTerrainAtlas"},
-    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x00514334, "g_terrainTexturePixels"},
+    {reinterpret_cast<uintptr_t>(&g_selectedFleetShipIndex), sizeof(g_selectedFleetShipIndex), 0x0051431c, "g_selectedFleetShipIndex"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayPageText), sizeof(g_letterOverlayPageText), 0x00514320, "g_letterOverlayPageText"},
+    {reinterpret_cast<uintptr_t>(&g_letterOverlayItemCount), sizeof(g_letterOverlayItemCount), 0x00514330, "g_letterOverlayItemCount"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPalette), sizeof(g_terrainPalette), 0x00514334, "g_terrainPalette"},
     {reinterpret_cast<uintptr_t>(&g_shipAttackPathData), sizeof(g_shipAttackPathData), 0x00514338, "g_shipAttackPathData"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0051433c, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_townRouteTables), sizeof(g_townRouteTables), 0x00519b5c, "g_townRouteTables"},
@@ -1105,11 +1109,18 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipAnimations), sizeof(g_shipAnimations), 0x0051d1a8, "g_shipAnimations"},
     {reinterpret_cast<uintptr_t>(&g_unitResourceCapacityDefault), sizeof(g_unitResourceCapacityDefault), 0x0051d1c4, "g_unitResourceCapacityDefault"},
     {reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), sizeof(g_rankSortStopRecord), 0x0051d1c8, "g_rankSortStopRecord"},
-    {reinterpret_cast<uintptr_t>(&g_terrainAtlasNames), sizeof(g_terrainAtlasNames), 0x0051d1cc, "g_terrainAtlasNames"},
-    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x0051d244, "g_terrainCacheX"},
-    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x0051d248, "g_terrainCacheY"},
-    {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d24c, "g_sailingCellShades"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d250), sizeof(og_fill_0051d250), 0x0051d250, "og_fill_0051d250"},
+    {reinterpret_cast<uintptr_t>(&g_governorNationNames), sizeof(g_governorNationNames), 0x0051d1cc, "g_governorNationNames"},
+    {reinterpret_cast<uintptr_t>(&g_terrainAtlasNames), sizeof(g_terrainAtlasNames), 0x0051d1ec, "g_terrainAtlasNames"},
+    {reinterpret_cast<uintptr_t>(&g_nearbyEntityCount), sizeof(g_nearbyEntityCount), 0x0051d264, "g_nearbyEntityCount"},
+    {reinterpret_cast<uintptr_t>(&g_selectedNearbyIndex), sizeof(g_selectedNearbyIndex), 0x0051d268, "g_selectedNearbyIndex"},
+    {reinterpret_cast<uintptr_t>(&g_targetTownIndex), sizeof(g_targetTownIndex), 0x0051d26c, "g_targetTownIndex"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d26d), sizeof(og_fill_0051d26d), 0x0051d26d, "og_fill_0051d26d"},
+    {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d270, "g_sailingCacheSurface"},
+    {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d274, "g_selectedTerrainAtlas"},
+    {reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), sizeof(g_terrainTexturePixels), 0x0051d278, "g_terrainTexturePixels"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheX), sizeof(g_terrainCacheX), 0x0051d27c, "g_terrainCacheX"},
+    {reinterpret_cast<uintptr_t>(&g_terrainCacheY), sizeof(g_terrainCacheY), 0x0051d280, "g_terrainCacheY"},
+    {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d284, "g_sailingCellShades"},
     {reinterpret_cast<uintptr_t>(&g_hoveredEntity), sizeof(g_hoveredEntity), 0x0051d288, "g_hoveredEntity"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldX), sizeof(g_pointerTerrainWorldX), 0x0051d28c, "g_pointerTerrainWorldX"},
     {reinterpret_cast<uintptr_t>(&g_pointerTerrainWorldY), sizeof(g_pointerTerrainWorldY), 0x0051d290, "g_pointerTerrainWorldY"},
@@ -1233,9 +1244,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
-    {reinterpret_cast<uintptr_t>(&g_nearbyEntities), sizeof(g_nearbyEntities), 0x00521934, "g_nearbyEntities"},
-    {reinterpret_cast<uintptr_t>(&g_terrainAtlases), sizeof(g_terrainAtlases), 0x00521a34, "g_terrainAtlases"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521aac), sizeof(og_fill_00521aac), 0x00521aac, "og_fill_00521aac"},
+    {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x00521934, "g_fleetTextScratchBuffer"},
+    {reinterpret_cast<uintptr_t>(&g_nearbyEntities), sizeof(g_nearbyEntities), 0x00521a34, "g_nearbyEntities"},
+    {reinterpret_cast<uintptr_t>(&g_terrainAtlases), sizeof(g_terrainAtlases), 0x00521b34, "g_terrainAtlases"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521bac), sizeof(og_fill_00521bac), 0x00521bac, "og_fill_00521bac"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1318,8 +1330,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
-    {reinterpret_cast<uintptr_t>(&g_terrainPaletteEntries), sizeof(g_terrainPaletteEntries), 0x00525e1c, "g_terrainPaletteEntries"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052621c), sizeof(og_fill_0052621c), 0x0052621c, "og_fill_0052621c"},
+    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00525e1c, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
+    {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPaletteEntries), sizeof(g_terrainPaletteEntries), 0x0052be1c, "g_terrainPaletteEntries"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052c21c), sizeof(og_fill_0052c21c), 0x0052c21c, "og_fill_0052c21c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1378,7 +1394,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_objectUiCriticalSection), sizeof(g_objectUiCriticalSection), 0x006b2758, "g_objectUiCriticalSection"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b2770), sizeof(og_fill_006b2770), 0x006b2770, "og_fill_006b2770"},
     {reinterpret_cast<uintptr_t>(&og_block_g_primaryShip), sizeof(og_block_g_primaryShip), 0x006b2780, "og_block_g_primaryShip"},
-    {reinterpret_cast<uintptr_t>(&og_fill_006b3c04), sizeof(og_fill_006b3c04), 0x006b3c04, "og_fill_006b3c04"},
+    {reinterpret_cast<uintptr_t>(&og_alias_g_missionGrantedTime), sizeof(og_alias_g_missionGrantedTime), 0x006b3c04, "og_alias_g_missionGrantedTime"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineYear), sizeof(og_alias_g_townTrialDeadlineYear), 0x006b3c08, "og_alias_g_townTrialDeadlineYear"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_townTrialDeadlineMonth), sizeof(og_alias_g_townTrialDeadlineMonth), 0x006b3c0a, "og_alias_g_townTrialDeadlineMonth"},
     {reinterpret_cast<uintptr_t>(&og_fill_006b3c0b), sizeof(og_fill_006b3c0b), 0x006b3c0b, "og_fill_006b3c0b"},
@@ -1447,7 +1463,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 548;
+const uint32_t kOriginalGlobalCount = 556;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -1812,9 +1828,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051430c, 4, reinterpret_cast<uintptr_t>(&g_defaultGameCursor), 1, 0},
     {0x00514310, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusWindow), 1, 0},
     {0x00514314, 4, reinterpret_cast<uintptr_t>(&g_loaderStatusText), 1, 0},
-    {0x0051431c, 4, reinterpret_cast<uintptr_t>(&g_terrainPalette), 1, 0},
-    {0x0051432c, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
-    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
+    {0x00514334, 4, reinterpret_cast<uintptr_t>(&g_terrainPalette), 1, 0},
     {0x00514338, 4, reinterpret_cast<uintptr_t>(&g_shipAttackPathData), 1, 0},
     {0x0051433c, 4, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 0, 1, 0},
     {0x00514340, 20, reinterpret_cast<uintptr_t>(&g_townDetailVectors) + 8, 0, 0},
@@ -4014,36 +4028,46 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d1bc, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[5]), 1, 0},
     {0x0051d1c0, 4, reinterpret_cast<uintptr_t>(&g_shipAnimations[6]), 1, 0},
     {0x0051d1c8, 4, reinterpret_cast<uintptr_t>(&g_rankSortStopRecord), 1, 0},
-    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[0]), 1, 0},
-    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[1]), 1, 0},
-    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[2]), 1, 0},
-    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[3]), 1, 0},
-    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[4]), 1, 0},
-    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[5]), 1, 0},
-    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[6]), 1, 0},
-    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[7]), 1, 0},
-    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[8]), 1, 0},
-    {0x0051d1f0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[9]), 1, 0},
-    {0x0051d1f4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[10]), 1, 0},
-    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[11]), 1, 0},
-    {0x0051d1fc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[12]), 1, 0},
-    {0x0051d200, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[13]), 1, 0},
-    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[14]), 1, 0},
-    {0x0051d208, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[15]), 1, 0},
-    {0x0051d20c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[16]), 1, 0},
-    {0x0051d210, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[17]), 1, 0},
-    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[18]), 1, 0},
-    {0x0051d218, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[19]), 1, 0},
-    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[20]), 1, 0},
-    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[21]), 1, 0},
-    {0x0051d224, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[22]), 1, 0},
-    {0x0051d228, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[23]), 1, 0},
-    {0x0051d22c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[24]), 1, 0},
-    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[25]), 1, 0},
-    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[26]), 1, 0},
-    {0x0051d238, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[27]), 1, 0},
-    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[28]), 1, 0},
-    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[29]), 1, 0},
+    {0x0051d1cc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[0]), 1, 0},
+    {0x0051d1d0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[1]), 1, 0},
+    {0x0051d1d4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[2]), 1, 0},
+    {0x0051d1d8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[3]), 1, 0},
+    {0x0051d1dc, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[4]), 1, 0},
+    {0x0051d1e0, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[5]), 1, 0},
+    {0x0051d1e4, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[6]), 1, 0},
+    {0x0051d1e8, 4, reinterpret_cast<uintptr_t>(&g_governorNationNames[7]), 1, 0},
+    {0x0051d1ec, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[0]), 1, 0},
+    {0x0051d1f0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[1]), 1, 0},
+    {0x0051d1f4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[2]), 1, 0},
+    {0x0051d1f8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[3]), 1, 0},
+    {0x0051d1fc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[4]), 1, 0},
+    {0x0051d200, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[5]), 1, 0},
+    {0x0051d204, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[6]), 1, 0},
+    {0x0051d208, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[7]), 1, 0},
+    {0x0051d20c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[8]), 1, 0},
+    {0x0051d210, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[9]), 1, 0},
+    {0x0051d214, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[10]), 1, 0},
+    {0x0051d218, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[11]), 1, 0},
+    {0x0051d21c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[12]), 1, 0},
+    {0x0051d220, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[13]), 1, 0},
+    {0x0051d224, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[14]), 1, 0},
+    {0x0051d228, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[15]), 1, 0},
+    {0x0051d22c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[16]), 1, 0},
+    {0x0051d230, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[17]), 1, 0},
+    {0x0051d234, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[18]), 1, 0},
+    {0x0051d238, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[19]), 1, 0},
+    {0x0051d23c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[20]), 1, 0},
+    {0x0051d240, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[21]), 1, 0},
+    {0x0051d244, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[22]), 1, 0},
+    {0x0051d248, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[23]), 1, 0},
+    {0x0051d24c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[24]), 1, 0},
+    {0x0051d250, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[25]), 1, 0},
+    {0x0051d254, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[26]), 1, 0},
+    {0x0051d258, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[27]), 1, 0},
+    {0x0051d25c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[28]), 1, 0},
+    {0x0051d260, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[29]), 1, 0},
+    {0x0051d270, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
+    {0x0051d278, 4, reinterpret_cast<uintptr_t>(&g_terrainTexturePixels), 1, 0},
     {0x0051d288, 4, reinterpret_cast<uintptr_t>(&g_hoveredEntity), 1, 0},
     {0x0051d298, 4, reinterpret_cast<uintptr_t>(&g_softwareFrameBuffer), 1, 0},
     {0x0051d29c, 4, reinterpret_cast<uintptr_t>(&g_terrainStripNode), 1, 0},
@@ -4057,100 +4081,100 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521020, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
     {0x00521024, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
     {0x0052105c, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
-    {0x00521934, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[0]), 1, 0},
-    {0x00521938, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[1]), 1, 0},
-    {0x0052193c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[2]), 1, 0},
-    {0x00521940, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[3]), 1, 0},
-    {0x00521944, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[4]), 1, 0},
-    {0x00521948, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[5]), 1, 0},
-    {0x0052194c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[6]), 1, 0},
-    {0x00521950, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[7]), 1, 0},
-    {0x00521954, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[8]), 1, 0},
-    {0x00521958, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[9]), 1, 0},
-    {0x0052195c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[10]), 1, 0},
-    {0x00521960, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[11]), 1, 0},
-    {0x00521964, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[12]), 1, 0},
-    {0x00521968, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[13]), 1, 0},
-    {0x0052196c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[14]), 1, 0},
-    {0x00521970, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[15]), 1, 0},
-    {0x00521974, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[16]), 1, 0},
-    {0x00521978, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[17]), 1, 0},
-    {0x0052197c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[18]), 1, 0},
-    {0x00521980, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[19]), 1, 0},
-    {0x00521984, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[20]), 1, 0},
-    {0x00521988, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[21]), 1, 0},
-    {0x0052198c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[22]), 1, 0},
-    {0x00521990, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[23]), 1, 0},
-    {0x00521994, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[24]), 1, 0},
-    {0x00521998, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[25]), 1, 0},
-    {0x0052199c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[26]), 1, 0},
-    {0x005219a0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[27]), 1, 0},
-    {0x005219a4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[28]), 1, 0},
-    {0x005219a8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[29]), 1, 0},
-    {0x005219ac, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[30]), 1, 0},
-    {0x005219b0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[31]), 1, 0},
-    {0x005219b4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[32]), 1, 0},
-    {0x005219b8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[33]), 1, 0},
-    {0x005219bc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[34]), 1, 0},
-    {0x005219c0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[35]), 1, 0},
-    {0x005219c4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[36]), 1, 0},
-    {0x005219c8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[37]), 1, 0},
-    {0x005219cc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[38]), 1, 0},
-    {0x005219d0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[39]), 1, 0},
-    {0x005219d4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[40]), 1, 0},
-    {0x005219d8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[41]), 1, 0},
-    {0x005219dc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[42]), 1, 0},
-    {0x005219e0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[43]), 1, 0},
-    {0x005219e4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[44]), 1, 0},
-    {0x005219e8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[45]), 1, 0},
-    {0x005219ec, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[46]), 1, 0},
-    {0x005219f0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[47]), 1, 0},
-    {0x005219f4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[48]), 1, 0},
-    {0x005219f8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[49]), 1, 0},
-    {0x005219fc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[50]), 1, 0},
-    {0x00521a00, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[51]), 1, 0},
-    {0x00521a04, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[52]), 1, 0},
-    {0x00521a08, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[53]), 1, 0},
-    {0x00521a0c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[54]), 1, 0},
-    {0x00521a10, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[55]), 1, 0},
-    {0x00521a14, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[56]), 1, 0},
-    {0x00521a18, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[57]), 1, 0},
-    {0x00521a1c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[58]), 1, 0},
-    {0x00521a20, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[59]), 1, 0},
-    {0x00521a24, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[60]), 1, 0},
-    {0x00521a28, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[61]), 1, 0},
-    {0x00521a2c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
-    {0x00521a30, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
-    {0x00521a34, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[0]), 1, 0},
-    {0x00521a38, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[1]), 1, 0},
-    {0x00521a3c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[2]), 1, 0},
-    {0x00521a40, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[3]), 1, 0},
-    {0x00521a44, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[4]), 1, 0},
-    {0x00521a48, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[5]), 1, 0},
-    {0x00521a4c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[6]), 1, 0},
-    {0x00521a50, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[7]), 1, 0},
-    {0x00521a54, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[8]), 1, 0},
-    {0x00521a58, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[9]), 1, 0},
-    {0x00521a5c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[10]), 1, 0},
-    {0x00521a60, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[11]), 1, 0},
-    {0x00521a64, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[12]), 1, 0},
-    {0x00521a68, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[13]), 1, 0},
-    {0x00521a6c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[14]), 1, 0},
-    {0x00521a70, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[15]), 1, 0},
-    {0x00521a74, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[16]), 1, 0},
-    {0x00521a78, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[17]), 1, 0},
-    {0x00521a7c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[18]), 1, 0},
-    {0x00521a80, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[19]), 1, 0},
-    {0x00521a84, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[20]), 1, 0},
-    {0x00521a88, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[21]), 1, 0},
-    {0x00521a8c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[22]), 1, 0},
-    {0x00521a90, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[23]), 1, 0},
-    {0x00521a94, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[24]), 1, 0},
-    {0x00521a98, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[25]), 1, 0},
-    {0x00521a9c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[26]), 1, 0},
-    {0x00521aa0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[27]), 1, 0},
-    {0x00521aa4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[28]), 1, 0},
-    {0x00521aa8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[29]), 1, 0},
+    {0x00521a34, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[0]), 1, 0},
+    {0x00521a38, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[1]), 1, 0},
+    {0x00521a3c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[2]), 1, 0},
+    {0x00521a40, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[3]), 1, 0},
+    {0x00521a44, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[4]), 1, 0},
+    {0x00521a48, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[5]), 1, 0},
+    {0x00521a4c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[6]), 1, 0},
+    {0x00521a50, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[7]), 1, 0},
+    {0x00521a54, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[8]), 1, 0},
+    {0x00521a58, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[9]), 1, 0},
+    {0x00521a5c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[10]), 1, 0},
+    {0x00521a60, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[11]), 1, 0},
+    {0x00521a64, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[12]), 1, 0},
+    {0x00521a68, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[13]), 1, 0},
+    {0x00521a6c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[14]), 1, 0},
+    {0x00521a70, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[15]), 1, 0},
+    {0x00521a74, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[16]), 1, 0},
+    {0x00521a78, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[17]), 1, 0},
+    {0x00521a7c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[18]), 1, 0},
+    {0x00521a80, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[19]), 1, 0},
+    {0x00521a84, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[20]), 1, 0},
+    {0x00521a88, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[21]), 1, 0},
+    {0x00521a8c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[22]), 1, 0},
+    {0x00521a90, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[23]), 1, 0},
+    {0x00521a94, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[24]), 1, 0},
+    {0x00521a98, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[25]), 1, 0},
+    {0x00521a9c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[26]), 1, 0},
+    {0x00521aa0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[27]), 1, 0},
+    {0x00521aa4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[28]), 1, 0},
+    {0x00521aa8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[29]), 1, 0},
+    {0x00521aac, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[30]), 1, 0},
+    {0x00521ab0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[31]), 1, 0},
+    {0x00521ab4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[32]), 1, 0},
+    {0x00521ab8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[33]), 1, 0},
+    {0x00521abc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[34]), 1, 0},
+    {0x00521ac0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[35]), 1, 0},
+    {0x00521ac4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[36]), 1, 0},
+    {0x00521ac8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[37]), 1, 0},
+    {0x00521acc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[38]), 1, 0},
+    {0x00521ad0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[39]), 1, 0},
+    {0x00521ad4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[40]), 1, 0},
+    {0x00521ad8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[41]), 1, 0},
+    {0x00521adc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[42]), 1, 0},
+    {0x00521ae0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[43]), 1, 0},
+    {0x00521ae4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[44]), 1, 0},
+    {0x00521ae8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[45]), 1, 0},
+    {0x00521aec, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[46]), 1, 0},
+    {0x00521af0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[47]), 1, 0},
+    {0x00521af4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[48]), 1, 0},
+    {0x00521af8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[49]), 1, 0},
+    {0x00521afc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[50]), 1, 0},
+    {0x00521b00, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[51]), 1, 0},
+    {0x00521b04, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[52]), 1, 0},
+    {0x00521b08, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[53]), 1, 0},
+    {0x00521b0c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[54]), 1, 0},
+    {0x00521b10, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[55]), 1, 0},
+    {0x00521b14, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[56]), 1, 0},
+    {0x00521b18, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[57]), 1, 0},
+    {0x00521b1c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[58]), 1, 0},
+    {0x00521b20, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[59]), 1, 0},
+    {0x00521b24, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[60]), 1, 0},
+    {0x00521b28, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[61]), 1, 0},
+    {0x00521b2c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
+    {0x00521b30, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
+    {0x00521b34, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[0]), 1, 0},
+    {0x00521b38, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[1]), 1, 0},
+    {0x00521b3c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[2]), 1, 0},
+    {0x00521b40, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[3]), 1, 0},
+    {0x00521b44, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[4]), 1, 0},
+    {0x00521b48, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[5]), 1, 0},
+    {0x00521b4c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[6]), 1, 0},
+    {0x00521b50, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[7]), 1, 0},
+    {0x00521b54, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[8]), 1, 0},
+    {0x00521b58, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[9]), 1, 0},
+    {0x00521b5c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[10]), 1, 0},
+    {0x00521b60, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[11]), 1, 0},
+    {0x00521b64, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[12]), 1, 0},
+    {0x00521b68, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[13]), 1, 0},
+    {0x00521b6c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[14]), 1, 0},
+    {0x00521b70, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[15]), 1, 0},
+    {0x00521b74, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[16]), 1, 0},
+    {0x00521b78, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[17]), 1, 0},
+    {0x00521b7c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[18]), 1, 0},
+    {0x00521b80, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[19]), 1, 0},
+    {0x00521b84, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[20]), 1, 0},
+    {0x00521b88, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[21]), 1, 0},
+    {0x00521b8c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[22]), 1, 0},
+    {0x00521b90, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[23]), 1, 0},
+    {0x00521b94, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[24]), 1, 0},
+    {0x00521b98, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[25]), 1, 0},
+    {0x00521b9c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[26]), 1, 0},
+    {0x00521ba0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[27]), 1, 0},
+    {0x00521ba4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[28]), 1, 0},
+    {0x00521ba8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[29]), 1, 0},
     {0x00521e94, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
     {0x00521e98, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
     {0x00521e9c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
@@ -6660,7 +6684,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5209;
+const uint32_t kOriginalLayoutMapCount = 5217;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7092,19 +7116,28 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnit), 0x004029b0, 0, "CreateOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&CreateOriginalUnitFromProfile), 0x004029c0, 0, "CreateOriginalUnitFromProfile"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalPointHeading), 0x004029d0, 0, "CalculateOriginalPointHeading"},
-    {reinterpret_cast<uintptr_t>(&InitializeSailingTerrainResources), 0x004029e0, 0, "InitializeSailingTerrainResources"},
-    {reinterpret_cast<uintptr_t>(&BuildAndAttachSailingTerrainPalette), 0x004029f0, 0, "BuildAndAttachSailingTerrainPalette"},
-    {reinterpret_cast<uintptr_t>(&PackPaletteEntry), 0x00402a00, 0, "PackPaletteEntry"},
-    {reinterpret_cast<uintptr_t>(&ReleaseSailingTerrainResources), 0x00402a10, 0, "ReleaseSailingTerrainResources"},
-    {reinterpret_cast<uintptr_t>(&RenderSailingScene), 0x00402a20, 0, "RenderSailingScene"},
-    {reinterpret_cast<uintptr_t>(&ComposeSailingTerrainCell), 0x00402a30, 0, "ComposeSailingTerrainCell"},
-    {reinterpret_cast<uintptr_t>(&SelectSailingTerrainCell), 0x00402a40, 0, "SelectSailingTerrainCell"},
-    {reinterpret_cast<uintptr_t>(&SelectSailingThreeCategoryAtlas), 0x00402a50, 0, "SelectSailingThreeCategoryAtlas"},
-    {reinterpret_cast<uintptr_t>(&SelectSailingTwoCategoryAtlas), 0x00402a60, 0, "SelectSailingTwoCategoryAtlas"},
-    {reinterpret_cast<uintptr_t>(&RasterizeSailingTerrainCellBase), 0x00402a70, 0, "RasterizeSailingTerrainCellBase"},
-    {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402a80, 0, "RebuildSailingTerrainSourceSurface"},
-    {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402a90, 0, "InitializeHardcodedColorTable"},
-    {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402aa0, 0, "BuildAndAttachHardcodedPalette"},
+    {reinterpret_cast<uintptr_t>(&ComputeOriginalFrontPortCrewRatio), 0x004029e0, 0, "ComputeOriginalFrontPortCrewRatio"},
+    {reinterpret_cast<uintptr_t>(&HandleFleetOverlayEvent), 0x004029f0, 0, "HandleFleetOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalOverlayFleetVectors), 0x00402a00, 0, "ResetOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalOverlayFleetVectors), 0x00402a10, 0, "BuildOriginalOverlayFleetVectors"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalOverlayFleetLoadGauge), 0x00402a20, 0, "DrawOriginalOverlayFleetLoadGauge"},
+    {reinterpret_cast<uintptr_t>(&HandleCrewOverlayEvent), 0x00402a30, 0, "HandleCrewOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleMissionsOverlayEvent), 0x00402a40, 0, "HandleMissionsOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleLettersOverlayEvent), 0x00402a50, 0, "HandleLettersOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&HandleShipInformationOverlayEvent), 0x00402a60, 0, "HandleShipInformationOverlayEvent"},
+    {reinterpret_cast<uintptr_t>(&InitializeSailingTerrainResources), 0x00402a70, 0, "InitializeSailingTerrainResources"},
+    {reinterpret_cast<uintptr_t>(&BuildAndAttachSailingTerrainPalette), 0x00402a80, 0, "BuildAndAttachSailingTerrainPalette"},
+    {reinterpret_cast<uintptr_t>(&PackPaletteEntry), 0x00402a90, 0, "PackPaletteEntry"},
+    {reinterpret_cast<uintptr_t>(&ReleaseSailingTerrainResources), 0x00402aa0, 0, "ReleaseSailingTerrainResources"},
+    {reinterpret_cast<uintptr_t>(&RenderSailingScene), 0x00402ab0, 0, "RenderSailingScene"},
+    {reinterpret_cast<uintptr_t>(&ComposeSailingTerrainCell), 0x00402ac0, 0, "ComposeSailingTerrainCell"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingTerrainCell), 0x00402ad0, 0, "SelectSailingTerrainCell"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingThreeCategoryAtlas), 0x00402ae0, 0, "SelectSailingThreeCategoryAtlas"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingTwoCategoryAtlas), 0x00402af0, 0, "SelectSailingTwoCategoryAtlas"},
+    {reinterpret_cast<uintptr_t>(&RasterizeSailingTerrainCellBase), 0x00402b00, 0, "RasterizeSailingTerrainCellBase"},
+    {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402b10, 0, "RebuildSailingTerrainSourceSurface"},
+    {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402b20, 0, "InitializeHardcodedColorTable"},
+    {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402b30, 0, "BuildAndAttachHardcodedPalette"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7118,7 +7151,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 439;
+const uint32_t kOriginalCodeSymbolCount = 448;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7535,19 +7568,28 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004029b0, 0x004029c0, "CreateOriginalUnit"},
     {0x004029c0, 0x004029d0, "CreateOriginalUnitFromProfile"},
     {0x004029d0, 0x004029e0, "CalculateOriginalPointHeading"},
-    {0x004029e0, 0x004029f0, "InitializeSailingTerrainResources"},
-    {0x004029f0, 0x00402a00, "BuildAndAttachSailingTerrainPalette"},
-    {0x00402a00, 0x00402a10, "PackPaletteEntry"},
-    {0x00402a10, 0x00402a20, "ReleaseSailingTerrainResources"},
-    {0x00402a20, 0x00402a30, "RenderSailingScene"},
-    {0x00402a30, 0x00402a40, "ComposeSailingTerrainCell"},
-    {0x00402a40, 0x00402a50, "SelectSailingTerrainCell"},
-    {0x00402a50, 0x00402a60, "SelectSailingThreeCategoryAtlas"},
-    {0x00402a60, 0x00402a70, "SelectSailingTwoCategoryAtlas"},
-    {0x00402a70, 0x00402a80, "RasterizeSailingTerrainCellBase"},
-    {0x00402a80, 0x00402a90, "RebuildSailingTerrainSourceSurface"},
-    {0x00402a90, 0x00402aa0, "InitializeHardcodedColorTable"},
-    {0x00402aa0, 0x00402ab0, "BuildAndAttachHardcodedPalette"},
+    {0x004029e0, 0x004029f0, "ComputeOriginalFrontPortCrewRatio"},
+    {0x004029f0, 0x00402a00, "HandleFleetOverlayEvent"},
+    {0x00402a00, 0x00402a10, "ResetOriginalOverlayFleetVectors"},
+    {0x00402a10, 0x00402a20, "BuildOriginalOverlayFleetVectors"},
+    {0x00402a20, 0x00402a30, "DrawOriginalOverlayFleetLoadGauge"},
+    {0x00402a30, 0x00402a40, "HandleCrewOverlayEvent"},
+    {0x00402a40, 0x00402a50, "HandleMissionsOverlayEvent"},
+    {0x00402a50, 0x00402a60, "HandleLettersOverlayEvent"},
+    {0x00402a60, 0x00402a70, "HandleShipInformationOverlayEvent"},
+    {0x00402a70, 0x00402a80, "InitializeSailingTerrainResources"},
+    {0x00402a80, 0x00402a90, "BuildAndAttachSailingTerrainPalette"},
+    {0x00402a90, 0x00402aa0, "PackPaletteEntry"},
+    {0x00402aa0, 0x00402ab0, "ReleaseSailingTerrainResources"},
+    {0x00402ab0, 0x00402ac0, "RenderSailingScene"},
+    {0x00402ac0, 0x00402ad0, "ComposeSailingTerrainCell"},
+    {0x00402ad0, 0x00402ae0, "SelectSailingTerrainCell"},
+    {0x00402ae0, 0x00402af0, "SelectSailingThreeCategoryAtlas"},
+    {0x00402af0, 0x00402b00, "SelectSailingTwoCategoryAtlas"},
+    {0x00402b00, 0x00402b10, "RasterizeSailingTerrainCellBase"},
+    {0x00402b10, 0x00402b20, "RebuildSailingTerrainSourceSurface"},
+    {0x00402b20, 0x00402b30, "InitializeHardcodedColorTable"},
+    {0x00402b30, 0x00402b40, "BuildAndAttachHardcodedPalette"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7561,7 +7603,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 439;
+const uint32_t kOriginalFunctionCount = 448;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "gfx/ui_root_types.h"
+#include "platform/ddraw_types.h"
+#include "runtime/records.h"
 
 // One panel: its root (none while the log book is closed), its window in
 // the layout, its handler and a reserved word. The address of the root
@@ -79,3 +81,24 @@ void HandleOptionsOverlayEvent(OriginalControlEvent* event);
 // The end-game question and the build-a-pirate panel.
 void HandleEndGameOverlayEvent(OriginalControlEvent* event);
 void HandleBuildAPirateOverlayEvent(OriginalControlEvent* event);
+
+// The fleet panel: a row per ship (name, picture, load gauge); a right
+// press on a picture or gauge raises the ship information window.
+void HandleFleetOverlayEvent(OriginalControlEvent* event);
+// Empties both fleet vectors, keeping their blocks.
+void ResetOriginalOverlayFleetVectors();
+// Appends the flagship's fleet, in fleet order, to both fleet vectors.
+void BuildOriginalOverlayFleetVectors();
+// Ship index of the fleet record vector; null past its end.
+OriginalShip* OverlayFleetShip(uint32_t index);
+// The gauge's draw callback: the gauge's frame clipped from the top by
+// the ship's free hold.
+void DrawOriginalOverlayFleetLoadGauge(OriginalControlNode* control, const RECT* clip, const RECT* position);
+// The crew panel: ships, crews, provisions, shares and loyalty.
+void HandleCrewOverlayEvent(OriginalControlEvent* event);
+// The missions panel: the active mission's town, date and description.
+void HandleMissionsOverlayEvent(OriginalControlEvent* event);
+// The letters panel: the player's documents, one a page.
+void HandleLettersOverlayEvent(OriginalControlEvent* event);
+// The ship information window: what the selected fleet ship carries.
+void HandleShipInformationOverlayEvent(OriginalControlEvent* event);

@@ -16,7 +16,6 @@
 #include "runtime/log.h"
 #include "shell/image_vars.h"
 #include "shell/log_book.h"
-#include "shell/overlay_panel_links.h"
 #include "shell/palette_transition.h"
 #include "shell/software_cursor.h"
 #include "shell/startup_menu.h"

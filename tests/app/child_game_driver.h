@@ -80,15 +80,16 @@ inline void MoveTo(int x, int y) {
   }
 }
 
-// A left click on the centre of a control of an open root.
-inline bool ClickControl(OriginalUiRoot* root, int32_t id) {
+// A click (the left button unless another is given) on the centre of a
+// control of an open root.
+inline bool ClickControl(OriginalUiRoot* root, int32_t id, Uint8 button = SDL_BUTTON_LEFT) {
   RECT r{};
   if (!IsOpen(root) || !ResolveOriginalRootControlRectangle(root, id, &r)) return false;
   MoveTo((r.left + r.right) / 2 & ~1, (r.top + r.bottom) / 2 & ~1);
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event event{};
     event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = button;
     event.button.x = g_pointerPositionX, event.button.y = g_pointerPositionY;
     Push(event);
     SDL_Delay(kSettleMs);

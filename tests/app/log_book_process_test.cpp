@@ -3,7 +3,9 @@
 // helper thread clicks New Game and Begin, presses Esc on the map, which
 // opens the log book over it (its frame dumped), then clicks the End Game
 // tab and Yes, and the start-up menu shows again, where Esc no longer opens
-// the log book.
+// the log book. A second run opens the Fleet tab instead (its frame
+// dumped) and right-clicks the flagship's picture, which raises the ship
+// information window with the starting crew.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,17 +13,20 @@
 #include <vector>
 
 #include "child_game_driver.h"
+#include "gfx/control.h"
+#include "gfx/ui_root_window.h"
 #include "platform/display_chain_fixture.h"
 #include "platform/frame_dump.h"
 #include "platform/window_messages.h"
 #include "runtime/log.h"
 #include "shell/image_vars.h"
+#include "ships/ship.h"
 
 namespace {
 
 using namespace child_game;
 
-constexpr uint32_t kLogBookDump = 1;
+constexpr uint32_t kLogBookDump = 1, kFleetDump = 2;
 constexpr char kChild[] = "LogBookOverTheMap.Child";
 constexpr char kModeVariable[] = "SM_LOG_BOOK_CHILD";
 
@@ -49,10 +54,54 @@ void EndTheGameFromTheLogBook() {
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
-void Drive(std::string) {
+bool OpenTheLogBookOnANewGame() {
+  if (!ClickControl(g_mainMenuUiRoot, 1) || !WaitFor([] { return IsOpen(g_newGameUiRoot); })) return false;
+  ClickControl(g_newGameUiRoot, 15);
+  if (!WaitFor([] { return Settled(kViewCaribbeanMap); })) return false;
+  Key(SDL_SCANCODE_ESCAPE);
+  return WaitFor([] { return LogBookOpen() && (Flags() & kPresentationFading) == 0; });
+}
+
+// The value caption of the row of a heading of the ship information list.
+std::string ListedValue(int32_t heading, int32_t row) {
+  OriginalControlNode* list = FindOriginalRootControl(g_overlayPanels[kOverlayPanelShipInformation].root, 20000);
+  OriginalControlNode* items =
+      list != nullptr ? FindOriginalControl(list->firstChild, list->childCount, -39, 0) : nullptr;
+  OriginalControlNode* h =
+      items != nullptr ? FindOriginalControl(items->firstChild, items->childCount, heading, 0) : nullptr;
+  OriginalControlNode* r = h != nullptr ? FindOriginalControl(h->firstChild, h->childCount, row, 0) : nullptr;
+  return r != nullptr && r->firstChild != nullptr ? r->firstChild->caption : "(none)";
+}
+
+void ListTheFleetAndItsFlagshipsCrew() {
+  if (!OpenTheLogBookOnANewGame()) return;
+  ClickControl(g_overlayPanels[0].root, 1);
+  OriginalUiRoot* fleet = g_overlayPanels[1].root;
+  if (!WaitFor([fleet] { return IsOpen(fleet); })) return;
+  OriginalShip* flagship = OriginalPrimaryShip();
+  if (flagship != nullptr && std::string(FindOriginalRootControl(fleet, 107)->caption) == flagship->shipName)
+    ReferenceLog("log-book e2e: fleet row 0 names the flagship");
+  SDL_Delay(kSettleMs);
+  PresentDumpFrame(kFleetDump);
+  ClickControl(fleet, 108, SDL_BUTTON_RIGHT);
+  if (!WaitFor([] { return IsOpen(g_overlayPanels[kOverlayPanelShipInformation].root); })) return;
+  bool crew = ListedValue(3, 0) == std::to_string(flagship->marineCount) &&
+              ListedValue(3, 1) == std::to_string(flagship->gunnerCount) &&
+              ListedValue(3, 2) == std::to_string(flagship->sailorCount);
+  OriginalControlNode* list = FindOriginalRootControl(g_overlayPanels[kOverlayPanelShipInformation].root, 20000);
+  OriginalControlNode* officers = FindOriginalControl(list->firstChild->firstChild, list->firstChild->childCount, 4, 0);
+  ReferenceLog("log-book e2e: ship information: crew %s, %d officers", crew ? "as aboard" : "differs",
+               officers != nullptr ? officers->childCount : -1);
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
+void Drive(std::string mode) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
-  EndTheGameFromTheLogBook();
+  if (mode == "fleet")
+    ListTheFleetAndItsFlagshipsCrew();
+  else
+    EndTheGameFromTheLogBook();
 }
 
 }  // namespace
@@ -86,4 +135,25 @@ TEST(LogBookOverTheMap, EscOpensItWithItsTabsAndEndGameYesLeadsToTheStartupMenu)
     EXPECT_GT(glyphs, 10) << "the caption of tab " << id;
   }
   EXPECT_EQ(DumpPixelAt(book, 8 + 74 * 4 + 30, 30), page) << "no History tab";
+}
+
+TEST(LogBookOverTheMap, TheFleetTabListsTheFlagshipAndARightPressOnItShowsItsCrew) {
+  ChildRun run = RunChild(kChild, kModeVariable, "fleet");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "log-book e2e: fleet row 0 names the flagship"));
+  EXPECT_TRUE(Has(run.log, "log-book e2e: ship information: crew as aboard, 3 officers"));
+  // Row 0 (y 74-109 on the screen, the page's client at 44, 68) shows the
+  // picture and the name's glyphs over its backdrop; row 1 below it is blank.
+  std::vector<uint8_t> fleet = ReadDumpBytes(run.frames + "/frame_000002.bmp");
+  ASSERT_EQ(fleet.size(), 54u + 2400u * 600u);
+  EXPECT_NE(DumpPixelAt(fleet, 80, 90), DumpPixelAt(fleet, 405, 78)) << "the ship's picture";
+  auto glyphs = [&](int top) {
+    int count = 0;
+    for (int y = top; y < top + 36; ++y)
+      for (int x = 122; x < 398; ++x) count += DumpPixelAt(fleet, x, y) != DumpPixelAt(fleet, 405, top + 4);
+    return count;
+  };
+  EXPECT_GT(glyphs(74), 10) << "the flagship's name";
+  EXPECT_EQ(glyphs(112), 0) << "no second ship";
 }

@@ -1,6 +1,7 @@
 // The front port's game-image rows, declared from its manifest.
 #pragma once
 
+#include "screens/port/crew_share.h"
 #include "screens/port/fleet_transfers.h"
 #include "screens/port/front_port_view.h"
 #include "screens/port/front_port_strings.h"
