@@ -30,19 +30,6 @@ BmpSpec Seed(int32_t width, int32_t height, uint16_t bits, uint32_t compression)
   return spec;
 }
 
-DrawFace* BitmapDevice() {
-  static DrawFace* device = [] {
-    void* out = nullptr;
-    ShimDirectDrawCreate(nullptr, &out, nullptr);
-    auto* draw1 = static_cast<DrawFace*>(out);
-    draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out);
-    InitializeOriginalSurfaceLock();
-    BindOriginalGraphicsDevice714870(static_cast<DrawFace*>(out));
-    return static_cast<DrawFace*>(out);
-  }();
-  return device;
-}
-
 }  // namespace
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {
@@ -65,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const char* path = SmFuzzScratchFile("input.bmp", data, size);
   if (path == nullptr) return 0;
-  BitmapDevice();
+  SmFuzzGraphicsDevice();
   PALETTEENTRY palette[256];
   if (uint8_t* pixels = LoadOriginalBitmapPixels(path, palette, nullptr, nullptr)) OriginalFree(pixels);
   ShimSurface* surface = nullptr;

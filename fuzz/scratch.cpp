@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "gfx/display_context.h"
+#include "platform/shim_create.h"
+
 namespace {
 
 std::string g_scratch;
@@ -44,4 +47,17 @@ const char* SmFuzzScratchFile(const char* name, const uint8_t* data, size_t size
   bool ok = fwrite(data, 1, size, file) == size;
   ok = fclose(file) == 0 && ok;
   return ok ? path.c_str() : nullptr;
+}
+
+DrawFace* SmFuzzGraphicsDevice() {
+  static DrawFace* device = [] {
+    void* out = nullptr;
+    ShimDirectDrawCreate(nullptr, &out, nullptr);
+    auto* draw1 = static_cast<DrawFace*>(out);
+    draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out);
+    InitializeOriginalSurfaceLock();
+    BindOriginalGraphicsDevice714870(static_cast<DrawFace*>(out));
+    return static_cast<DrawFace*>(out);
+  }();
+  return device;
 }

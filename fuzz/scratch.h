@@ -10,3 +10,8 @@
 // the target's own files, so the case-insensitive path lookup lists a few
 // entries, not the whole system temporary directory.
 const char* SmFuzzScratchFile(const char* name, const uint8_t* data, size_t size);
+
+struct DrawFace;
+// A DirectDraw device made once with the surface lock, bound as the bitmap
+// loaders' device, for targets whose readers make surfaces.
+DrawFace* SmFuzzGraphicsDevice();

@@ -21,14 +21,15 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d266[2];
-extern uint8_t og_fill_0051d44e[466];
-extern uint8_t og_fill_00521a34[640];
+extern uint8_t og_fill_0051d267[1];
+extern uint8_t og_fill_0051d44e[2];
+extern uint8_t og_fill_0051d5e0[64];
+extern uint8_t og_fill_00521aac[520];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_005301a0[88372];
+extern uint8_t og_fill_005305a0[87348];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -294,6 +295,7 @@ static_assert(sizeof(g_terrainTextureHeight) == 4, "g_terrainTextureHeight: its 
 static_assert(sizeof(g_terrainOverviewBrushes) == 136, "g_terrainOverviewBrushes: its manifest row says 136 bytes");
 static_assert(sizeof(g_terrainBrushPaletteIndices) == 17, "g_terrainBrushPaletteIndices: its manifest row says 17 bytes");
 static_assert(sizeof(g_sailAmbientPlayed) == 1, "g_sailAmbientPlayed: its manifest row says 1 bytes");
+static_assert(sizeof(g_targetTownIndex) == 1, "g_targetTownIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_terrainRasterLeftLevel) == 4, "g_terrainRasterLeftLevel: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainRasterRightLevel) == 4, "g_terrainRasterRightLevel: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainRasterLeftStep) == 4, "g_terrainRasterLeftStep: its manifest row says 4 bytes");
@@ -342,6 +344,14 @@ static_assert(sizeof(g_leavingConfirmRoot) == 8, "g_leavingConfirmRoot: its mani
 static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_missionMessageBoxRoot) == 8, "g_missionMessageBoxRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_shipBehaviorCharset) == 38, "g_shipBehaviorCharset: its manifest row says 38 bytes");
+static_assert(sizeof(g_terrainPalette) == 8, "g_terrainPalette: its manifest row says 8 bytes");
+static_assert(sizeof(g_terrainAtlasNames) == 240, "g_terrainAtlasNames: its manifest row says 240 bytes");
+static_assert(sizeof(g_nearbyEntities) == 512, "g_nearbyEntities: its manifest row says 512 bytes");
+static_assert(sizeof(g_nearbyEntityCount) == 4, "g_nearbyEntityCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
+static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -459,6 +469,7 @@ static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manife
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
+static_assert(sizeof(g_terrainAtlases) == 240, "g_terrainAtlases: its manifest row says 240 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -543,6 +554,7 @@ static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: i
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_terrainPairYCoordinates) == 1156, "g_terrainPairYCoordinates: its manifest row says 1156 bytes");
 static_assert(sizeof(g_shipClassBehaviorTable) == 16128, "g_shipClassBehaviorTable: its manifest row says 16128 bytes");
+static_assert(sizeof(g_terrainPaletteEntries) == 1024, "g_terrainPaletteEntries: its manifest row says 1024 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1189,7 +1201,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainOverviewBrushes), sizeof(g_terrainOverviewBrushes), 0x0051d210, "g_terrainOverviewBrushes"},
     {reinterpret_cast<uintptr_t>(&g_terrainBrushPaletteIndices), sizeof(g_terrainBrushPaletteIndices), 0x0051d254, "g_terrainBrushPaletteIndices"},
     {reinterpret_cast<uintptr_t>(&g_sailAmbientPlayed), sizeof(g_sailAmbientPlayed), 0x0051d265, "g_sailAmbientPlayed"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d266), sizeof(og_fill_0051d266), 0x0051d266, "og_fill_0051d266"},
+    {reinterpret_cast<uintptr_t>(&g_targetTownIndex), sizeof(g_targetTownIndex), 0x0051d266, "g_targetTownIndex"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d267), sizeof(og_fill_0051d267), 0x0051d267, "og_fill_0051d267"},
     {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftLevel), sizeof(g_terrainRasterLeftLevel), 0x0051d268, "g_terrainRasterLeftLevel"},
     {reinterpret_cast<uintptr_t>(&g_terrainRasterRightLevel), sizeof(g_terrainRasterRightLevel), 0x0051d26c, "g_terrainRasterRightLevel"},
     {reinterpret_cast<uintptr_t>(&g_terrainRasterLeftStep), sizeof(g_terrainRasterLeftStep), 0x0051d270, "g_terrainRasterLeftStep"},
@@ -1239,6 +1252,15 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_missionMessageBoxRoot), sizeof(g_missionMessageBoxRoot), 0x0051d424, "g_missionMessageBoxRoot"},
     {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d428, "g_shipBehaviorCharset"},
     {reinterpret_cast<uintptr_t>(&og_fill_0051d44e), sizeof(og_fill_0051d44e), 0x0051d44e, "og_fill_0051d44e"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPalette), sizeof(g_terrainPalette), 0x0051d450, "g_terrainPalette"},
+    {reinterpret_cast<uintptr_t>(&g_terrainAtlasNames), sizeof(g_terrainAtlasNames), 0x0051d454, "g_terrainAtlasNames"},
+    {reinterpret_cast<uintptr_t>(&g_nearbyEntities), sizeof(g_nearbyEntities), 0x0051d4cc, "g_nearbyEntities"},
+    {reinterpret_cast<uintptr_t>(&g_nearbyEntityCount), sizeof(g_nearbyEntityCount), 0x0051d5cc, "g_nearbyEntityCount"},
+    {reinterpret_cast<uintptr_t>(&g_selectedNearbyIndex), sizeof(g_selectedNearbyIndex), 0x0051d5d0, "g_selectedNearbyIndex"},
+    {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d5d4, "g_sailingCacheSurface"},
+    {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d5d8, "g_selectedTerrainAtlas"},
+    {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d5dc, "g_sailingCellShades"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d5e0), sizeof(og_fill_0051d5e0), 0x0051d5e0, "og_fill_0051d5e0"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1356,7 +1378,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
     {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x00521934, "g_fleetTextScratchBuffer"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521a34), sizeof(og_fill_00521a34), 0x00521a34, "og_fill_00521a34"},
+    {reinterpret_cast<uintptr_t>(&g_terrainAtlases), sizeof(g_terrainAtlases), 0x00521a34, "g_terrainAtlases"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521aac), sizeof(og_fill_00521aac), 0x00521aac, "og_fill_00521aac"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1445,7 +1468,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
     {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x0052be1c, "g_terrainPairYCoordinates"},
     {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x0052c2a0, "g_shipClassBehaviorTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005301a0), sizeof(og_fill_005301a0), 0x005301a0, "og_fill_005301a0"},
+    {reinterpret_cast<uintptr_t>(&g_terrainPaletteEntries), sizeof(g_terrainPaletteEntries), 0x005301a0, "g_terrainPaletteEntries"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005305a0), sizeof(og_fill_005305a0), 0x005305a0, "og_fill_005305a0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1573,7 +1597,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 599;
+const uint32_t kOriginalGlobalCount = 611;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4218,6 +4242,102 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d41c, 4, reinterpret_cast<uintptr_t>(&g_leavingConfirmRoot), 1, 0},
     {0x0051d420, 4, reinterpret_cast<uintptr_t>(&g_selectedAlertControl), 1, 0},
     {0x0051d424, 4, reinterpret_cast<uintptr_t>(&g_missionMessageBoxRoot), 1, 0},
+    {0x0051d450, 4, reinterpret_cast<uintptr_t>(&g_terrainPalette), 1, 0},
+    {0x0051d454, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[0]), 1, 0},
+    {0x0051d458, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[1]), 1, 0},
+    {0x0051d45c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[2]), 1, 0},
+    {0x0051d460, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[3]), 1, 0},
+    {0x0051d464, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[4]), 1, 0},
+    {0x0051d468, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[5]), 1, 0},
+    {0x0051d46c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[6]), 1, 0},
+    {0x0051d470, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[7]), 1, 0},
+    {0x0051d474, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[8]), 1, 0},
+    {0x0051d478, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[9]), 1, 0},
+    {0x0051d47c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[10]), 1, 0},
+    {0x0051d480, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[11]), 1, 0},
+    {0x0051d484, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[12]), 1, 0},
+    {0x0051d488, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[13]), 1, 0},
+    {0x0051d48c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[14]), 1, 0},
+    {0x0051d490, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[15]), 1, 0},
+    {0x0051d494, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[16]), 1, 0},
+    {0x0051d498, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[17]), 1, 0},
+    {0x0051d49c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[18]), 1, 0},
+    {0x0051d4a0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[19]), 1, 0},
+    {0x0051d4a4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[20]), 1, 0},
+    {0x0051d4a8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[21]), 1, 0},
+    {0x0051d4ac, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[22]), 1, 0},
+    {0x0051d4b0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[23]), 1, 0},
+    {0x0051d4b4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[24]), 1, 0},
+    {0x0051d4b8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[25]), 1, 0},
+    {0x0051d4bc, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[26]), 1, 0},
+    {0x0051d4c0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[27]), 1, 0},
+    {0x0051d4c4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[28]), 1, 0},
+    {0x0051d4c8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlasNames[29]), 1, 0},
+    {0x0051d4cc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[0]), 1, 0},
+    {0x0051d4d0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[1]), 1, 0},
+    {0x0051d4d4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[2]), 1, 0},
+    {0x0051d4d8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[3]), 1, 0},
+    {0x0051d4dc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[4]), 1, 0},
+    {0x0051d4e0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[5]), 1, 0},
+    {0x0051d4e4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[6]), 1, 0},
+    {0x0051d4e8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[7]), 1, 0},
+    {0x0051d4ec, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[8]), 1, 0},
+    {0x0051d4f0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[9]), 1, 0},
+    {0x0051d4f4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[10]), 1, 0},
+    {0x0051d4f8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[11]), 1, 0},
+    {0x0051d4fc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[12]), 1, 0},
+    {0x0051d500, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[13]), 1, 0},
+    {0x0051d504, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[14]), 1, 0},
+    {0x0051d508, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[15]), 1, 0},
+    {0x0051d50c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[16]), 1, 0},
+    {0x0051d510, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[17]), 1, 0},
+    {0x0051d514, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[18]), 1, 0},
+    {0x0051d518, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[19]), 1, 0},
+    {0x0051d51c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[20]), 1, 0},
+    {0x0051d520, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[21]), 1, 0},
+    {0x0051d524, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[22]), 1, 0},
+    {0x0051d528, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[23]), 1, 0},
+    {0x0051d52c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[24]), 1, 0},
+    {0x0051d530, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[25]), 1, 0},
+    {0x0051d534, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[26]), 1, 0},
+    {0x0051d538, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[27]), 1, 0},
+    {0x0051d53c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[28]), 1, 0},
+    {0x0051d540, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[29]), 1, 0},
+    {0x0051d544, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[30]), 1, 0},
+    {0x0051d548, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[31]), 1, 0},
+    {0x0051d54c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[32]), 1, 0},
+    {0x0051d550, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[33]), 1, 0},
+    {0x0051d554, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[34]), 1, 0},
+    {0x0051d558, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[35]), 1, 0},
+    {0x0051d55c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[36]), 1, 0},
+    {0x0051d560, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[37]), 1, 0},
+    {0x0051d564, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[38]), 1, 0},
+    {0x0051d568, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[39]), 1, 0},
+    {0x0051d56c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[40]), 1, 0},
+    {0x0051d570, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[41]), 1, 0},
+    {0x0051d574, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[42]), 1, 0},
+    {0x0051d578, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[43]), 1, 0},
+    {0x0051d57c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[44]), 1, 0},
+    {0x0051d580, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[45]), 1, 0},
+    {0x0051d584, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[46]), 1, 0},
+    {0x0051d588, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[47]), 1, 0},
+    {0x0051d58c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[48]), 1, 0},
+    {0x0051d590, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[49]), 1, 0},
+    {0x0051d594, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[50]), 1, 0},
+    {0x0051d598, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[51]), 1, 0},
+    {0x0051d59c, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[52]), 1, 0},
+    {0x0051d5a0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[53]), 1, 0},
+    {0x0051d5a4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[54]), 1, 0},
+    {0x0051d5a8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[55]), 1, 0},
+    {0x0051d5ac, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[56]), 1, 0},
+    {0x0051d5b0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[57]), 1, 0},
+    {0x0051d5b4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[58]), 1, 0},
+    {0x0051d5b8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[59]), 1, 0},
+    {0x0051d5bc, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[60]), 1, 0},
+    {0x0051d5c0, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[61]), 1, 0},
+    {0x0051d5c4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
+    {0x0051d5c8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
+    {0x0051d5d4, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -4228,6 +4348,36 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521020, 4, reinterpret_cast<uintptr_t>(&g_movieQueueHead), 1, 0},
     {0x00521024, 4, reinterpret_cast<uintptr_t>(&g_currentMovie), 1, 0},
     {0x0052105c, 4, reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), 1, 0},
+    {0x00521a34, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[0]), 1, 0},
+    {0x00521a38, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[1]), 1, 0},
+    {0x00521a3c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[2]), 1, 0},
+    {0x00521a40, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[3]), 1, 0},
+    {0x00521a44, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[4]), 1, 0},
+    {0x00521a48, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[5]), 1, 0},
+    {0x00521a4c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[6]), 1, 0},
+    {0x00521a50, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[7]), 1, 0},
+    {0x00521a54, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[8]), 1, 0},
+    {0x00521a58, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[9]), 1, 0},
+    {0x00521a5c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[10]), 1, 0},
+    {0x00521a60, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[11]), 1, 0},
+    {0x00521a64, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[12]), 1, 0},
+    {0x00521a68, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[13]), 1, 0},
+    {0x00521a6c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[14]), 1, 0},
+    {0x00521a70, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[15]), 1, 0},
+    {0x00521a74, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[16]), 1, 0},
+    {0x00521a78, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[17]), 1, 0},
+    {0x00521a7c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[18]), 1, 0},
+    {0x00521a80, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[19]), 1, 0},
+    {0x00521a84, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[20]), 1, 0},
+    {0x00521a88, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[21]), 1, 0},
+    {0x00521a8c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[22]), 1, 0},
+    {0x00521a90, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[23]), 1, 0},
+    {0x00521a94, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[24]), 1, 0},
+    {0x00521a98, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[25]), 1, 0},
+    {0x00521a9c, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[26]), 1, 0},
+    {0x00521aa0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[27]), 1, 0},
+    {0x00521aa4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[28]), 1, 0},
+    {0x00521aa8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[29]), 1, 0},
     {0x00521e94, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
     {0x00521e98, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
     {0x00521e9c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
@@ -6737,7 +6887,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5160;
+const uint32_t kOriginalLayoutMapCount = 5286;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7228,6 +7378,19 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&AbsByteDiff), 0x00402d60, 0, "AbsByteDiff"},
     {reinterpret_cast<uintptr_t>(&AdvanceOriginalShipPathWaypoint), 0x00402d70, 0, "AdvanceOriginalShipPathWaypoint"},
     {reinterpret_cast<uintptr_t>(&SelectOriginalShipAvoidanceCandidate), 0x00402d80, 0, "SelectOriginalShipAvoidanceCandidate"},
+    {reinterpret_cast<uintptr_t>(&InitializeSailingTerrainResources), 0x00402d90, 0, "InitializeSailingTerrainResources"},
+    {reinterpret_cast<uintptr_t>(&BuildAndAttachSailingTerrainPalette), 0x00402da0, 0, "BuildAndAttachSailingTerrainPalette"},
+    {reinterpret_cast<uintptr_t>(&PackPaletteEntry), 0x00402db0, 0, "PackPaletteEntry"},
+    {reinterpret_cast<uintptr_t>(&ReleaseSailingTerrainResources), 0x00402dc0, 0, "ReleaseSailingTerrainResources"},
+    {reinterpret_cast<uintptr_t>(&RenderSailingScene), 0x00402dd0, 0, "RenderSailingScene"},
+    {reinterpret_cast<uintptr_t>(&ComposeSailingTerrainCell), 0x00402de0, 0, "ComposeSailingTerrainCell"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingTerrainCell), 0x00402df0, 0, "SelectSailingTerrainCell"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingThreeCategoryAtlas), 0x00402e00, 0, "SelectSailingThreeCategoryAtlas"},
+    {reinterpret_cast<uintptr_t>(&SelectSailingTwoCategoryAtlas), 0x00402e10, 0, "SelectSailingTwoCategoryAtlas"},
+    {reinterpret_cast<uintptr_t>(&RasterizeSailingTerrainCellBase), 0x00402e20, 0, "RasterizeSailingTerrainCellBase"},
+    {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402e30, 0, "RebuildSailingTerrainSourceSurface"},
+    {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402e40, 0, "InitializeHardcodedColorTable"},
+    {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402e50, 0, "BuildAndAttachHardcodedPalette"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7241,7 +7404,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 485;
+const uint32_t kOriginalCodeSymbolCount = 498;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7717,6 +7880,19 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402d60, 0x00402d70, "AbsByteDiff"},
     {0x00402d70, 0x00402d80, "AdvanceOriginalShipPathWaypoint"},
     {0x00402d80, 0x00402d90, "SelectOriginalShipAvoidanceCandidate"},
+    {0x00402d90, 0x00402da0, "InitializeSailingTerrainResources"},
+    {0x00402da0, 0x00402db0, "BuildAndAttachSailingTerrainPalette"},
+    {0x00402db0, 0x00402dc0, "PackPaletteEntry"},
+    {0x00402dc0, 0x00402dd0, "ReleaseSailingTerrainResources"},
+    {0x00402dd0, 0x00402de0, "RenderSailingScene"},
+    {0x00402de0, 0x00402df0, "ComposeSailingTerrainCell"},
+    {0x00402df0, 0x00402e00, "SelectSailingTerrainCell"},
+    {0x00402e00, 0x00402e10, "SelectSailingThreeCategoryAtlas"},
+    {0x00402e10, 0x00402e20, "SelectSailingTwoCategoryAtlas"},
+    {0x00402e20, 0x00402e30, "RasterizeSailingTerrainCellBase"},
+    {0x00402e30, 0x00402e40, "RebuildSailingTerrainSourceSurface"},
+    {0x00402e40, 0x00402e50, "InitializeHardcodedColorTable"},
+    {0x00402e50, 0x00402e60, "BuildAndAttachHardcodedPalette"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7730,7 +7906,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 485;
+const uint32_t kOriginalFunctionCount = 498;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

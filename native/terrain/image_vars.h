@@ -3,6 +3,7 @@
 
 #include "platform/ddraw_types.h"
 #include "terrain/map_bits.h"
+#include "terrain/sailing_cells.h"
 #include "terrain/terrain_queries.h"
 #include "terrain/terrain_source.h"
 #include "terrain/terrain_pickers.h"
@@ -14,3 +15,4 @@
 
 extern DDSURFACEDESC2 g_terrainSourceDesc;
 extern OriginalTerrainSpan g_terrainSpanRecords[kTerrainSpanCount];
+extern DDSURFACEDESC2 g_sailingCacheSurfaceDesc;

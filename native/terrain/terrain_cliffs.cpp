@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "gfx/display_context.h"
 #include "terrain/image_vars.h"
 #include "terrain/map_bits.h"
 #include "terrain/terrain_source.h"
 
 namespace {
 
-constexpr DWORD kSourceLockFlags = 0x801;  // wait, no system lock
 constexpr int32_t kBlock = 4;
 
 enum class Region { kNone, kLowerRight6, kBelowDiagonal6, kUpperRight10, kUpperLeft10, kAll };
@@ -110,18 +108,7 @@ void MarkBattleTerrainCliffs(const DDSURFACEDESC2* description) {
 
 void RebuildBattleTerrainSourceSurface(int32_t clipLeft, int32_t clipTop, int32_t clipRight, int32_t clipBottom,
                                        int32_t windowLeft, int32_t windowTop) {
-  LoadMapBitChunksAroundPoint(windowLeft, windowTop);
-  ShimSurface* source = g_terrainSourceSurface;
-  if (source == nullptr) return;
-  EnterOriginalSurfaceLock();
-  source->table->Unlock(source, nullptr);
-  LeaveOriginalSurfaceLock();
   const RECT clip = {clipLeft, clipTop, clipRight, clipBottom};
-  DrawLoadedMapBitsToSurface(source, &clip, 1, windowLeft, windowTop, g_gdiBaseColors);
-  EnterOriginalSurfaceLock();
-  g_terrainSourceDesc = {};
-  g_terrainSourceDesc.dwSize = sizeof g_terrainSourceDesc;
-  HRESULT locked = source->table->Lock(source, nullptr, &g_terrainSourceDesc, kSourceLockFlags, nullptr);
-  LeaveOriginalSurfaceLock();
-  if (locked == S_OK) MarkBattleTerrainCliffs(&g_terrainSourceDesc);
+  if (RedrawOriginalTerrainSource(&clip, 1, windowLeft, windowTop, g_gdiBaseColors))
+    MarkBattleTerrainCliffs(&g_terrainSourceDesc);
 }

@@ -64,6 +64,12 @@ void SampleOriginalTerrainSourceLowBits(const DDSURFACEDESC2* description, Origi
 // Marks the cliffs of a 640 x 640 battle source in place: blocks whose
 // corner levels step by 2 or more get class 9 pixels.
 void MarkBattleTerrainCliffs(const DDSURFACEDESC2* description);
+// Reloads the chunks around the window's top-left point and fills them
+// into the unlocked source in the mode's colours (1 battle, else sailing),
+// then locks it again into g_terrainSourceDesc; true when it is locked.
+// Nothing is drawn without a source surface.
+bool RedrawOriginalTerrainSource(const RECT* clip, int32_t mode, int32_t windowLeft, int32_t windowTop,
+                                 const uint32_t* colours);
 // Reloads the chunks around the window's top-left point, fills the battle
 // source and marks its cliffs.
 void RebuildBattleTerrainSourceSurface(int32_t clipLeft, int32_t clipTop, int32_t clipRight, int32_t clipBottom,

@@ -1,6 +1,7 @@
 // The town scene's game-image rows, declared from its manifest.
 #pragma once
 
+#include "town/battle_colours.h"
 #include "town/building_kinds.h"
 #include "town/building_marker_effect.h"
 #include "town/carried_objects.h"

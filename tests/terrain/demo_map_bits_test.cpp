@@ -1,13 +1,20 @@
 // The demo tree's chunks through the real load and fill: each demo town's
 // beach reads as ground and its navigation node as water in the battle
-// source rebuilt around it, and the revised chunk loads from its year on.
+// source rebuilt around it, the nodes are water and the land shows merged
+// land colours in the sailing source, and the revised chunk loads from its
+// year on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "demo_map_bits.h"
 #include "demo_world.h"
 #include "entity/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "terrain/map_bits.h"
+#include "terrain/sailing_cells.h"
 #include "terrain/terrain_source.h"
 #include "terrain_fixture.h"
 
@@ -33,6 +40,26 @@ class DemoMapBits : public TerrainTest {
     g_activeViewId = 0;
     TerrainTest::TearDown();
   }
+  // The source becomes the sailing view's, in the sailing palette.
+  void UseSailingView() {
+    g_terrainSourceSurface->table->Unlock(g_terrainSourceSurface, nullptr);
+    g_activeViewId = kViewSailing;
+    g_worldRectRight = g_worldRectBottom = kSailingSourcePixels;
+    MakeSource(Surface(kSailingSourcePixels, kSailingSourcePixels, g_terrainPaletteColors));
+  }
+  // The sailing source pixel at the point after a rebuild of the window
+  // around it.
+  uint8_t SailingPixelAt(DemoPoint point) {
+    g_cameraOriginX = point.x;
+    g_cameraOriginY = point.y;
+    RecenterOriginalTerrainSourceWindow();
+    memset(g_terrainSourceDesc.lpSurface, 0, static_cast<size_t>(g_terrainSourceDesc.lPitch) * g_terrainSourceDesc.dwHeight);
+    RebuildSailingTerrainSourceSurface(g_worldRectLeft, g_worldRectTop, g_worldRectRight, g_worldRectBottom,
+                                       g_terrainSourceLeft, g_terrainSourceTop);
+    int32_t column = 0, row = 0;
+    EXPECT_TRUE(WorldToTerrainCache(point.x, point.y, &column, &row, 0));
+    return static_cast<const uint8_t*>(g_terrainSourceDesc.lpSurface)[row * g_terrainSourceDesc.lPitch + column];
+  }
   // The class at the point after a rebuild of the window around it.
   uint8_t ClassAt(DemoPoint point) {
     g_cameraOriginX = point.x;
@@ -56,6 +83,21 @@ TEST_F(DemoMapBits, BeachesAreGroundAndNodesAreWater) {
     EXPECT_TRUE(IsWater(ClassAt(world.nodes[town.node].at))) << "town " << int{town.town};
   }
   EXPECT_TRUE(IsWater(ClassAt({200000, 200000}))) << "open sea without a chunk file";
+}
+
+TEST_F(DemoMapBits, SailingNodesAreWaterAndLandTakesAMergedColour) {
+  UseSailingView();
+  const DemoWorld& world = TheDemoWorld();
+  int32_t land = 0;
+  for (const DemoTown& town : world.towns) {
+    EXPECT_LT(SailingPixelAt(world.nodes[town.node].at), kSailingWaterBelow) << "town " << int{town.town};
+    uint8_t beach = SailingPixelAt(town.beach);
+    if (beach < kSailingWaterBelow) continue;
+    ++land;
+    const uint8_t merged[] = {40, 41, 64, 65, 88, 89, 104, 105};
+    EXPECT_NE(std::find(std::begin(merged), std::end(merged), beach), std::end(merged)) << int{beach};
+  }
+  EXPECT_GT(land, 0) << "no beach reads as land in the sailing source";
 }
 
 TEST_F(DemoMapBits, TheRevisedChunkLoadsFromItsYear) {

@@ -12,6 +12,7 @@
 
 #include "fixtures/map_bits_writer.h"
 #include "fixtures/scratch_tree.h"
+#include "fixtures/test_surfaces.h"
 #include "fixtures/world_data_writer.h"
 #include "gfx/display_context.h"
 #include "platform/object_pool.h"
@@ -102,14 +103,7 @@ class TerrainTest : public ::testing::Test {
 
   // An unlocked 8-bit surface whose palette is the colour table.
   ShimSurface* Surface(DWORD width, DWORD height, const uint32_t* colours) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    desc.dwWidth = width;
-    desc.dwHeight = height;
-    ShimSurface* s = nullptr;
-    EXPECT_EQ(draw_->table->CreateSurface(draw_, &desc, &s, nullptr), 0);
+    ShimSurface* s = CreateTestSurface(draw_, width, height);
     PALETTEENTRY entries[256];
     for (int i = 0; i < 256; ++i)
       entries[i] = {static_cast<uint8_t>(colours[i]), static_cast<uint8_t>(colours[i] >> 8),
@@ -122,16 +116,7 @@ class TerrainTest : public ::testing::Test {
     return s;
   }
   // The surface's pixels, read through a lock.
-  std::vector<uint8_t> Pixels(ShimSurface* s) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    EXPECT_EQ(s->table->Lock(s, nullptr, &desc, 0x801, nullptr), 0);
-    std::vector<uint8_t> pixels(desc.dwWidth * desc.dwHeight);
-    for (DWORD y = 0; y < desc.dwHeight; ++y)
-      memcpy(&pixels[y * desc.dwWidth], static_cast<uint8_t*>(desc.lpSurface) + y * desc.lPitch, desc.dwWidth);
-    s->table->Unlock(s, nullptr);
-    return pixels;
-  }
+  std::vector<uint8_t> Pixels(ShimSurface* s) { return TestSurfacePixels(s); }
   // Locks the surface into g_terrainSourceDesc as the terrain source.
   void MakeSource(ShimSurface* s) {
     g_terrainSourceSurface = s;

@@ -16,6 +16,7 @@
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
 #include "demo_missions.h"
+#include "demo_sailing_terrain.h"
 #include "demo_movie.h"
 #include "demo_snapshots.h"
 #include "demo_navigation.h"
@@ -84,5 +85,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoEndgame(root);
   ok = ok && WriteDemoLogBook(root);
   ok = ok && WriteDemoBattleTexture(root);
+  ok = ok && WriteDemoSailingTerrain(root);
   return ok ? 0 : 1;
 }

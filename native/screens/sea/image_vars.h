@@ -11,6 +11,10 @@
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/leaving_links.h"
 #include "screens/sea/sailing_view_links.h"
+#include "screens/sea/sailing_scene.h"
+#include "platform/ddraw_types.h"
+#include "runtime/records.h"
+#include "gfx/ui_root_types.h"
 
 #include "runtime/image_declare.h"
 #include "screens/sea/image.def"

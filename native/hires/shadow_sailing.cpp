@@ -1,5 +1,5 @@
-#include "hires/shadow_terrain_cell.h"
+#include "hires/shadow_sailing.h"
 
-#include "hires/sailing_cell_links.h"
+#include "terrain/sailing_cells.h"
 
 void ShadowRasterizeSailingTerrainCellBase() { RasterizeSailingTerrainCellBase(); }
