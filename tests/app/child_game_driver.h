@@ -37,10 +37,11 @@ inline constexpr uint32_t kSettleMs = 150;
 
 inline uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
 
-// Waits up to ten seconds for the condition; false when it never held.
+// Waits up to seconds (ten unless given) for the condition; false when it
+// never held.
 template <typename Condition>
-inline bool WaitFor(Condition condition) {
-  for (int i = 0; i < 1000; ++i) {
+inline bool WaitFor(Condition condition, int seconds = 10) {
+  for (int i = 0; i < seconds * 100; ++i) {
     if (condition()) return true;
     SDL_Delay(10);
   }
@@ -128,8 +129,10 @@ struct ChildRun {
 };
 
 // Runs this test binary's child test (filter) with mode in the variable
-// modeVariable, on one demo tree per test binary.
-inline ChildRun RunChild(const char* filter, const char* modeVariable, const char* mode) {
+// modeVariable, on one demo tree per test binary; the child is ended after
+// exitAfterMs.
+inline ChildRun RunChild(const char* filter, const char* modeVariable, const char* mode,
+                         const char* exitAfterMs = "30000") {
   static std::string tree;
   if (tree.empty()) {
     tree = MakeTempDirectory();
@@ -148,7 +151,7 @@ inline ChildRun RunChild(const char* filter, const char* modeVariable, const cha
                  {"SALTMARROW_AUDIO_DEVICE", "dummy"},
                  {"SALTMARROW_FRAME_DUMP", tree + "/" + mode + "-frames"},
                  {"SALTMARROW_FRAME_DUMP_FRAMES", "1,2"},
-                 {"SALTMARROW_EXIT_AFTER_MS", "30000"}};
+                 {"SALTMARROW_EXIT_AFTER_MS", exitAfterMs}};
   options.arguments = {std::string("--gtest_filter=") + filter};
   ChildRun run{RunProcess("/proc/self/exe", options), {}, tree + "/" + mode + "-frames", tree};
   run.log = ReadLines(log);

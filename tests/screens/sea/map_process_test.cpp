@@ -5,11 +5,14 @@
 // the picture is dumped and compared with a golden image; then a helper
 // thread presses the marker of town 75, a few days' sail away, which plans
 // the flagship's route, and Start Voyage, which sets the fleet moving; a
-// later dump shows the planned route line. Closing the window ends the
-// child with 0.
+// later dump, once the flagship has sailed on, shows the planned route line
+// and the flagship's icon moved along it. The child waits for the arrival at
+// town 75; closing the window then ends it with 0.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -43,6 +46,22 @@ constexpr uint32_t kSettledDump = 1, kVoyageDump = 2;
 constexpr int16_t kStartYear = 1650;
 constexpr uint8_t kStartTown = 48;
 constexpr uint32_t kDestination = 75;
+// The later dump waits until the flagship is this far (screen pixels, both
+// axes summed) from its start; the whole sail to town 75 takes some 15 to
+// 30 s on an idle machine, so the waits leave ample room.
+constexpr int kSailedPixels = 24;
+constexpr int kSailSeconds = 60, kArrivalSeconds = 180;
+constexpr char kChildLifetimeMs[] = "300000";
+
+struct Point {
+  int32_t x = -1, y = -1;
+};
+
+Point FlagshipOnScreen() {
+  Point p;
+  if (OriginalShip* flagship = OriginalPrimaryShip()) WorldToScreen(ShipX(flagship), ShipY(flagship), &p.x, &p.y);
+  return p;
+}
 
 void RequestNewGame() {
   memset(g_startupDefaults, 0, sizeof g_startupDefaults);
@@ -75,7 +94,7 @@ bool RoutePlanned() {
          FindOriginalEntityActionByTag(&flagship->header.actionRoot, kKindPlayerRoute) != nullptr;
 }
 
-void SailToTheDestination() {
+void SailToTheDestination(Point start) {
   int32_t x = 0, y = 0;
   const OriginalTownRecord& town = g_townRecords[kDestination];
   WorldToScreen(town.worldX, town.worldY, &x, &y);
@@ -88,8 +107,15 @@ void SailToTheDestination() {
   if (!WaitFor([] { return (g_worldMapFlags & kWorldMapVoyage) != 0; })) return;
   ReferenceLog("map e2e: voyage, simulation state %u", g_activeSimState);
   MoveTo(760, 580);
-  SDL_Delay(4 * kSettleMs);
+  auto sailed = [start] {
+    Point p = FlagshipOnScreen();
+    return abs(p.x - start.x) + abs(p.y - start.y) >= kSailedPixels;
+  };
+  if (!WaitFor(sailed, kSailSeconds)) return;
   PresentDumpFrame(kVoyageDump);
+  Point later = FlagshipOnScreen();
+  ReferenceLog("map e2e: sailing flagship at %d,%d", later.x, later.y);
+  if (WaitFor([] { return g_activeSimState == kSimStopped; }, kArrivalSeconds)) ReferenceLog("map e2e: stopped");
 }
 
 void Drive(std::string) {
@@ -101,7 +127,9 @@ void Drive(std::string) {
   ReferenceLog("map e2e: map open, %u town markers", g_entityClassSlots[kMapMarkerClass].count);
   SDL_Delay(4 * kSettleMs);
   PresentDumpFrame(kSettledDump);
-  SailToTheDestination();
+  Point start = FlagshipOnScreen();
+  ReferenceLog("map e2e: settled flagship at %d,%d", start.x, start.y);
+  SailToTheDestination(start);
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
@@ -115,6 +143,24 @@ std::vector<uint8_t> ViewportOf(const std::vector<uint8_t>& bmp) {
       rgb.push_back(static_cast<uint8_t>(p));
     }
   return rgb;
+}
+
+// The flagship's point the child logged with the dump taken when.
+Point LoggedFlagship(const std::vector<std::string>& log, const std::string& when) {
+  std::string prefix = "map e2e: " + when + " flagship at ";
+  Point p;
+  for (const std::string& line : log)
+    if (line.rfind(prefix, 0) == 0) sscanf(line.c_str() + prefix.size(), "%d,%d", &p.x, &p.y);
+  return p;
+}
+
+// The icon is drawn centred on the point; the dump may lag the point by a
+// frame, so one pixel either way counts.
+bool HasColourNear(const std::vector<uint8_t>& bmp, Point p, uint32_t colour) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (DumpPixelAt(bmp, p.x + dx, p.y + dy) == colour) return true;
+  return false;
 }
 
 int CountDifferent(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -132,7 +178,7 @@ TEST(MapProcess, Child) {
 }
 
 TEST(MapProcess, ANewGameOpensTheMapAndATownPressPlansTheVoyage) {
-  ChildRun run = RunChild(kChild, kModeVariable, "map");
+  ChildRun run = RunChild(kChild, kModeVariable, "map", kChildLifetimeMs);
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_EQ(run.result.exitCode, 0);
   EXPECT_TRUE(HasLineStartingWith(run.log, "map e2e: map open"));
@@ -146,4 +192,15 @@ TEST(MapProcess, ANewGameOpensTheMapAndATownPressPlansTheVoyage) {
   ExpectGoldenFile("map_new_game", v.right - v.left + 1, v.bottom - v.top + 1, 3, ViewportOf(settled), v.left, v.top);
   // The planned route is drawn over the picture in its own colour.
   EXPECT_GT(CountDifferent(ViewportOf(settled), ViewportOf(voyage)), 20) << "the route line";
+
+  // The flagship's icon left its start and stands further along the route.
+  Point start = LoggedFlagship(run.log, "settled"), later = LoggedFlagship(run.log, "sailing");
+  ASSERT_GE(start.x, v.left) << "no settled flagship point";
+  ASSERT_GE(later.x, v.left) << "the flagship never sailed " << kSailedPixels << " pixels";
+  uint32_t icon = DumpPixelAt(settled, start.x, start.y);
+  EXPECT_FALSE(HasColourNear(settled, later, icon)) << "the icon's colour is the map's there";
+  EXPECT_TRUE(HasColourNear(voyage, later, icon)) << "no icon at " << later.x << "," << later.y;
+  EXPECT_NE(DumpPixelAt(voyage, start.x, start.y), icon) << "the icon still at its start";
+  EXPECT_TRUE(HasLineStartingWith(run.log, "map-arrival: town=75 "));
+  EXPECT_TRUE(Has(run.log, "map e2e: stopped"));
 }
