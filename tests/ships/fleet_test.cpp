@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "entity/entity_fixture.h"
+#include "fixtures/process_runner.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/log.h"
@@ -64,10 +65,10 @@ class Fleets : public EntityWorld {
 };
 
 // The log lines written while the object lives, SALTMARROW_LOG naming a
-// scratch file.
+// scratch file of its own (tests of this file run side by side).
 class LogCapture {
  public:
-  LogCapture() : path_(std::string(getcwd(here_, sizeof here_)) + "/fleet_test.log") {
+  LogCapture() : path_(MakeTempDirectory() + "/fleet_test.log") {
     std::strcpy(saved_, g_logPath);
     setenv("SALTMARROW_LOG", path_.c_str(), 1);
     StartLog();
@@ -88,7 +89,6 @@ class LogCapture {
   }
 
  private:
-  char here_[4096];
   char saved_[kLogPathSize];
   std::string path_;
 };
