@@ -23,13 +23,13 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d267[1];
 extern uint8_t og_fill_0051d44e[2];
-extern uint8_t og_fill_0051d5e0[64];
+extern uint8_t og_fill_0051d5fc[36];
 extern uint8_t og_fill_00521aac[520];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_005305a0[87348];
+extern uint8_t og_fill_00530ae0[86004];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -352,6 +352,11 @@ static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its ma
 static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
+static_assert(sizeof(g_encounterGroupSize) == 4, "g_encounterGroupSize: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipCloseApproachSpeedScale) == 8, "g_shipCloseApproachSpeedScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipEncounterOutnumberRatio) == 8, "g_shipEncounterOutnumberRatio: its manifest row says 8 bytes");
+static_assert(sizeof(g_combatSkillFaction5Scale) == 4, "g_combatSkillFaction5Scale: its manifest row says 4 bytes");
+static_assert(sizeof(g_combatSkillTimeScale) == 4, "g_combatSkillTimeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -555,6 +560,7 @@ static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText:
 static_assert(sizeof(g_terrainPairYCoordinates) == 1156, "g_terrainPairYCoordinates: its manifest row says 1156 bytes");
 static_assert(sizeof(g_shipClassBehaviorTable) == 16128, "g_shipClassBehaviorTable: its manifest row says 16128 bytes");
 static_assert(sizeof(g_terrainPaletteEntries) == 1024, "g_terrainPaletteEntries: its manifest row says 1024 bytes");
+static_assert(sizeof(g_encounterRowTable) == 1344, "g_encounterRowTable: its manifest row says 1344 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1260,7 +1266,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d5d4, "g_sailingCacheSurface"},
     {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d5d8, "g_selectedTerrainAtlas"},
     {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d5dc, "g_sailingCellShades"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d5e0), sizeof(og_fill_0051d5e0), 0x0051d5e0, "og_fill_0051d5e0"},
+    {reinterpret_cast<uintptr_t>(&g_encounterGroupSize), sizeof(g_encounterGroupSize), 0x0051d5e0, "g_encounterGroupSize"},
+    {reinterpret_cast<uintptr_t>(&g_shipCloseApproachSpeedScale), sizeof(g_shipCloseApproachSpeedScale), 0x0051d5e4, "g_shipCloseApproachSpeedScale"},
+    {reinterpret_cast<uintptr_t>(&g_shipEncounterOutnumberRatio), sizeof(g_shipEncounterOutnumberRatio), 0x0051d5ec, "g_shipEncounterOutnumberRatio"},
+    {reinterpret_cast<uintptr_t>(&g_combatSkillFaction5Scale), sizeof(g_combatSkillFaction5Scale), 0x0051d5f4, "g_combatSkillFaction5Scale"},
+    {reinterpret_cast<uintptr_t>(&g_combatSkillTimeScale), sizeof(g_combatSkillTimeScale), 0x0051d5f8, "g_combatSkillTimeScale"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d5fc), sizeof(og_fill_0051d5fc), 0x0051d5fc, "og_fill_0051d5fc"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1469,7 +1480,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x0052be1c, "g_terrainPairYCoordinates"},
     {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x0052c2a0, "g_shipClassBehaviorTable"},
     {reinterpret_cast<uintptr_t>(&g_terrainPaletteEntries), sizeof(g_terrainPaletteEntries), 0x005301a0, "g_terrainPaletteEntries"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005305a0), sizeof(og_fill_005305a0), 0x005305a0, "og_fill_005305a0"},
+    {reinterpret_cast<uintptr_t>(&g_encounterRowTable), sizeof(g_encounterRowTable), 0x005305a0, "g_encounterRowTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00530ae0), sizeof(og_fill_00530ae0), 0x00530ae0, "og_fill_00530ae0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1597,7 +1609,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 611;
+const uint32_t kOriginalGlobalCount = 617;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7391,6 +7403,9 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402e30, 0, "RebuildSailingTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402e40, 0, "InitializeHardcodedColorTable"},
     {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402e50, 0, "BuildAndAttachHardcodedPalette"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipEncounterGroup), 0x00402e60, 0, "RunOriginalShipEncounterGroup"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalShipRangeBehaviorOutcome), 0x00402e70, 0, "QueryOriginalShipRangeBehaviorOutcome"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalShipPartnerCombatValue), 0x00402e80, 0, "CalculateOriginalShipPartnerCombatValue"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7404,7 +7419,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 498;
+const uint32_t kOriginalCodeSymbolCount = 501;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7893,6 +7908,9 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402e30, 0x00402e40, "RebuildSailingTerrainSourceSurface"},
     {0x00402e40, 0x00402e50, "InitializeHardcodedColorTable"},
     {0x00402e50, 0x00402e60, "BuildAndAttachHardcodedPalette"},
+    {0x00402e60, 0x00402e70, "RunOriginalShipEncounterGroup"},
+    {0x00402e70, 0x00402e80, "QueryOriginalShipRangeBehaviorOutcome"},
+    {0x00402e80, 0x00402e90, "CalculateOriginalShipPartnerCombatValue"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7906,7 +7924,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 498;
+const uint32_t kOriginalFunctionCount = 501;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
