@@ -87,6 +87,7 @@ uint8_t OriginalDiplomacyRelation(uint8_t row, uint8_t column) {
 }
 
 bool RollOriginalShipFleeChance(OriginalShip* ship) {
+  ship = OriginalFleetLeaderOf(ship);
   if ((ship->encounterFlags & kRecognised) != 0) return true;
   if ((ship->encounterFlags & kDecided) != 0) return RecognitionResult(ship) != 0;
   auto* captain = reinterpret_cast<OriginalUnit*>(FindOriginalShipFlag1Unit(&ship->header));
@@ -99,10 +100,12 @@ bool RollOriginalShipFleeChance(OriginalShip* ship) {
 }
 
 void ComputeOriginalShipStanceByte(OriginalShip* ship) {
+  ship = OriginalFleetLeaderOf(ship);
   ship->townStanding = (ship->encounterFlags & kRecognised) != 0 ? ship->townStandingAlt : FlagRelationCode(ship);
 }
 
 bool UpdateOriginalUnitCombatRelationFlags(OriginalShip* ship) {
+  ship = OriginalFleetLeaderOf(ship);
   OriginalShip* flagship = OriginalPrimaryShip();
   if ((flagship != nullptr && InPort(flagship)) || InPort(ship) || (ship->encounterFlags & kDecided) != 0)
     return false;
@@ -130,7 +133,9 @@ bool UpdateOriginalUnitCombatRelationFlags(OriginalShip* ship) {
 }
 
 uint32_t QueryOriginalShipRangeBehaviorOutcome(OriginalShip* ship) {
-  if (ship == nullptr || InPort(ship) || g_activeViewId != kViewCaribbeanMap) return 0;
+  if (ship == nullptr) return 0;
+  ship = OriginalFleetLeaderOf(ship);
+  if (InPort(ship) || g_activeViewId != kViewCaribbeanMap) return 0;
   if (UpdateOriginalUnitCombatRelationFlags(ship)) return 2;
   OriginalShip* flagship = OriginalPrimaryShip();
   if (flagship == nullptr || (ship->encounterFlags & kNoMapStop) != 0 || NearLastDepartedTown(flagship)) return 0;

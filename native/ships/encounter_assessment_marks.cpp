@@ -56,6 +56,7 @@ bool Eligible(const OriginalShip* leader, const OriginalShip* other) {
 }  // namespace
 
 bool AdvanceOriginalShipEncounterApproachStage(OriginalShip* leader) {
+  leader = OriginalFleetLeaderOf(leader);
   uint32_t d = leader->playerDistance;
   switch (leader->encounterState) {
     case 2: if (d < kStageOne) leader->encounterState = 3; return true;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "encounter_fixture.h"
+#include "screens/sea/caribbean_map_view.h"
+#include "ships/image_vars.h"
+#include "ships/ship_update.h"
 #include "world/letters_of_marque.h"
 
 namespace {
@@ -205,6 +208,21 @@ TEST_F(Assessment, ApproachStagesByDistance) {
     ship->playerDistance = c.distance;
     EXPECT_EQ(AdvanceOriginalShipEncounterApproachStage(ship), c.expected) << int(c.state) << " " << c.distance;
     EXPECT_EQ(ship->encounterState, c.stateAfter) << int(c.state) << " " << c.distance;
+  }
+}
+
+TEST_F(Assessment, ReadinessBytesSaturate) {
+  struct Case {
+    uint8_t s7, s8;
+    int8_t a, b;
+    uint8_t e7, e8;
+  } cases[] = {{100, 100, -5, 20, 95, 120}, {3, 250, -5, 20, 0, 255}, {0, 255, 127, -128, 127, 127}};
+  for (const Case& c : cases) {
+    OriginalShip* ship = Ship(1, 3);
+    ship->encounterStats[7] = c.s7, ship->encounterStats[8] = c.s8;
+    AdjustOriginalShipStateBytePair(ship, c.a, c.b);
+    EXPECT_EQ(ship->encounterStats[7], c.e7);
+    EXPECT_EQ(ship->encounterStats[8], c.e8);
   }
 }
 
@@ -427,4 +445,30 @@ TEST_F(Assessment, BoardingValueSkillExcessOfTwentyTakesTheCap) {
     uint32_t v = CalculateOriginalShipPartnerCombatValue(ship);
     EXPECT_TRUE(v == base + 1 || v == base + 2) << int(c.excess) << ": " << v << " for " << base;
   }
+}
+
+// The route: a leader's map step measures the flagship, asks the map
+// question and stops the voyage by its answer.
+TEST_F(Assessment, AMapLeaderStopsTheVoyageByItsAnswer) {
+  In(kSimWorld);
+  OriginalShip* flagship = Flagship(1000000, 1000000);
+  og_alias_g_lastDepartedTownIndex = 0;  // town 0 lies at the origin, far enough
+  g_updateViewCallback = nullptr;
+  g_battleTarget = nullptr;
+
+  g_mapAlertMode = 2;
+  OriginalShip* trader = Ship(1, 3, 1000000, 1500000);
+  trader->fleetRole = 2;
+  EXPECT_EQ(UpdateOriginalShipVisualState(&trader->header), 1);
+  EXPECT_EQ(g_battleTarget, trader) << "the player is asked";
+  EXPECT_EQ(g_activeSimState, kSimWorld);
+
+  OriginalShip* hunter = Ship(1, 3, 1000000, 1500000);
+  hunter->fleetRole = 1;
+  EXPECT_EQ(UpdateOriginalShipVisualState(&hunter->header), 1);
+  EXPECT_EQ(g_updateViewCallback, UpdateOriginalCaribbeanMapSailingTransition) << "straight to the sailing view";
+  EXPECT_EQ(g_activeSimState, kSimStopped);
+  g_updateViewCallback = nullptr;
+  g_battleTarget = nullptr;
+  EXPECT_EQ(flagship->header.flags & kShipInPort, 0u);
 }
