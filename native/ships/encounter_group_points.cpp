@@ -67,6 +67,7 @@ int32_t Score(OriginalShip* ship, OriginalShip* target, const OriginalEncounterC
   if (ApproximatePointDistance(qx, qy, c.x, c.y) >= static_cast<uint32_t>(row[kReach])) return kRejected;
   int32_t score = kBaseScore + row[kBonus];
   if (i < n) score += row[kAheadBonus];
+  // Kept: the right ray's bonus reaches the first point of the next ray.
   if (i >= 2 * n && i <= 3 * n) score += row[kRightBonus];
   if (static_cast<uint8_t>(ship->windDirection - OriginalEncounterHeading(c.x, c.y, qx, qy) - kWindOffset) >= kWindSector)
     score += row[kWindBonus];

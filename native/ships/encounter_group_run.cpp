@@ -154,6 +154,7 @@ OriginalShip* KeepColumn(OriginalShip* member, OriginalShip* leader, uint32_t sp
   if (f < kColumnHeld && next == leader) {
     member->speedCap = INT_MAX;
   } else if (f > kColumnBroken || next != leader) {
+    // Kept: a member out of column cuts off the ship behind it, not itself.
     SplitOff(next);
     if (*left > 0) *left -= 1;
   }

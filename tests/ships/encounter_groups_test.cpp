@@ -242,3 +242,30 @@ TEST_F(Groups, NoTerrainCorrectionOutsideTheCloseViews) {
   EXPECT_EQ(x, 5000);
   EXPECT_EQ(y, 7000);
 }
+
+TEST_F(Groups, TheBreakUpPassSplitsShipsBesideThePlayerByRole) {
+  In(kSimSailing);
+  OriginalShip* flagship = Flagship(0, 0);
+  Arm(flagship);
+  flagship->marineCount = 1000;  // never boarded
+  Ships g = FleetOfTiers({0, 0, 0});
+  g[0]->header.y = 300, g[1]->header.y = 400, g[2]->header.y = 1500;
+  g[1]->fleetRole = 25;  // 4 x 25: always, within 500
+  g[2]->fleetRole = 25;  // but 1,500 away
+  for (OriginalShip* s : g) s->header.allegiance = 3, Arm(s), AttachOriginalShipToEncounterGroup(s, g[0]);
+  RunOriginalShipEncounterGroup(g[0], flagship);
+  EXPECT_EQ(GroupOf(g[1]), (Ships{g[1]}));
+  EXPECT_EQ(GroupOf(g[0]), (Ships{g[0], g[2]}));
+}
+
+TEST_F(Groups, AMemberOutOfColumnCutsOffTheShipBehindIt) {
+  In(kSimSailing);
+  OriginalShip* flagship = Flagship(0, -3000000);
+  Arm(flagship);
+  Ships g = FleetOfTiers({0, 0, 0, 0});
+  g[1]->header.y = 4600, g[2]->header.y = 4700, g[3]->header.y = 4800;
+  for (OriginalShip* s : g) s->header.allegiance = 3, Arm(s), AttachOriginalShipToEncounterGroup(s, g[0]);
+  RunOriginalShipEncounterGroup(g[0], flagship);
+  EXPECT_EQ(GroupOf(g[0]), (Ships{g[0], g[1], g[3]})) << "the next one closes up behind the straggler";
+  EXPECT_EQ(GroupOf(g[2]), (Ships{g[2]}));
+}
