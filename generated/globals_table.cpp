@@ -23,7 +23,7 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d267[1];
 extern uint8_t og_fill_0051d44e[2];
-extern uint8_t og_fill_0051d5e0[64];
+extern uint8_t og_fill_0051d5e4[60];
 extern uint8_t og_fill_00521aac[520];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
@@ -352,6 +352,7 @@ static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its ma
 static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipUiAnimationBundle) == 8, "g_shipUiAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -1260,7 +1261,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d5d4, "g_sailingCacheSurface"},
     {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d5d8, "g_selectedTerrainAtlas"},
     {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d5dc, "g_sailingCellShades"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d5e0), sizeof(og_fill_0051d5e0), 0x0051d5e0, "og_fill_0051d5e0"},
+    {reinterpret_cast<uintptr_t>(&g_shipUiAnimationBundle), sizeof(g_shipUiAnimationBundle), 0x0051d5e0, "g_shipUiAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d5e4), sizeof(og_fill_0051d5e4), 0x0051d5e4, "og_fill_0051d5e4"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1597,7 +1599,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 611;
+const uint32_t kOriginalGlobalCount = 612;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4338,6 +4340,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d5c4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
     {0x0051d5c8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
     {0x0051d5d4, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
+    {0x0051d5e0, 4, reinterpret_cast<uintptr_t>(&g_shipUiAnimationBundle), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6887,7 +6890,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5286;
+const uint32_t kOriginalLayoutMapCount = 5287;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
