@@ -27,7 +27,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534b9c[69432];
+extern uint8_t og_fill_00534ba0[69428];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -598,6 +598,7 @@ static_assert(sizeof(g_shipCloseApproachSpeedScale) == 8, "g_shipCloseApproachSp
 static_assert(sizeof(g_shipEncounterOutnumberRatio) == 8, "g_shipEncounterOutnumberRatio: its manifest row says 8 bytes");
 static_assert(sizeof(g_combatSkillFaction5Scale) == 4, "g_combatSkillFaction5Scale: its manifest row says 4 bytes");
 static_assert(sizeof(g_combatSkillTimeScale) == 4, "g_combatSkillTimeScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipUiAnimationBundle) == 8, "g_shipUiAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1555,7 +1556,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipEncounterOutnumberRatio), sizeof(g_shipEncounterOutnumberRatio), 0x00534b8c, "g_shipEncounterOutnumberRatio"},
     {reinterpret_cast<uintptr_t>(&g_combatSkillFaction5Scale), sizeof(g_combatSkillFaction5Scale), 0x00534b94, "g_combatSkillFaction5Scale"},
     {reinterpret_cast<uintptr_t>(&g_combatSkillTimeScale), sizeof(g_combatSkillTimeScale), 0x00534b98, "g_combatSkillTimeScale"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534b9c), sizeof(og_fill_00534b9c), 0x00534b9c, "og_fill_00534b9c"},
+    {reinterpret_cast<uintptr_t>(&g_shipUiAnimationBundle), sizeof(g_shipUiAnimationBundle), 0x00534b9c, "g_shipUiAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534ba0), sizeof(og_fill_00534ba0), 0x00534ba0, "og_fill_00534ba0"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1683,7 +1685,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 654;
+const uint32_t kOriginalGlobalCount = 655;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7447,6 +7449,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00533374, 4, reinterpret_cast<uintptr_t>(&og_alias_g_nation4EventTexts[1]), 1, 0},
     {0x00533378, 4, reinterpret_cast<uintptr_t>(&og_alias_g_nation4EventTexts[2]), 1, 0},
     {0x0053337c, 4, reinterpret_cast<uintptr_t>(&og_alias_g_nation4EventTexts[3]), 1, 0},
+    {0x00534b9c, 4, reinterpret_cast<uintptr_t>(&g_shipUiAnimationBundle), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7461,7 +7464,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5774;
+const uint32_t kOriginalLayoutMapCount = 5775;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},

@@ -388,7 +388,7 @@ void Unpack_OriginalShip(OriginalShip* native, const void* file) {
   std::memcpy(&native->f1288, bytes + 1288, 4);
   std::memcpy(&native->lootGold, bytes + 1292, 4);
   std::memcpy(&native->lootJewels, bytes + 1296, 4);
-  std::memcpy(&native->f1300, bytes + 1300, 4);
+  std::memcpy(&native->lootWord514, bytes + 1300, 4);
   std::memcpy(&native->f1304, bytes + 1304, 16);
   std::memcpy(&native->attackOrder, bytes + 1320, 4);
   std::memcpy(&native->f1324, bytes + 1324, 8);
@@ -527,7 +527,7 @@ void Pack_OriginalShip(void* file, const OriginalShip* native) {
   std::memcpy(bytes + 1288, &native->f1288, 4);
   std::memcpy(bytes + 1292, &native->lootGold, 4);
   std::memcpy(bytes + 1296, &native->lootJewels, 4);
-  std::memcpy(bytes + 1300, &native->f1300, 4);
+  std::memcpy(bytes + 1300, &native->lootWord514, 4);
   std::memcpy(bytes + 1304, &native->f1304, 16);
   std::memcpy(bytes + 1320, &native->attackOrder, 4);
   std::memcpy(bytes + 1324, &native->f1324, 8);

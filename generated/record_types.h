@@ -1641,7 +1641,7 @@ struct OriginalShip {
   uint8_t f1288[4];
   int32_t lootGold;
   float lootJewels;
-  uint32_t f1300;
+  uint32_t lootWord514;
   uint8_t f1304[16];
   int32_t attackOrder;
   uint8_t f1324[8];
@@ -1782,7 +1782,7 @@ static_assert(offsetof(OriginalShip, partnerTimer) == 1836);
 static_assert(offsetof(OriginalShip, f1288) == 1840);
 static_assert(offsetof(OriginalShip, lootGold) == 1844);
 static_assert(offsetof(OriginalShip, lootJewels) == 1848);
-static_assert(offsetof(OriginalShip, f1300) == 1852);
+static_assert(offsetof(OriginalShip, lootWord514) == 1852);
 static_assert(offsetof(OriginalShip, f1304) == 1856);
 static_assert(offsetof(OriginalShip, attackOrder) == 1872);
 static_assert(offsetof(OriginalShip, f1324) == 1876);

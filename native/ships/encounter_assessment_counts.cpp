@@ -5,7 +5,7 @@
 #include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_condition.h"
 #include "town/point_geometry.h"
 #include "world/image_vars.h"
 

@@ -11,7 +11,7 @@
 #include "ships/fleet.h"
 #include "ships/encounter_assessment.h"
 #include "ships/encounter_groups.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_pending_links.h"
 #include "town/land_battle_links.h"
 #include "world/image_vars.h"
 

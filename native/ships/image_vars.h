@@ -11,7 +11,7 @@
 #include "ships/ship_arms.h"
 #include "ships/ship_names.h"
 #include "ships/ship_numerals.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_pending_links.h"
 #include "ships/ship_tick_links.h"
 #include "ships/fleet.h"
 #include "ships/ship_contact.h"

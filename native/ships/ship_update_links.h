@@ -6,11 +6,10 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/battle_update.h"
 
 // Encounter state machine: the driver of a fleet leader.
 void UpdateOriginalShipEncounterPresentation(OriginalShip* ship);
-// Battle ship update: one battle frame of a ship.
-void UpdateOriginalBattleShipVisualState(OriginalShip* ship);
 
 // The initializers of the battle and victory views.
 void InitializeBattleScreenView(void* unused);

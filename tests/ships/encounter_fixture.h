@@ -10,7 +10,7 @@
 #include "runtime/random.h"
 #include "screens/sea/image_vars.h"
 #include "ship_world_fixture.h"
-#include "ships/ship_pending.h"  // the sinking callback
+#include "ships/ship_condition.h"
 #include "ships/ship_roster.h"
 #include "world/image_vars.h"
 

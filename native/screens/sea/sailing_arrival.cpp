@@ -21,7 +21,6 @@
 #include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
-#include "ships/ship_pending.h"
 #include "ships/ship_update_links.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"

@@ -15,7 +15,6 @@
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/encounter_assessment.h"
-#include "ships/ship_pending.h"
 #include "world/image_vars.h"
 
 namespace {
