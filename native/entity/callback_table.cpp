@@ -11,6 +11,9 @@
 #include "ships/ship_visual.h"
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_condition.h"
+#include "ships/ship_panels.h"
+#include "ships/ship_partners.h"
 #include "ships/ship_motion.h"
 #include "ships/spawn_links.h"
 #include "town/building_marker_effect.h"
@@ -28,8 +31,10 @@ void* Slot(Callback callback) {
 
 // Filled slot by slot as the callbacks are built (names in callback_table.h).
 void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,  // 0-4
-    Slot(UpdateOriginalShipVisualState), nullptr, Slot(UpdateOriginalClass7Entity), Slot(UpdateOriginalNegativeTurningEffect),
+    Slot(UpdateOriginalShipPartnerFollow), Slot(UpdateOriginalShipTargetUiState),
+    Slot(UpdateOriginalShipPartnerState004c2a80), Slot(UpdateOriginalShipPartnerAnimation004c2c50),
+    Slot(UpdateOriginalShipPartnerRelease004c2e90),  // 0-4
+    Slot(UpdateOriginalShipVisualState), Slot(UpdateShipSinkingState), Slot(UpdateOriginalClass7Entity), Slot(UpdateOriginalNegativeTurningEffect),
     Slot(UpdateOriginalAcceleratingAnimationEffect),  // 5-9
     Slot(UpdateOriginalPositiveTurningEffect), Slot(UpdateOriginalAmbientShipEffect),
     Slot(UpdateOriginalAmbientShipEffect), Slot(UpdateOriginalAnimationLifetime),
@@ -39,16 +44,17 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     Slot(ReturnTrueViewRestoreStub), Slot(UpdateOriginalClass15Entity), Slot(UpdateOriginalClass14Basic),
     Slot(UpdateOriginalClass14Counts), nullptr,  // 20-24
     nullptr, Slot(UpdateOriginalType21Effect), nullptr, nullptr, nullptr,  // 25-29
-    nullptr, nullptr, nullptr, nullptr, Slot(UpdateOriginalShipDeceleratingMotion),  // 30-34
+    nullptr, nullptr, nullptr, Slot(UpdateOriginalSinkingEffect), Slot(UpdateOriginalShipDeceleratingMotion),  // 30-34
     nullptr, nullptr, Slot(DrawOriginalClass7Kind20), Slot(DrawOriginalAmbientShipEffect),
     Slot(CompositeOriginalAmbientShipEffect),  // 35-39
     Slot(DrawOriginalFourPixelEffect), nullptr, Slot(CompositeOriginalBuildingMarkerEffect),
     Slot(DrawOriginalBuildingMarkerEffect), Slot(DrawOriginalEffectCelsWithoutRemap),  // 40-44
     Slot(DrawOriginalClass15Entity), Slot(DrawOriginalClass14Entity), nullptr, nullptr, Slot(DrawOriginalUnit),  // 45-49
-    nullptr, Slot(DrawOriginalEntityFramePayload), nullptr, nullptr, Slot(RenderShipForActiveView),  // 50-54
+    nullptr, Slot(DrawOriginalEntityFramePayload), Slot(DrawOriginalSinkingEffect), nullptr,
+    Slot(RenderShipForActiveView),  // 50-54
     Slot(RunOriginalShipAction004c5840), Slot(RunOriginalShipAction004c44f0), Slot(FindOriginalClass14ValueTarget),
     Slot(FindOriginalClass14CountTarget), Slot(CompleteOriginalUnitEffect),  // 55-59
-    nullptr, nullptr, Slot(RunOriginalShipAction004c4c70), Slot(RunOriginalShipAction004c1b50),
+    nullptr, Slot(RunOriginalShipAction004c47a0), Slot(RunOriginalShipAction004c4c70), Slot(RunOriginalShipAction004c1b50),
     Slot(RunOriginalShipAction004c48f0),  // 60-64
     Slot(RunOriginalShipAction004c1b50), Slot(RunOriginalShipAction004c4820), Slot(RunOriginalShipAction004c5cc0),
     Slot(RunOriginalShipAction004c46d0), Slot(RunOriginalShipAction004c4b70),  // 65-69

@@ -8,8 +8,10 @@
 #include "runtime/records.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_boats.h"
+#include "ships/ship_partners.h"
 #include "ships/ship_roster.h"
 #include "ships/ship_stores.h"
+#include "town/object_panels.h"
 #include "world/town_records.h"
 
 constexpr uint32_t kShipFleetLeader = 0x20;      // entity flag: leads its fleet
@@ -61,10 +63,5 @@ void SetOriginalPrimaryShip(OriginalShip* ship);
 void IncreaseOriginalShipReputationByte(OriginalShip* ship, uint32_t steps, int second);
 void DecreaseOriginalShipReputationByte(OriginalShip* ship, uint32_t steps, int second);
 
-// The object UI that does not exist yet.
-void ReleaseOriginalObjectUi(void** handleSlot);
 // The template id an object UI was opened from; -1 for none.
 int32_t OriginalObjectUiTemplateId(const void* objectUi);
-// Links two ships as contact partners (ship, ship, -1, distance, 0).
-void LinkOriginalShipPartnersForRelease004ceab0(OriginalShip* a, OriginalShip* b, int32_t slot, uint32_t distance,
-                                                int32_t flags);

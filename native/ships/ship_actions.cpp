@@ -7,7 +7,7 @@
 #include "ships/fleet.h"
 #include "ships/ship.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_pending_links.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "world/npc_fleets.h"
 #include "ships/route_actions.h"
 #include "ships/ship_actions.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_pending_links.h"
 #include "ships/ship_spawn.h"
 #include "ships/ship_tick_links.h"
 

@@ -3,12 +3,6 @@
 // No damage model yet: the side keeps its condition and crew.
 void ApplyOriginalShipSideImpact(OriginalShip*, uint32_t, uint32_t, uint32_t, bool) {}
 
-// No partner panels yet: the pair stays linked and sails on.
-void OpenOriginalShipPartnerTargetUi(OriginalShip*, bool) {}
-
-// No boarding yet: the grappled pair stays linked.
-void BeginOriginalShipPartnerAnimation004cf7e0(OriginalShip*) {}
-
 // Audio is off in this edition: nothing plays.
 void* RequestOriginalEntitySound(void*, int32_t, OriginalEntity*, int32_t, int32_t, int32_t) { return nullptr; }
 

@@ -8,14 +8,11 @@
 #include "runtime/records.h"
 
 #include "ships/ship_boats.h"
+#include "ships/ship_partners.h"
 
 // Spends an impact on one side group of the ship.
 void ApplyOriginalShipSideImpact(OriginalShip* ship, uint32_t sideGroup, uint32_t crewDamage, uint32_t conditionLoss,
                                  bool markHit);
-// Lays the ship alongside its partner with the partner panel.
-void OpenOriginalShipPartnerTargetUi(OriginalShip* ship, bool friendly);
-// Starts a boarding of the ship's partner.
-void BeginOriginalShipPartnerAnimation004cf7e0(OriginalShip* ship);
 // Plays an entry of a sound table positioned at an entity; the voice slot.
 void* RequestOriginalEntitySound(void* table, int32_t entry, OriginalEntity* entity, int32_t a, int32_t volume,
                                  int32_t b);

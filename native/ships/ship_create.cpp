@@ -6,7 +6,7 @@
 #include "shell/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_names.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_pending_links.h"
 #include "ships/ship_setup.h"
 #include "world/wind.h"
 

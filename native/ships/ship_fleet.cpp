@@ -6,7 +6,8 @@
 #include "runtime/log.h"
 #include "shell/image_vars.h"
 #include "ships/fleet.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_pending_links.h"
+#include "ships/ship_condition.h"
 #include "world/image_vars.h"
 
 namespace {

@@ -7,16 +7,9 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/battle_update.h"       // the node markers and sail matching
+#include "ships/encounter_approach.h"  // the track points
 
 constexpr uint32_t kNodeMarkerRange = 327680;
 constexpr uint8_t kNodeMarkerDays = 80;
 constexpr uint32_t kTrackPointSpacing = 327680;
-
-// Leaves a class-11 marker at the world node nearest each nearby ship that
-// met the player's fleet and has none yet; the number of nearby ships.
-uint32_t CreateOriginalNearbyShipNodeMarkers(OriginalShip* ship);
-// Every ship of the fleet gets the sail override that holds it to the pace
-// of the slowest.
-void RecalculateOriginalFleetVisualCoefficients(OriginalShip* ship);
-// A class-13 track point at the flagship unless the newest lies near it.
-void SpawnOriginalClass13NearPrimaryShip();

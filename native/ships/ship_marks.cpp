@@ -10,7 +10,8 @@
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_pending.h"
+#include "ships/encounter_assessment.h"
+#include "ships/ship_pending_links.h"
 #include "ships/ship_shortcut_links.h"
 
 namespace {

@@ -11,7 +11,9 @@
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_pending.h"
+#include "ships/encounter_assessment.h"
+#include "ships/ship_pending_links.h"
+#include "ships/ship_condition.h"
 #include "ships/ship_setup.h"
 #include "town/point_geometry.h"
 

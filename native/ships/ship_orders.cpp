@@ -16,7 +16,9 @@
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_pending_links.h"
+#include "ships/ship_partners.h"
+#include "ships/ship_panels.h"
 #include "town/point_geometry.h"
 #include "world/image_vars.h"
 

@@ -1,5 +1,5 @@
 #include "ships/ship_motion.h"
-#include "ships/ship_pending.h"
+#include "ships/ship_pending_links.h"
 #include "ships/ship_tick_links.h"
 #include "world/image_vars.h"
 

@@ -283,3 +283,8 @@ void RenderOriginalPortShip(OriginalShip* s, int32_t x, int32_t y) {
                                                x + static_cast<int32_t>(cel->x), y + static_cast<int32_t>(cel->y));
   }
 }
+
+int32_t OriginalShipStepHeight(const OriginalShip* ship) {
+  auto* step = static_cast<const OriginalAnimationNode*>(ship->header.animation.stepNode);
+  return step != nullptr ? StepHeight(step) : 0;
+}

@@ -28,6 +28,8 @@ constexpr uint32_t kShipSinkingAnnounced = 0x10000;
 constexpr int32_t kSinkingSignFrames = 135;
 
 void SelectOriginalShipVisualState(OriginalShip* ship);
+// The height in pixels of the ship's current animation step, 0 without one.
+int32_t OriginalShipStepHeight(const OriginalShip* ship);
 // The draw callback of ships; x, y the ship's screen point.
 void RenderShipForActiveView(OriginalEntity* ship, int32_t x, int32_t y);
 // The shipyard's ship turned to a heading; a null ship is ignored.

@@ -12,6 +12,9 @@
 #include "ships/ship_visual.h"
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_condition.h"
+#include "ships/ship_panels.h"
+#include "ships/ship_partners.h"
 #include "ships/ship_motion.h"
 #include "ships/spawn_links.h"
 #include "town/building_marker_effect.h"
@@ -59,6 +62,12 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {100, Address(RunOriginalUnitMotionAction)},
       // The ship's update and draw, and the route, port and arrival actions.
       {5, Address(UpdateOriginalShipVisualState)},   {54, Draw(RenderShipForActiveView)},
+      {0, Address(UpdateOriginalShipPartnerFollow)}, {1, Address(UpdateOriginalShipTargetUiState)},
+      {2, Address(UpdateOriginalShipPartnerState004c2a80)},
+      {3, Address(UpdateOriginalShipPartnerAnimation004c2c50)},
+      {4, Address(UpdateOriginalShipPartnerRelease004c2e90)}, {6, Address(UpdateShipSinkingState)},
+      {33, Address(UpdateOriginalSinkingEffect)},    {52, Draw(DrawOriginalSinkingEffect)},
+      {61, Address(RunOriginalShipAction004c47a0)},
       {75, Address(RunOriginalShipAction00425950)},  {76, Address(RunOriginalShipAction004255a0)},
       {84, Address(RunOriginalShipAction004c1a70)},  {87, Address(RunOriginalShipDestinationContinuation00425b90)},
       {89, Address(RunOriginalShipScriptContinuation004259a0)}, {90, Address(RunOriginalShipAction004c1a20)},

@@ -22,12 +22,6 @@ void ApplyOriginalShipSideImpact(OriginalShip* ship, uint32_t group, uint32_t, u
   Spies().impacts.push_back({ship, group, amount, markHit});
 }
 
-void OpenOriginalShipPartnerTargetUi(OriginalShip* ship, bool friendly) {
-  Note(friendly ? "panel 1" : "panel 0", ship);
-}
-
-void BeginOriginalShipPartnerAnimation004cf7e0(OriginalShip* ship) { Note("board", ship); }
-
 OriginalShipLinkedRecord* TransferOriginalShipStateAndRelease(OriginalShip* ship, OriginalShip* boat) {
   Note("transfer", ship);
   Note("boat", boat);

@@ -1,5 +1,6 @@
-// Spies in place of the services a ship contact calls (the whole of
-// ships/ship_contact_links.cpp in this program): each call is noted in order.
+// Spies in place of the services a ship contact calls (the side impacts,
+// the boat transfer and the sounds): each call is noted in order. The
+// partners' panels and boarding are the real ones; the test reads them back.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ struct SideImpact {
 
 struct ContactSpies {
   std::vector<SideImpact> impacts;
-  std::vector<std::string> calls;  // "panel 1", "board", "transfer", "sound 44"
+  std::vector<std::string> calls;  // "transfer", "boat", "sound 44"
   std::vector<OriginalShip*> callShips;
 };
 ContactSpies& Spies();

@@ -17,6 +17,11 @@
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_motion.h"
+#include "ships/ship_panels.h"
+#include "ships/ship_partners.h"
+#include "gfx/control_destroy.h"
+#include "gfx/ui_root.h"
+#include "town/object_panels.h"
 #include "shell/movie_queue.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_source.h"
@@ -50,14 +55,23 @@ class Contact : public EntityWorld {
     g_terrainSourceLeft = g_terrainSourceTop = 0;
     g_terrainSourceRight = g_terrainSourceBottom = kBattleWindowUnits;
     g_activeViewId = kViewBattle;
+    OriginalUiRootDescriptor d{};
+    panelRoot_ = CreateOriginalUiRoot(&d, nullptr);
+    AppendOriginalRootNode(panelRoot_)->id = kObjectUiHostId;
+    savedUiRoot_ = g_currentUiRoot;
+    g_currentUiRoot = panelRoot_;
   }
   void TearDown() override {
+    g_currentUiRoot = savedUiRoot_;
+    DestroyOriginalControlRoot(panelRoot_);
     g_terrainSourceDesc = savedSource_;
     g_sinCosineTable = savedSine_;
     g_activeViewId = 0;
     ResetOriginalMovieRequests(0);
     EntityWorld::TearDown();
   }
+  OriginalUiRoot* panelRoot_ = nullptr;
+  OriginalUiRoot* savedUiRoot_ = nullptr;
   // Paints world units [x0, x1) x [y0, y1).
   void Paint(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t pixel) {
     for (int32_t y = y0 / 256; y < (y1 + 255) / 256; ++y)
@@ -284,9 +298,21 @@ TEST_F(Contact, ATouchStartsWhatThePursuitAsks) {
     a->header.cadenceTag = static_cast<uint8_t>(og_pack_g_currentEntityCadence + 1);
     b->header.cadenceTag = a->header.cadenceTag;
     HandleOriginalShipContact(a, b);
-    EXPECT_EQ(Spies().calls, c.calls) << c.label;
-    if (c.panelOn != kNone && !Spies().callShips.empty()) {
-      EXPECT_EQ(Spies().callShips[0], ships[c.panelOn]) << c.label;
+    std::vector<std::string> calls = Spies().calls;
+    std::vector<OriginalShip*> callShips = Spies().callShips;
+    for (OriginalShip* s : ships) {
+      if (s->header.updateCallback == reinterpret_cast<void*>(UpdateOriginalShipTargetUiState)) {
+        calls.push_back(OriginalObjectUiTemplateId(s->objectUi) == 12 ? "panel 1" : "panel 0");
+        callShips.push_back(s);
+      }
+      if (s->header.updateCallback == reinterpret_cast<void*>(UpdateOriginalShipPartnerAnimation004c2c50)) {
+        calls.push_back("board");
+        callShips.push_back(s);
+      }
+    }
+    EXPECT_EQ(calls, c.calls) << c.label;
+    if (c.panelOn != kNone && !callShips.empty()) {
+      EXPECT_EQ(callShips[0], ships[c.panelOn]) << c.label;
     }
     if (c.linked >= 0) {
       EXPECT_EQ(a->panelPartner == b && b->panelPartner == a, c.linked == 1) << c.label;
@@ -303,7 +329,10 @@ TEST_F(Contact, ABoardingWithoutMarinesQueuesTheMovieAndFallsBackToTheLinkChance
   Order(a, b, kShipKindBoard);
   uint32_t draws = g_originalRandCalls;
   HandleOriginalShipContact(a, b);
-  EXPECT_EQ(QueuedMovies(), std::vector<std::string>{"gfx/ad/cm/mswab.smk"});
+  // A successful link roll fouls the pair, which queues its own movie after.
+  ASSERT_FALSE(QueuedMovies().empty());
+  EXPECT_EQ(QueuedMovies().front(), "gfx/ad/cm/mswab.smk");
+  EXPECT_EQ(QueuedMovies().size(), a->panelPartner == b ? 2u : 1u);
   EXPECT_EQ(CurrentShipNode(a)->value, 0u) << "the pursuit's kind is cleared";
   EXPECT_GT(g_originalRandCalls, draws) << "the link chance was rolled";
   EXPECT_TRUE(Spies().calls.empty());
