@@ -127,8 +127,13 @@ void TakePendingView() {
 // does not sleep.
 void PaceFrame(uint32_t frameStart) {
   uint32_t rate = g_targetFrameRate != 0 ? g_targetFrameRate : 1;
-  uint32_t wait = frameStart + kMillisecondsPerSecond / rate - GetTickCount();
+  uint32_t period = kMillisecondsPerSecond / rate;
+  uint32_t wait = frameStart + period - GetTickCount();
   if (static_cast<int32_t>(wait) <= 0) return;
+  // Mended: a clock that stepped back since the frame began (a replay whose
+  // stream ends mid-frame goes on with the live clock) made the wait as long
+  // as the step, hours at a time; no frame waits longer than its period.
+  if (wait > period) wait = period;
   if (g_frameSleep != nullptr)
     g_frameSleep(wait);
   else

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/personality.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +99,20 @@ inline bool ClickControl(OriginalUiRoot* root, int32_t id, Uint8 button = SDL_BU
   return true;
 }
 
+// A left click at a point of the screen, after the pointer has settled.
+inline void Press(int x, int y) {
+  MoveTo(x & ~1, y & ~1);
+  SDL_Delay(kSettleMs);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = g_pointerPositionX, event.button.y = g_pointerPositionY;
+    Push(event);
+    SDL_Delay(kSettleMs);
+  }
+}
+
 inline void Key(SDL_Scancode scancode) {
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event event{};
@@ -130,9 +145,10 @@ struct ChildRun {
 
 // Runs this test binary's child test (filter) with mode in the variable
 // modeVariable, on one demo tree per test binary; the child is ended after
-// exitAfterMs.
+// exitAfterMs. Extra settings are added last and win over the ones above.
 inline ChildRun RunChild(const char* filter, const char* modeVariable, const char* mode,
-                         const char* exitAfterMs = "30000") {
+                         const char* exitAfterMs = "30000",
+                         const std::vector<std::pair<std::string, std::string>>& extra = {}) {
   static std::string tree;
   if (tree.empty()) {
     tree = MakeTempDirectory();
@@ -152,7 +168,13 @@ inline ChildRun RunChild(const char* filter, const char* modeVariable, const cha
                  {"SALTMARROW_FRAME_DUMP", tree + "/" + mode + "-frames"},
                  {"SALTMARROW_FRAME_DUMP_FRAMES", "1,2"},
                  {"SALTMARROW_EXIT_AFTER_MS", exitAfterMs}};
+  for (const auto& setting : extra) options.set.push_back(setting);
   options.arguments = {std::string("--gtest_filter=") + filter};
+  // The child starts without address randomisation, as the game's own main
+  // makes sure: else the brk heap often takes the game heap's home, and its
+  // addresses, which frame hashes see, differ from run to run.
+  int persona = personality(0xffffffff);
+  if (persona != -1) personality(static_cast<unsigned long>(persona) | ADDR_NO_RANDOMIZE);
   ChildRun run{RunProcess("/proc/self/exe", options), {}, tree + "/" + mode + "-frames", tree};
   run.log = ReadLines(log);
   return run;

@@ -31,14 +31,19 @@ TEST_F(ReplayStreamTest, RunsCollapseIntoRepeatEntriesAndBuffersBreakThem) {
     ReplayBytes("dis", bytes, 3);
     ReplayBytes("empty", bytes, 0);
   });
-  std::vector<std::string> expected = {"SALTMARROW-REC 2",          "V GetTickCount 000000ff", "R 4",
-                                       "V timeGetTime 000000ff",    "V GetAsyncKeyState 00008000", "R 2",
-                                       "B dis 3 00ab7f",            "B empty 0 "};
+  // Every recording opens with the game image's layout.
+  char layout[32];
+  snprintf(layout, sizeof layout, "V image.layout %08x", ImageLayoutHash());
+  std::vector<std::string> expected = {"SALTMARROW-REC 2",       layout,
+                                       "V GetTickCount 000000ff", "R 4",
+                                       "V timeGetTime 000000ff",  "V GetAsyncKeyState 00008000",
+                                       "R 2",                     "B dis 3 00ab7f",
+                                       "B empty 0 "};
   EXPECT_EQ(lines, expected);
   std::vector<std::string> trace = ReadLines(Path("run.rec.trace"));
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front(), "# saltmarrow trace mode=record rec=" + Path("run.rec"));
-  EXPECT_EQ(trace.back(), "# end frames=0 entries=11");
+  EXPECT_EQ(trace.back(), "# end frames=0 entries=12");
 }
 
 TEST_F(ReplayStreamTest, ReaderAnswersRunsShortAndUpperCaseDigitsAndBuffers) {

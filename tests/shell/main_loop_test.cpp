@@ -288,6 +288,8 @@ TEST_F(MainLoop, TheLimiterWaitsForTheRestOfTheFrameInWholeMilliseconds) {
   };
   const Row rows[] = {
       {20, 0, {50}}, {60, 0, {16}}, {15, 0, {66}}, {20, 10, {40}}, {20, 50, {}}, {60, 90, {}},
+      // A clock that steps back 45,000 s within the frame waits one period.
+      {20, 0u - 45000000u, {50}},
   };
   for (const Row& row : rows) {
     OnGameFiber([&] {

@@ -191,6 +191,19 @@ uint64_t HashOriginalData(uint64_t seed) {
   return hash;
 }
 
+uint32_t ImageLayoutHash() {
+  const OriginalImageTables& tables = ActiveImageTables();
+  uint64_t hash = Mix(kFnvBasis, tables.globalCount);
+  for (uint32_t row = 0; row < tables.globalCount; ++row)
+    hash = Mix(hash, uint64_t{tables.globals[row].imageAddress} << 32 | tables.globals[row].naturalSize);
+  for (uint32_t row = 0; row < tables.layoutMapCount; ++row) {
+    const OriginalLayoutRow& entry = tables.layoutMap[row];
+    hash = Mix(hash, uint64_t{entry.imageAddress} << 32 | entry.imageLength);
+    hash = Mix(hash, entry.kind);
+  }
+  return static_cast<uint32_t>(hash ^ hash >> 32);
+}
+
 uint64_t FrameHash(uint32_t randomState) { return Mix(HashOriginalData(kFnvBasis), randomState); }
 
 void ReplayFrame() {

@@ -16,6 +16,10 @@ void ReplayFrame();
 // random state.
 uint64_t HashOriginalData(uint64_t seed);
 uint64_t FrameHash(uint32_t randomState);
+// The game image's layout in 32 bits (every variable's image address and
+// size, every layout row): frame hashes compare only between builds of one
+// layout.
+uint32_t ImageLayoutHash();
 // Mixes one variable's native bytes from start on, as 64-bit words.
 uint64_t HashVariable(uint64_t hash, const uint8_t* data, size_t length, size_t start);
 

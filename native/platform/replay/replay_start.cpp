@@ -152,6 +152,18 @@ void LogSummary() {
                  g_replay.trace != nullptr ? g_replay.tracePath : "");
 }
 
+// The stream's first entry names the game image's layout it was recorded
+// in: a build laid out otherwise would replay every input and still hash
+// every frame differently, so it refuses the stream at once.
+void MatchImageLayout() {
+  uint32_t live = ImageLayoutHash();
+  uint32_t recorded = ReplayValue("image.layout", live);
+  if (ReplayMode() != kReplayReplay || recorded == live) return;
+  Lock();
+  Fatal("recorded by a build of another game-image layout (%08lx; this build %08lx)", recorded, live);
+  Unlock();
+}
+
 // The platform's last data dump, unless a frame or a trace line asked for it.
 void DumpAtShutdown() {
   if (g_dump.frame == 0 && g_dump.after[0] == 0) DumpOriginalData("shutdown");
@@ -206,6 +218,7 @@ void ReplayInitialize() {
     ReplayShutdown();
     _exit(3);
   }
+  if (ReplayMode() != kReplayOff) MatchImageLayout();
 }
 
 void ReplayResetForTest() {

@@ -75,19 +75,6 @@ void RequestNewGame() {
   g_pendingViewCallback = InitializeOriginalNewGameTransition;
 }
 
-void Press(int x, int y) {
-  MoveTo(x & ~1, y & ~1);
-  SDL_Delay(kSettleMs);
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = g_pointerPositionX, event.button.y = g_pointerPositionY;
-    Push(event);
-    SDL_Delay(kSettleMs);
-  }
-}
-
 bool RoutePlanned() {
   OriginalShip* flagship = OriginalPrimaryShip();
   return flagship != nullptr &&
