@@ -23,8 +23,7 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d267[1];
 extern uint8_t og_fill_0051d44e[2];
-extern uint8_t og_fill_0051d5e0[64];
-extern uint8_t og_fill_00521aac[520];
+extern uint8_t og_fill_00521bc8[236];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
@@ -352,6 +351,22 @@ static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its ma
 static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
+static_assert(sizeof(g_secondaryAudioLooping) == 4, "g_secondaryAudioLooping: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailingSprites) == 8, "g_sailingSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailFlagsSprites) == 8, "g_sailFlagsSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailShipsSprites) == 8, "g_sailShipsSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailMainSprites) == 8, "g_sailMainSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailMountainSprites) == 8, "g_sailMountainSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailTownIconSprites) == 8, "g_sailTownIconSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_flagAnimationBundle) == 8, "g_flagAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailMainAnimations) == 8, "g_sailMainAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailMountainAnimations) == 8, "g_sailMountainAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailTownIconAnimations) == 8, "g_sailTownIconAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(g_rightHandInfoRoot) == 8, "g_rightHandInfoRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_foodPopupRoot) == 8, "g_foodPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_escortPopupRoot) == 8, "g_escortPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_infoPopupRoot) == 8, "g_infoPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_surrenderedUnitsRoot) == 8, "g_surrenderedUnitsRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -470,6 +485,9 @@ static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGat
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
 static_assert(sizeof(g_terrainAtlases) == 240, "g_terrainAtlases: its manifest row says 240 bytes");
+static_assert(sizeof(g_secondaryAudioPath) == 260, "g_secondaryAudioPath: its manifest row says 260 bytes");
+static_assert(sizeof(g_flagSoundTable) == 24, "g_flagSoundTable: its manifest row says 24 bytes");
+static_assert(sizeof(g_sailAmbientAudioChoices) == 24, "g_sailAmbientAudioChoices: its manifest row says 24 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -1260,7 +1278,22 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d5d4, "g_sailingCacheSurface"},
     {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d5d8, "g_selectedTerrainAtlas"},
     {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d5dc, "g_sailingCellShades"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d5e0), sizeof(og_fill_0051d5e0), 0x0051d5e0, "og_fill_0051d5e0"},
+    {reinterpret_cast<uintptr_t>(&g_secondaryAudioLooping), sizeof(g_secondaryAudioLooping), 0x0051d5e0, "g_secondaryAudioLooping"},
+    {reinterpret_cast<uintptr_t>(&g_sailingSprites), sizeof(g_sailingSprites), 0x0051d5e4, "g_sailingSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailFlagsSprites), sizeof(g_sailFlagsSprites), 0x0051d5e8, "g_sailFlagsSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailShipsSprites), sizeof(g_sailShipsSprites), 0x0051d5ec, "g_sailShipsSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailMainSprites), sizeof(g_sailMainSprites), 0x0051d5f0, "g_sailMainSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailMountainSprites), sizeof(g_sailMountainSprites), 0x0051d5f4, "g_sailMountainSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailTownIconSprites), sizeof(g_sailTownIconSprites), 0x0051d5f8, "g_sailTownIconSprites"},
+    {reinterpret_cast<uintptr_t>(&g_flagAnimationBundle), sizeof(g_flagAnimationBundle), 0x0051d5fc, "g_flagAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_sailMainAnimations), sizeof(g_sailMainAnimations), 0x0051d600, "g_sailMainAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_sailMountainAnimations), sizeof(g_sailMountainAnimations), 0x0051d604, "g_sailMountainAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_sailTownIconAnimations), sizeof(g_sailTownIconAnimations), 0x0051d608, "g_sailTownIconAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_rightHandInfoRoot), sizeof(g_rightHandInfoRoot), 0x0051d60c, "g_rightHandInfoRoot"},
+    {reinterpret_cast<uintptr_t>(&g_foodPopupRoot), sizeof(g_foodPopupRoot), 0x0051d610, "g_foodPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_escortPopupRoot), sizeof(g_escortPopupRoot), 0x0051d614, "g_escortPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_infoPopupRoot), sizeof(g_infoPopupRoot), 0x0051d618, "g_infoPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_surrenderedUnitsRoot), sizeof(g_surrenderedUnitsRoot), 0x0051d61c, "g_surrenderedUnitsRoot"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1379,7 +1412,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
     {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x00521934, "g_fleetTextScratchBuffer"},
     {reinterpret_cast<uintptr_t>(&g_terrainAtlases), sizeof(g_terrainAtlases), 0x00521a34, "g_terrainAtlases"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521aac), sizeof(og_fill_00521aac), 0x00521aac, "og_fill_00521aac"},
+    {reinterpret_cast<uintptr_t>(&g_secondaryAudioPath), sizeof(g_secondaryAudioPath), 0x00521aac, "g_secondaryAudioPath"},
+    {reinterpret_cast<uintptr_t>(&g_flagSoundTable), sizeof(g_flagSoundTable), 0x00521bb0, "g_flagSoundTable"},
+    {reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices), sizeof(g_sailAmbientAudioChoices), 0x00521bbc, "g_sailAmbientAudioChoices"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521bc8), sizeof(og_fill_00521bc8), 0x00521bc8, "og_fill_00521bc8"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1597,7 +1633,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 611;
+const uint32_t kOriginalGlobalCount = 629;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4338,6 +4374,21 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d5c4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
     {0x0051d5c8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
     {0x0051d5d4, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
+    {0x0051d5e4, 4, reinterpret_cast<uintptr_t>(&g_sailingSprites), 1, 0},
+    {0x0051d5e8, 4, reinterpret_cast<uintptr_t>(&g_sailFlagsSprites), 1, 0},
+    {0x0051d5ec, 4, reinterpret_cast<uintptr_t>(&g_sailShipsSprites), 1, 0},
+    {0x0051d5f0, 4, reinterpret_cast<uintptr_t>(&g_sailMainSprites), 1, 0},
+    {0x0051d5f4, 4, reinterpret_cast<uintptr_t>(&g_sailMountainSprites), 1, 0},
+    {0x0051d5f8, 4, reinterpret_cast<uintptr_t>(&g_sailTownIconSprites), 1, 0},
+    {0x0051d5fc, 4, reinterpret_cast<uintptr_t>(&g_flagAnimationBundle), 1, 0},
+    {0x0051d600, 4, reinterpret_cast<uintptr_t>(&g_sailMainAnimations), 1, 0},
+    {0x0051d604, 4, reinterpret_cast<uintptr_t>(&g_sailMountainAnimations), 1, 0},
+    {0x0051d608, 4, reinterpret_cast<uintptr_t>(&g_sailTownIconAnimations), 1, 0},
+    {0x0051d60c, 4, reinterpret_cast<uintptr_t>(&g_rightHandInfoRoot), 1, 0},
+    {0x0051d610, 4, reinterpret_cast<uintptr_t>(&g_foodPopupRoot), 1, 0},
+    {0x0051d614, 4, reinterpret_cast<uintptr_t>(&g_escortPopupRoot), 1, 0},
+    {0x0051d618, 4, reinterpret_cast<uintptr_t>(&g_infoPopupRoot), 1, 0},
+    {0x0051d61c, 4, reinterpret_cast<uintptr_t>(&g_surrenderedUnitsRoot), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -4378,6 +4429,12 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521aa0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[27]), 1, 0},
     {0x00521aa4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[28]), 1, 0},
     {0x00521aa8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[29]), 1, 0},
+    {0x00521bb0, 4, reinterpret_cast<uintptr_t>(&g_flagSoundTable[0]), 1, 0},
+    {0x00521bb4, 4, reinterpret_cast<uintptr_t>(&g_flagSoundTable[1]), 1, 0},
+    {0x00521bb8, 4, reinterpret_cast<uintptr_t>(&g_flagSoundTable[2]), 1, 0},
+    {0x00521bbc, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[0]), 1, 0},
+    {0x00521bc0, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[1]), 1, 0},
+    {0x00521bc4, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[2]), 1, 0},
     {0x00521e94, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
     {0x00521e98, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
     {0x00521e9c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
@@ -6887,7 +6944,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5286;
+const uint32_t kOriginalLayoutMapCount = 5307;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7391,6 +7448,21 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402e30, 0, "RebuildSailingTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402e40, 0, "InitializeHardcodedColorTable"},
     {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402e50, 0, "BuildAndAttachHardcodedPalette"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalSecondaryAudioStream), 0x00402e60, 0, "RequestOriginalSecondaryAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ForwardOriginalPrimaryAudioFade), 0x00402e70, 0, "ForwardOriginalPrimaryAudioFade"},
+    {reinterpret_cast<uintptr_t>(&UpdateSailingView), 0x00402e80, 0, "UpdateSailingView"},
+    {reinterpret_cast<uintptr_t>(&TeardownSailingView), 0x00402e90, 0, "TeardownSailingView"},
+    {reinterpret_cast<uintptr_t>(&SuspendOriginalSailingUpdatesForModal), 0x00402ea0, 0, "SuspendOriginalSailingUpdatesForModal"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalSailingUpdatesAfterModal), 0x00402eb0, 0, "ResumeOriginalSailingUpdatesAfterModal"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalSailingWeatherControls), 0x00402ec0, 0, "UpdateOriginalSailingWeatherControls"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalSailingPixelEffect), 0x00402ed0, 0, "CreateOriginalSailingPixelEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalSailingPixelEffect), 0x00402ee0, 0, "UpdateOriginalSailingPixelEffect"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalSailingAnimationEffect), 0x00402ef0, 0, "CreateOriginalSailingAnimationEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalSailingAnimationEffect), 0x00402f00, 0, "UpdateOriginalSailingAnimationEffect"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalSailingAnimationEffect), 0x00402f10, 0, "DrawOriginalSailingAnimationEffect"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSailingSceneryEntities), 0x00402f20, 0, "LoadOriginalSailingSceneryEntities"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalSailingScenery), 0x00402f30, 0, "DrawOriginalSailingScenery"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalSailingTown), 0x00402f40, 0, "DrawOriginalSailingTown"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7404,7 +7476,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 498;
+const uint32_t kOriginalCodeSymbolCount = 513;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7893,6 +7965,21 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402e30, 0x00402e40, "RebuildSailingTerrainSourceSurface"},
     {0x00402e40, 0x00402e50, "InitializeHardcodedColorTable"},
     {0x00402e50, 0x00402e60, "BuildAndAttachHardcodedPalette"},
+    {0x00402e60, 0x00402e70, "RequestOriginalSecondaryAudioStream"},
+    {0x00402e70, 0x00402e80, "ForwardOriginalPrimaryAudioFade"},
+    {0x00402e80, 0x00402e90, "UpdateSailingView"},
+    {0x00402e90, 0x00402ea0, "TeardownSailingView"},
+    {0x00402ea0, 0x00402eb0, "SuspendOriginalSailingUpdatesForModal"},
+    {0x00402eb0, 0x00402ec0, "ResumeOriginalSailingUpdatesAfterModal"},
+    {0x00402ec0, 0x00402ed0, "UpdateOriginalSailingWeatherControls"},
+    {0x00402ed0, 0x00402ee0, "CreateOriginalSailingPixelEffect"},
+    {0x00402ee0, 0x00402ef0, "UpdateOriginalSailingPixelEffect"},
+    {0x00402ef0, 0x00402f00, "CreateOriginalSailingAnimationEffect"},
+    {0x00402f00, 0x00402f10, "UpdateOriginalSailingAnimationEffect"},
+    {0x00402f10, 0x00402f20, "DrawOriginalSailingAnimationEffect"},
+    {0x00402f20, 0x00402f30, "LoadOriginalSailingSceneryEntities"},
+    {0x00402f30, 0x00402f40, "DrawOriginalSailingScenery"},
+    {0x00402f40, 0x00402f50, "DrawOriginalSailingTown"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7906,7 +7993,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 498;
+const uint32_t kOriginalFunctionCount = 513;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
