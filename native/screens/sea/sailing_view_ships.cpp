@@ -31,10 +31,6 @@ constexpr uint8_t kFirstWaterClass = 12;
 constexpr int32_t kSpiralFirstStep = 40960;
 constexpr int32_t kSpiralGrowth = 10240;
 constexpr uint8_t kSpiralTurn = 32;
-// Mended: on a window of land only the spiral would never end; a ship that
-// finds no water within this many tries stays where it is.
-constexpr int32_t kSpiralTries = 4096;
-
 void ShowControl(OriginalControlNode* control, bool shown) {
   if (control == nullptr) return;
   if (shown)
@@ -97,9 +93,10 @@ bool OnWater(int32_t x, int32_t y) { return ReadOriginalTerrainClassAtWorld(x, y
 void MoveOffLand(OriginalShip* ship) {
   int32_t x = EntityX(&ship->header), y = EntityY(&ship->header);
   if (OnWater(x, y)) return;
+  // The spiral ends: past the terrain window every point counts as water.
   int32_t distance = kSpiralFirstStep;
   uint8_t bearing = kSpiralTurn;
-  for (int32_t i = 0; i < kSpiralTries; ++i, distance += kSpiralGrowth, bearing += kSpiralTurn) {
+  for (;; distance += kSpiralGrowth, bearing += kSpiralTurn) {
     int32_t px = x, py = y;
     OffsetOriginalPositionByHeading(x, y, bearing, distance, &px, &py);
     if (!OnWater(px, py)) continue;
