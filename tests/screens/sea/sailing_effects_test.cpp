@@ -164,10 +164,10 @@ class SailingScenery : public SailingViewTest {
 
 TEST_F(SailingScenery, EachFileGivesItsEntitiesWithTheirIndexes) {
   g_townRecords[3].population = 400;
-  Put("Data/Beaches.dat", WriteBeachSites({{10, 20, 99, 1, 0x04}, {30, 40, 98, 2, 0x04}}));
-  Put("Data/Mountains.dat", WriteBeachSites({{50, 60, 7, 3, 0x02}}));
+  Put("data/Beaches.dat", WriteBeachSites({{10, 20, 99, 1, 0x04}, {30, 40, 98, 2, 0x04}}));
+  Put("data/Mountains.dat", WriteBeachSites({{50, 60, 7, 3, 0x02}}));
   // Town 5 has no people, 85 is beyond the towns placed on the map.
-  Put("Data/Towns.dat", WriteBeachSites({{70, 80, 5, 0, 0x10}, {90, 100, 3, 1, 0x10}, {1, 2, 85, 0, 0x10}}));
+  Put("data/Towns.dat", WriteBeachSites({{70, 80, 5, 0, 0x10}, {90, 100, 3, 1, 0x10}, {1, 2, 85, 0, 0x10}}));
   EXPECT_EQ(LoadOriginalSailingSceneryEntities(), 4);
   std::vector<OriginalSceneryEntity*> s = Scenery();
   ASSERT_EQ(s.size(), 4u);
@@ -193,11 +193,11 @@ TEST_F(SailingScenery, EachFileGivesItsEntitiesWithTheirIndexes) {
 // Mended: the counts and records are checked as they are read.
 TEST_F(SailingScenery, MissingFilesBadCountsAndShortRecordsGiveNoStrayEntities) {
   EXPECT_EQ(LoadOriginalSailingSceneryEntities(), 0) << "no files";
-  Put("Data/Beaches.dat", WriteBeachSites({{10, 20, 0}}, -5));
+  Put("data/Beaches.dat", WriteBeachSites({{10, 20, 0}}, -5));
   std::vector<uint8_t> mountains = WriteBeachSites({{50, 60, 7}, {70, 80, 8}, {90, 100, 9}});
   mountains.resize(mountains.size() - 20);  // the second record cut short, the third gone
-  Put("Data/Mountains.dat", mountains);
-  Put("Data/Towns.dat", {1, 0});
+  Put("data/Mountains.dat", mountains);
+  Put("data/Towns.dat", {1, 0});
   EXPECT_EQ(LoadOriginalSailingSceneryEntities(), 1);
   ASSERT_EQ(Scenery().size(), 1u);
   EXPECT_EQ(Scenery()[0]->markerIndex, 7);

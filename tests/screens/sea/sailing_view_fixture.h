@@ -92,7 +92,7 @@ class SailingViewTest : public ShellTest {
   }
 
   static void WriteFiles() {
-    for (const char* dir : {"gfx", "gfx/ss", "Data"}) ASSERT_EQ(mkdir(dir, 0755), 0) << dir;
+    for (const char* dir : {"gfx", "gfx/ss", "data"}) ASSERT_EQ(mkdir(dir, 0755), 0) << dir;
     Put("gfx/ss/ss.spb", WriteSpriteBundle(DemoSailingSprites()));
     Put("gfx/ss/flags.spb", WriteSpriteBundle(DemoSailingFlagSprites()));
     Put("gfx/ss/flags.anb", DemoSailingFlagAnimations());
