@@ -99,8 +99,8 @@ void ApplyTab() {
     else
       StepForward();
   }
-  // Mended: a Tab may leave the selection on the town slot with no town
-  // (and the fold-back then catches it), so it never rests out of range.
+  // Mended: Shift+Tab from beyond a list that shrank would step onto stale
+  // slots past its end; the fold-back runs after a Tab too.
   if (g_selectedNearbyIndex > g_nearbyEntityCount || (g_selectedNearbyIndex == g_nearbyEntityCount && !HasTown()))
     g_selectedNearbyIndex = 0;
 }

@@ -32,10 +32,13 @@ void RefreshBanners(uint32_t force) {
   }
 }
 
-void PlaceCentred(OriginalControlNode* control, const OriginalSpriteFrame* frame, int32_t x, int32_t y) {
-  if (control == nullptr || frame == nullptr) return;
+// The control's rectangle is kept relative to its parent, the client area.
+void PlaceCentred(OriginalControlNode* client, OriginalControlNode* control, const OriginalSpriteFrame* frame,
+                  int32_t x, int32_t y) {
+  RECT origin{};
+  if (control == nullptr || frame == nullptr || !ResolveOriginalControlRectangle(client, &origin)) return;
   auto w = static_cast<int32_t>(frame->width), h = static_cast<int32_t>(frame->height);
-  control->left = x - w / 2, control->top = y - h / 2;
+  control->left = x - w / 2 - origin.left, control->top = y - h / 2 - origin.top;
   control->right = control->left + w - 1, control->bottom = control->top + h - 1;
   SetControlVisualPayloadAllStates(control, EntityLink(frame));
 }
@@ -50,7 +53,7 @@ void PlaceNeedle(OriginalControlNode* client, uint8_t direction) {
   int32_t x = cx + ((sine[static_cast<uint8_t>(direction + 128)] * r) >> 15);
   int32_t y = cy - ((sine[static_cast<uint8_t>(direction - 64)] * r) >> 15);
   OriginalControlNode* needle = FindOriginalControl(client->firstChild, client->childCount, kSailingNeedleControl, 1);
-  PlaceCentred(needle, OriginalBundleSpriteFrame(g_sailingSprites, kSailingNeedleEntry, direction), x, y);
+  PlaceCentred(client, needle, OriginalBundleSpriteFrame(g_sailingSprites, kSailingNeedleEntry, direction), x, y);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "entity/entity_update.h"
+#include "gfx/control_geometry.h"
+#include "gfx/ui_root.h"
 #include "sailing_view_fixture.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "audio/image_vars.h"
@@ -228,6 +230,28 @@ TEST_F(SailingView, TheWindForceStopsAtStorm) {
   UpdateOriginalSailingWeatherControls();
   EXPECT_EQ(Text(kSailingWindNameControl), "Storm");
   EXPECT_EQ(FlagBannerWidth(g_sailingFlagRecords[4]), 56);
+}
+
+// The needle stands on the sea area's rim opposite to the wind's bearing.
+TEST_F(SailingView, TheWindNeedleSitsOnTheRimAgainstTheWind) {
+  Load();
+  OriginalControlNode* needle = AppendOriginalChildNode(Control(kControlIdClient));
+  ASSERT_NE(needle, nullptr);
+  needle->id = kSailingNeedleControl;
+  const demo_sailing::Rect& sea = demo_sailing::kSeaArea;
+  const int32_t cx = (sea.left + sea.right + 1) / 2, cy = (sea.top + sea.bottom + 1) / 2, r = 280;
+  struct Case {
+    uint8_t direction;
+    int32_t x, y;  // the needle's centre on the screen
+  } cases[] = {{0, cx, cy + r}, {64, cx - r, cy}, {128, cx, cy - r}};
+  for (const Case& c : cases) {
+    flagship_->windDirection = c.direction;
+    UpdateOriginalSailingWeatherControls();
+    RECT at{};
+    ASSERT_TRUE(ResolveOriginalControlRectangle(needle, &at));
+    EXPECT_NEAR((at.left + at.right + 1) / 2, c.x, 1) << int{c.direction};
+    EXPECT_NEAR((at.top + at.bottom + 1) / 2, c.y, 1) << int{c.direction};
+  }
 }
 
 }  // namespace
