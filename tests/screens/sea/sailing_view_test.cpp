@@ -113,6 +113,9 @@ TEST_F(SailingView, TabCyclesThroughTheFleetsAndTheNearTown) {
   for (int i = 0; i < 3; ++i) Fleet(1, 2);
   const TabCase cases[] = {
       {true, false, 0, 1}, {true, false, 2, 3}, {true, false, 3, 0}, {true, true, 0, 3}, {true, true, 3, 2},
+      // Mended: from beyond a list that shrank, Shift+Tab folds back to 0
+      // instead of stepping onto the stale slots past its end.
+      {true, true, 6, 0},
       {false, false, 2, 0}, {false, true, 0, 2}, {false, false, 0, 1},
   };
   for (const TabCase& c : cases) {
