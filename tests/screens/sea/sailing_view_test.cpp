@@ -54,11 +54,25 @@ TEST_F(SailingView, LoadBuildsTheEightRootsTheSurfacesAndSelectsTheFlagship) {
   }
 }
 
-TEST_F(SailingView, ARestoredGameKeepsItsShipsAsTheyWere) {
+// Mended: a restored flag record's voice and sound table come from a
+// former run; the load clears them with the rest of its sound state.
+TEST_F(SailingView, ARestoredGameKeepsItsShipsButNoFormerVoices) {
   flagship_->encounterOffer = 9;
+  static uint8_t stale[16];
+  for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
+    FlagSoundVoice(r) = FlagSoundTable(r) = stale;
+    FlagSoundVolume(r) = 200;
+    FlagCurrentAnimation(r) = 3;
+  }
   g_presentationFlags |= kPresentationRestoring;
   Load();
   EXPECT_EQ(flagship_->encounterOffer, 9);
+  for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
+    EXPECT_EQ(FlagSoundVoice(r), nullptr);
+    EXPECT_EQ(FlagSoundTable(r), nullptr);
+    EXPECT_EQ(FlagSoundVolume(r), 0);
+    EXPECT_EQ(FlagCurrentAnimation(r), -1);
+  }
 }
 
 // Mended: without the layout there is no screen root, so the view does not
