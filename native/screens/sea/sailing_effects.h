@@ -5,7 +5,8 @@
 // water until it stops. Beaches, mountains and town icons (class 8) come
 // from "Data/Beaches.dat", "Data/Mountains.dat" and "Data/Towns.dat": an
 // i32 count, then 16-byte records (i32 x, i32 y, i32 index, u16 frame,
-// u8 kind, one byte of padding).
+// u8 kind, one byte of padding); the kind (0x10 town icon, 0x04 beach,
+// 0x02 mountain) is the entity's placement flags byte.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +17,6 @@ constexpr const char* kBeachPlacementsPath = "Data/Beaches.dat";
 constexpr const char* kMountainPlacementsPath = "Data/Mountains.dat";
 constexpr const char* kTownPlacementsPath = "Data/Towns.dat";
 constexpr uint32_t kSceneryPlacementSize = 16;
-constexpr uint8_t kSceneryTownIcon = 0x10;
-constexpr uint8_t kSceneryBeach = 0x04;
-constexpr uint8_t kSceneryMountain = 0x02;
 constexpr uint32_t kSailingEffectClass = 2;
 constexpr uint32_t kSailingSceneryClass = 8;
 constexpr uint32_t kSailingSparkleFlag = 0x1;

@@ -77,5 +77,3 @@ void DescribeOriginalSailingSelection();
 void PlaceOriginalSailingChartMarker();
 // The wind force index of a strength.
 uint32_t OriginalSailingWindForce(uint8_t windStrength);
-// Frame of a sprite bundle's entry, or null when the bundle lacks it.
-const OriginalSpriteFrame* OriginalBundleSpriteFrame(const SpriteBundle* bundle, uint32_t entry, uint32_t frame);

@@ -14,9 +14,12 @@
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
+#include "screens/battle/leaving_confirm.h"
 #include "screens/sea/image_vars.h"
+#include "screens/sea/info_popup.h"
 #include "screens/sea/sailing_effects.h"
-#include "screens/sea/sailing_flags_links.h"
+#include "screens/sea/sailing_flags.h"
+#include "screens/sea/sailing_handler.h"
 #include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/image_vars.h"
@@ -45,6 +48,7 @@ constexpr uint32_t kNoColours = 7;
 struct SailingTree {
   const char* window;
   OriginalUiRoot** root;
+  OriginalControlHandler handler;
 };
 
 struct BundleLoad {
@@ -69,17 +73,21 @@ void LoadBundles() {
     if (l.animations != nullptr) *l.animationSlot = LoadAnimationBundle(l.animations, *l.spriteSlot);
 }
 
-// The handlers of the screen and of its panels come with them; until then
-// the trees take no events of their own.
+// The food and escort panels' handlers come with those panels; until then
+// their trees take no events of their own.
 void CreateTrees(const uint8_t* layout, uint32_t size) {
   const SailingTree trees[] = {
-      {"SailingScreen", &g_currentUiRoot},   {"FleetInfo", &g_rightHandInfoRoot},
-      {"FoodPopup", &g_foodPopupRoot},       {"EscortPopup", &g_escortPopupRoot},
-      {"InfoPopup", &g_infoPopupRoot},       {"LeavingConfirm", &g_leavingConfirmRoot},
-      {"OnArrival", &g_arrivalPopupRoot},    {"LeavingConfirm", &g_surrenderedUnitsRoot},
+      {"SailingScreen", &g_currentUiRoot, HandleOriginalSailingScreen},
+      {"FleetInfo", &g_rightHandInfoRoot, nullptr},
+      {"FoodPopup", &g_foodPopupRoot, nullptr},
+      {"EscortPopup", &g_escortPopupRoot, nullptr},
+      {"InfoPopup", &g_infoPopupRoot, HandleOriginalSailingInfoPopup},
+      {"LeavingConfirm", &g_leavingConfirmRoot, HandleOriginalLeavingConfirm0041c990},
+      {"OnArrival", &g_arrivalPopupRoot, HandleOriginalSailingOnArrival004be700},
+      {"LeavingConfirm", &g_surrenderedUnitsRoot, HandleOriginalSailingLeavingConfirm004be9c0},
   };
   for (const SailingTree& t : trees)
-    *t.root = CreateOriginalControlTreeSized(layout, size, t.window, nullptr, g_sailingSprites, t.root);
+    *t.root = CreateOriginalControlTreeSized(layout, size, t.window, t.handler, g_sailingSprites, t.root);
 }
 
 bool LoadTrees() {
@@ -128,11 +136,11 @@ void InstallView() {
 // touches no stale voice.
 void ResetFlagRecords() {
   for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
-    FlagAnimation(r) = {};
-    FlagRaiseHeight(r) = 0;
-    FlagPendingAnimation(r) = FlagCurrentAnimation(r) = FlagSoundEntry(r) = -1;
-    FlagSoundVoice(r) = FlagSoundTable(r) = nullptr;
-    FlagSoundVolume(r) = 0;
+    r.flagAnimation = {};
+    r.raiseHeight = 0;
+    r.pendingAnimation = r.currentAnimation = r.flagSound.entry = -1;
+    r.flagSound.voice = r.flagSound.table = nullptr;
+    r.flagSound.volume = 0;
   }
 }
 
@@ -141,7 +149,7 @@ void SetUpNationButtons() {
     OriginalControlNode* button = FindOriginalRootControl(g_currentUiRoot, kSailingFirstNationButton + i);
     if (static_cast<uint32_t>(i) == og_alias_g_currentNationality) {
       SetOriginalControlFlag2(button);
-      FlagPendingAnimation(g_sailingFlagRecords[2]) = i;
+      g_sailingFlagRecords[2].pendingAnimation = i;
     } else {
       ClearOriginalControlFlag2(button);
     }

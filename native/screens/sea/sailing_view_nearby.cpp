@@ -9,7 +9,7 @@
 #include "platform/replay/recorded_hooks.h"
 #include "runtime/format.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/sailing_flags_links.h"
+#include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/movie_queue.h"
@@ -117,7 +117,7 @@ void ClearLinesFrom(int32_t id) {
 
 void SetPending(uint32_t record, int32_t animation) {
   OriginalSailingFlagRecord& r = g_sailingFlagRecords[record];
-  FlagPendingAnimation(r) = animation == FlagCurrentAnimation(r) ? kNothingPending : animation;
+  r.pendingAnimation = animation == r.currentAnimation ? kNothingPending : animation;
 }
 
 // Writes one line when its control exists; the next id, or 0 when missing.
@@ -151,12 +151,12 @@ void DescribeSignal(const OriginalShip* leader) {
   OriginalSailingFlagRecord& record = g_sailingFlagRecords[1];
   if (signal >= kFirstSignal && signal <= kLastSignal) {
     SetLine(kSailingSignalControl, kSignalTexts[signal - kFirstSignal]);
-    FlagPendingAnimation(record) = signal;
+    record.pendingAnimation = signal;
   } else if (signal == kNoSignal) {
     SetLine(kSailingSignalControl, "");
-    FlagPendingAnimation(record) = kLowerFlag;
+    record.pendingAnimation = kLowerFlag;
   }
-  if (FlagPendingAnimation(record) == FlagCurrentAnimation(record)) FlagPendingAnimation(record) = kNothingPending;
+  if (record.pendingAnimation == record.currentAnimation) record.pendingAnimation = kNothingPending;
 }
 
 void DescribeFleet(const OriginalShip* leader) {
@@ -168,7 +168,7 @@ void DescribeFleet(const OriginalShip* leader) {
   if ((leader->encounterFlags & kKnowsNation) != 0)
     SetPending(0, leader->header.allegiance < kAllegiancePlayer ? leader->header.allegiance : kLowerFlag);
   else
-    FlagPendingAnimation(g_sailingFlagRecords[0]) = kLowerFlag;
+    g_sailingFlagRecords[0].pendingAnimation = kLowerFlag;
   int32_t id = kSailingFirstDescriptionLine + 1;
   if ((leader->encounterFlags & kKnowsTypes) != 0) id = DescribeTypes(leader, id);
   if (id != 0) ClearLinesFrom(id);
@@ -206,7 +206,7 @@ void DescribeOriginalSailingSelection() {
     ClearLinesFrom(kSailingFirstDescriptionLine + 1);
   }
   SetLine(kSailingSignalControl, "");
-  FlagPendingAnimation(g_sailingFlagRecords[0]) = FlagPendingAnimation(g_sailingFlagRecords[1]) = kLowerFlag;
+  g_sailingFlagRecords[0].pendingAnimation = g_sailingFlagRecords[1].pendingAnimation = kLowerFlag;
 }
 
 void UpdateOriginalSailingNearbyFleets() {

@@ -8,8 +8,9 @@
 #include "entity/world_geometry.h"
 #include "gfx/image_vars.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/sailing_flags_links.h"
+#include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_view.h"
+#include "shell/panel_controls.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
@@ -31,7 +32,8 @@ constexpr uint8_t kFirstWaterClass = 12;
 constexpr int32_t kSpiralFirstStep = 40960;
 constexpr int32_t kSpiralGrowth = 10240;
 constexpr uint8_t kSpiralTurn = 32;
-void ShowControl(OriginalControlNode* control, bool shown) {
+void ShowControl(void* marker, bool shown) {
+  auto* control = static_cast<OriginalControlNode*>(marker);
   if (control == nullptr) return;
   if (shown)
     control->flags &= ~kControlHidden;

@@ -1,6 +1,7 @@
 // The sailing view's teardown: the flag sounds faded, the effects, scenery
 // and trees released, then the bundles, terrain and surfaces.
 #include "audio/audio_services.h"
+#include "audio/owned_sound.h"
 #include "entity/entity.h"
 #include "entity/world_geometry.h"
 #include "gfx/control_destroy.h"
@@ -8,7 +9,7 @@
 #include "platform/lockstep.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_effects.h"
-#include "screens/sea/sailing_flags_links.h"
+#include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/image_vars.h"
@@ -26,7 +27,7 @@ constexpr uint32_t kEffectAndSceneryClasses = 1u << kSailingEffectClass | 1u << 
 
 bool AllQuiet() {
   for (OriginalSailingFlagRecord& r : g_sailingFlagRecords)
-    if (FlagSoundVolume(r) > kFadeStep) return false;
+    if (r.flagSound.volume > kFadeStep) return false;
   return true;
 }
 
@@ -35,9 +36,9 @@ void FadeFlagSounds() {
   while (!quiet) {
     quiet = AllQuiet();
     for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
-      uint8_t& volume = FlagSoundVolume(r);
+      uint8_t& volume = r.flagSound.volume;
       volume = volume > kFadeStep ? static_cast<uint8_t>(volume - kFadeStep) : 0;
-      if (volume != 0) UpdateOriginalSailingFlagSound(r);
+      if (volume != 0) UpdateOriginalOwnedSound(&r.flagSound);
     }
     Sleep(0);
   }
@@ -45,9 +46,9 @@ void FadeFlagSounds() {
 
 void ClearFlagRecords() {
   for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
-    ReleaseOriginalSailingFlagSound(r);
+    ReleaseOriginalOwnedSound(&r.flagSound);
     r = {};
-    FlagPendingAnimation(r) = FlagCurrentAnimation(r) = -1;
+    r.pendingAnimation = r.currentAnimation = -1;
   }
 }
 

@@ -16,7 +16,8 @@
 #include "runtime/random.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_effects.h"
-#include "screens/sea/sailing_flags_links.h"
+#include "screens/sea/sailing_flags.h"
+#include "screens/sea/sailing_handler.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/image_vars.h"
 #include "shell/view.h"
@@ -50,7 +51,7 @@ void Steer(OriginalShip* flagship, int32_t turn) {
   flagship->header.flags = (flagship->header.flags | kShipUnderWay) & ~kShipSteeringCleared;
   ClearOriginalFleetFlag400(flagship);
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationSailingCourseSet, __ATOMIC_ACQ_REL);
-  if (OriginalControlNode* marker = g_navigationRecords[kHeadingMarkerRecord].control)
+  if (auto* marker = static_cast<OriginalControlNode*>(g_navigationRecords[kHeadingMarkerRecord].control))
     marker->flags &= ~kControlHidden;
 }
 
@@ -65,7 +66,8 @@ void ReadSteeringKeys(OriginalShip* flagship) {
 void FollowHeading(OriginalShip* flagship) {
   SailingNavigationRecord& heading = g_navigationRecords[kHeadingMarkerRecord];
   if (flagship != nullptr) heading.targetHeading = flagship->header.heading;
-  if (heading.control != nullptr && (heading.control->flags & kControlHidden) != 0)
+  auto* marker = static_cast<const OriginalControlNode*>(heading.control);
+  if (marker != nullptr && (marker->flags & kControlHidden) != 0)
     heading.shownHeading = heading.targetHeading = g_navigationRecords[kArrivalCompassRecord].shownHeading;
 }
 
@@ -145,7 +147,7 @@ void UpdateSailingView(void*) {
   AimArrivalCompass(flagship);
   UpdateOriginalSailingNearbyFleets();
   OriginalEntity* selected = g_nearbyEntities[g_selectedNearbyIndex];
-  FlagOwnerEntity(g_sailingFlagRecords[1]) = static_cast<int32_t>(EntityLink(selected));
+  g_sailingFlagRecords[kOtherSignalFlagRecord].ownerEntity = EntityLink(selected);
   PlaceOriginalSailingChartMarker();
   ShowScores();
   RefreshOriginalSailingNavigationTargets();

@@ -7,9 +7,10 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/random.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/sailing_flags_links.h"
+#include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/image_vars.h"
+#include "shell/panel_controls.h"
 #include "ships/ship.h"
 #include "world/calendar.h"
 #include "world/image_vars.h"
@@ -24,11 +25,11 @@ const char* const kWindForceNames[kSailingWindForces] = {
 void RefreshBanners(uint32_t force) {
   const OriginalSpriteFrame* banner = OriginalBundleSpriteFrame(g_sailingSprites, kSailingBannerEntry, force);
   for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
-    if (FlagBannerFrame(r) == banner) continue;
-    FlagBannerFrame(r) = const_cast<OriginalSpriteFrame*>(banner);
-    FlagBannerWidth(r) = banner != nullptr ? static_cast<int32_t>(banner->width) : 0;
+    if (r.bannerFrame == banner) continue;
+    r.bannerFrame = const_cast<OriginalSpriteFrame*>(banner);
+    r.bannerWidth = banner != nullptr ? static_cast<int32_t>(banner->width) : 0;
     // Mended: a banner the bundle lacks has no width to scroll over.
-    FlagScrollOffset(r) = FlagBannerWidth(r) > 0 ? OriginalRand() % FlagBannerWidth(r) : 0;
+    r.scrollOffset = r.bannerWidth > 0 ? OriginalRand() % r.bannerWidth : 0;
   }
 }
 
@@ -63,13 +64,6 @@ void PlaceNeedle(OriginalControlNode* client, uint8_t direction) {
 uint32_t OriginalSailingWindForce(uint8_t windStrength) {
   uint32_t force = windStrength >> 4;
   return force < kSailingWindForces ? force : kSailingWindForces - 1;
-}
-
-const OriginalSpriteFrame* OriginalBundleSpriteFrame(const SpriteBundle* bundle, uint32_t entry, uint32_t frame) {
-  if (bundle == nullptr || entry >= bundle->entryCount) return nullptr;
-  const OriginalSpriteEntry& e = bundle->entries[entry];
-  if (e.frames == nullptr || frame >= e.frameCount) return nullptr;
-  return &static_cast<const OriginalSpriteFrame*>(e.frames)[frame];
 }
 
 void SetOriginalSailingGaugeFrame() {

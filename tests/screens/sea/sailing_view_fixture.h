@@ -28,7 +28,7 @@
 #include "runtime/arena.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_effects.h"
-#include "screens/sea/sailing_flags_links.h"
+#include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/heading_tables.h"
@@ -122,7 +122,7 @@ class SailingViewTest : public ShellTest {
   }
   // A key reported as pressed since the last query (and held while down).
   static void Tap(uint32_t key) { g_keyLatch[key] = 1; }
-  static int32_t Pending(uint32_t record) { return FlagPendingAnimation(g_sailingFlagRecords[record]); }
+  static int32_t Pending(uint32_t record) { return g_sailingFlagRecords[record].pendingAnimation; }
 
   // An NPC fleet leader at the distance, listed near the flagship.
   OriginalShip* Fleet(uint32_t type, uint8_t allegiance, uint32_t distance = 300000) {

@@ -6,7 +6,6 @@
 
 #include "entity/entity_update.h"
 #include "gfx/control_geometry.h"
-#include "gfx/ui_root.h"
 #include "sailing_view_fixture.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "audio/image_vars.h"
@@ -60,18 +59,18 @@ TEST_F(SailingView, ARestoredGameKeepsItsShipsButNoFormerVoices) {
   flagship_->encounterOffer = 9;
   static uint8_t stale[16];
   for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
-    FlagSoundVoice(r) = FlagSoundTable(r) = stale;
-    FlagSoundVolume(r) = 200;
-    FlagCurrentAnimation(r) = 3;
+    r.flagSound.voice = r.flagSound.table = stale;
+    r.flagSound.volume = 200;
+    r.currentAnimation = 3;
   }
   g_presentationFlags |= kPresentationRestoring;
   Load();
   EXPECT_EQ(flagship_->encounterOffer, 9);
   for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
-    EXPECT_EQ(FlagSoundVoice(r), nullptr);
-    EXPECT_EQ(FlagSoundTable(r), nullptr);
-    EXPECT_EQ(FlagSoundVolume(r), 0);
-    EXPECT_EQ(FlagCurrentAnimation(r), -1);
+    EXPECT_EQ(r.flagSound.voice, nullptr);
+    EXPECT_EQ(r.flagSound.table, nullptr);
+    EXPECT_EQ(r.flagSound.volume, 0);
+    EXPECT_EQ(r.currentAnimation, -1);
   }
 }
 
@@ -224,16 +223,16 @@ TEST_F(SailingView, TeardownFadesEveryFlagSoundAndZeroesTheRecords) {
   Load();
   const uint8_t volumes[5] = {0, 3, 12, 245, 5};
   for (uint32_t i = 0; i < 5; ++i) {
-    FlagSoundVolume(g_sailingFlagRecords[i]) = volumes[i];
-    FlagRaiseHeight(g_sailingFlagRecords[i]) = 50;
+    g_sailingFlagRecords[i].flagSound.volume = volumes[i];
+    g_sailingFlagRecords[i].raiseHeight = 50;
   }
   TeardownSailingView(nullptr);
   g_teardownViewCallback = nullptr;
   for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
-    EXPECT_EQ(FlagSoundVolume(r), 0);
-    EXPECT_EQ(FlagRaiseHeight(r), 0);
-    EXPECT_EQ(FlagPendingAnimation(r), -1);
-    EXPECT_EQ(FlagCurrentAnimation(r), -1);
+    EXPECT_EQ(r.flagSound.volume, 0);
+    EXPECT_EQ(r.raiseHeight, 0);
+    EXPECT_EQ(r.pendingAnimation, -1);
+    EXPECT_EQ(r.currentAnimation, -1);
   }
 }
 
@@ -246,15 +245,15 @@ TEST_F(SailingView, TheWindForceStopsAtStorm) {
   flagship_->windStrength = 250;
   UpdateOriginalSailingWeatherControls();
   EXPECT_EQ(Text(kSailingWindNameControl), "Storm");
-  EXPECT_EQ(FlagBannerWidth(g_sailingFlagRecords[4]), 56);
+  EXPECT_EQ(g_sailingFlagRecords[4].bannerWidth, 56);
 }
 
 // The needle stands on the sea area's rim opposite to the wind's bearing.
 TEST_F(SailingView, TheWindNeedleSitsOnTheRimAgainstTheWind) {
   Load();
-  OriginalControlNode* needle = AppendOriginalChildNode(Control(kControlIdClient));
+  // The screen's handler appends the needle when the root opens.
+  OriginalControlNode* needle = Control(kSailingNeedleControl);
   ASSERT_NE(needle, nullptr);
-  needle->id = kSailingNeedleControl;
   const demo_sailing::Rect& sea = demo_sailing::kSeaArea;
   const int32_t cx = (sea.left + sea.right + 1) / 2, cy = (sea.top + sea.bottom + 1) / 2, r = 280;
   struct Case {
