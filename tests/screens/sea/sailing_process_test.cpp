@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../app/child_game_driver.h"
+#include "new_game_request.h"
 #include "entity/image_vars.h"
 #include "gfx/image_vars.h"
 #include "platform/window_messages.h"
@@ -34,18 +35,6 @@ constexpr int16_t kStartYear = 1650;
 constexpr uint8_t kStartTown = 48;
 constexpr uint32_t kRunMs = 3000;
 
-void RequestNewGame() {
-  memset(g_startupDefaults, 0, sizeof g_startupDefaults);
-  memcpy(g_startupDefaults, &kStartYear, 2);
-  g_startupDefaults[kStartupStartTownOffset] = kStartTown;
-  strcpy(reinterpret_cast<char*>(g_startupDefaults + 3), "Anne Marsh");
-  strcpy(reinterpret_cast<char*>(g_startupDefaults + kStartupFlagshipNameOffset), "Saltmarrow");
-  memset(g_targetPalette, 0, sizeof g_targetPalette);
-  StartOriginalPaletteTransition(15);
-  __atomic_or_fetch(&g_presentationFlags, kPresentationFadedOut, __ATOMIC_ACQ_REL);
-  g_pendingViewCallback = InitializeOriginalNewGameTransition;
-}
-
 int LoadedBundles() {
   const void* bundles[] = {g_sailingSprites,         g_sailFlagsSprites,      g_sailShipsSprites,
                            g_sailMainSprites,        g_sailMountainSprites,   g_sailTownIconSprites,
@@ -67,7 +56,7 @@ int Roots() {
 void Drive(std::string) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
-  RequestNewGame();
+  RequestDemoNewGame(kStartYear, kStartTown);
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
   ReferenceLog("sailing e2e: map open");
   RequestOriginalView(InitializeSailingView);
