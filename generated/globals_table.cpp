@@ -27,7 +27,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534ba0[69428];
+extern uint8_t og_fill_00534cdc[69112];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -599,6 +599,19 @@ static_assert(sizeof(g_shipEncounterOutnumberRatio) == 8, "g_shipEncounterOutnum
 static_assert(sizeof(g_combatSkillFaction5Scale) == 4, "g_combatSkillFaction5Scale: its manifest row says 4 bytes");
 static_assert(sizeof(g_combatSkillTimeScale) == 4, "g_combatSkillTimeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_shipUiAnimationBundle) == 8, "g_shipUiAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_secondaryAudioPath) == 260, "g_secondaryAudioPath: its manifest row says 260 bytes");
+static_assert(sizeof(g_secondaryAudioLooping) == 4, "g_secondaryAudioLooping: its manifest row says 4 bytes");
+static_assert(sizeof(g_sailFlagsSprites) == 8, "g_sailFlagsSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailShipsSprites) == 8, "g_sailShipsSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailMountainSprites) == 8, "g_sailMountainSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailTownIconSprites) == 8, "g_sailTownIconSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailMainAnimations) == 8, "g_sailMainAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailMountainAnimations) == 8, "g_sailMountainAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailTownIconAnimations) == 8, "g_sailTownIconAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(g_rightHandInfoRoot) == 8, "g_rightHandInfoRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_foodPopupRoot) == 8, "g_foodPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_escortPopupRoot) == 8, "g_escortPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailAmbientAudioChoices) == 24, "g_sailAmbientAudioChoices: its manifest row says 24 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1557,7 +1570,20 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_combatSkillFaction5Scale), sizeof(g_combatSkillFaction5Scale), 0x00534b94, "g_combatSkillFaction5Scale"},
     {reinterpret_cast<uintptr_t>(&g_combatSkillTimeScale), sizeof(g_combatSkillTimeScale), 0x00534b98, "g_combatSkillTimeScale"},
     {reinterpret_cast<uintptr_t>(&g_shipUiAnimationBundle), sizeof(g_shipUiAnimationBundle), 0x00534b9c, "g_shipUiAnimationBundle"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534ba0), sizeof(og_fill_00534ba0), 0x00534ba0, "og_fill_00534ba0"},
+    {reinterpret_cast<uintptr_t>(&g_secondaryAudioPath), sizeof(g_secondaryAudioPath), 0x00534ba0, "g_secondaryAudioPath"},
+    {reinterpret_cast<uintptr_t>(&g_secondaryAudioLooping), sizeof(g_secondaryAudioLooping), 0x00534ca4, "g_secondaryAudioLooping"},
+    {reinterpret_cast<uintptr_t>(&g_sailFlagsSprites), sizeof(g_sailFlagsSprites), 0x00534ca8, "g_sailFlagsSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailShipsSprites), sizeof(g_sailShipsSprites), 0x00534cac, "g_sailShipsSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailMountainSprites), sizeof(g_sailMountainSprites), 0x00534cb0, "g_sailMountainSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailTownIconSprites), sizeof(g_sailTownIconSprites), 0x00534cb4, "g_sailTownIconSprites"},
+    {reinterpret_cast<uintptr_t>(&g_sailMainAnimations), sizeof(g_sailMainAnimations), 0x00534cb8, "g_sailMainAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_sailMountainAnimations), sizeof(g_sailMountainAnimations), 0x00534cbc, "g_sailMountainAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_sailTownIconAnimations), sizeof(g_sailTownIconAnimations), 0x00534cc0, "g_sailTownIconAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_rightHandInfoRoot), sizeof(g_rightHandInfoRoot), 0x00534cc4, "g_rightHandInfoRoot"},
+    {reinterpret_cast<uintptr_t>(&g_foodPopupRoot), sizeof(g_foodPopupRoot), 0x00534cc8, "g_foodPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_escortPopupRoot), sizeof(g_escortPopupRoot), 0x00534ccc, "g_escortPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices), sizeof(g_sailAmbientAudioChoices), 0x00534cd0, "g_sailAmbientAudioChoices"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534cdc), sizeof(og_fill_00534cdc), 0x00534cdc, "og_fill_00534cdc"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1685,7 +1711,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 655;
+const uint32_t kOriginalGlobalCount = 668;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7450,6 +7476,19 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00533378, 4, reinterpret_cast<uintptr_t>(&og_alias_g_nation4EventTexts[2]), 1, 0},
     {0x0053337c, 4, reinterpret_cast<uintptr_t>(&og_alias_g_nation4EventTexts[3]), 1, 0},
     {0x00534b9c, 4, reinterpret_cast<uintptr_t>(&g_shipUiAnimationBundle), 1, 0},
+    {0x00534ca8, 4, reinterpret_cast<uintptr_t>(&g_sailFlagsSprites), 1, 0},
+    {0x00534cac, 4, reinterpret_cast<uintptr_t>(&g_sailShipsSprites), 1, 0},
+    {0x00534cb0, 4, reinterpret_cast<uintptr_t>(&g_sailMountainSprites), 1, 0},
+    {0x00534cb4, 4, reinterpret_cast<uintptr_t>(&g_sailTownIconSprites), 1, 0},
+    {0x00534cb8, 4, reinterpret_cast<uintptr_t>(&g_sailMainAnimations), 1, 0},
+    {0x00534cbc, 4, reinterpret_cast<uintptr_t>(&g_sailMountainAnimations), 1, 0},
+    {0x00534cc0, 4, reinterpret_cast<uintptr_t>(&g_sailTownIconAnimations), 1, 0},
+    {0x00534cc4, 4, reinterpret_cast<uintptr_t>(&g_rightHandInfoRoot), 1, 0},
+    {0x00534cc8, 4, reinterpret_cast<uintptr_t>(&g_foodPopupRoot), 1, 0},
+    {0x00534ccc, 4, reinterpret_cast<uintptr_t>(&g_escortPopupRoot), 1, 0},
+    {0x00534cd0, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[0]), 1, 0},
+    {0x00534cd4, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[1]), 1, 0},
+    {0x00534cd8, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[2]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7464,7 +7503,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5775;
+const uint32_t kOriginalLayoutMapCount = 5788;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7989,6 +8028,21 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RunOriginalShipEncounterGroup), 0x00402f80, 0, "RunOriginalShipEncounterGroup"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalShipRangeBehaviorOutcome), 0x00402f90, 0, "QueryOriginalShipRangeBehaviorOutcome"},
     {reinterpret_cast<uintptr_t>(&CalculateOriginalShipPartnerCombatValue), 0x00402fa0, 0, "CalculateOriginalShipPartnerCombatValue"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalSecondaryAudioStream), 0x00402fb0, 0, "RequestOriginalSecondaryAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ForwardOriginalPrimaryAudioFade), 0x00402fc0, 0, "ForwardOriginalPrimaryAudioFade"},
+    {reinterpret_cast<uintptr_t>(&UpdateSailingView), 0x00402fd0, 0, "UpdateSailingView"},
+    {reinterpret_cast<uintptr_t>(&TeardownSailingView), 0x00402fe0, 0, "TeardownSailingView"},
+    {reinterpret_cast<uintptr_t>(&SuspendOriginalSailingUpdatesForModal), 0x00402ff0, 0, "SuspendOriginalSailingUpdatesForModal"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalSailingUpdatesAfterModal), 0x00403000, 0, "ResumeOriginalSailingUpdatesAfterModal"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalSailingWeatherControls), 0x00403010, 0, "UpdateOriginalSailingWeatherControls"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalSailingPixelEffect), 0x00403020, 0, "CreateOriginalSailingPixelEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalSailingPixelEffect), 0x00403030, 0, "UpdateOriginalSailingPixelEffect"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalSailingAnimationEffect), 0x00403040, 0, "CreateOriginalSailingAnimationEffect"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalSailingAnimationEffect), 0x00403050, 0, "UpdateOriginalSailingAnimationEffect"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalSailingAnimationEffect), 0x00403060, 0, "DrawOriginalSailingAnimationEffect"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalSailingSceneryEntities), 0x00403070, 0, "LoadOriginalSailingSceneryEntities"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalSailingScenery), 0x00403080, 0, "DrawOriginalSailingScenery"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalSailingTown), 0x00403090, 0, "DrawOriginalSailingTown"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8002,7 +8056,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 519;
+const uint32_t kOriginalCodeSymbolCount = 534;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -8512,6 +8566,21 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402f80, 0x00402f90, "RunOriginalShipEncounterGroup"},
     {0x00402f90, 0x00402fa0, "QueryOriginalShipRangeBehaviorOutcome"},
     {0x00402fa0, 0x00402fb0, "CalculateOriginalShipPartnerCombatValue"},
+    {0x00402fb0, 0x00402fc0, "RequestOriginalSecondaryAudioStream"},
+    {0x00402fc0, 0x00402fd0, "ForwardOriginalPrimaryAudioFade"},
+    {0x00402fd0, 0x00402fe0, "UpdateSailingView"},
+    {0x00402fe0, 0x00402ff0, "TeardownSailingView"},
+    {0x00402ff0, 0x00403000, "SuspendOriginalSailingUpdatesForModal"},
+    {0x00403000, 0x00403010, "ResumeOriginalSailingUpdatesAfterModal"},
+    {0x00403010, 0x00403020, "UpdateOriginalSailingWeatherControls"},
+    {0x00403020, 0x00403030, "CreateOriginalSailingPixelEffect"},
+    {0x00403030, 0x00403040, "UpdateOriginalSailingPixelEffect"},
+    {0x00403040, 0x00403050, "CreateOriginalSailingAnimationEffect"},
+    {0x00403050, 0x00403060, "UpdateOriginalSailingAnimationEffect"},
+    {0x00403060, 0x00403070, "DrawOriginalSailingAnimationEffect"},
+    {0x00403070, 0x00403080, "LoadOriginalSailingSceneryEntities"},
+    {0x00403080, 0x00403090, "DrawOriginalSailingScenery"},
+    {0x00403090, 0x004030a0, "DrawOriginalSailingTown"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8525,7 +8594,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 519;
+const uint32_t kOriginalFunctionCount = 534;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -1170,7 +1170,7 @@ void Unpack_OriginalSceneryEntity(OriginalSceneryEntity* native, const void* fil
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
   std::memcpy(&native->markerIndex, bytes + 160, 4);
-  std::memcpy(&native->f164, bytes + 164, 2);
+  std::memcpy(&native->sceneryFrame, bytes + 164, 2);
   std::memcpy(&native->placementFlags, bytes + 166, 1);
   std::memcpy(&native->markerKind, bytes + 167, 1);
   std::memcpy(&native->markerTreasure, bytes + 168, 4);
@@ -1181,7 +1181,7 @@ void Pack_OriginalSceneryEntity(void* file, const OriginalSceneryEntity* native)
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
   std::memcpy(bytes + 160, &native->markerIndex, 4);
-  std::memcpy(bytes + 164, &native->f164, 2);
+  std::memcpy(bytes + 164, &native->sceneryFrame, 2);
   std::memcpy(bytes + 166, &native->placementFlags, 1);
   std::memcpy(bytes + 167, &native->markerKind, 1);
   std::memcpy(bytes + 168, &native->markerTreasure, 4);

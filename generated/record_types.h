@@ -2360,7 +2360,7 @@ struct OriginalSceneryEntity {
   OriginalEntity header;
   OriginalEntityExtension extension;
   int32_t markerIndex;
-  uint16_t f164;
+  uint16_t sceneryFrame;
   uint8_t placementFlags;
   uint8_t markerKind;
   uint32_t markerTreasure;
@@ -2373,7 +2373,7 @@ static_assert(sizeof(OriginalSceneryEntity) == 256, "OriginalSceneryEntity: nati
 static_assert(offsetof(OriginalSceneryEntity, header) == 0);
 static_assert(offsetof(OriginalSceneryEntity, extension) == 224);
 static_assert(offsetof(OriginalSceneryEntity, markerIndex) == 240);
-static_assert(offsetof(OriginalSceneryEntity, f164) == 244);
+static_assert(offsetof(OriginalSceneryEntity, sceneryFrame) == 244);
 static_assert(offsetof(OriginalSceneryEntity, placementFlags) == 246);
 static_assert(offsetof(OriginalSceneryEntity, markerKind) == 247);
 static_assert(offsetof(OriginalSceneryEntity, markerTreasure) == 248);

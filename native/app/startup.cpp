@@ -27,6 +27,7 @@
 #include "runtime/log.h"
 #include "runtime/replay/replay.h"
 #include "save/save_guard.h"
+#include "screens/sea/sailing_effects.h"
 #include "shell/main_loop.h"
 #include "shell/shortcuts.h"
 
@@ -60,6 +61,7 @@ void ConnectRooms() {
   SetOriginalPointerCursorDraw(ShadowDrawOriginalSoftwareCursor);
   SetOriginalGameShortcutHandler(HandleOriginalGameShortcut);
   SetGameThreadServices({OriginalBeginThread, OriginalJoinGameWorkers});
+  RegisterOriginalSailingEffectCallbacks();
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {

@@ -38,3 +38,10 @@ void ReleaseOriginalPrimaryAudioRequest() { g_primaryAudioRequested = 0; }
 void InitializeOriginalAudioOwner() { g_audioEnabled = 0; }
 
 void TeardownOriginalAudioOwner() { g_audioEnabled = 0; }
+
+void RequestOriginalSecondaryAudioStream(const char* path, int32_t looping) {
+  OriginalSnprintf(g_secondaryAudioPath, sizeof g_secondaryAudioPath, "%s", path != nullptr ? path : "");
+  g_secondaryAudioLooping = looping;
+}
+
+void ForwardOriginalPrimaryAudioFade(int32_t step) { FadeOriginalPrimaryAudioLevel(step); }

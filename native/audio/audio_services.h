@@ -37,3 +37,9 @@ void ReleaseOriginalPrimaryAudioRequest();
 void InitializeOriginalAudioOwner();
 // Stops the streams and destroys the engine; g_audioEnabled becomes 0.
 void TeardownOriginalAudioOwner();
+
+// Starts a WAV file as the secondary stream at the effects volume; while
+// audio is off only the path and the looping flag are kept.
+void RequestOriginalSecondaryAudioStream(const char* path, int32_t looping);
+// Fades the music out by the step; nothing plays while audio is off.
+void ForwardOriginalPrimaryAudioFade(int32_t step);

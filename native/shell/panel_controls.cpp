@@ -28,11 +28,16 @@ void BindOriginalControlText(OriginalControlNode* control, const char* text) {
     control->flags &= ~kControlTextBuffer;
 }
 
-uint32_t OriginalBundleFramePayload(const SpriteBundle* bundle, uint16_t entryIndex, uint16_t frame) {
-  if (bundle == nullptr || bundle->entries == nullptr || entryIndex >= bundle->entryCount) return 0;
+const OriginalSpriteFrame* OriginalBundleSpriteFrame(const SpriteBundle* bundle, uint32_t entryIndex, uint32_t frame) {
+  if (bundle == nullptr || bundle->entries == nullptr || entryIndex >= bundle->entryCount) return nullptr;
   const OriginalSpriteEntry* entry = bundle->entries + entryIndex;
-  if (entry->frames == nullptr || frame >= entry->frameCount) return 0;
-  return OriginalPayloadOf(static_cast<OriginalSpriteFrame*>(entry->frames) + frame);
+  if (entry->frames == nullptr || frame >= entry->frameCount) return nullptr;
+  return static_cast<const OriginalSpriteFrame*>(entry->frames) + frame;
+}
+
+uint32_t OriginalBundleFramePayload(const SpriteBundle* bundle, uint16_t entryIndex, uint16_t frame) {
+  const OriginalSpriteFrame* f = OriginalBundleSpriteFrame(bundle, entryIndex, frame);
+  return f != nullptr ? OriginalPayloadOf(f) : 0;
 }
 
 void SetOriginalControlCaptions(OriginalUiRoot* root, const OriginalControlCaption* captions, size_t count) {

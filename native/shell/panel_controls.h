@@ -14,7 +14,9 @@ void SetOriginalControlFont(OriginalControlNode* control, uint32_t font);
 void EnableOriginalControl(OriginalControlNode* control, bool enabled);
 // Points the control at a text buffer (text-buffer flag set), or at none.
 void BindOriginalControlText(OriginalControlNode* control, const char* text);
-// The payload of a frame of a sprite bundle, 0 when it has no such frame.
+// A frame of a bundle's entry, or null when the bundle lacks it; its
+// payload, 0 when there is no such frame.
+const OriginalSpriteFrame* OriginalBundleSpriteFrame(const SpriteBundle* bundle, uint32_t entryIndex, uint32_t frame);
 uint32_t OriginalBundleFramePayload(const SpriteBundle* bundle, uint16_t entryIndex, uint16_t frame);
 
 // A caption a panel gives one of its controls at activation.

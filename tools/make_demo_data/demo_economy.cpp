@@ -104,7 +104,8 @@ std::vector<BeachSiteEntry> BeachSites() {
   std::vector<BeachSiteEntry> sites;
   for (uint8_t id = 1; id <= 3; ++id) {
     DemoPoint beach = TheDemoWorld().towns[id - 1].beach;
-    sites.push_back({beach.x, beach.y, id});
+    // The sailing view shows each as a beach picture (kind 4).
+    sites.push_back({beach.x, beach.y, id, static_cast<uint16_t>(id % 4), 0x04});
   }
   return sites;
 }

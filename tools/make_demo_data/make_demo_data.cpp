@@ -17,6 +17,7 @@
 #include "demo_logbook.h"
 #include "demo_missions.h"
 #include "demo_sailing_terrain.h"
+#include "demo_sailing_view.h"
 #include "demo_movie.h"
 #include "demo_snapshots.h"
 #include "demo_navigation.h"
@@ -86,5 +87,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoLogBook(root);
   ok = ok && WriteDemoBattleTexture(root);
   ok = ok && WriteDemoSailingTerrain(root);
+  ok = ok && WriteDemoSailingView(root);
   return ok ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_handler.h"
-#include "screens/sea/sailing_handler_links.h"
+#include "screens/sea/sailing_view.h"
 #include "shell/image_vars.h"
 #include "shell/panel_controls.h"
 #include "ships/ship_update_links.h"

@@ -9,6 +9,7 @@
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
+#include "shell/panel_controls.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
@@ -40,14 +41,10 @@ RECT ViewportClip() { return OriginalViewportRectangle(); }
 
 }  // namespace
 
+// Mended: an entry or frame the bundle lacks draws nothing instead of
+// reading past the bundle.
 const OriginalSpriteFrame* OriginalMapSpriteFrame(uint32_t entry, uint32_t frame) {
-  const SpriteBundle* bundle = g_caribbeanMapSprites;
-  // Mended: an entry or frame the bundle lacks draws nothing instead of
-  // reading past the bundle.
-  if (bundle == nullptr || entry >= bundle->entryCount) return nullptr;
-  const OriginalSpriteEntry& e = bundle->entries[entry];
-  if (e.frames == nullptr || frame >= e.frameCount) return nullptr;
-  return &static_cast<const OriginalSpriteFrame*>(e.frames)[frame];
+  return OriginalBundleSpriteFrame(g_caribbeanMapSprites, entry, frame);
 }
 
 void SetOriginalMapMarkerFrame(OriginalEntity* marker, uint32_t entry, uint32_t frame) {

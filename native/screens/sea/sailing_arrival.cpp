@@ -13,7 +13,7 @@
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_handler.h"
-#include "screens/sea/sailing_handler_links.h"
+#include "screens/sea/sailing_view.h"
 #include "shell/image_vars.h"
 #include "shell/panel_controls.h"
 #include "shell/software_cursor.h"

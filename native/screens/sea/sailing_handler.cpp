@@ -114,12 +114,12 @@ void PollShip(OriginalShip* ship) {
 }
 
 void PollScenery(const OriginalSceneryEntity* scenery) {
-  if (scenery->markerKind == kSceneryTownIcon) {
+  if (scenery->placementFlags == kSceneryTownIcon) {
     // Mended: the icon's index names a town only when it is one.
     if (static_cast<uint32_t>(scenery->markerIndex) >= kTownCount) return;
     SelectOriginalCursor(kCursorOverMarker);
     ShowOriginalControlText(g_townNames[scenery->markerIndex], 0, 0, g_tooltipFontStyle);
-  } else if (scenery->markerKind == kSceneryBeach) {
+  } else if (scenery->placementFlags == kSceneryBeach) {
     SelectOriginalCursor(kCursorOverMarker);
     ShowOriginalControlText("Beach", 0, 0, g_tooltipFontStyle);
   }

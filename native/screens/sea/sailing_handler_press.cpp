@@ -8,7 +8,7 @@
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_handler.h"
-#include "screens/sea/sailing_handler_links.h"
+#include "screens/sea/sailing_view.h"
 #include "shell/log_book.h"
 #include "shell/movie_queue.h"
 #include "ships/fleet.h"

@@ -88,13 +88,13 @@ void ClickBeach(OriginalShip* flagship, int32_t index) {
 }
 
 void ClickScenery(OriginalControlEvent* event, OriginalShip* flagship, const OriginalSceneryEntity* scenery) {
-  if (scenery->markerKind == kSceneryTownIcon) {
+  if (scenery->placementFlags == kSceneryTownIcon) {
     // Mended: an icon whose index names no town is ignored.
     if (static_cast<uint32_t>(scenery->markerIndex) < kTownCount)
       RouteOriginalSailingToTown(flagship, static_cast<uint32_t>(scenery->markerIndex));
-  } else if (scenery->markerKind == kSceneryBeach) {
+  } else if (scenery->placementFlags == kSceneryBeach) {
     ClickBeach(flagship, scenery->markerIndex);
-  } else if (scenery->markerKind == kSceneryMountain) {
+  } else if (scenery->placementFlags == kSceneryMountain) {
     Refuse(event);
   }
 }
@@ -146,7 +146,7 @@ void RightPressOriginalSailingSea(OriginalControlEvent* event) {
     const auto* scenery = reinterpret_cast<const OriginalSceneryEntity*>(hovered);
     if (scenery->markerIndex == g_targetTownIndex)
       g_selectedNearbyIndex = g_nearbyEntityCount;
-    else if ((scenery->markerKind & kSceneryRefusedBit) != 0)
+    else if ((scenery->placementFlags & kSceneryRefusedBit) != 0)
       Refuse(event);
   }
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../../app/child_game_driver.h"
+#include "new_game_request.h"
 #include "entity/action_tree.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"
@@ -63,18 +64,6 @@ Point FlagshipOnScreen() {
   return p;
 }
 
-void RequestNewGame() {
-  memset(g_startupDefaults, 0, sizeof g_startupDefaults);
-  memcpy(g_startupDefaults, &kStartYear, 2);
-  g_startupDefaults[kStartupStartTownOffset] = kStartTown;
-  strcpy(reinterpret_cast<char*>(g_startupDefaults + 3), "Anne Marsh");
-  strcpy(reinterpret_cast<char*>(g_startupDefaults + kStartupFlagshipNameOffset), "Saltmarrow");
-  memset(g_targetPalette, 0, sizeof g_targetPalette);
-  StartOriginalPaletteTransition(15);
-  __atomic_or_fetch(&g_presentationFlags, kPresentationFadedOut, __ATOMIC_ACQ_REL);
-  g_pendingViewCallback = InitializeOriginalNewGameTransition;
-}
-
 bool RoutePlanned() {
   OriginalShip* flagship = OriginalPrimaryShip();
   return flagship != nullptr &&
@@ -109,7 +98,7 @@ void Drive(std::string) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
   MoveTo(760, 580);
-  RequestNewGame();
+  RequestDemoNewGame(kStartYear, kStartTown);
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
   ReferenceLog("map e2e: map open, %u town markers", g_entityClassSlots[kMapMarkerClass].count);
   SDL_Delay(4 * kSettleMs);
