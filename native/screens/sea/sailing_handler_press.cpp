@@ -11,7 +11,6 @@
 #include "screens/sea/sailing_handler_links.h"
 #include "shell/log_book.h"
 #include "shell/movie_queue.h"
-#include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
