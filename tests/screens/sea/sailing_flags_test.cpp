@@ -4,6 +4,7 @@
 // the sound references of the saving run; the markers list only towns beyond
 // 573,440 units, the closest fleet only between 614,400 and 2,457,600, and
 // sit on the rim of the sea area by their bearings.
+#include "fixtures/sailing_flag_writer.h"
 #include "gfx/control_geometry.h"
 #include "gfx/ui_root.h"
 #include "sailing_screen_fixture.h"
@@ -98,18 +99,18 @@ TEST_F(SailingFlags, NothingMovesWhilePausedAndTheBannerOnlyScrolls) {
 }
 
 TEST_F(SailingFlags, BlockTwentyFiveRoundTripsAndARestoreClearsTheOldSounds) {
+  SailingFlagFixture records[5];
   for (int32_t i = 0; i < kFlagRecordCount; ++i) {
-    OriginalSailingFlagRecord& r = g_sailingFlagRecords[i];
+    SailingFlagFixture& r = records[i];
     r.raiseHeight = 10 * i, r.scrollOffset = i + 3, r.currentAnimation = i, r.pendingAnimation = -2;
-    r.ownerEntity = 0x1000u + i;
-    r.flagSound.volume = 200, r.flagSound.entry = i % 3;
-    r.flagSound.voice = &r, r.flagSound.table = g_flagSoundTable;
-    r.reserved[7] = static_cast<uint8_t>(i + 1);
+    r.ownerEntity = 0x1000u + i, r.soundX = 7 * i;
+    r.volume = 200, r.entry = i % 3, r.voice = 0x5000000u + i, r.table = 0x6000000u;
+    r.reservedFill = static_cast<uint8_t>(i + 1);
   }
-  std::vector<uint8_t> block(kSailingFlagBlockSize);
-  SaveOriginalSailingFlagRecords(block.data());
-  memset(g_sailingFlagRecords, 0, sizeof g_sailingFlagRecords);
+  std::vector<uint8_t> block = WriteSailingFlagBlock(records);
+  ASSERT_EQ(block.size(), kSailingFlagBlockSize);
   EXPECT_EQ(RestoreOriginalSailingFlagRecords(block.data(), kSailingFlagBlockSize - 1), 0) << "short";
+  EXPECT_EQ(RestoreOriginalSailingFlagRecords(nullptr, kSailingFlagBlockSize), 0);
   ASSERT_EQ(RestoreOriginalSailingFlagRecords(block.data(), kSailingFlagBlockSize), 1);
   for (int32_t i = 0; i < kFlagRecordCount; ++i) {
     const OriginalSailingFlagRecord& r = g_sailingFlagRecords[i];
@@ -117,9 +118,10 @@ TEST_F(SailingFlags, BlockTwentyFiveRoundTripsAndARestoreClearsTheOldSounds) {
     EXPECT_EQ(r.scrollOffset, i + 3);
     EXPECT_EQ(r.currentAnimation, i);
     EXPECT_EQ(r.ownerEntity, 0x1000u + i);
+    EXPECT_EQ(r.flagSound.x, 7 * i);
     EXPECT_EQ(r.flagSound.entry, i % 3);
-    EXPECT_EQ(r.reserved[7], i + 1);
-    EXPECT_EQ(r.flagSound.voice, nullptr);
+    EXPECT_EQ(r.reserved[127], i + 1);
+    EXPECT_EQ(r.flagSound.voice, nullptr) << "no voice of the saving run";
     EXPECT_EQ(r.flagSound.table, nullptr);
     EXPECT_EQ(r.flagSound.volume, 0);
   }
