@@ -312,3 +312,34 @@ TEST_F(SailingHandler, HostileFleetsAndTownsSetTheMapAndHarbourButtonsAdvice) {
 }
 
 }  // namespace
+
+namespace {
+
+class MapLeaving : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    Load();
+  }
+};
+
+TEST_F(MapLeaving, TheCrowsNestButtonAsksAndYesMakesTheSailingViewPending) {
+  Send(kUiEventReleased, 1004);
+  ASSERT_NE(g_leavingConfirmRoot, nullptr);
+  EXPECT_NE(g_leavingConfirmRoot->flags & kRootOpen, 0u);
+  OriginalControlNode* message = FindOriginalRootControl(g_leavingConfirmRoot, 2);
+  ASSERT_NE(message, nullptr);
+  EXPECT_STREQ(OriginalPayloadTarget<const char>(message->value), "Are you sure you want to go to Crow's Nest View?");
+  OriginalControlEvent yes{};
+  yes.code = kUiEventReleased;
+  yes.root = g_leavingConfirmRoot;
+  yes.control = FindOriginalRootControl(g_leavingConfirmRoot, 3);
+  ASSERT_NE(yes.control, nullptr);
+  g_leavingConfirmRoot->handler(&yes);
+  EXPECT_EQ(g_pendingViewCallback, &InitializeSailingView);
+  EXPECT_NE(g_presentationFlags & kPresentationFadedOut, 0u);
+  EXPECT_EQ(g_leavingConfirmRoot->flags & kRootOpen, 0u);
+  g_pendingViewCallback = nullptr;
+}
+
+}  // namespace
