@@ -207,6 +207,13 @@ TEST_F(InfoPopup, TheChartCopyMarksTheTownAndCopiesItsFiguresWithinTheField) {
   EXPECT_EQ(town.missionSlots[0], 321) << "the copy ends within its field";
 }
 
+TEST_F(InfoPopup, AYearPastTheTablesReadsTheirLastYear) {
+  g_currentDate.year = 1900;
+  g_townYearEconomyRecords[OriginalTownYearSlot(kTown, 1725)].garrisonLevel = 4;
+  Page();
+  EXPECT_EQ(g_townRecords[kTown].knownGarrisonLevel, 4);
+}
+
 TEST_F(InfoPopup, ThePageStopsAtTheBufferEndAndKeepsItsTerminator) {
   memset(g_popupTextBuffer, 'a', kPopupTextCapacity - 6);
   g_popupTextBuffer[kPopupTextCapacity - 6] = 0;
