@@ -11,6 +11,7 @@
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/sailing_view_links.h"
 #include "screens/sea/sailing_scene.h"
+#include "screens/sea/voyage_view.h"
 #include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_handler.h"
 #include "screens/sea/info_popup.h"
