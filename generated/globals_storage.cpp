@@ -423,7 +423,7 @@ char g_popupTextBuffer[8097];
 char g_scratchTextBuffer[512];
 uint8_t og_fill_00532f19[3];
 const char* g_townFlavorTexts[255];
-uint8_t og_fill_00534640[70804];
+uint8_t og_fill_00534b9c[69432];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

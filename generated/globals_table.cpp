@@ -27,7 +27,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534640[70804];
+extern uint8_t og_fill_00534b9c[69432];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -592,6 +592,12 @@ static_assert(sizeof(g_nation1EventDates) == 960, "g_nation1EventDates: its mani
 static_assert(sizeof(g_nation2EventDates) == 960, "g_nation2EventDates: its manifest row says 960 bytes");
 static_assert(sizeof(g_nation3EventDates) == 960, "g_nation3EventDates: its manifest row says 960 bytes");
 static_assert(sizeof(g_nation4NewsPeriods) == 960, "g_nation4NewsPeriods: its manifest row says 960 bytes");
+static_assert(sizeof(g_encounterRowTable) == 1344, "g_encounterRowTable: its manifest row says 1344 bytes");
+static_assert(sizeof(g_encounterGroupSize) == 4, "g_encounterGroupSize: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipCloseApproachSpeedScale) == 8, "g_shipCloseApproachSpeedScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipEncounterOutnumberRatio) == 8, "g_shipEncounterOutnumberRatio: its manifest row says 8 bytes");
+static_assert(sizeof(g_combatSkillFaction5Scale) == 4, "g_combatSkillFaction5Scale: its manifest row says 4 bytes");
+static_assert(sizeof(g_combatSkillTimeScale) == 4, "g_combatSkillTimeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1543,7 +1549,13 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_nation2EventDates), sizeof(g_nation2EventDates), 0x00533b00, "g_nation2EventDates"},
     {reinterpret_cast<uintptr_t>(&g_nation3EventDates), sizeof(g_nation3EventDates), 0x00533ec0, "g_nation3EventDates"},
     {reinterpret_cast<uintptr_t>(&g_nation4NewsPeriods), sizeof(g_nation4NewsPeriods), 0x00534280, "g_nation4NewsPeriods"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534640), sizeof(og_fill_00534640), 0x00534640, "og_fill_00534640"},
+    {reinterpret_cast<uintptr_t>(&g_encounterRowTable), sizeof(g_encounterRowTable), 0x00534640, "g_encounterRowTable"},
+    {reinterpret_cast<uintptr_t>(&g_encounterGroupSize), sizeof(g_encounterGroupSize), 0x00534b80, "g_encounterGroupSize"},
+    {reinterpret_cast<uintptr_t>(&g_shipCloseApproachSpeedScale), sizeof(g_shipCloseApproachSpeedScale), 0x00534b84, "g_shipCloseApproachSpeedScale"},
+    {reinterpret_cast<uintptr_t>(&g_shipEncounterOutnumberRatio), sizeof(g_shipEncounterOutnumberRatio), 0x00534b8c, "g_shipEncounterOutnumberRatio"},
+    {reinterpret_cast<uintptr_t>(&g_combatSkillFaction5Scale), sizeof(g_combatSkillFaction5Scale), 0x00534b94, "g_combatSkillFaction5Scale"},
+    {reinterpret_cast<uintptr_t>(&g_combatSkillTimeScale), sizeof(g_combatSkillTimeScale), 0x00534b98, "g_combatSkillTimeScale"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534b9c), sizeof(og_fill_00534b9c), 0x00534b9c, "og_fill_00534b9c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1671,7 +1683,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 648;
+const uint32_t kOriginalGlobalCount = 654;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7971,6 +7983,9 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleOriginalSailingLeavingConfirm004be9c0), 0x00402f50, 0, "HandleOriginalSailingLeavingConfirm004be9c0"},
     {reinterpret_cast<uintptr_t>(&RefreshOriginalSailingArrivalControls), 0x00402f60, 0, "RefreshOriginalSailingArrivalControls"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalSailingInfoPopup), 0x00402f70, 0, "HandleOriginalSailingInfoPopup"},
+    {reinterpret_cast<uintptr_t>(&RunOriginalShipEncounterGroup), 0x00402f80, 0, "RunOriginalShipEncounterGroup"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalShipRangeBehaviorOutcome), 0x00402f90, 0, "QueryOriginalShipRangeBehaviorOutcome"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalShipPartnerCombatValue), 0x00402fa0, 0, "CalculateOriginalShipPartnerCombatValue"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7984,7 +7999,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 516;
+const uint32_t kOriginalCodeSymbolCount = 519;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -8491,6 +8506,9 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402f50, 0x00402f60, "HandleOriginalSailingLeavingConfirm004be9c0"},
     {0x00402f60, 0x00402f70, "RefreshOriginalSailingArrivalControls"},
     {0x00402f70, 0x00402f80, "HandleOriginalSailingInfoPopup"},
+    {0x00402f80, 0x00402f90, "RunOriginalShipEncounterGroup"},
+    {0x00402f90, 0x00402fa0, "QueryOriginalShipRangeBehaviorOutcome"},
+    {0x00402fa0, 0x00402fb0, "CalculateOriginalShipPartnerCombatValue"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8504,7 +8522,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 516;
+const uint32_t kOriginalFunctionCount = 519;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

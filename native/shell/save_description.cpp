@@ -5,7 +5,7 @@
 #include "runtime/format.h"
 #include "save/save_list.h"
 #include "shell/image_vars.h"
-#include "ships/encounter_links.h"
+#include "ships/encounter_assessment.h"
 #include "ships/heading.h"
 #include "ships/ship.h"
 #include "town/image_vars.h"

@@ -1,4 +1,6 @@
 #include "ships/encounter_links.h"
 
-// No encounters exist yet: no hostile ship is near.
-uint32_t SumOriginalUnitGroupMetric(OriginalShip*, int32_t) { return 0; }
+// No impact carriers yet: nothing explodes.
+void EmitOriginalSecondaryImpacts(OriginalShip*) {}
+// No firing yet: the shot kind stays as it is.
+bool SelectOriginalShipStatusMode(OriginalShip*, uint8_t) { return false; }

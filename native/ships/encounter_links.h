@@ -1,11 +1,14 @@
-// First versions of the encounter counts that the log book's save
-// description asks; the ships' encounters replace them.
+// First versions of what the encounter approach and groups call of the
+// firing and impacts that are being built beside them: each answers as a
+// world without them.
 #pragma once
 
 #include <cstdint>
 
 #include "runtime/records.h"
 
-// Over the ships of the ship's fleet, the hostile ships within range world
-// units of each, summed.
-uint32_t SumOriginalUnitGroupMetric(OriginalShip* ship, int32_t range);
+// Impacts: explodes the ship's shot toward the ships near it.
+void EmitOriginalSecondaryImpacts(OriginalShip* ship);
+// Firing: installs the shot kind 0 to 3 (255 holds fire); true when a new
+// kind was installed.
+bool SelectOriginalShipStatusMode(OriginalShip* ship, uint8_t mode);

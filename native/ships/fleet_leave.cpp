@@ -9,6 +9,8 @@
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "ships/fleet.h"
+#include "ships/encounter_assessment.h"
+#include "ships/encounter_groups.h"
 #include "ships/ship_pending.h"
 #include "town/land_battle_links.h"
 #include "world/image_vars.h"

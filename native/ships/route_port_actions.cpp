@@ -6,7 +6,7 @@
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/motion_tuning.h"
-#include "ships/encounter_stats.h"
+#include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
 #include "ships/route_actions.h"
 #include "ships/ship_actions.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "ships/encounter_approach.h"  // the track points
 
 constexpr uint32_t kNodeMarkerRange = 327680;
 constexpr uint8_t kNodeMarkerDays = 80;
@@ -18,5 +19,3 @@ uint32_t CreateOriginalNearbyShipNodeMarkers(OriginalShip* ship);
 // Every ship of the fleet gets the sail override that holds it to the pace
 // of the slowest.
 void RecalculateOriginalFleetVisualCoefficients(OriginalShip* ship);
-// A class-13 track point at the flagship unless the newest lies near it.
-void SpawnOriginalClass13NearPrimaryShip();

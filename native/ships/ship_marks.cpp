@@ -10,6 +10,7 @@
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
+#include "ships/encounter_assessment.h"
 #include "ships/ship_pending.h"
 #include "ships/ship_shortcut_links.h"
 

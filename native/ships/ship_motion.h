@@ -10,6 +10,7 @@
 
 #include "entity/effects.h"
 #include "runtime/records.h"
+#include "ships/encounter_assessment.h"  // the fleet speed limit the cap takes
 
 // Ship entity flags the motion reads.
 constexpr uint32_t kShipBurningDown = 0x10000;
@@ -38,9 +39,6 @@ void StepOriginalShipHeading(OriginalShip* ship, uint8_t wantedHeading);
 // speedCap of every ship of the fleet from the fleet's speed limit times
 // factor / 256; the cap given (INT_MAX for no limit).
 int32_t ApplyOriginalFleetSpeedCap(OriginalShip* leader, uint8_t factor);
-// The slowest speed of the ship's fleet with the active state's tables,
-// floored by type; INT_MAX outside map, sailing and battle or for no fleet.
-int32_t QueryOriginalFleetSpeedLimit(OriginalShip* ship, int useTrim);
 
 // One map-travel step toward the point.
 void UpdateOriginalShipWindAndMotion(OriginalShip* ship, const OriginalWorldPoint* point);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr uint32_t kMarkerClass = 11;
-constexpr uint32_t kTrackPointClass = 13;
 
 int32_t X(const OriginalEntity* e) { return static_cast<int32_t>(e->x); }
 int32_t Y(const OriginalEntity* e) { return static_cast<int32_t>(e->y); }
@@ -48,17 +47,4 @@ uint32_t CreateOriginalNearbyShipNodeMarkers(OriginalShip* ship) {
     LeaveMarker(other);
   }
   return count;
-}
-
-void SpawnOriginalClass13NearPrimaryShip() {
-  OriginalShip* flagship = OriginalPrimaryShip();
-  if (flagship == nullptr) return;
-  auto* newest = static_cast<OriginalEntity*>(g_entityClassSlots[kTrackPointClass].head);
-  if (newest != nullptr && ApproximatePointDistance(X(newest), Y(newest), X(&flagship->header),
-                                                    Y(&flagship->header)) <= kTrackPointSpacing)
-    return;
-  OriginalEntity* point = AllocateOriginalEntityByClass(kTrackPointClass);
-  if (point == nullptr) return;
-  point->x = flagship->header.x;
-  point->y = flagship->header.y;
 }

@@ -8,18 +8,12 @@
 #include "runtime/records.h"
 #include "ships/ship_visual.h"
 
-// Encounter assessment: the hostile fleet ships within range of the ship.
-uint32_t CountOriginalNearbyHostileFleetShips(OriginalShip* ship, uint32_t range);
-// Encounter groups: takes the ship out of its group.
-void DetachOriginalShipEncounterGroup(OriginalShip* ship);
 // Surrender and sinking: strikes the ship's colours when allowed.
 void ApplyOriginalShipFlag40Transition(OriginalShip* ship);
 // Ship object panels: gives the ship the panel of the template.
 void RestoreOriginalShipObjectUi(OriginalShip* ship, uint32_t templateId, int keep);
 // Boarding partners: moves the ship one step as one of a pair.
 void UpdateOriginalShipPartnerMotion(OriginalShip* ship, OriginalShip* partner);
-// Encounter assessment: marks the ship's fleet as provoked.
-void MarkOriginalFleetStateFlags(OriginalShip* ship, uint32_t flags, uint32_t code);
 // Fire and smoke: one step of the burning and smoke production.
 void UpdateOriginalShipAttachmentProduction(OriginalShip* ship);
 // Surrender and sinking: the update callback of a sinking ship; 0 once released.

@@ -9,6 +9,7 @@
 #include "screens/sea/sailing_view_links.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
+#include "ships/encounter_assessment.h"
 #include "ships/motion_tuning.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"

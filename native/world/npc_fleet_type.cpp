@@ -7,7 +7,7 @@
 #include "ships/npc_ships.h"
 #include "ships/ship.h"
 #include "ships/ship_spawn.h"
-#include "ships/encounter_stats.h"
+#include "ships/encounter_assessment.h"
 #include "ships/route_actions.h"
 #include "ships/route_planning.h"
 #include "ships/ship_stores.h"

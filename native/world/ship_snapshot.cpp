@@ -19,7 +19,7 @@
 #include "shell/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_shortcut_links.h"
-#include "ships/encounter_stats.h"
+#include "ships/encounter_assessment.h"
 #include "ships/route_actions.h"
 #include "ships/route_planning.h"
 #include "ships/ship_stores.h"

@@ -18,6 +18,7 @@
 #include "shell/panel_controls.h"
 #include "shell/software_cursor.h"
 #include "shell/startup_menu.h"
+#include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
 #include "ships/ship_pending.h"

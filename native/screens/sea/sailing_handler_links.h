@@ -13,6 +13,3 @@ void SuspendOriginalSailingUpdatesForModal();
 // Sailing view: resumes after a modal panel (state 0 to 2, the screen root
 // open to the pointer again); nothing in any other state.
 void ResumeOriginalSailingUpdatesAfterModal();
-// Encounter assessment: adds the signed bytes to the ship's stance statistics
-// 7 and 8, each saturating at 0 and 255.
-void AdjustOriginalShipStateBytePair(OriginalShip* ship, int32_t first, int32_t second);

@@ -14,6 +14,7 @@
 #include "ships/fleet.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
+#include "ships/encounter_assessment.h"
 #include "ships/ship_pending.h"
 #include "world/image_vars.h"
 

@@ -1,4 +1,6 @@
-#include "ships/encounter_stats.h"
+// The encounter statistics a fleet starts with and the two readiness bytes
+// the sailing screen adjusts.
+#include "ships/encounter_assessment.h"
 
 #include "entity/world_grid.h"
 #include "runtime/random.h"
@@ -56,4 +58,10 @@ void InitializeOriginalShipEncounterField5ff(OriginalShip* ship) {
     default:
       break;
   }
+}
+
+void AdjustOriginalShipStateBytePair(OriginalShip* ship, int8_t a, int8_t b) {
+  if (ship == nullptr) return;
+  StoreOriginalClampedByte(&ship->encounterStats[7], ship->encounterStats[7] + a);
+  StoreOriginalClampedByte(&ship->encounterStats[8], ship->encounterStats[8] + b);
 }

@@ -1,5 +1,5 @@
+#include "ships/encounter_assessment.h"
 #include "ships/ship.h"
-#include "ships/ship_spawn.h"
 #include "world/economy_tables.h"
 #include "world/image_vars.h"
 
