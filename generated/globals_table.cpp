@@ -22,7 +22,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d267[1];
-extern uint8_t og_fill_0051d5ec[52];
+extern uint8_t og_fill_0051d5f8[40];
 extern uint8_t og_fill_00521aac[520];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
@@ -355,6 +355,9 @@ static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manife
 static_assert(sizeof(g_voyageSpriteBundle) == 8, "g_voyageSpriteBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_voyageUpdateCounter) == 4, "g_voyageUpdateCounter: its manifest row says 4 bytes");
 static_assert(sizeof(g_escortRouteTownIndex) == 4, "g_escortRouteTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_arrivalChoiceControl) == 8, "g_arrivalChoiceControl: its manifest row says 8 bytes");
+static_assert(sizeof(g_insufficientSailorsCount) == 4, "g_insufficientSailorsCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_findTownSelectedRow) == 8, "g_findTownSelectedRow: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -1266,7 +1269,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_voyageSpriteBundle), sizeof(g_voyageSpriteBundle), 0x0051d5e0, "g_voyageSpriteBundle"},
     {reinterpret_cast<uintptr_t>(&g_voyageUpdateCounter), sizeof(g_voyageUpdateCounter), 0x0051d5e4, "g_voyageUpdateCounter"},
     {reinterpret_cast<uintptr_t>(&g_escortRouteTownIndex), sizeof(g_escortRouteTownIndex), 0x0051d5e8, "g_escortRouteTownIndex"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d5ec), sizeof(og_fill_0051d5ec), 0x0051d5ec, "og_fill_0051d5ec"},
+    {reinterpret_cast<uintptr_t>(&g_arrivalChoiceControl), sizeof(g_arrivalChoiceControl), 0x0051d5ec, "g_arrivalChoiceControl"},
+    {reinterpret_cast<uintptr_t>(&g_insufficientSailorsCount), sizeof(g_insufficientSailorsCount), 0x0051d5f0, "g_insufficientSailorsCount"},
+    {reinterpret_cast<uintptr_t>(&g_findTownSelectedRow), sizeof(g_findTownSelectedRow), 0x0051d5f4, "g_findTownSelectedRow"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d5f8), sizeof(og_fill_0051d5f8), 0x0051d5f8, "og_fill_0051d5f8"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1603,7 +1609,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 614;
+const uint32_t kOriginalGlobalCount = 617;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4345,6 +4351,8 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d5c8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
     {0x0051d5d4, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
     {0x0051d5e0, 4, reinterpret_cast<uintptr_t>(&g_voyageSpriteBundle), 1, 0},
+    {0x0051d5ec, 4, reinterpret_cast<uintptr_t>(&g_arrivalChoiceControl), 1, 0},
+    {0x0051d5f4, 4, reinterpret_cast<uintptr_t>(&g_findTownSelectedRow), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6894,7 +6902,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5287;
+const uint32_t kOriginalLayoutMapCount = 5289;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7403,6 +7411,16 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RestoreOriginalVoyageView), 0x00402e80, 0, "RestoreOriginalVoyageView"},
     {reinterpret_cast<uintptr_t>(&TeardownOriginalVoyageView), 0x00402e90, 0, "TeardownOriginalVoyageView"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalVoyageWindow), 0x00402ea0, 0, "HandleOriginalVoyageWindow"},
+    {reinterpret_cast<uintptr_t>(&InitializeBattleScreenView), 0x00402eb0, 0, "InitializeBattleScreenView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLeastBattleView), 0x00402ec0, 0, "UpdateOriginalLeastBattleView"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapOnArrival00482560), 0x00402ed0, 0, "HandleOriginalMapOnArrival00482560"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapOnArrival2_00482b50), 0x00402ee0, 0, "HandleOriginalMapOnArrival2_00482b50"},
+    {reinterpret_cast<uintptr_t>(&DismissOriginalMapCruiseAnchorChoice), 0x00402ef0, 0, "DismissOriginalMapCruiseAnchorChoice"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapDockWarning00483120), 0x00402f00, 0, "HandleOriginalMapDockWarning00483120"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapShipsInDock00483700), 0x00402f10, 0, "HandleOriginalMapShipsInDock00483700"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapTownName00481500), 0x00402f20, 0, "HandleOriginalMapTownName00481500"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapTownInfo00481950), 0x00402f30, 0, "HandleOriginalMapTownInfo00481950"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapFindTown004816d0), 0x00402f40, 0, "HandleOriginalMapFindTown004816d0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7416,7 +7434,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 503;
+const uint32_t kOriginalCodeSymbolCount = 513;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7910,6 +7928,16 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402e80, 0x00402e90, "RestoreOriginalVoyageView"},
     {0x00402e90, 0x00402ea0, "TeardownOriginalVoyageView"},
     {0x00402ea0, 0x00402eb0, "HandleOriginalVoyageWindow"},
+    {0x00402eb0, 0x00402ec0, "InitializeBattleScreenView"},
+    {0x00402ec0, 0x00402ed0, "UpdateOriginalLeastBattleView"},
+    {0x00402ed0, 0x00402ee0, "HandleOriginalMapOnArrival00482560"},
+    {0x00402ee0, 0x00402ef0, "HandleOriginalMapOnArrival2_00482b50"},
+    {0x00402ef0, 0x00402f00, "DismissOriginalMapCruiseAnchorChoice"},
+    {0x00402f00, 0x00402f10, "HandleOriginalMapDockWarning00483120"},
+    {0x00402f10, 0x00402f20, "HandleOriginalMapShipsInDock00483700"},
+    {0x00402f20, 0x00402f30, "HandleOriginalMapTownName00481500"},
+    {0x00402f30, 0x00402f40, "HandleOriginalMapTownInfo00481950"},
+    {0x00402f40, 0x00402f50, "HandleOriginalMapFindTown004816d0"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7923,7 +7951,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 503;
+const uint32_t kOriginalFunctionCount = 513;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -7,6 +7,5 @@ void UpdateOriginalShipEncounterPresentation(OriginalShip*) {}
 // No battle frame: a ship in battle keeps its clocks as they are.
 void UpdateOriginalBattleShipVisualState(OriginalShip*) {}
 
-// The battle and victory views do not exist yet: nothing loads.
-void InitializeBattleScreenView(void*) {}
+// The victory view does not exist yet: nothing loads.
 void InitializeOriginalVictoryView(void*) {}

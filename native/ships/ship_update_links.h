@@ -15,6 +15,5 @@ void UpdateOriginalShipEncounterPresentation(OriginalShip* ship);
 // Battle ship update: one battle frame of a ship.
 void UpdateOriginalBattleShipVisualState(OriginalShip* ship);
 
-// The initializers of the battle and victory views.
-void InitializeBattleScreenView(void* unused);
+// The initializer of the victory view.
 void InitializeOriginalVictoryView(void* unused);

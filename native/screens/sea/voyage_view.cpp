@@ -152,7 +152,7 @@ void TeardownOriginalVoyageView(void*) {
   DestroyAllOriginalControlRoots();
   g_currentUiRoot = nullptr;
   ReleaseSpriteBundleHandle(&g_voyageSpriteBundle);
-  ClearOriginalActiveShipsNewFlag();
+  SetOriginalActiveShipsNewFlag(0);
   if (g_audioEnabled != 0 && g_primaryAudioRequested != 0) FadeOriginalPrimaryAudioLevel(kMusicFadeStep);
   UpdateOriginalLoyaltyScore();
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationNoAdviserMovies, __ATOMIC_ACQ_REL);
