@@ -67,7 +67,10 @@ void LoadWindow() {
   g_voyageSpriteBundle = LoadSpriteBundle(kVoyageSpritesPath, 1);
   uint32_t size = 0;
   uint8_t* layout = LoadWholeFile(kVoyageLayoutPath, &size);
-  if (layout == nullptr) return;
+  if (layout == nullptr) {
+    g_currentUiRoot = nullptr;
+    return;
+  }
   g_currentUiRoot = CreateOriginalControlTreeSized(layout, size, kVoyageWindow, HandleOriginalVoyageWindow,
                                                    g_voyageSpriteBundle, &g_currentUiRoot);
   if (g_currentUiRoot != nullptr) ActivateOriginalControlRoot(g_currentUiRoot, kPlaceLayout);
@@ -89,9 +92,10 @@ void ResetShips(OriginalShip* flagship) {
   for (uint32_t i = 0; i < count && e != nullptr; ++i, e = static_cast<OriginalEntity*>(e->ringNext)) {
     if (e->entityClass != kShipClass || (e->flags & kEntityReleased) != 0) continue;
     auto* ship = reinterpret_cast<OriginalShip*>(e);
+    // The voyage hold is released before the wait becomes the current action.
+    ClearOriginalShipViewState(ship);
     if (ship == flagship)
       AddOriginalEntityCallbackAction(e, kWaitFlags, kWaitDepth, RunOriginalShipAction004c1b50, kKindWait);
-    ClearOriginalShipViewState(ship);
   }
 }
 

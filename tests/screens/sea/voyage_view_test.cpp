@@ -1,6 +1,7 @@
 // The voyage view over its files (written by the shared fixture writer):
 // the window names the port of the escort either way round, the flagship
-// is placed at the spawn town (or stays without one), saving is refused,
+// is placed at the spawn town (or stays without one) with its voyage hold
+// released and a wait in its place, saving is refused,
 // and the port becomes pending after the 256th update and never again,
 // with or without the layout file.
 #include <sys/stat.h>
@@ -61,6 +62,9 @@ TEST_F(VoyageView, TheWindowNamesThePortOfTheEscortEitherWayRound) {
 
 TEST_F(VoyageView, TheLoadStopsTheWorldRefusesSavingAndPlacesTheFlagship) {
   g_voyageSpawnTownIndex = kSpawnTown;
+  flagship_->voyageWord = 5;
+  flagship_->header.flags |= 0x2;
+  ASSERT_NE(AddOriginalEntityAction(&flagship_->header.actionRoot, 1, 0, 21), nullptr);  // a voyage hold
   InitializeOriginalVoyageView(nullptr);
   EXPECT_EQ(g_activeViewId, kViewVoyage);
   EXPECT_EQ(g_activeSimState, kSimStopped);
@@ -76,6 +80,9 @@ TEST_F(VoyageView, TheLoadStopsTheWorldRefusesSavingAndPlacesTheFlagship) {
   auto* current = static_cast<OriginalEntityActionNode*>(flagship_->header.actionRoot.current);
   ASSERT_NE(current, nullptr);
   EXPECT_EQ(current->callback, reinterpret_cast<void*>(&RunOriginalShipAction004c1b50));
+  EXPECT_EQ(FindOriginalEntityActionByTag(&flagship_->header.actionRoot, 21), nullptr) << "the hold is released";
+  EXPECT_EQ(flagship_->voyageWord, 0);
+  EXPECT_EQ(flagship_->header.flags & 0x2u, 0u);
   TeardownOriginalVoyageView(nullptr);
   EXPECT_EQ(g_presentationFlags & kPresentationNoAdviserMovies, 0u);
   EXPECT_EQ(flagship_->header.flags & kEntityNew, 0u);
