@@ -7,6 +7,7 @@
 #include "gfx/ui_root_types.h"
 #include "screens/battle/battle_links.h"
 #include "screens/battle/battle_view_least.h"
+#include "screens/battle/leaving_confirm.h"
 
 #include "runtime/image_declare.h"
 #include "screens/battle/image.def"

@@ -22,6 +22,7 @@
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
 #include "shell/software_cursor.h"
+#include "screens/battle/leaving_confirm.h"
 #include "ships/ship.h"
 #include "ships/ship_tick_links.h"
 #include "world/image_vars.h"
@@ -59,7 +60,6 @@ void InstallViewCallbacks() {
   g_activeSimState = kSimStopped;
 }
 
-// The leaving confirmation's handler comes with it; until then it has none.
 void CreateTrees(const uint8_t* layout, uint32_t size) {
   const MapTree trees[] = {
       {kMapBackdropWindow, &g_currentUiRoot, MapPinsHandleOriginalCaribbeanMapScreen},
@@ -70,7 +70,7 @@ void CreateTrees(const uint8_t* layout, uint32_t size) {
       {"OnArrival2", &g_mapOnArrival2Root, HandleOriginalMapOnArrival2_00482b50},
       {"DockWarning", &g_dockWarningRoot, HandleOriginalMapDockWarning00483120},
       {"ShipsInDock", &g_shipsInDockRoot, HandleOriginalMapShipsInDock00483700},
-      {"LeavingConfirm", &g_leavingConfirmRoot, nullptr},
+      {"LeavingConfirm", &g_leavingConfirmRoot, HandleOriginalLeavingConfirm0041c990},
   };
   for (const MapTree& t : trees)
     *t.root = CreateOriginalControlTreeSized(layout, size, t.window, t.handler, g_caribbeanMapSprites, t.root);
