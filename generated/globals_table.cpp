@@ -27,7 +27,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534cdc[69112];
+extern uint8_t og_fill_00534ce8[69100];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -612,6 +612,9 @@ static_assert(sizeof(g_rightHandInfoRoot) == 8, "g_rightHandInfoRoot: its manife
 static_assert(sizeof(g_foodPopupRoot) == 8, "g_foodPopupRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_escortPopupRoot) == 8, "g_escortPopupRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_sailAmbientAudioChoices) == 24, "g_sailAmbientAudioChoices: its manifest row says 24 bytes");
+static_assert(sizeof(g_arrivalChoiceControl) == 8, "g_arrivalChoiceControl: its manifest row says 8 bytes");
+static_assert(sizeof(g_insufficientSailorsCount) == 4, "g_insufficientSailorsCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_findTownSelectedRow) == 8, "g_findTownSelectedRow: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1583,7 +1586,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_foodPopupRoot), sizeof(g_foodPopupRoot), 0x00534cc8, "g_foodPopupRoot"},
     {reinterpret_cast<uintptr_t>(&g_escortPopupRoot), sizeof(g_escortPopupRoot), 0x00534ccc, "g_escortPopupRoot"},
     {reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices), sizeof(g_sailAmbientAudioChoices), 0x00534cd0, "g_sailAmbientAudioChoices"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534cdc), sizeof(og_fill_00534cdc), 0x00534cdc, "og_fill_00534cdc"},
+    {reinterpret_cast<uintptr_t>(&g_arrivalChoiceControl), sizeof(g_arrivalChoiceControl), 0x00534cdc, "g_arrivalChoiceControl"},
+    {reinterpret_cast<uintptr_t>(&g_insufficientSailorsCount), sizeof(g_insufficientSailorsCount), 0x00534ce0, "g_insufficientSailorsCount"},
+    {reinterpret_cast<uintptr_t>(&g_findTownSelectedRow), sizeof(g_findTownSelectedRow), 0x00534ce4, "g_findTownSelectedRow"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534ce8), sizeof(og_fill_00534ce8), 0x00534ce8, "og_fill_00534ce8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1711,7 +1717,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 668;
+const uint32_t kOriginalGlobalCount = 671;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7489,6 +7495,8 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00534cd0, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[0]), 1, 0},
     {0x00534cd4, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[1]), 1, 0},
     {0x00534cd8, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[2]), 1, 0},
+    {0x00534cdc, 4, reinterpret_cast<uintptr_t>(&g_arrivalChoiceControl), 1, 0},
+    {0x00534ce4, 4, reinterpret_cast<uintptr_t>(&g_findTownSelectedRow), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7503,7 +7511,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5788;
+const uint32_t kOriginalLayoutMapCount = 5790;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8043,6 +8051,16 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LoadOriginalSailingSceneryEntities), 0x00403070, 0, "LoadOriginalSailingSceneryEntities"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalSailingScenery), 0x00403080, 0, "DrawOriginalSailingScenery"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalSailingTown), 0x00403090, 0, "DrawOriginalSailingTown"},
+    {reinterpret_cast<uintptr_t>(&InitializeBattleScreenView), 0x004030a0, 0, "InitializeBattleScreenView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalLeastBattleView), 0x004030b0, 0, "UpdateOriginalLeastBattleView"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapOnArrival00482560), 0x004030c0, 0, "HandleOriginalMapOnArrival00482560"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapOnArrival2_00482b50), 0x004030d0, 0, "HandleOriginalMapOnArrival2_00482b50"},
+    {reinterpret_cast<uintptr_t>(&DismissOriginalMapCruiseAnchorChoice), 0x004030e0, 0, "DismissOriginalMapCruiseAnchorChoice"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapDockWarning00483120), 0x004030f0, 0, "HandleOriginalMapDockWarning00483120"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapShipsInDock00483700), 0x00403100, 0, "HandleOriginalMapShipsInDock00483700"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapTownName00481500), 0x00403110, 0, "HandleOriginalMapTownName00481500"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapTownInfo00481950), 0x00403120, 0, "HandleOriginalMapTownInfo00481950"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMapFindTown004816d0), 0x00403130, 0, "HandleOriginalMapFindTown004816d0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8056,7 +8074,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 534;
+const uint32_t kOriginalCodeSymbolCount = 544;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -8581,6 +8599,16 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403070, 0x00403080, "LoadOriginalSailingSceneryEntities"},
     {0x00403080, 0x00403090, "DrawOriginalSailingScenery"},
     {0x00403090, 0x004030a0, "DrawOriginalSailingTown"},
+    {0x004030a0, 0x004030b0, "InitializeBattleScreenView"},
+    {0x004030b0, 0x004030c0, "UpdateOriginalLeastBattleView"},
+    {0x004030c0, 0x004030d0, "HandleOriginalMapOnArrival00482560"},
+    {0x004030d0, 0x004030e0, "HandleOriginalMapOnArrival2_00482b50"},
+    {0x004030e0, 0x004030f0, "DismissOriginalMapCruiseAnchorChoice"},
+    {0x004030f0, 0x00403100, "HandleOriginalMapDockWarning00483120"},
+    {0x00403100, 0x00403110, "HandleOriginalMapShipsInDock00483700"},
+    {0x00403110, 0x00403120, "HandleOriginalMapTownName00481500"},
+    {0x00403120, 0x00403130, "HandleOriginalMapTownInfo00481950"},
+    {0x00403130, 0x00403140, "HandleOriginalMapFindTown004816d0"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8594,7 +8622,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 534;
+const uint32_t kOriginalFunctionCount = 544;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

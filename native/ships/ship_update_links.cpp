@@ -3,6 +3,5 @@
 // No encounter machine: nothing happens between fleets.
 void UpdateOriginalShipEncounterPresentation(OriginalShip*) {}
 
-// The battle and victory views do not exist yet: nothing loads.
-void InitializeBattleScreenView(void*) {}
+// The victory view does not exist yet: nothing loads.
 void InitializeOriginalVictoryView(void*) {}

@@ -11,6 +11,5 @@
 // Encounter state machine: the driver of a fleet leader.
 void UpdateOriginalShipEncounterPresentation(OriginalShip* ship);
 
-// The initializers of the battle and victory views.
-void InitializeBattleScreenView(void* unused);
+// The initializer of the victory view.
 void InitializeOriginalVictoryView(void* unused);

@@ -8,6 +8,7 @@
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
+#include "screens/battle/battle_view_least.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "ships/motion_tuning.h"

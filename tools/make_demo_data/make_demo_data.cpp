@@ -13,6 +13,7 @@
 #include "demo_layout.h"
 #include "demo_loading.h"
 #include "demo_map.h"
+#include "demo_voyage.h"
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
 #include "demo_missions.h"
@@ -88,5 +89,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoBattleTexture(root);
   ok = ok && WriteDemoSailingTerrain(root);
   ok = ok && WriteDemoSailingView(root);
+  ok = ok && WriteDemoVoyage(root);
   return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "screens/port/image_vars.h"
+#include "screens/port/port_view_links.h"
 #include "shell/image_vars.h"
 #include "shell/loading_screen.h"
 #include "shell/palette_transition.h"
@@ -30,7 +31,7 @@ void InitializeFrontPortView(void*) {
   OriginalPrepareViewPresentation();
 }
 
-void UpdateFrontPortView(void*) {}
+void UpdateFrontPortView(void*) { RunOriginalLeastPortVisit(); }
 
 void TeardownFrontPortView(void*) {
   DrawOriginalLoadingScreen();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gfx/ui_root_types.h"
+#include "runtime/records.h"
 
 // Control ids of the main window.
 constexpr int32_t kMapAdviserControl = 86;
@@ -50,6 +51,10 @@ void PressOriginalCaribbeanMapPicture(OriginalControlEvent* event);
 // A right press on the picture: a drag of the zoomed map, town information.
 void RightPressOriginalCaribbeanMapPicture(OriginalControlEvent* event);
 void StartOriginalCaribbeanVoyage();
+// A ship with fewer sailors than its type needs to sail, and their number
+// in the flagship's fleet.
+bool OriginalShipShortOfSailors(const OriginalShip* ship);
+uint32_t CountOriginalFleetShipsShortOfSailors(OriginalShip* flagship);
 // A town filter: its button and choices, the list flag, the value, the
 // mask bit, and the sprite entries of its look (A state 0, B states 1, 2).
 struct MapFilterGroup {

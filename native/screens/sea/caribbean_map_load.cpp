@@ -16,6 +16,8 @@
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
+#include "screens/sea/map_panels.h"
+#include "screens/sea/town_panels.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
@@ -58,18 +60,16 @@ void InstallViewCallbacks() {
   g_activeSimState = kSimStopped;
 }
 
-// The panels' own handlers come with the panels; until then they have none,
-// but the shared leaving confirmation.
 void CreateTrees(const uint8_t* layout, uint32_t size) {
   const MapTree trees[] = {
       {kMapBackdropWindow, &g_currentUiRoot, MapPinsHandleOriginalCaribbeanMapScreen},
-      {"FindTown", &g_findTownRoot, nullptr},
-      {"TownInfo", &g_townInfoRoot, nullptr},
-      {"TownName", &g_townNameRoot, nullptr},
-      {"OnArrival", &g_mapOnArrivalRoot, nullptr},
-      {"OnArrival2", &g_mapOnArrival2Root, nullptr},
-      {"DockWarning", &g_dockWarningRoot, nullptr},
-      {"ShipsInDock", &g_shipsInDockRoot, nullptr},
+      {"FindTown", &g_findTownRoot, HandleOriginalMapFindTown004816d0},
+      {"TownInfo", &g_townInfoRoot, HandleOriginalMapTownInfo00481950},
+      {"TownName", &g_townNameRoot, HandleOriginalMapTownName00481500},
+      {"OnArrival", &g_mapOnArrivalRoot, HandleOriginalMapOnArrival00482560},
+      {"OnArrival2", &g_mapOnArrival2Root, HandleOriginalMapOnArrival2_00482b50},
+      {"DockWarning", &g_dockWarningRoot, HandleOriginalMapDockWarning00483120},
+      {"ShipsInDock", &g_shipsInDockRoot, HandleOriginalMapShipsInDock00483700},
       {"LeavingConfirm", &g_leavingConfirmRoot, HandleOriginalLeavingConfirm0041c990},
   };
   for (const MapTree& t : trees)

@@ -26,11 +26,11 @@ void ReleaseMapFonts(DirectDrawContext* context) {
 
 }  // namespace
 
-void ClearOriginalActiveShipsNewFlag() {
+void SetOriginalActiveShipsNewFlag(int set) {
   auto* ship = static_cast<OriginalEntity*>(og_alias_g_activeShipHead);
   for (uint32_t i = 0; ship != nullptr && i < og_alias_g_activeShipCount;
        ++i, ship = static_cast<OriginalEntity*>(ship->classNext))
-    ship->flags &= ~kEntityNew;
+    ship->flags = set != 0 ? ship->flags | kEntityNew : ship->flags & ~kEntityNew;
 }
 
 void TeardownOriginalCaribbeanMapView(void*) {
@@ -45,7 +45,7 @@ void TeardownOriginalCaribbeanMapView(void*) {
   ReleaseAnimationBundleHandle(&g_mapAnimationBundle);
   ReleaseSpriteBundleHandle(&g_mapAnimationSprites);
   ReleaseSpriteBundleHandle(&g_caribbeanMapSprites);
-  ClearOriginalActiveShipsNewFlag();
+  SetOriginalActiveShipsNewFlag(0);
   if (g_audioEnabled != 0 && g_primaryAudioRequested != 0) FadeOriginalPrimaryAudioLevel(kMusicFadeStep);
   g_sailAmbientPlayed = 0;
   UpdateOriginalLoyaltyScore();

@@ -42,8 +42,8 @@ void SetUpOriginalZoomedMapCamera();
 // (kind 21) released with its voyage word and flags 0x2 and 0x1000000, its
 // animation and overlay records zeroed.
 void ClearOriginalShipViewState(OriginalShip* ship);
-// The new flag cleared on every ship of the active ship list (teardowns).
-void ClearOriginalActiveShipsNewFlag();
+// The new flag set (or cleared) on every ship of the active ship list.
+void SetOriginalActiveShipsNewFlag(int set);
 
 // The update's adviser rules: the idle movie, the timed advice and the
 // loyalty movies (a score of 0 ends the career).

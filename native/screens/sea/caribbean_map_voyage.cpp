@@ -42,16 +42,6 @@ constexpr uint8_t kRightButtonHeld = 0x4;
 
 OriginalControlNode* Control(int32_t id) { return FindOriginalRootControl(g_currentUiRoot, id); }
 
-uint32_t ShipsShortOfSailors(OriginalShip* flagship) {
-  uint32_t shortOf = 0;
-  ForEachOriginalShipOfFleet(flagship, [&](OriginalShip* s) {
-    // Mended: a type past the table (a rowing boat) needs no sailors rather
-    // than reading beside it.
-    if (s->shipType < kShipTypeCount && s->sailorCount < g_minSailorsByShipClass[s->shipType]) ++shortOf;
-  });
-  return shortOf;
-}
-
 void SetVoyageButtons() {
   ClearOriginalControlFlag2(Control(kMapStopControl));
   SetOriginalControlFlag2(Control(kMapStartVoyageControl));
@@ -59,7 +49,7 @@ void SetVoyageButtons() {
 }
 
 void DepartFromPort(OriginalShip* flagship) {
-  uint32_t shortOf = ShipsShortOfSailors(flagship);
+  uint32_t shortOf = CountOriginalFleetShipsShortOfSailors(flagship);
   g_prizeSettlementGate = 0;
   if (ComputeOriginalPostBattleRecordGrandTotal(&og_alias_g_dockBattleRecord) != 0) {
     ActivateOriginalControlRoot(g_dockWarningRoot, kPlaceCentred);
@@ -96,6 +86,18 @@ void SetPlayerShipSailing(OriginalShip* ship) {
 }
 
 }  // namespace
+
+// Mended: a type past the table (a rowing boat) needs no sailors rather than
+// reading beside it.
+bool OriginalShipShortOfSailors(const OriginalShip* ship) {
+  return ship->shipType < kShipTypeCount && ship->sailorCount < g_minSailorsByShipClass[ship->shipType];
+}
+
+uint32_t CountOriginalFleetShipsShortOfSailors(OriginalShip* flagship) {
+  uint32_t shortOf = 0;
+  ForEachOriginalShipOfFleet(flagship, [&](OriginalShip* s) { shortOf += OriginalShipShortOfSailors(s) ? 1 : 0; });
+  return shortOf;
+}
 
 void StartOriginalCaribbeanVoyage() {
   ClearOriginalMapAlertFlag4();

@@ -12,6 +12,8 @@
 #include "screens/sea/sailing_view.h"
 #include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_effects.h"
+#include "screens/sea/map_panels.h"
+#include "screens/sea/town_panels.h"
 #include "screens/sea/voyage_view.h"
 #include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_handler.h"

@@ -8,6 +8,7 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
+#include "screens/battle/battle_view_least.h"
 #include "screens/port/front_port_view.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"

@@ -67,7 +67,10 @@ void LoadWindow() {
   g_voyageSpriteBundle = LoadSpriteBundle(kVoyageSpritesPath, 1);
   uint32_t size = 0;
   uint8_t* layout = LoadWholeFile(kVoyageLayoutPath, &size);
-  if (layout == nullptr) return;
+  if (layout == nullptr) {
+    g_currentUiRoot = nullptr;
+    return;
+  }
   g_currentUiRoot = CreateOriginalControlTreeSized(layout, size, kVoyageWindow, HandleOriginalVoyageWindow,
                                                    g_voyageSpriteBundle, &g_currentUiRoot);
   if (g_currentUiRoot != nullptr) ActivateOriginalControlRoot(g_currentUiRoot, kPlaceLayout);
@@ -89,9 +92,10 @@ void ResetShips(OriginalShip* flagship) {
   for (uint32_t i = 0; i < count && e != nullptr; ++i, e = static_cast<OriginalEntity*>(e->ringNext)) {
     if (e->entityClass != kShipClass || (e->flags & kEntityReleased) != 0) continue;
     auto* ship = reinterpret_cast<OriginalShip*>(e);
+    // The voyage hold is released before the wait becomes the current action.
+    ClearOriginalShipViewState(ship);
     if (ship == flagship)
       AddOriginalEntityCallbackAction(e, kWaitFlags, kWaitDepth, RunOriginalShipAction004c1b50, kKindWait);
-    ClearOriginalShipViewState(ship);
   }
 }
 
@@ -152,7 +156,7 @@ void TeardownOriginalVoyageView(void*) {
   DestroyAllOriginalControlRoots();
   g_currentUiRoot = nullptr;
   ReleaseSpriteBundleHandle(&g_voyageSpriteBundle);
-  ClearOriginalActiveShipsNewFlag();
+  SetOriginalActiveShipsNewFlag(0);
   if (g_audioEnabled != 0 && g_primaryAudioRequested != 0) FadeOriginalPrimaryAudioLevel(kMusicFadeStep);
   UpdateOriginalLoyaltyScore();
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationNoAdviserMovies, __ATOMIC_ACQ_REL);

@@ -14,6 +14,7 @@
 
 #include "audio/image_vars.h"
 #include "entity/action_tree.h"
+#include "entity/draw_queue.h"
 #include "entity/entity.h"
 #include "entity/entity_fixture.h"
 #include "entity/image_vars.h"
@@ -104,6 +105,10 @@ class MapTest : public ShellTest {
     ResetOriginalMovieRequests(1);
     OriginalFunction004204a0(&og_pack_g_dockBattleRecord.record, 0);
     OriginalFunction0041f990(&og_pack_g_dockBattleRecord.record);
+    // The markers an update queued are released with the world: no later
+    // test may draw them.
+    ResetOriginalViewQueueCount(&og_ext_g_interactiveDrawQueue);
+    ResetOriginalViewQueueCount(&og_ext_g_backgroundDrawQueue);
     EntityWorld::Reset();
     ShellTest::TearDown();
   }

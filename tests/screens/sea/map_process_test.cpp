@@ -7,7 +7,9 @@
 // the flagship's route, and Start Voyage, which sets the fleet moving; a
 // later dump, once the flagship has sailed on, shows the planned route line
 // and the flagship's icon moved along it. The child waits for the arrival at
-// town 75; closing the window then ends it with 0.
+// town 75 and its panel, presses DOCK IN PORT, passes through the port's
+// least view and comes back to the map with the fleet in port; closing the
+// window then ends it with 0.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../app/child_game_driver.h"
@@ -24,6 +27,7 @@
 #include "entity/world_geometry.h"
 #include "fixtures/demo_map_controls.h"
 #include "gfx/golden_image.h"
+#include "gfx/ui_root_window.h"
 #include "platform/display_chain_fixture.h"
 #include "platform/frame_dump.h"
 #include "platform/window_messages.h"
@@ -94,6 +98,29 @@ void SailToTheDestination(Point start) {
   if (WaitFor([] { return g_activeSimState == kSimStopped; }, kArrivalSeconds)) ReferenceLog("map e2e: stopped");
 }
 
+void DockInPort() {
+  if (!WaitFor([] { return IsOpen(g_mapOnArrivalRoot); })) return;
+  OriginalControlNode* title = FindOriginalRootControl(g_mapOnArrivalRoot, kControlIdTitle);
+  ReferenceLog("map e2e: arrival panel \"%s\"", title != nullptr ? title->caption : "");
+  SDL_Delay(4 * kSettleMs);
+  // The port's least view lasts a fade or two: the wait watches for it
+  // while the click is still settling.
+  static bool sawPort = false;
+  std::thread click([] { ClickControl(g_mapOnArrivalRoot, 2); });
+  bool back = WaitFor(
+      [] {
+        sawPort = sawPort || g_activeViewId == kViewFrontPort;
+        return sawPort && Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot);
+      },
+      30);
+  click.join();
+  if (sawPort) ReferenceLog("map e2e: port view");
+  if (!back) return;
+  OriginalShip* flagship = OriginalPrimaryShip();
+  ReferenceLog("map e2e: back on the map, in port %d",
+               flagship != nullptr && (flagship->header.flags & kShipInPort) != 0 ? 1 : 0);
+}
+
 void Drive(std::string) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
@@ -106,6 +133,7 @@ void Drive(std::string) {
   Point start = FlagshipOnScreen();
   ReferenceLog("map e2e: settled flagship at %d,%d", start.x, start.y);
   SailToTheDestination(start);
+  DockInPort();
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
@@ -179,4 +207,8 @@ TEST(MapProcess, ANewGameOpensTheMapAndATownPressPlansTheVoyage) {
   EXPECT_NE(DumpPixelAt(voyage, start.x, start.y), icon) << "the icon still at its start";
   EXPECT_TRUE(HasLineStartingWith(run.log, "map-arrival: town=75 "));
   EXPECT_TRUE(Has(run.log, "map e2e: stopped"));
+  EXPECT_TRUE(Has(run.log, std::string("map e2e: arrival panel \"Arrived at ") + g_townNames[kDestination] + "\""));
+  EXPECT_TRUE(Has(run.log, "map e2e: port view"));
+  EXPECT_TRUE(Has(run.log, "port: the port screen is not built yet; back to the map"));
+  EXPECT_TRUE(Has(run.log, "map e2e: back on the map, in port 1"));
 }

@@ -7,6 +7,7 @@
 #include "screens/battle/leaving_confirm.h"
 #include "screens/port/front_port_view.h"
 #include "screens/sea/caribbean_map_view.h"
+#include "screens/battle/battle_view_least.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/view.h"
 #include "sailing_screen_fixture.h"
