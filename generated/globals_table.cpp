@@ -23,7 +23,7 @@
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d267[1];
 extern uint8_t og_fill_0051d44e[2];
-extern uint8_t og_fill_0051d5e0[64];
+extern uint8_t og_fill_0051d5f8[40];
 extern uint8_t og_fill_00521aac[520];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
@@ -352,6 +352,12 @@ static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its ma
 static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
+static_assert(sizeof(g_previousCacheCameraX) == 4, "g_previousCacheCameraX: its manifest row says 4 bytes");
+static_assert(sizeof(g_previousCacheCameraY) == 4, "g_previousCacheCameraY: its manifest row says 4 bytes");
+static_assert(sizeof(g_overviewOriginX) == 4, "g_overviewOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_overviewOriginY) == 4, "g_overviewOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_previousOverviewX) == 4, "g_previousOverviewX: its manifest row says 4 bytes");
+static_assert(sizeof(g_previousOverviewY) == 4, "g_previousOverviewY: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -1260,7 +1266,13 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d5d4, "g_sailingCacheSurface"},
     {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d5d8, "g_selectedTerrainAtlas"},
     {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d5dc, "g_sailingCellShades"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d5e0), sizeof(og_fill_0051d5e0), 0x0051d5e0, "og_fill_0051d5e0"},
+    {reinterpret_cast<uintptr_t>(&g_previousCacheCameraX), sizeof(g_previousCacheCameraX), 0x0051d5e0, "g_previousCacheCameraX"},
+    {reinterpret_cast<uintptr_t>(&g_previousCacheCameraY), sizeof(g_previousCacheCameraY), 0x0051d5e4, "g_previousCacheCameraY"},
+    {reinterpret_cast<uintptr_t>(&g_overviewOriginX), sizeof(g_overviewOriginX), 0x0051d5e8, "g_overviewOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_overviewOriginY), sizeof(g_overviewOriginY), 0x0051d5ec, "g_overviewOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_previousOverviewX), sizeof(g_previousOverviewX), 0x0051d5f0, "g_previousOverviewX"},
+    {reinterpret_cast<uintptr_t>(&g_previousOverviewY), sizeof(g_previousOverviewY), 0x0051d5f4, "g_previousOverviewY"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d5f8), sizeof(og_fill_0051d5f8), 0x0051d5f8, "og_fill_0051d5f8"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1597,7 +1609,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 611;
+const uint32_t kOriginalGlobalCount = 617;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7391,6 +7403,10 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402e30, 0, "RebuildSailingTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402e40, 0, "InitializeHardcodedColorTable"},
     {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402e50, 0, "BuildAndAttachHardcodedPalette"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTerrainWaves), 0x00402e60, 0, "UpdateOriginalTerrainWaves"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalTerrainOverview), 0x00402e70, 0, "DrawOriginalTerrainOverview"},
+    {reinterpret_cast<uintptr_t>(&ClipOriginalTerrainOverviewPolygon), 0x00402e80, 0, "ClipOriginalTerrainOverviewPolygon"},
+    {reinterpret_cast<uintptr_t>(&RestoreBattleTerrainSurfaces), 0x00402e90, 0, "RestoreBattleTerrainSurfaces"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7404,7 +7420,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 498;
+const uint32_t kOriginalCodeSymbolCount = 502;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7893,6 +7909,10 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402e30, 0x00402e40, "RebuildSailingTerrainSourceSurface"},
     {0x00402e40, 0x00402e50, "InitializeHardcodedColorTable"},
     {0x00402e50, 0x00402e60, "BuildAndAttachHardcodedPalette"},
+    {0x00402e60, 0x00402e70, "UpdateOriginalTerrainWaves"},
+    {0x00402e70, 0x00402e80, "DrawOriginalTerrainOverview"},
+    {0x00402e80, 0x00402e90, "ClipOriginalTerrainOverviewPolygon"},
+    {0x00402e90, 0x00402ea0, "RestoreBattleTerrainSurfaces"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7906,7 +7926,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 498;
+const uint32_t kOriginalFunctionCount = 502;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
