@@ -27,7 +27,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534ce8[69100];
+extern uint8_t og_fill_00534d00[69076];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -615,6 +615,12 @@ static_assert(sizeof(g_sailAmbientAudioChoices) == 24, "g_sailAmbientAudioChoice
 static_assert(sizeof(g_arrivalChoiceControl) == 8, "g_arrivalChoiceControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_insufficientSailorsCount) == 4, "g_insufficientSailorsCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_findTownSelectedRow) == 8, "g_findTownSelectedRow: its manifest row says 8 bytes");
+static_assert(sizeof(g_previousCacheCameraX) == 4, "g_previousCacheCameraX: its manifest row says 4 bytes");
+static_assert(sizeof(g_previousCacheCameraY) == 4, "g_previousCacheCameraY: its manifest row says 4 bytes");
+static_assert(sizeof(g_overviewOriginX) == 4, "g_overviewOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_overviewOriginY) == 4, "g_overviewOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_previousOverviewX) == 4, "g_previousOverviewX: its manifest row says 4 bytes");
+static_assert(sizeof(g_previousOverviewY) == 4, "g_previousOverviewY: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1589,7 +1595,13 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_arrivalChoiceControl), sizeof(g_arrivalChoiceControl), 0x00534cdc, "g_arrivalChoiceControl"},
     {reinterpret_cast<uintptr_t>(&g_insufficientSailorsCount), sizeof(g_insufficientSailorsCount), 0x00534ce0, "g_insufficientSailorsCount"},
     {reinterpret_cast<uintptr_t>(&g_findTownSelectedRow), sizeof(g_findTownSelectedRow), 0x00534ce4, "g_findTownSelectedRow"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534ce8), sizeof(og_fill_00534ce8), 0x00534ce8, "og_fill_00534ce8"},
+    {reinterpret_cast<uintptr_t>(&g_previousCacheCameraX), sizeof(g_previousCacheCameraX), 0x00534ce8, "g_previousCacheCameraX"},
+    {reinterpret_cast<uintptr_t>(&g_previousCacheCameraY), sizeof(g_previousCacheCameraY), 0x00534cec, "g_previousCacheCameraY"},
+    {reinterpret_cast<uintptr_t>(&g_overviewOriginX), sizeof(g_overviewOriginX), 0x00534cf0, "g_overviewOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_overviewOriginY), sizeof(g_overviewOriginY), 0x00534cf4, "g_overviewOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_previousOverviewX), sizeof(g_previousOverviewX), 0x00534cf8, "g_previousOverviewX"},
+    {reinterpret_cast<uintptr_t>(&g_previousOverviewY), sizeof(g_previousOverviewY), 0x00534cfc, "g_previousOverviewY"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534d00), sizeof(og_fill_00534d00), 0x00534d00, "og_fill_00534d00"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1717,7 +1729,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 671;
+const uint32_t kOriginalGlobalCount = 677;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -8061,6 +8073,10 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleOriginalMapTownName00481500), 0x00403110, 0, "HandleOriginalMapTownName00481500"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalMapTownInfo00481950), 0x00403120, 0, "HandleOriginalMapTownInfo00481950"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalMapFindTown004816d0), 0x00403130, 0, "HandleOriginalMapFindTown004816d0"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTerrainWaves), 0x00403140, 0, "UpdateOriginalTerrainWaves"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalTerrainOverview), 0x00403150, 0, "DrawOriginalTerrainOverview"},
+    {reinterpret_cast<uintptr_t>(&ClipOriginalTerrainOverviewPolygon), 0x00403160, 0, "ClipOriginalTerrainOverviewPolygon"},
+    {reinterpret_cast<uintptr_t>(&RestoreBattleTerrainSurfaces), 0x00403170, 0, "RestoreBattleTerrainSurfaces"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8074,7 +8090,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 544;
+const uint32_t kOriginalCodeSymbolCount = 548;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -8609,6 +8625,10 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403110, 0x00403120, "HandleOriginalMapTownName00481500"},
     {0x00403120, 0x00403130, "HandleOriginalMapTownInfo00481950"},
     {0x00403130, 0x00403140, "HandleOriginalMapFindTown004816d0"},
+    {0x00403140, 0x00403150, "UpdateOriginalTerrainWaves"},
+    {0x00403150, 0x00403160, "DrawOriginalTerrainOverview"},
+    {0x00403160, 0x00403170, "ClipOriginalTerrainOverviewPolygon"},
+    {0x00403170, 0x00403180, "RestoreBattleTerrainSurfaces"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8622,7 +8642,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 544;
+const uint32_t kOriginalFunctionCount = 548;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -5,6 +5,7 @@
 #include "screens/battle/battle_camera.h"
 #include "shell/image_vars.h"
 #include "terrain/terrain_queries.h"
+#include "terrain/view_caches.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "ships/ship.h"
 #include "ships/spawn_links.h"
 #include "terrain/terrain_queries.h"
+#include "terrain/view_caches.h"
 #include "town/image_vars.h"
 #include "town/unit_scene.h"
 #include "town/unit_tally_links.h"

@@ -8,6 +8,9 @@
 #include "terrain/terrain_source.h"
 #include "terrain/terrain_pickers.h"
 #include "terrain/terrain_strip.h"
+#include "terrain/view_caches.h"
+#include "terrain/overview_map.h"
+#include "terrain/battle_terrain.h"
 
 #include "runtime/image_declare.h"
 #include "terrain/image.def"

@@ -4,5 +4,3 @@
 
 OriginalTerrainStripRenderer g_terrainStripRenderer = nullptr;
 OriginalTerrainRecordLookup g_terrainRecordLookup = nullptr;
-
-void UpdateWorldViewCaches(int) {}

@@ -1,6 +1,6 @@
 // What the entity system asks of the terrain: the battle mesh node under a
-// world point and its height, the terrain class, the cache rebuild around
-// the camera and the strip renderer of the battle viewport.
+// world point and its height, the terrain class and the strip renderer of
+// the battle viewport (the cache rebuild around the camera: view_caches.h).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,6 @@ OriginalTerrainNode* OriginalTerrainRecordAt_00479590(int32_t x, int32_t y);
 // The ground height in whole screen rows (negative up) at a point inside
 // the node's square, over the node's triangles or bilinear.
 int32_t OriginalTerrainOffsetAt_00476b70(const OriginalTerrainNode* node, int32_t x, int32_t y);
-// Rebuilds the sailing or battle caches around the camera origin.
-void UpdateWorldViewCaches(int force);
 
 // Tests may stand in a mesh of their own: when set, the lookup answers
 // through it in place of the battle mesh.

@@ -64,6 +64,14 @@ void SampleOriginalTerrainSourceLowBits(const DDSURFACEDESC2* description, Origi
 // Marks the cliffs of a 640 x 640 battle source in place: blocks whose
 // corner levels step by 2 or more get class 9 pixels.
 void MarkBattleTerrainCliffs(const DDSURFACEDESC2* description);
+// Creates the terrain source surface (off-screen plain, system memory) and
+// locks it into g_terrainSourceDesc; nothing without the display device.
+void CreateOriginalTerrainSourceSurface(int32_t width, int32_t height);
+// Unlocks and gives back the source surface; harmless when there is none.
+void ReleaseOriginalTerrainSourceSurface();
+// Places the window around the camera and zeroes the locked source, as a
+// rebuild starts.
+void RecenterAndClearOriginalTerrainSource();
 // Reloads the chunks around the window's top-left point and fills them
 // into the unlocked source in the mode's colours (1 battle, else sailing),
 // then locks it again into g_terrainSourceDesc; true when it is locked.

@@ -10,6 +10,7 @@
 #include "screens/sea/sailing_scene.h"
 #include "shell/image_vars.h"
 #include "terrain/image_vars.h"
+#include "terrain/terrain_source.h"
 #include "town/battle_colours.h"
 
 const char* g_terrainAtlasNames[kTerrainAtlasCount] = {
@@ -23,7 +24,6 @@ const char* g_terrainAtlasNames[kTerrainAtlasCount] = {
 
 namespace {
 
-constexpr DWORD kSourceLockFlags = 0x801;  // wait, no system lock
 constexpr DWORD kPaletteFlags = DDPCAPS_8BIT | DDPCAPS_ALLOW256;
 constexpr size_t kAtlasPathCapacity = 260;
 
@@ -45,25 +45,6 @@ void FillSailingPaletteColours() {
   for (int32_t i = 0; i < kSailingOwnColours; ++i) g_terrainPaletteColors[i] = g_gdiBaseColors[i];
   for (const PaletteMerge& merge : kMerges)
     for (int32_t i = merge.first; i <= merge.last; ++i) g_terrainPaletteColors[i] = g_gdiBaseColors[merge.base];
-}
-
-void CreateSourceSurface(int32_t width, int32_t height) {
-  DrawFace* device = g_directDrawDevice;
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = kSurfaceDescSize;
-  desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-  desc.dwWidth = static_cast<DWORD>(width);
-  desc.dwHeight = static_cast<DWORD>(height);
-  EnterOriginalSurfaceLock();
-  ShimSurface* source = nullptr;
-  if (device != nullptr && device->table->CreateSurface(device, &desc, &source, nullptr) == S_OK) {
-    g_terrainSourceSurface = source;
-    g_terrainSourceDesc = {};
-    g_terrainSourceDesc.dwSize = kSurfaceDescSize;
-    source->table->Lock(source, nullptr, &g_terrainSourceDesc, kSourceLockFlags, nullptr);
-  }
-  LeaveOriginalSurfaceLock();
 }
 
 void LoadAtlas(int32_t index) {
@@ -112,7 +93,7 @@ bool BuildAndAttachSailingTerrainPalette(ShimSurface* surface) {
 }
 
 void InitializeSailingTerrainResources(int32_t width, int32_t height) {
-  CreateSourceSurface(width, height);
+  CreateOriginalTerrainSourceSurface(width, height);
   BuildAndAttachSailingTerrainPalette(g_terrainSourceSurface);
   EnterOriginalSurfaceLock();
   for (int32_t i = 0; i < kTerrainAtlasCount; ++i) LoadAtlas(i);
@@ -120,13 +101,8 @@ void InitializeSailingTerrainResources(int32_t width, int32_t height) {
 }
 
 void ReleaseSailingTerrainResources() {
+  ReleaseOriginalTerrainSourceSurface();
   EnterOriginalSurfaceLock();
-  if (ShimSurface* source = g_terrainSourceSurface) {
-    source->table->Unlock(source, nullptr);
-    source->table->Release(source);
-    g_terrainSourceSurface = nullptr;
-    g_terrainSourceDesc = {};
-  }
   for (ShimSurface*& atlas : g_terrainAtlases) {
     if (atlas != nullptr) atlas->table->Release(atlas);
     atlas = nullptr;
