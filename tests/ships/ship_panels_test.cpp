@@ -193,3 +193,17 @@ TEST_F(PrizeCrew, APrizeGetsAnOfficerAtItsSecondThresholdAndOneMorePerSailor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShipPanels, APanelThatCannotBeMadeLeavesTheShipWithout) {
+  g_currentUiRoot = nullptr;
+  OriginalShip* enemy = Crewed(Ship(1, 1, 50000000, 50001000));
+  enemy->header.updateCallback = reinterpret_cast<void*>(UpdateOriginalShipPartnerState004c2a80);
+  for (uint32_t id : {0u, 8u, 9u, 13u}) {
+    RestoreOriginalShipObjectUi(enemy, id, 0);
+    EXPECT_EQ(enemy->objectUi, nullptr) << id;
+  }
+}
+
+}  // namespace
