@@ -47,18 +47,6 @@ PanelRecord* RecordOf(const OriginalControlNode* root) {
   return nullptr;
 }
 
-// Climbs from any control of a panel to its id-5000 root; null outside one.
-OriginalControlNode* PanelRoot(const void* panel) {
-  auto* node = static_cast<OriginalControlNode*>(const_cast<void*>(panel));
-  for (int depth = 0; node != nullptr && depth < 64; ++depth) {
-    if (node->id == kObjectUiRootId && (node->flags & kObjectUiRootFlags) != 0 && RecordOf(node) != nullptr) return node;
-    // A top-level node's parent is its UI root, never a panel.
-    if ((node->flags & kControlTopLevel) != 0) return nullptr;
-    node = static_cast<OriginalControlNode*>(node->parent);
-  }
-  return nullptr;
-}
-
 OriginalUiRoot* TemplateRoot(uint32_t templateId) {
   const char* name = OriginalObjectUiTemplateName(templateId);
   if (name == nullptr) return nullptr;
@@ -76,10 +64,40 @@ bool HostHolds(const OriginalControlNode* host, const OriginalControlNode* root)
   return false;
 }
 
-// Records whose panel went with its host (a view's teardown) are freed.
-void ForgetLostPanels(const OriginalControlNode* host) {
+// Whether a live UI root's host control still holds the panel. A view's
+// teardown destroys its roots with their panels; nothing here may then read
+// through a record, or a ship's slot, that names one.
+bool HeldByLiveHost(const OriginalControlNode* root) {
+  OriginalUiRoot* r = g_uiRootListHead;
+  for (int guard = 0; r != nullptr && guard < 4096; ++guard) {
+    OriginalControlNode* host = FindOriginalControl(r->firstNode, r->nodeCount, kObjectUiHostId, 1);
+    if (host != nullptr && HostHolds(host, root)) return true;
+    r = r->next;
+    if (r == g_uiRootListHead) break;
+  }
+  return false;
+}
+
+void ForgetLostPanels() {
   for (PanelRecord& record : g_objectUiPanels)
-    if (record.root != nullptr && !HostHolds(host, record.root)) record = PanelRecord{};
+    if (record.root != nullptr && !HeldByLiveHost(record.root)) record = PanelRecord{};
+}
+
+bool Holds(const OriginalControlNode* node, const void* wanted) {
+  const OriginalControlNode* c = node->firstChild;
+  for (int32_t i = 0; c != nullptr && i < node->childCount; ++i, c = c->next)
+    if (c == wanted || Holds(c, wanted)) return true;
+  return false;
+}
+
+// The root of the live panel that the pointer (its root or any of its
+// controls) belongs to; null for anything else, which is never read.
+OriginalControlNode* PanelRoot(const void* panel) {
+  if (panel == nullptr) return nullptr;
+  ForgetLostPanels();
+  for (PanelRecord& record : g_objectUiPanels)
+    if (record.root != nullptr && (record.root == panel || Holds(record.root, panel))) return record.root;
+  return nullptr;
 }
 
 OriginalControlNode* HostControl() {
@@ -141,7 +159,7 @@ int CreateOriginalObjectUi(OriginalEntity* owner, uint32_t templateId, void** pa
                            OriginalObjectUiCallback callback, uint32_t value) {
   OriginalControlNode* host = HostControl();
   if (host == nullptr || templateId == kObjectUiNone || owner == nullptr || panelSlot == nullptr) return 0;
-  ForgetLostPanels(host);
+  ForgetLostPanels();
   PanelRecord* free = RecordOf(nullptr);
   if (free == nullptr) return 0;
   OriginalControlNode* root = AppendOriginalChildNode(host);
@@ -205,6 +223,7 @@ OriginalEntity* OriginalObjectUiOwner(const void* panel) {
 
 int UpdateOriginalObjectUi() {
   int ended = 0;
+  ForgetLostPanels();
   for (PanelRecord& record : g_objectUiPanels) {
     if (record.root == nullptr) continue;
     PositionPanel(record);

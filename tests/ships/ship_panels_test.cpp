@@ -143,3 +143,67 @@ TEST_F(ShipPanels, TemplatesWithoutAPanelAndTheSavedForm) {
 }
 
 }  // namespace
+
+namespace {
+
+class PrizeCrew : public ShipPanels {
+ protected:
+  static OriginalUnit* Officer(OriginalShip* ship, uint8_t skill1) {
+    auto* unit = reinterpret_cast<OriginalUnit*>(Make(4));
+    unit->unitType = 2;
+    unit->header.allegiance = kAllegiancePlayer;
+    unit->profileBytes[1] = skill1;
+    AttachOriginalUnitToShipRoster(ship, unit);
+    return unit;
+  }
+};
+
+TEST_F(PrizeCrew, APrizeGetsAnOfficerAtItsSecondThresholdAndOneMorePerSailor) {
+  OriginalUnit* captain = Officer(flagship, 90);
+  OriginalUnit* second = Officer(flagship, 70);
+  OriginalUnit* third = Officer(flagship, 50);
+  SelectOriginalShipRosterFlag1ByAttributes(flagship);
+  ASSERT_NE(captain->header.flags & kUnitCaptain, 0u);
+  AddOriginalShipQuantity498(flagship, 40);
+  OriginalShip* prize = Ship(0, kAllegianceReleased, 50000000, 50001000);
+  prize->header.flags |= kShipStruck;
+  flagship->panelPartner = prize, prize->panelPartner = flagship;
+  flagship->header.updateCallback = reinterpret_cast<void*>(UpdateOriginalShipTargetUiState);
+  RestoreOriginalShipObjectUi(flagship, 6, 0);
+  flagship->transferAmounts[0] = 30;
+  flagship->transferAmounts[2] = 1;
+  uint32_t threshold = og_alias_g_shipConditionTierTable[0].crewTier1;
+  ASSERT_EQ(threshold, 28u);
+  for (uint32_t sailor = 1; sailor <= 30; ++sailor) {
+    Step(7);
+    EXPECT_EQ(prize->sailorCount, sailor);
+    EXPECT_EQ(second->rosterShip == EntityLink(prize), sailor >= 28) << sailor;
+    EXPECT_EQ(third->rosterShip == EntityLink(prize), sailor >= 29) << sailor;
+  }
+  EXPECT_EQ(captain->rosterShip, EntityLink(flagship));  // the captain never goes across
+  EXPECT_EQ(prize->header.flags & kShipStruck, 0u);
+  EXPECT_NE(prize->header.flags & 0x80000u, 0u);
+  EXPECT_EQ(prize->fleetLeader, flagship);
+  Step(3);  // the marine
+  Step(3);  // nothing left: the prize is taken
+  EXPECT_EQ(flagship->encounterBytes[0], 1);
+  EXPECT_TRUE(Queued("gfx/ad/cm/mcapt1.smk"));
+  EXPECT_EQ(flagship->objectUi, nullptr);
+  EXPECT_EQ(prize->panelPartner, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShipPanels, APanelThatCannotBeMadeLeavesTheShipWithout) {
+  g_currentUiRoot = nullptr;
+  OriginalShip* enemy = Crewed(Ship(1, 1, 50000000, 50001000));
+  enemy->header.updateCallback = reinterpret_cast<void*>(UpdateOriginalShipPartnerState004c2a80);
+  for (uint32_t id : {0u, 8u, 9u, 13u}) {
+    RestoreOriginalShipObjectUi(enemy, id, 0);
+    EXPECT_EQ(enemy->objectUi, nullptr) << id;
+  }
+}
+
+}  // namespace
