@@ -7391,6 +7391,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402e30, 0, "RebuildSailingTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402e40, 0, "InitializeHardcodedColorTable"},
     {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402e50, 0, "BuildAndAttachHardcodedPalette"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipStatusMode), 0x00402e60, 0, "SelectOriginalShipStatusMode"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalFleetStatusMode), 0x00402e70, 0, "SelectOriginalFleetStatusMode"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalImpactCarrier), 0x00402e80, 0, "CreateOriginalImpactCarrier"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalImpactCarrier), 0x00402e90, 0, "UpdateOriginalImpactCarrier"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalImpact), 0x00402ea0, 0, "ApplyOriginalImpact"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalShipSideImpact), 0x00402eb0, 0, "ApplyOriginalShipSideImpact"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalShipMarkerImpact), 0x00402ec0, 0, "ApplyOriginalShipMarkerImpact"},
+    {reinterpret_cast<uintptr_t>(&EmitOriginalSecondaryImpacts), 0x00402ed0, 0, "EmitOriginalSecondaryImpacts"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipAttachmentProduction), 0x00402ee0, 0, "UpdateOriginalShipAttachmentProduction"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7404,7 +7413,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 498;
+const uint32_t kOriginalCodeSymbolCount = 507;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7893,6 +7902,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402e30, 0x00402e40, "RebuildSailingTerrainSourceSurface"},
     {0x00402e40, 0x00402e50, "InitializeHardcodedColorTable"},
     {0x00402e50, 0x00402e60, "BuildAndAttachHardcodedPalette"},
+    {0x00402e60, 0x00402e70, "SelectOriginalShipStatusMode"},
+    {0x00402e70, 0x00402e80, "SelectOriginalFleetStatusMode"},
+    {0x00402e80, 0x00402e90, "CreateOriginalImpactCarrier"},
+    {0x00402e90, 0x00402ea0, "UpdateOriginalImpactCarrier"},
+    {0x00402ea0, 0x00402eb0, "ApplyOriginalImpact"},
+    {0x00402eb0, 0x00402ec0, "ApplyOriginalShipSideImpact"},
+    {0x00402ec0, 0x00402ed0, "ApplyOriginalShipMarkerImpact"},
+    {0x00402ed0, 0x00402ee0, "EmitOriginalSecondaryImpacts"},
+    {0x00402ee0, 0x00402ef0, "UpdateOriginalShipAttachmentProduction"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7906,7 +7924,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 498;
+const uint32_t kOriginalFunctionCount = 507;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -10,6 +10,7 @@
 #include "shell/shortcuts.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
+#include "ships/ship_firing.h"
 #include "ships/ship_shortcut_links.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"

@@ -1,8 +1,5 @@
 #include "ships/ship_contact_links.h"
 
-// No damage model yet: the side keeps its condition and crew.
-void ApplyOriginalShipSideImpact(OriginalShip*, uint32_t, uint32_t, uint32_t, bool) {}
-
 // No partner panels yet: the pair stays linked and sails on.
 void OpenOriginalShipPartnerTargetUi(OriginalShip*, bool) {}
 

@@ -1,6 +1,5 @@
 // Services a ship contact calls whose subsystems are not built yet: the
-// side impacts, the boarding partners' panel and start, and the positional
-// sounds (taking a boat back aboard is the carried boats', ship_boats.h).
+// boarding partners' panel and start, and the positional sounds (taking a boat back aboard is the carried boats', ship_boats.h).
 #pragma once
 
 #include <cstdint>
@@ -9,9 +8,6 @@
 
 #include "ships/ship_boats.h"
 
-// Spends an impact on one side group of the ship.
-void ApplyOriginalShipSideImpact(OriginalShip* ship, uint32_t sideGroup, uint32_t crewDamage, uint32_t conditionLoss,
-                                 bool markHit);
 // Lays the ship alongside its partner with the partner panel.
 void OpenOriginalShipPartnerTargetUi(OriginalShip* ship, bool friendly);
 // Starts a boarding of the ship's partner.

@@ -11,6 +11,7 @@
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
 #include "ships/ship_pending.h"
+#include "ships/ship_firing.h"
 #include "ships/ship_shortcut_links.h"
 
 namespace {

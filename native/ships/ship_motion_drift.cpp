@@ -11,6 +11,7 @@
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
+#include "ships/ship_fire.h"
 #include "ships/ship_pending.h"
 #include "ships/ship_setup.h"
 #include "town/point_geometry.h"

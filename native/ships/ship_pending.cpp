@@ -12,8 +12,6 @@ void RestoreOriginalShipObjectUi(OriginalShip*, uint32_t, int) {}
 void UpdateOriginalShipPartnerMotion(OriginalShip*, OriginalShip*) {}
 // Encounter assessment: no fleet is marked yet.
 void MarkOriginalFleetStateFlags(OriginalShip*, uint32_t, uint32_t) {}
-// Fire and smoke: nothing burns yet.
-void UpdateOriginalShipAttachmentProduction(OriginalShip*) {}
 // Surrender and sinking: the ship stays afloat.
 int UpdateShipSinkingState(OriginalEntity*) { return 1; }
 // Battle screen: the right-hand list does not exist yet.

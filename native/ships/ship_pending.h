@@ -20,8 +20,6 @@ void RestoreOriginalShipObjectUi(OriginalShip* ship, uint32_t templateId, int ke
 void UpdateOriginalShipPartnerMotion(OriginalShip* ship, OriginalShip* partner);
 // Encounter assessment: marks the ship's fleet as provoked.
 void MarkOriginalFleetStateFlags(OriginalShip* ship, uint32_t flags, uint32_t code);
-// Fire and smoke: one step of the burning and smoke production.
-void UpdateOriginalShipAttachmentProduction(OriginalShip* ship);
 // Surrender and sinking: the update callback of a sinking ship; 0 once released.
 int UpdateShipSinkingState(OriginalEntity* ship);
 // Battle screen: the right-hand list of the battle view, null while closed.

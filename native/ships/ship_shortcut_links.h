@@ -7,8 +7,6 @@
 #include "runtime/records.h"
 #include "ships/ship_actions.h"  // the follow set-up and sail ahead
 
-// Orders a shot or broadside in a mode (7, 8, 112, 127 and 256 are used).
-void RequestOriginalShipFiring(OriginalShip* ship, OriginalEntity* target, uint32_t mode, int32_t x, int32_t y);
 // The distance to the point when it lies within range and in the sector
 // (start heading, width) seen from the ship; else 2,147,483,647.
 uint32_t QueryOriginalPointInHeadingSector(int32_t x, int32_t y, int32_t range, uint8_t sectorHeading,

@@ -1,5 +1,5 @@
 // Spies in place of the services a ship contact calls (the whole of
-// ships/ship_contact_links.cpp in this program): each call is noted in order.
+// ships/ship_contact_links.cpp and the side impact in this program): each call is noted in order.
 #pragma once
 
 #include <cstdint>
