@@ -22,8 +22,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d267[1];
-extern uint8_t og_fill_0051d44e[2];
-extern uint8_t og_fill_0051d5e0[64];
+extern uint8_t og_fill_0051d5ec[52];
 extern uint8_t og_fill_00521aac[520];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
@@ -344,6 +343,7 @@ static_assert(sizeof(g_leavingConfirmRoot) == 8, "g_leavingConfirmRoot: its mani
 static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_missionMessageBoxRoot) == 8, "g_missionMessageBoxRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_shipBehaviorCharset) == 38, "g_shipBehaviorCharset: its manifest row says 38 bytes");
+static_assert(sizeof(g_voyageSpawnTownIndex) == 2, "g_voyageSpawnTownIndex: its manifest row says 2 bytes");
 static_assert(sizeof(g_terrainPalette) == 8, "g_terrainPalette: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainAtlasNames) == 240, "g_terrainAtlasNames: its manifest row says 240 bytes");
 static_assert(sizeof(g_nearbyEntities) == 512, "g_nearbyEntities: its manifest row says 512 bytes");
@@ -352,6 +352,9 @@ static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its ma
 static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
+static_assert(sizeof(g_voyageSpriteBundle) == 8, "g_voyageSpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_voyageUpdateCounter) == 4, "g_voyageUpdateCounter: its manifest row says 4 bytes");
+static_assert(sizeof(g_escortRouteTownIndex) == 4, "g_escortRouteTownIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -1251,7 +1254,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d420, "g_selectedAlertControl"},
     {reinterpret_cast<uintptr_t>(&g_missionMessageBoxRoot), sizeof(g_missionMessageBoxRoot), 0x0051d424, "g_missionMessageBoxRoot"},
     {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d428, "g_shipBehaviorCharset"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d44e), sizeof(og_fill_0051d44e), 0x0051d44e, "og_fill_0051d44e"},
+    {reinterpret_cast<uintptr_t>(&g_voyageSpawnTownIndex), sizeof(g_voyageSpawnTownIndex), 0x0051d44e, "g_voyageSpawnTownIndex"},
     {reinterpret_cast<uintptr_t>(&g_terrainPalette), sizeof(g_terrainPalette), 0x0051d450, "g_terrainPalette"},
     {reinterpret_cast<uintptr_t>(&g_terrainAtlasNames), sizeof(g_terrainAtlasNames), 0x0051d454, "g_terrainAtlasNames"},
     {reinterpret_cast<uintptr_t>(&g_nearbyEntities), sizeof(g_nearbyEntities), 0x0051d4cc, "g_nearbyEntities"},
@@ -1260,7 +1263,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d5d4, "g_sailingCacheSurface"},
     {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d5d8, "g_selectedTerrainAtlas"},
     {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d5dc, "g_sailingCellShades"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d5e0), sizeof(og_fill_0051d5e0), 0x0051d5e0, "og_fill_0051d5e0"},
+    {reinterpret_cast<uintptr_t>(&g_voyageSpriteBundle), sizeof(g_voyageSpriteBundle), 0x0051d5e0, "g_voyageSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_voyageUpdateCounter), sizeof(g_voyageUpdateCounter), 0x0051d5e4, "g_voyageUpdateCounter"},
+    {reinterpret_cast<uintptr_t>(&g_escortRouteTownIndex), sizeof(g_escortRouteTownIndex), 0x0051d5e8, "g_escortRouteTownIndex"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d5ec), sizeof(og_fill_0051d5ec), 0x0051d5ec, "og_fill_0051d5ec"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1597,7 +1603,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 611;
+const uint32_t kOriginalGlobalCount = 614;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4338,6 +4344,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d5c4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
     {0x0051d5c8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
     {0x0051d5d4, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
+    {0x0051d5e0, 4, reinterpret_cast<uintptr_t>(&g_voyageSpriteBundle), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6887,7 +6894,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5286;
+const uint32_t kOriginalLayoutMapCount = 5287;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7391,15 +7398,20 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402e30, 0, "RebuildSailingTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402e40, 0, "InitializeHardcodedColorTable"},
     {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402e50, 0, "BuildAndAttachHardcodedPalette"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalShipStatusMode), 0x00402e60, 0, "SelectOriginalShipStatusMode"},
-    {reinterpret_cast<uintptr_t>(&SelectOriginalFleetStatusMode), 0x00402e70, 0, "SelectOriginalFleetStatusMode"},
-    {reinterpret_cast<uintptr_t>(&CreateOriginalImpactCarrier), 0x00402e80, 0, "CreateOriginalImpactCarrier"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalImpactCarrier), 0x00402e90, 0, "UpdateOriginalImpactCarrier"},
-    {reinterpret_cast<uintptr_t>(&ApplyOriginalImpact), 0x00402ea0, 0, "ApplyOriginalImpact"},
-    {reinterpret_cast<uintptr_t>(&ApplyOriginalShipSideImpact), 0x00402eb0, 0, "ApplyOriginalShipSideImpact"},
-    {reinterpret_cast<uintptr_t>(&ApplyOriginalShipMarkerImpact), 0x00402ec0, 0, "ApplyOriginalShipMarkerImpact"},
-    {reinterpret_cast<uintptr_t>(&EmitOriginalSecondaryImpacts), 0x00402ed0, 0, "EmitOriginalSecondaryImpacts"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipAttachmentProduction), 0x00402ee0, 0, "UpdateOriginalShipAttachmentProduction"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalVoyageView), 0x00402e60, 0, "InitializeOriginalVoyageView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalVoyageView), 0x00402e70, 0, "UpdateOriginalVoyageView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalVoyageView), 0x00402e80, 0, "RestoreOriginalVoyageView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalVoyageView), 0x00402e90, 0, "TeardownOriginalVoyageView"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVoyageWindow), 0x00402ea0, 0, "HandleOriginalVoyageWindow"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipStatusMode), 0x00402eb0, 0, "SelectOriginalShipStatusMode"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalFleetStatusMode), 0x00402ec0, 0, "SelectOriginalFleetStatusMode"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalImpactCarrier), 0x00402ed0, 0, "CreateOriginalImpactCarrier"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalImpactCarrier), 0x00402ee0, 0, "UpdateOriginalImpactCarrier"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalImpact), 0x00402ef0, 0, "ApplyOriginalImpact"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalShipSideImpact), 0x00402f00, 0, "ApplyOriginalShipSideImpact"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalShipMarkerImpact), 0x00402f10, 0, "ApplyOriginalShipMarkerImpact"},
+    {reinterpret_cast<uintptr_t>(&EmitOriginalSecondaryImpacts), 0x00402f20, 0, "EmitOriginalSecondaryImpacts"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipAttachmentProduction), 0x00402f30, 0, "UpdateOriginalShipAttachmentProduction"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7413,7 +7425,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 507;
+const uint32_t kOriginalCodeSymbolCount = 512;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7902,15 +7914,20 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402e30, 0x00402e40, "RebuildSailingTerrainSourceSurface"},
     {0x00402e40, 0x00402e50, "InitializeHardcodedColorTable"},
     {0x00402e50, 0x00402e60, "BuildAndAttachHardcodedPalette"},
-    {0x00402e60, 0x00402e70, "SelectOriginalShipStatusMode"},
-    {0x00402e70, 0x00402e80, "SelectOriginalFleetStatusMode"},
-    {0x00402e80, 0x00402e90, "CreateOriginalImpactCarrier"},
-    {0x00402e90, 0x00402ea0, "UpdateOriginalImpactCarrier"},
-    {0x00402ea0, 0x00402eb0, "ApplyOriginalImpact"},
-    {0x00402eb0, 0x00402ec0, "ApplyOriginalShipSideImpact"},
-    {0x00402ec0, 0x00402ed0, "ApplyOriginalShipMarkerImpact"},
-    {0x00402ed0, 0x00402ee0, "EmitOriginalSecondaryImpacts"},
-    {0x00402ee0, 0x00402ef0, "UpdateOriginalShipAttachmentProduction"},
+    {0x00402e60, 0x00402e70, "InitializeOriginalVoyageView"},
+    {0x00402e70, 0x00402e80, "UpdateOriginalVoyageView"},
+    {0x00402e80, 0x00402e90, "RestoreOriginalVoyageView"},
+    {0x00402e90, 0x00402ea0, "TeardownOriginalVoyageView"},
+    {0x00402ea0, 0x00402eb0, "HandleOriginalVoyageWindow"},
+    {0x00402eb0, 0x00402ec0, "SelectOriginalShipStatusMode"},
+    {0x00402ec0, 0x00402ed0, "SelectOriginalFleetStatusMode"},
+    {0x00402ed0, 0x00402ee0, "CreateOriginalImpactCarrier"},
+    {0x00402ee0, 0x00402ef0, "UpdateOriginalImpactCarrier"},
+    {0x00402ef0, 0x00402f00, "ApplyOriginalImpact"},
+    {0x00402f00, 0x00402f10, "ApplyOriginalShipSideImpact"},
+    {0x00402f10, 0x00402f20, "ApplyOriginalShipMarkerImpact"},
+    {0x00402f20, 0x00402f30, "EmitOriginalSecondaryImpacts"},
+    {0x00402f30, 0x00402f40, "UpdateOriginalShipAttachmentProduction"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7924,7 +7941,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 507;
+const uint32_t kOriginalFunctionCount = 512;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
