@@ -92,6 +92,7 @@ void CannonHit(OriginalImpactCarrier* carrier) {
   OriginalShip* target = TargetOf(carrier);
   if ((carrier->fireFlags & kFireAreas) == 0) return;
   HullSmoke(carrier);
+  // Kept: the percent is a byte, as the game passes it.
   if ((carrier->fireFlags & kFireHull) != 0 && MayExplode(target) &&
       OriginalRandomThreshold(static_cast<uint8_t>(carrier->damage / 128 + 1)))
     EmitOriginalSecondaryImpacts(target);
