@@ -8077,6 +8077,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&DrawOriginalTerrainOverview), 0x00403150, 0, "DrawOriginalTerrainOverview"},
     {reinterpret_cast<uintptr_t>(&ClipOriginalTerrainOverviewPolygon), 0x00403160, 0, "ClipOriginalTerrainOverviewPolygon"},
     {reinterpret_cast<uintptr_t>(&RestoreBattleTerrainSurfaces), 0x00403170, 0, "RestoreBattleTerrainSurfaces"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalShipStatusMode), 0x00403180, 0, "SelectOriginalShipStatusMode"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalFleetStatusMode), 0x00403190, 0, "SelectOriginalFleetStatusMode"},
+    {reinterpret_cast<uintptr_t>(&CreateOriginalImpactCarrier), 0x004031a0, 0, "CreateOriginalImpactCarrier"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalImpactCarrier), 0x004031b0, 0, "UpdateOriginalImpactCarrier"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalImpact), 0x004031c0, 0, "ApplyOriginalImpact"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalShipSideImpact), 0x004031d0, 0, "ApplyOriginalShipSideImpact"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalShipMarkerImpact), 0x004031e0, 0, "ApplyOriginalShipMarkerImpact"},
+    {reinterpret_cast<uintptr_t>(&EmitOriginalSecondaryImpacts), 0x004031f0, 0, "EmitOriginalSecondaryImpacts"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipAttachmentProduction), 0x00403200, 0, "UpdateOriginalShipAttachmentProduction"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8090,7 +8099,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 548;
+const uint32_t kOriginalCodeSymbolCount = 557;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -8629,6 +8638,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403150, 0x00403160, "DrawOriginalTerrainOverview"},
     {0x00403160, 0x00403170, "ClipOriginalTerrainOverviewPolygon"},
     {0x00403170, 0x00403180, "RestoreBattleTerrainSurfaces"},
+    {0x00403180, 0x00403190, "SelectOriginalShipStatusMode"},
+    {0x00403190, 0x004031a0, "SelectOriginalFleetStatusMode"},
+    {0x004031a0, 0x004031b0, "CreateOriginalImpactCarrier"},
+    {0x004031b0, 0x004031c0, "UpdateOriginalImpactCarrier"},
+    {0x004031c0, 0x004031d0, "ApplyOriginalImpact"},
+    {0x004031d0, 0x004031e0, "ApplyOriginalShipSideImpact"},
+    {0x004031e0, 0x004031f0, "ApplyOriginalShipMarkerImpact"},
+    {0x004031f0, 0x00403200, "EmitOriginalSecondaryImpacts"},
+    {0x00403200, 0x00403210, "UpdateOriginalShipAttachmentProduction"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8642,7 +8660,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 548;
+const uint32_t kOriginalFunctionCount = 557;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

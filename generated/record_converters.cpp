@@ -879,20 +879,28 @@ void Unpack_OriginalImpactCarrier(OriginalImpactCarrier* native, const void* fil
   const auto* bytes = static_cast<const uint8_t*>(file);
   Unpack_OriginalEntity(&native->header, bytes + 0);
   UnpackPart_OriginalEntityExtension(&native->extension, bytes + 144);
-  std::memcpy(&native->f160, bytes + 160, 16);
-  native->f176 = WidenDiskPointer(bytes + 176);
-  std::memcpy(&native->f180, bytes + 180, 2);
-  std::memcpy(&native->f182, bytes + 182, 2);
+  std::memcpy(&native->shotKind, bytes + 160, 4);
+  std::memcpy(&native->damage, bytes + 164, 4);
+  std::memcpy(&native->baseDamage, bytes + 168, 4);
+  std::memcpy(&native->fireFlags, bytes + 172, 4);
+  native->target = WidenDiskPointer(bytes + 176);
+  std::memcpy(&native->shooterAllegiance, bytes + 180, 1);
+  std::memcpy(&native->launchBearing, bytes + 181, 1);
+  std::memcpy(&native->reserved, bytes + 182, 2);
 }
 
 void Pack_OriginalImpactCarrier(void* file, const OriginalImpactCarrier* native) {
   auto* bytes = static_cast<uint8_t*>(file);
   Pack_OriginalEntity(bytes + 0, &native->header);
   PackPart_OriginalEntityExtension(bytes + 144, &native->extension);
-  std::memcpy(bytes + 160, &native->f160, 16);
-  NarrowDiskPointer(bytes + 176, native->f176);
-  std::memcpy(bytes + 180, &native->f180, 2);
-  std::memcpy(bytes + 182, &native->f182, 2);
+  std::memcpy(bytes + 160, &native->shotKind, 4);
+  std::memcpy(bytes + 164, &native->damage, 4);
+  std::memcpy(bytes + 168, &native->baseDamage, 4);
+  std::memcpy(bytes + 172, &native->fireFlags, 4);
+  NarrowDiskPointer(bytes + 176, native->target);
+  std::memcpy(bytes + 180, &native->shooterAllegiance, 1);
+  std::memcpy(bytes + 181, &native->launchBearing, 1);
+  std::memcpy(bytes + 182, &native->reserved, 2);
 }
 
 int Unpack_OriginalImpactCarrierArray(OriginalImpactCarrier* native, const void* file, uint64_t count, uint64_t fileBytes) {

@@ -6,6 +6,7 @@
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
 #include "ships/ambient_ship_effect.h"
+#include "ships/impact_carriers.h"
 #include "ships/route_actions.h"
 #include "ships/ship_update.h"
 #include "ships/ship_visual.h"
@@ -45,7 +46,7 @@ void* g_entityActionCallbacks[kEntityCallbackSlotCount] = {
     Slot(UpdateOriginalClass14Counts), nullptr,  // 20-24
     nullptr, Slot(UpdateOriginalType21Effect), nullptr, nullptr, nullptr,  // 25-29
     nullptr, nullptr, nullptr, Slot(UpdateOriginalSinkingEffect), Slot(UpdateOriginalShipDeceleratingMotion),  // 30-34
-    nullptr, nullptr, Slot(DrawOriginalClass7Kind20), Slot(DrawOriginalAmbientShipEffect),
+    Slot(UpdateOriginalImpactCarrier), nullptr, Slot(DrawOriginalClass7Kind20), Slot(DrawOriginalAmbientShipEffect),
     Slot(CompositeOriginalAmbientShipEffect),  // 35-39
     Slot(DrawOriginalFourPixelEffect), nullptr, Slot(CompositeOriginalBuildingMarkerEffect),
     Slot(DrawOriginalBuildingMarkerEffect), Slot(DrawOriginalEffectCelsWithoutRemap),  // 40-44

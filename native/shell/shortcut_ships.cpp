@@ -11,7 +11,8 @@
 #include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "ships/encounter_approach.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_firing.h"
+#include "ships/ship_actions.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"
 

@@ -13,6 +13,7 @@
 #include "ships/ship_condition.h"
 #include "ships/ship_contact_links.h"
 #include "ships/ship_fleet_marks.h"
+#include "ships/ship_fire.h"
 #include "ships/ship_pending_links.h"
 #include "ships/ship_update.h"
 #include "ships/ship_update_links.h"

@@ -10,14 +10,15 @@
 #include "shell/image_vars.h"
 #include "ships/encounter_approach.h"
 #include "ships/encounter_groups.h"
-#include "ships/encounter_links.h"
+#include "ships/impact_carriers.h"
+#include "ships/ship_firing.h"
 #include "ships/image_vars.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_motion.h"
 #include "ships/ship_setup.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_actions.h"
 #include "world/image_vars.h"
 
 namespace {

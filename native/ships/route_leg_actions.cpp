@@ -12,7 +12,7 @@
 #include "ships/route_search.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
 #include "ships/ship_update_links.h"
 #include "town/point_geometry.h"

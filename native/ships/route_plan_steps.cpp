@@ -7,7 +7,7 @@
 #include "ships/image_vars.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_actions.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_source.h"
 #include "world/image_vars.h"

@@ -11,7 +11,7 @@
 #include "ships/ship_fleet_marks.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_actions.h"
 #include "world/economy_tables.h"
 #include "world/npc_fleets.h"
 #include "world/image_vars.h"

@@ -1,6 +1,5 @@
 // Services a ship contact calls whose subsystems are not built yet: the
-// side impacts, the boarding partners' panel and start, and the positional
-// sounds (taking a boat back aboard is the carried boats', ship_boats.h).
+// boarding partners' panel and start, and the positional sounds (taking a boat back aboard is the carried boats', ship_boats.h).
 #pragma once
 
 #include <cstdint>
@@ -10,9 +9,6 @@
 #include "ships/ship_boats.h"
 #include "ships/ship_partners.h"
 
-// Spends an impact on one side group of the ship.
-void ApplyOriginalShipSideImpact(OriginalShip* ship, uint32_t sideGroup, uint32_t crewDamage, uint32_t conditionLoss,
-                                 bool markHit);
 // Plays an entry of a sound table positioned at an entity; the voice slot.
 void* RequestOriginalEntitySound(void* table, int32_t entry, OriginalEntity* entity, int32_t a, int32_t volume,
                                  int32_t b);

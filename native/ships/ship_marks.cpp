@@ -12,7 +12,7 @@
 #include "ships/ship_motion.h"
 #include "ships/encounter_assessment.h"
 #include "ships/ship_pending_links.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_firing.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "ships/encounter_assessment.h"
 #include "ships/ship_pending_links.h"
 #include "ships/ship_condition.h"
+#include "ships/ship_fire.h"
 #include "ships/ship_setup.h"
 #include "town/point_geometry.h"
 

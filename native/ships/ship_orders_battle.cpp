@@ -14,7 +14,7 @@
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_firing.h"
 #include "world/wind.h"
 
 namespace {

@@ -8,7 +8,5 @@
 #include "runtime/records.h"
 #include "ships/ship_visual.h"
 
-// Fire and smoke: one step of the burning and smoke production.
-void UpdateOriginalShipAttachmentProduction(OriginalShip* ship);
 // Battle screen: the right-hand list of the battle view, null while closed.
 OriginalUiRoot* OriginalRightHandInfoRoot();

@@ -8,6 +8,7 @@
 #include "entity/world_geometry.h"
 #include "entity/world_grid.h"
 #include "gfx/presentation_flags.h"
+#include "ships/impact_carriers.h"
 #include "ships/ship_contact_links.h"
 #include "ships/ship.h"
 #include "ships/ship_contact.h"

@@ -24,7 +24,6 @@
 #include "ships/ship_update_links.h"
 #include "ships/ship_visual.h"
 #include "ships/encounter_approach.h"
-#include "ships/ship_shortcut_links.h"
 #include "world/wind.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "runtime/random.h"
 #include "ships/npc_ships.h"
 #include "ships/ship.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_actions.h"
 #include "world/image_vars.h"
 #include "world/npc_fleets.h"
 #include "world/npc_trade.h"

@@ -18,7 +18,7 @@
 #include "runtime/log.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
-#include "ships/ship_shortcut_links.h"
+#include "ships/ship_actions.h"
 #include "ships/encounter_assessment.h"
 #include "ships/route_actions.h"
 #include "ships/route_planning.h"

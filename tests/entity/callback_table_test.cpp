@@ -7,6 +7,7 @@
 #include "entity/image_vars.h"
 #include "shell/startup_menu.h"
 #include "ships/ambient_ship_effect.h"
+#include "ships/impact_carriers.h"
 #include "ships/route_actions.h"
 #include "ships/ship_update.h"
 #include "ships/ship_visual.h"
@@ -74,7 +75,8 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {93, Address(RunOriginalShipAction00425970)},  {94, Address(RunOriginalShipAction004c54f0)},
       {97, Address(RunOriginalShipAction004c1990)},
       // The ship orders and the drift.
-      {34, Address(UpdateOriginalShipDeceleratingMotion)}, {56, Address(RunOriginalShipAction004c44f0)},
+      {34, Address(UpdateOriginalShipDeceleratingMotion)}, {35, Address(UpdateOriginalImpactCarrier)},
+      {56, Address(RunOriginalShipAction004c44f0)},
       {62, Address(RunOriginalShipAction004c4c70)},  {64, Address(RunOriginalShipAction004c48f0)},
       {66, Address(RunOriginalShipAction004c4820)},  {101, Address(RunOriginalShipAction004c4820)},
       {102, Address(RunOriginalShipAction004c4820)}, {67, Address(RunOriginalShipAction004c5cc0)},

@@ -1,5 +1,6 @@
 #include "contact_spies.h"
 
+#include "ships/impact_carriers.h"
 #include "ships/ship_contact_links.h"
 
 ContactSpies& Spies() {

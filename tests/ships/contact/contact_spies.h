@@ -1,6 +1,7 @@
-// Spies in place of the services a ship contact calls (the side impacts,
-// the boat transfer and the sounds): each call is noted in order. The
-// partners' panels and boarding are the real ones; the test reads them back.
+// Spies in place of the services a ship contact calls (the whole of
+// ships/ship_contact_links.cpp, the boat transfer and the sounds, and the
+// side impact): each call is noted in order. The partners' panels and
+// boarding are the real ones; the test reads them back.
 #pragma once
 
 #include <cstdint>
