@@ -22,14 +22,13 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d267[1];
-extern uint8_t og_fill_0051d44e[2];
-extern uint8_t og_fill_0051d5e0[64];
-extern uint8_t og_fill_00521aac[520];
+extern uint8_t og_fill_0051d618[8];
+extern uint8_t og_fill_00521ad0[484];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_005305a0[87348];
+extern uint8_t og_fill_00532541[79251];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -344,6 +343,7 @@ static_assert(sizeof(g_leavingConfirmRoot) == 8, "g_leavingConfirmRoot: its mani
 static_assert(sizeof(g_selectedAlertControl) == 8, "g_selectedAlertControl: its manifest row says 8 bytes");
 static_assert(sizeof(g_missionMessageBoxRoot) == 8, "g_missionMessageBoxRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_shipBehaviorCharset) == 38, "g_shipBehaviorCharset: its manifest row says 38 bytes");
+static_assert(sizeof(g_voyageSpawnTownIndex) == 2, "g_voyageSpawnTownIndex: its manifest row says 2 bytes");
 static_assert(sizeof(g_terrainPalette) == 8, "g_terrainPalette: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainAtlasNames) == 240, "g_terrainAtlasNames: its manifest row says 240 bytes");
 static_assert(sizeof(g_nearbyEntities) == 512, "g_nearbyEntities: its manifest row says 512 bytes");
@@ -352,6 +352,13 @@ static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its ma
 static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
+static_assert(sizeof(g_foodPopupRoot) == 8, "g_foodPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_escortPopupRoot) == 8, "g_escortPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_foodOfferAmount) == 4, "g_foodOfferAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_escortAmount) == 4, "g_escortAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_escortRouteTownIndex) == 4, "g_escortRouteTownIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_encounterTypeMovies) == 48, "g_encounterTypeMovies: its manifest row says 48 bytes");
+static_assert(sizeof(g_fleetSizeMovies) == 24, "g_fleetSizeMovies: its manifest row says 24 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
 static_assert(sizeof(g_terrainStripYFixed8) == 4, "g_terrainStripYFixed8: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailorRollSpreadByClass) == 6, "g_sailorRollSpreadByClass: its manifest row says 6 bytes");
@@ -470,6 +477,7 @@ static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGat
 static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
 static_assert(sizeof(g_terrainAtlases) == 240, "g_terrainAtlases: its manifest row says 240 bytes");
+static_assert(sizeof(g_nationFlagMovies) == 72, "g_nationFlagMovies: its manifest row says 72 bytes");
 static_assert(sizeof(g_embeddedCreditsText) == 479, "g_embeddedCreditsText: its manifest row says 479 bytes");
 static_assert(sizeof(g_chestPresentFlag) == 1, "g_chestPresentFlag: its manifest row says 1 bytes");
 static_assert(sizeof(g_creditsSprites) == 8, "g_creditsSprites: its manifest row says 8 bytes");
@@ -555,6 +563,7 @@ static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText:
 static_assert(sizeof(g_terrainPairYCoordinates) == 1156, "g_terrainPairYCoordinates: its manifest row says 1156 bytes");
 static_assert(sizeof(g_shipClassBehaviorTable) == 16128, "g_shipClassBehaviorTable: its manifest row says 16128 bytes");
 static_assert(sizeof(g_terrainPaletteEntries) == 1024, "g_terrainPaletteEntries: its manifest row says 1024 bytes");
+static_assert(sizeof(g_popupTextBuffer) == 8097, "g_popupTextBuffer: its manifest row says 8097 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -673,6 +682,7 @@ static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDr
 static_assert(sizeof(og_alias_g_startupDefaults) == 132, "og_alias_g_startupDefaults: its manifest row says 132 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
+static_assert(sizeof(g_foodPricePerUnit) == 4, "g_foodPricePerUnit: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodDailyRate) == 4, "g_foodDailyRate: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesDailyRate) == 4, "g_luxuriesDailyRate: its manifest row says 4 bytes");
@@ -1251,7 +1261,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_selectedAlertControl), sizeof(g_selectedAlertControl), 0x0051d420, "g_selectedAlertControl"},
     {reinterpret_cast<uintptr_t>(&g_missionMessageBoxRoot), sizeof(g_missionMessageBoxRoot), 0x0051d424, "g_missionMessageBoxRoot"},
     {reinterpret_cast<uintptr_t>(&g_shipBehaviorCharset), sizeof(g_shipBehaviorCharset), 0x0051d428, "g_shipBehaviorCharset"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d44e), sizeof(og_fill_0051d44e), 0x0051d44e, "og_fill_0051d44e"},
+    {reinterpret_cast<uintptr_t>(&g_voyageSpawnTownIndex), sizeof(g_voyageSpawnTownIndex), 0x0051d44e, "g_voyageSpawnTownIndex"},
     {reinterpret_cast<uintptr_t>(&g_terrainPalette), sizeof(g_terrainPalette), 0x0051d450, "g_terrainPalette"},
     {reinterpret_cast<uintptr_t>(&g_terrainAtlasNames), sizeof(g_terrainAtlasNames), 0x0051d454, "g_terrainAtlasNames"},
     {reinterpret_cast<uintptr_t>(&g_nearbyEntities), sizeof(g_nearbyEntities), 0x0051d4cc, "g_nearbyEntities"},
@@ -1260,7 +1270,14 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d5d4, "g_sailingCacheSurface"},
     {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d5d8, "g_selectedTerrainAtlas"},
     {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d5dc, "g_sailingCellShades"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d5e0), sizeof(og_fill_0051d5e0), 0x0051d5e0, "og_fill_0051d5e0"},
+    {reinterpret_cast<uintptr_t>(&g_foodPopupRoot), sizeof(g_foodPopupRoot), 0x0051d5e0, "g_foodPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_escortPopupRoot), sizeof(g_escortPopupRoot), 0x0051d5e4, "g_escortPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_foodOfferAmount), sizeof(g_foodOfferAmount), 0x0051d5e8, "g_foodOfferAmount"},
+    {reinterpret_cast<uintptr_t>(&g_escortAmount), sizeof(g_escortAmount), 0x0051d5ec, "g_escortAmount"},
+    {reinterpret_cast<uintptr_t>(&g_escortRouteTownIndex), sizeof(g_escortRouteTownIndex), 0x0051d5f0, "g_escortRouteTownIndex"},
+    {reinterpret_cast<uintptr_t>(&g_encounterTypeMovies), sizeof(g_encounterTypeMovies), 0x0051d5f4, "g_encounterTypeMovies"},
+    {reinterpret_cast<uintptr_t>(&g_fleetSizeMovies), sizeof(g_fleetSizeMovies), 0x0051d60c, "g_fleetSizeMovies"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d618), sizeof(og_fill_0051d618), 0x0051d618, "og_fill_0051d618"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1379,7 +1396,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
     {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x00521934, "g_fleetTextScratchBuffer"},
     {reinterpret_cast<uintptr_t>(&g_terrainAtlases), sizeof(g_terrainAtlases), 0x00521a34, "g_terrainAtlases"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00521aac), sizeof(og_fill_00521aac), 0x00521aac, "og_fill_00521aac"},
+    {reinterpret_cast<uintptr_t>(&g_nationFlagMovies), sizeof(g_nationFlagMovies), 0x00521aac, "g_nationFlagMovies"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521ad0), sizeof(og_fill_00521ad0), 0x00521ad0, "og_fill_00521ad0"},
     {reinterpret_cast<uintptr_t>(&g_embeddedCreditsText), sizeof(g_embeddedCreditsText), 0x00521cb4, "g_embeddedCreditsText"},
     {reinterpret_cast<uintptr_t>(&g_chestPresentFlag), sizeof(g_chestPresentFlag), 0x00521e93, "g_chestPresentFlag"},
     {reinterpret_cast<uintptr_t>(&g_creditsSprites), sizeof(g_creditsSprites), 0x00521e94, "g_creditsSprites"},
@@ -1469,7 +1487,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainPairYCoordinates), sizeof(g_terrainPairYCoordinates), 0x0052be1c, "g_terrainPairYCoordinates"},
     {reinterpret_cast<uintptr_t>(&g_shipClassBehaviorTable), sizeof(g_shipClassBehaviorTable), 0x0052c2a0, "g_shipClassBehaviorTable"},
     {reinterpret_cast<uintptr_t>(&g_terrainPaletteEntries), sizeof(g_terrainPaletteEntries), 0x005301a0, "g_terrainPaletteEntries"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005305a0), sizeof(og_fill_005305a0), 0x005305a0, "og_fill_005305a0"},
+    {reinterpret_cast<uintptr_t>(&g_popupTextBuffer), sizeof(g_popupTextBuffer), 0x005305a0, "g_popupTextBuffer"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00532541), sizeof(og_fill_00532541), 0x00532541, "og_fill_00532541"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1597,7 +1616,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 611;
+const uint32_t kOriginalGlobalCount = 620;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4338,6 +4357,17 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d5c4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
     {0x0051d5c8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
     {0x0051d5d4, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
+    {0x0051d5e0, 4, reinterpret_cast<uintptr_t>(&g_foodPopupRoot), 1, 0},
+    {0x0051d5e4, 4, reinterpret_cast<uintptr_t>(&g_escortPopupRoot), 1, 0},
+    {0x0051d5f4, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[0]), 1, 0},
+    {0x0051d5f8, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[1]), 1, 0},
+    {0x0051d5fc, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[2]), 1, 0},
+    {0x0051d600, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[3]), 1, 0},
+    {0x0051d604, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[4]), 1, 0},
+    {0x0051d608, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[5]), 1, 0},
+    {0x0051d60c, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[0]), 1, 0},
+    {0x0051d610, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[1]), 1, 0},
+    {0x0051d614, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[2]), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -4378,6 +4408,15 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00521aa0, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[27]), 1, 0},
     {0x00521aa4, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[28]), 1, 0},
     {0x00521aa8, 4, reinterpret_cast<uintptr_t>(&g_terrainAtlases[29]), 1, 0},
+    {0x00521aac, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[0]), 1, 0},
+    {0x00521ab0, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[1]), 1, 0},
+    {0x00521ab4, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[2]), 1, 0},
+    {0x00521ab8, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[3]), 1, 0},
+    {0x00521abc, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[4]), 1, 0},
+    {0x00521ac0, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[5]), 1, 0},
+    {0x00521ac4, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[6]), 1, 0},
+    {0x00521ac8, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[7]), 1, 0},
+    {0x00521acc, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[8]), 1, 0},
     {0x00521e94, 4, reinterpret_cast<uintptr_t>(&g_creditsSprites), 1, 0},
     {0x00521e98, 4, reinterpret_cast<uintptr_t>(&g_creditsViewRoot), 1, 0},
     {0x00521e9c, 4, reinterpret_cast<uintptr_t>(&g_optionsMovieClips[0]), 1, 0},
@@ -6887,7 +6926,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5286;
+const uint32_t kOriginalLayoutMapCount = 5306;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7391,6 +7430,10 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402e30, 0, "RebuildSailingTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402e40, 0, "InitializeHardcodedColorTable"},
     {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402e50, 0, "BuildAndAttachHardcodedPalette"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalVictoryView), 0x00402e60, 0, "InitializeOriginalVictoryView"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSailingFoodPopup), 0x00402e70, 0, "HandleOriginalSailingFoodPopup"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSailingEscortPopup), 0x00402e80, 0, "HandleOriginalSailingEscortPopup"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipEncounterPresentation), 0x00402e90, 0, "UpdateOriginalShipEncounterPresentation"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7404,7 +7447,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 498;
+const uint32_t kOriginalCodeSymbolCount = 502;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7893,6 +7936,10 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402e30, 0x00402e40, "RebuildSailingTerrainSourceSurface"},
     {0x00402e40, 0x00402e50, "InitializeHardcodedColorTable"},
     {0x00402e50, 0x00402e60, "BuildAndAttachHardcodedPalette"},
+    {0x00402e60, 0x00402e70, "InitializeOriginalVictoryView"},
+    {0x00402e70, 0x00402e80, "HandleOriginalSailingFoodPopup"},
+    {0x00402e80, 0x00402e90, "HandleOriginalSailingEscortPopup"},
+    {0x00402e90, 0x00402ea0, "UpdateOriginalShipEncounterPresentation"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7906,7 +7953,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 498;
+const uint32_t kOriginalFunctionCount = 502;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

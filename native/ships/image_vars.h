@@ -19,6 +19,8 @@
 #include "ships/ship_shortcut_links.h"
 #include "ships/ship_spawn.h"
 #include "ships/ship_type_tables.h"
+#include "ships/encounter_cues.h"
+#include "ships/encounter_machine.h"
 #include "ships/encounter_stats.h"
 #include "ships/ship_fleet_marks.h"
 #include "ships/ship_update.h"

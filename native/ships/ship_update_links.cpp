@@ -2,11 +2,8 @@
 
 // No encounter assessment: fleets met on the map never stop the voyage.
 uint32_t QueryOriginalShipRangeBehaviorOutcome(OriginalShip*) { return 0; }
-// No encounter machine: nothing happens between fleets.
-void UpdateOriginalShipEncounterPresentation(OriginalShip*) {}
 // No battle frame: a ship in battle keeps its clocks as they are.
 void UpdateOriginalBattleShipVisualState(OriginalShip*) {}
 
-// The battle and victory views do not exist yet: nothing loads.
+// The battle view does not exist yet: nothing loads.
 void InitializeBattleScreenView(void*) {}
-void InitializeOriginalVictoryView(void*) {}

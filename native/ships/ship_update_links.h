@@ -10,11 +10,8 @@
 // Encounter assessment: what a leader within the map encounter range asks
 // (0 nothing, 1 ask the player, 2 straight to the sailing view).
 uint32_t QueryOriginalShipRangeBehaviorOutcome(OriginalShip* ship);
-// Encounter state machine: the driver of a fleet leader.
-void UpdateOriginalShipEncounterPresentation(OriginalShip* ship);
 // Battle ship update: one battle frame of a ship.
 void UpdateOriginalBattleShipVisualState(OriginalShip* ship);
 
-// The initializers of the battle and victory views.
+// The initializer of the battle view.
 void InitializeBattleScreenView(void* unused);
-void InitializeOriginalVictoryView(void* unused);

@@ -11,6 +11,7 @@
 #include "shell/movie_queue.h"
 #include "ships/motion_tuning.h"
 #include "ships/image_vars.h"
+#include "ships/encounter_machine.h"
 #include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
 #include "ships/ship_update.h"
