@@ -22,7 +22,6 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_0051d267[1];
-extern uint8_t og_fill_0051d618[8];
 extern uint8_t og_fill_00521ad0[484];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
@@ -352,11 +351,13 @@ static_assert(sizeof(g_selectedNearbyIndex) == 4, "g_selectedNearbyIndex: its ma
 static_assert(sizeof(g_sailingCacheSurface) == 8, "g_sailingCacheSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_selectedTerrainAtlas) == 4, "g_selectedTerrainAtlas: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailingCellShades) == 4, "g_sailingCellShades: its manifest row says 4 bytes");
+static_assert(sizeof(g_voyageSpriteBundle) == 8, "g_voyageSpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_voyageUpdateCounter) == 4, "g_voyageUpdateCounter: its manifest row says 4 bytes");
+static_assert(sizeof(g_escortRouteTownIndex) == 4, "g_escortRouteTownIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodPopupRoot) == 8, "g_foodPopupRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_escortPopupRoot) == 8, "g_escortPopupRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_foodOfferAmount) == 4, "g_foodOfferAmount: its manifest row says 4 bytes");
 static_assert(sizeof(g_escortAmount) == 4, "g_escortAmount: its manifest row says 4 bytes");
-static_assert(sizeof(g_escortRouteTownIndex) == 4, "g_escortRouteTownIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_encounterTypeMovies) == 48, "g_encounterTypeMovies: its manifest row says 48 bytes");
 static_assert(sizeof(g_fleetSizeMovies) == 24, "g_fleetSizeMovies: its manifest row says 24 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
@@ -1270,14 +1271,15 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), sizeof(g_sailingCacheSurface), 0x0051d5d4, "g_sailingCacheSurface"},
     {reinterpret_cast<uintptr_t>(&g_selectedTerrainAtlas), sizeof(g_selectedTerrainAtlas), 0x0051d5d8, "g_selectedTerrainAtlas"},
     {reinterpret_cast<uintptr_t>(&g_sailingCellShades), sizeof(g_sailingCellShades), 0x0051d5dc, "g_sailingCellShades"},
-    {reinterpret_cast<uintptr_t>(&g_foodPopupRoot), sizeof(g_foodPopupRoot), 0x0051d5e0, "g_foodPopupRoot"},
-    {reinterpret_cast<uintptr_t>(&g_escortPopupRoot), sizeof(g_escortPopupRoot), 0x0051d5e4, "g_escortPopupRoot"},
-    {reinterpret_cast<uintptr_t>(&g_foodOfferAmount), sizeof(g_foodOfferAmount), 0x0051d5e8, "g_foodOfferAmount"},
-    {reinterpret_cast<uintptr_t>(&g_escortAmount), sizeof(g_escortAmount), 0x0051d5ec, "g_escortAmount"},
-    {reinterpret_cast<uintptr_t>(&g_escortRouteTownIndex), sizeof(g_escortRouteTownIndex), 0x0051d5f0, "g_escortRouteTownIndex"},
-    {reinterpret_cast<uintptr_t>(&g_encounterTypeMovies), sizeof(g_encounterTypeMovies), 0x0051d5f4, "g_encounterTypeMovies"},
-    {reinterpret_cast<uintptr_t>(&g_fleetSizeMovies), sizeof(g_fleetSizeMovies), 0x0051d60c, "g_fleetSizeMovies"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d618), sizeof(og_fill_0051d618), 0x0051d618, "og_fill_0051d618"},
+    {reinterpret_cast<uintptr_t>(&g_voyageSpriteBundle), sizeof(g_voyageSpriteBundle), 0x0051d5e0, "g_voyageSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_voyageUpdateCounter), sizeof(g_voyageUpdateCounter), 0x0051d5e4, "g_voyageUpdateCounter"},
+    {reinterpret_cast<uintptr_t>(&g_escortRouteTownIndex), sizeof(g_escortRouteTownIndex), 0x0051d5e8, "g_escortRouteTownIndex"},
+    {reinterpret_cast<uintptr_t>(&g_foodPopupRoot), sizeof(g_foodPopupRoot), 0x0051d5ec, "g_foodPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_escortPopupRoot), sizeof(g_escortPopupRoot), 0x0051d5f0, "g_escortPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_foodOfferAmount), sizeof(g_foodOfferAmount), 0x0051d5f4, "g_foodOfferAmount"},
+    {reinterpret_cast<uintptr_t>(&g_escortAmount), sizeof(g_escortAmount), 0x0051d5f8, "g_escortAmount"},
+    {reinterpret_cast<uintptr_t>(&g_encounterTypeMovies), sizeof(g_encounterTypeMovies), 0x0051d5fc, "g_encounterTypeMovies"},
+    {reinterpret_cast<uintptr_t>(&g_fleetSizeMovies), sizeof(g_fleetSizeMovies), 0x0051d614, "g_fleetSizeMovies"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripYFixed8), sizeof(g_terrainStripYFixed8), 0x0051d624, "g_terrainStripYFixed8"},
     {reinterpret_cast<uintptr_t>(&g_sailorRollSpreadByClass), sizeof(g_sailorRollSpreadByClass), 0x0051d628, "g_sailorRollSpreadByClass"},
@@ -1616,7 +1618,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 620;
+const uint32_t kOriginalGlobalCount = 621;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4357,17 +4359,18 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d5c4, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[62]), 1, 0},
     {0x0051d5c8, 4, reinterpret_cast<uintptr_t>(&g_nearbyEntities[63]), 1, 0},
     {0x0051d5d4, 4, reinterpret_cast<uintptr_t>(&g_sailingCacheSurface), 1, 0},
-    {0x0051d5e0, 4, reinterpret_cast<uintptr_t>(&g_foodPopupRoot), 1, 0},
-    {0x0051d5e4, 4, reinterpret_cast<uintptr_t>(&g_escortPopupRoot), 1, 0},
-    {0x0051d5f4, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[0]), 1, 0},
-    {0x0051d5f8, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[1]), 1, 0},
-    {0x0051d5fc, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[2]), 1, 0},
-    {0x0051d600, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[3]), 1, 0},
-    {0x0051d604, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[4]), 1, 0},
-    {0x0051d608, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[5]), 1, 0},
-    {0x0051d60c, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[0]), 1, 0},
-    {0x0051d610, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[1]), 1, 0},
-    {0x0051d614, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[2]), 1, 0},
+    {0x0051d5e0, 4, reinterpret_cast<uintptr_t>(&g_voyageSpriteBundle), 1, 0},
+    {0x0051d5ec, 4, reinterpret_cast<uintptr_t>(&g_foodPopupRoot), 1, 0},
+    {0x0051d5f0, 4, reinterpret_cast<uintptr_t>(&g_escortPopupRoot), 1, 0},
+    {0x0051d5fc, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[0]), 1, 0},
+    {0x0051d600, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[1]), 1, 0},
+    {0x0051d604, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[2]), 1, 0},
+    {0x0051d608, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[3]), 1, 0},
+    {0x0051d60c, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[4]), 1, 0},
+    {0x0051d610, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[5]), 1, 0},
+    {0x0051d614, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[0]), 1, 0},
+    {0x0051d618, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[1]), 1, 0},
+    {0x0051d61c, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[2]), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
@@ -6926,7 +6929,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5306;
+const uint32_t kOriginalLayoutMapCount = 5307;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -7430,10 +7433,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RebuildSailingTerrainSourceSurface), 0x00402e30, 0, "RebuildSailingTerrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&InitializeHardcodedColorTable), 0x00402e40, 0, "InitializeHardcodedColorTable"},
     {reinterpret_cast<uintptr_t>(&BuildAndAttachHardcodedPalette), 0x00402e50, 0, "BuildAndAttachHardcodedPalette"},
-    {reinterpret_cast<uintptr_t>(&InitializeOriginalVictoryView), 0x00402e60, 0, "InitializeOriginalVictoryView"},
-    {reinterpret_cast<uintptr_t>(&HandleOriginalSailingFoodPopup), 0x00402e70, 0, "HandleOriginalSailingFoodPopup"},
-    {reinterpret_cast<uintptr_t>(&HandleOriginalSailingEscortPopup), 0x00402e80, 0, "HandleOriginalSailingEscortPopup"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipEncounterPresentation), 0x00402e90, 0, "UpdateOriginalShipEncounterPresentation"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalVoyageView), 0x00402e60, 0, "InitializeOriginalVoyageView"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalVoyageView), 0x00402e70, 0, "UpdateOriginalVoyageView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalVoyageView), 0x00402e80, 0, "RestoreOriginalVoyageView"},
+    {reinterpret_cast<uintptr_t>(&TeardownOriginalVoyageView), 0x00402e90, 0, "TeardownOriginalVoyageView"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVoyageWindow), 0x00402ea0, 0, "HandleOriginalVoyageWindow"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalVictoryView), 0x00402eb0, 0, "InitializeOriginalVictoryView"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSailingFoodPopup), 0x00402ec0, 0, "HandleOriginalSailingFoodPopup"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSailingEscortPopup), 0x00402ed0, 0, "HandleOriginalSailingEscortPopup"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipEncounterPresentation), 0x00402ee0, 0, "UpdateOriginalShipEncounterPresentation"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -7447,7 +7455,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 502;
+const uint32_t kOriginalCodeSymbolCount = 507;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -7936,10 +7944,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00402e30, 0x00402e40, "RebuildSailingTerrainSourceSurface"},
     {0x00402e40, 0x00402e50, "InitializeHardcodedColorTable"},
     {0x00402e50, 0x00402e60, "BuildAndAttachHardcodedPalette"},
-    {0x00402e60, 0x00402e70, "InitializeOriginalVictoryView"},
-    {0x00402e70, 0x00402e80, "HandleOriginalSailingFoodPopup"},
-    {0x00402e80, 0x00402e90, "HandleOriginalSailingEscortPopup"},
-    {0x00402e90, 0x00402ea0, "UpdateOriginalShipEncounterPresentation"},
+    {0x00402e60, 0x00402e70, "InitializeOriginalVoyageView"},
+    {0x00402e70, 0x00402e80, "UpdateOriginalVoyageView"},
+    {0x00402e80, 0x00402e90, "RestoreOriginalVoyageView"},
+    {0x00402e90, 0x00402ea0, "TeardownOriginalVoyageView"},
+    {0x00402ea0, 0x00402eb0, "HandleOriginalVoyageWindow"},
+    {0x00402eb0, 0x00402ec0, "InitializeOriginalVictoryView"},
+    {0x00402ec0, 0x00402ed0, "HandleOriginalSailingFoodPopup"},
+    {0x00402ed0, 0x00402ee0, "HandleOriginalSailingEscortPopup"},
+    {0x00402ee0, 0x00402ef0, "UpdateOriginalShipEncounterPresentation"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -7953,7 +7966,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 502;
+const uint32_t kOriginalFunctionCount = 507;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -35,18 +35,9 @@ constexpr uint32_t kWaitFlags = 0x8;
 constexpr uint32_t kTopDepth = 0xffffffff;
 
 void ResetShip(OriginalShip* ship, OriginalShip* flagship) {
-  OriginalEntity& e = ship->header;
-  e.flags |= kEntityNew;
-  if (ship->voyageWord != 0 || (e.flags & kShipFlag2) != 0) {
-    ship->voyageWord = 0;
-    e.flags &= ~(kShipFlag2 | kShipFlag1000000);
-    auto* current = static_cast<OriginalEntityActionNode*>(e.actionRoot.current);
-    if (current != nullptr && static_cast<int32_t>(current->value) == kKindVoyageHold)
-      ReleaseOriginalEntityActionNode(current);
-  }
-  memset(&e.animation, 0, sizeof e.animation);
-  memset(ship->overlayRecords, 0, sizeof ship->overlayRecords);
+  ClearOriginalShipViewState(ship);
   if (ship != flagship) return;
+  OriginalEntity& e = ship->header;
   if (FindOriginalEntityActionByTag(&e.actionRoot, kKindTownArrival) != nullptr)
     ScheduleOriginalShipTownRoute(ship, ship->destinationTown);
   AddOriginalShipCallbackAction(ship, kWaitFlags, kTopDepth, RunOriginalShipAction004c1b50, kKindWait);
@@ -123,6 +114,20 @@ void CreateTreasureMarkers() {
 int32_t Clamp(int32_t v, int32_t low, int32_t high) { return v < low ? low : v > high ? high : v; }
 
 }  // namespace
+
+void ClearOriginalShipViewState(OriginalShip* ship) {
+  OriginalEntity& e = ship->header;
+  e.flags |= kEntityNew;
+  if (ship->voyageWord != 0 || (e.flags & kShipFlag2) != 0) {
+    ship->voyageWord = 0;
+    e.flags &= ~(kShipFlag2 | kShipFlag1000000);
+    auto* current = static_cast<OriginalEntityActionNode*>(e.actionRoot.current);
+    if (current != nullptr && static_cast<int32_t>(current->value) == kKindVoyageHold)
+      ReleaseOriginalEntityActionNode(current);
+  }
+  memset(&e.animation, 0, sizeof e.animation);
+  memset(ship->overlayRecords, 0, sizeof ship->overlayRecords);
+}
 
 void ResetOriginalMapShips() {
   OriginalShip* flagship = OriginalPrimaryShip();

@@ -24,14 +24,14 @@ void ReleaseMapFonts(DirectDrawContext* context) {
   ReleaseSpriteBundleHandle(&context->fontSprites);
 }
 
-void ClearShipsNewFlag() {
+}  // namespace
+
+void ClearOriginalActiveShipsNewFlag() {
   auto* ship = static_cast<OriginalEntity*>(og_alias_g_activeShipHead);
   for (uint32_t i = 0; ship != nullptr && i < og_alias_g_activeShipCount;
        ++i, ship = static_cast<OriginalEntity*>(ship->classNext))
     ship->flags &= ~kEntityNew;
 }
-
-}  // namespace
 
 void TeardownOriginalCaribbeanMapView(void*) {
   DrawOriginalLoadingScreen();
@@ -45,7 +45,7 @@ void TeardownOriginalCaribbeanMapView(void*) {
   ReleaseAnimationBundleHandle(&g_mapAnimationBundle);
   ReleaseSpriteBundleHandle(&g_mapAnimationSprites);
   ReleaseSpriteBundleHandle(&g_caribbeanMapSprites);
-  ClearShipsNewFlag();
+  ClearOriginalActiveShipsNewFlag();
   if (g_audioEnabled != 0 && g_primaryAudioRequested != 0) FadeOriginalPrimaryAudioLevel(kMusicFadeStep);
   g_sailAmbientPlayed = 0;
   UpdateOriginalLoyaltyScore();

@@ -38,6 +38,12 @@ int RestoreOriginalCaribbeanMapView(void* unused);
 void ResetOriginalMapShips();
 void CreateOriginalMapMarkers();
 void SetUpOriginalZoomedMapCamera();
+// A ship entering the map or the voyage view: marked new, a voyage hold
+// (kind 21) released with its voyage word and flags 0x2 and 0x1000000, its
+// animation and overlay records zeroed.
+void ClearOriginalShipViewState(OriginalShip* ship);
+// The new flag cleared on every ship of the active ship list (teardowns).
+void ClearOriginalActiveShipsNewFlag();
 
 // The update's adviser rules: the idle movie, the timed advice and the
 // loyalty movies (a score of 0 ends the career).

@@ -4,7 +4,7 @@
 #include "runtime/random.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/offer_popup.h"
-#include "screens/sea/popup_links.h"
+#include "screens/sea/voyage_view.h"
 #include "shell/image_vars.h"
 #include "shell/view.h"
 #include "ships/encounter_machine.h"

@@ -15,6 +15,7 @@
 #include "screens/sea/popup_links.h"
 #include "screens/sea/sailing_view_links.h"
 #include "screens/sea/sailing_scene.h"
+#include "screens/sea/voyage_view.h"
 #include "platform/ddraw_types.h"
 #include "runtime/records.h"
 #include "gfx/ui_root_types.h"
