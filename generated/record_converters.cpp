@@ -1477,28 +1477,54 @@ int Pack_OriginalBattleMessageRecordArray(void* file, const OriginalBattleMessag
   return 1;
 }
 
+static void UnpackPart_OwnedSoundRecord(OwnedSoundRecord* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  std::memcpy(&native->x, bytes + 0, 4);
+  std::memcpy(&native->y, bytes + 4, 4);
+  std::memcpy(&native->volume, bytes + 8, 1);
+  std::memcpy(&native->f9, bytes + 9, 3);
+  native->voice = WidenDiskPointer(bytes + 12);
+  native->table = WidenDiskPointer(bytes + 16);
+  std::memcpy(&native->entry, bytes + 20, 4);
+}
+
+static void PackPart_OwnedSoundRecord(void* file, const OwnedSoundRecord* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  std::memcpy(bytes + 0, &native->x, 4);
+  std::memcpy(bytes + 4, &native->y, 4);
+  std::memcpy(bytes + 8, &native->volume, 1);
+  std::memcpy(bytes + 9, &native->f9, 3);
+  NarrowDiskPointer(bytes + 12, native->voice);
+  NarrowDiskPointer(bytes + 16, native->table);
+  std::memcpy(bytes + 20, &native->entry, 4);
+}
+
 void Unpack_OriginalSailingFlagRecord(OriginalSailingFlagRecord* native, const void* file) {
   const auto* bytes = static_cast<const uint8_t*>(file);
-  native->f0 = WidenDiskPointer(bytes + 0);
-  UnpackPart_AnimationInstance(&native->animation, bytes + 4);
-  std::memcpy(&native->f24, bytes + 24, 32);
-  std::memcpy(&native->f56, bytes + 56, 1);
-  std::memcpy(&native->f57, bytes + 57, 3);
-  for (uint32_t i = 0; i < 2; ++i) native->f60[i] = WidenDiskPointer(bytes + 60 + 4 * i);
-  std::memcpy(&native->f68, bytes + 68, 4);
-  std::memcpy(&native->f72, bytes + 72, 128);
+  native->bannerFrame = WidenDiskPointer(bytes + 0);
+  UnpackPart_AnimationInstance(&native->flagAnimation, bytes + 4);
+  std::memcpy(&native->bannerWidth, bytes + 24, 4);
+  std::memcpy(&native->raiseHeight, bytes + 28, 4);
+  std::memcpy(&native->ownerEntity, bytes + 32, 4);
+  std::memcpy(&native->scrollOffset, bytes + 36, 4);
+  std::memcpy(&native->pendingAnimation, bytes + 40, 4);
+  std::memcpy(&native->currentAnimation, bytes + 44, 4);
+  UnpackPart_OwnedSoundRecord(&native->flagSound, bytes + 48);
+  std::memcpy(&native->reserved, bytes + 72, 128);
 }
 
 void Pack_OriginalSailingFlagRecord(void* file, const OriginalSailingFlagRecord* native) {
   auto* bytes = static_cast<uint8_t*>(file);
-  NarrowDiskPointer(bytes + 0, native->f0);
-  PackPart_AnimationInstance(bytes + 4, &native->animation);
-  std::memcpy(bytes + 24, &native->f24, 32);
-  std::memcpy(bytes + 56, &native->f56, 1);
-  std::memcpy(bytes + 57, &native->f57, 3);
-  for (uint32_t i = 0; i < 2; ++i) NarrowDiskPointer(bytes + 60 + 4 * i, native->f60[i]);
-  std::memcpy(bytes + 68, &native->f68, 4);
-  std::memcpy(bytes + 72, &native->f72, 128);
+  NarrowDiskPointer(bytes + 0, native->bannerFrame);
+  PackPart_AnimationInstance(bytes + 4, &native->flagAnimation);
+  std::memcpy(bytes + 24, &native->bannerWidth, 4);
+  std::memcpy(bytes + 28, &native->raiseHeight, 4);
+  std::memcpy(bytes + 32, &native->ownerEntity, 4);
+  std::memcpy(bytes + 36, &native->scrollOffset, 4);
+  std::memcpy(bytes + 40, &native->pendingAnimation, 4);
+  std::memcpy(bytes + 44, &native->currentAnimation, 4);
+  PackPart_OwnedSoundRecord(bytes + 48, &native->flagSound);
+  std::memcpy(bytes + 72, &native->reserved, 128);
 }
 
 int Unpack_OriginalSailingFlagRecordArray(OriginalSailingFlagRecord* native, const void* file, uint64_t count, uint64_t fileBytes) {
@@ -1512,6 +1538,42 @@ int Pack_OriginalSailingFlagRecordArray(void* file, const OriginalSailingFlagRec
   if (!OriginalRecordArrayFits("Pack_OriginalSailingFlagRecordArray", count, kFileSize_OriginalSailingFlagRecord, fileBytes)) return 0;
   auto* bytes = static_cast<uint8_t*>(file);
   for (uint64_t i = 0; i < count; ++i) Pack_OriginalSailingFlagRecord(bytes + i * kFileSize_OriginalSailingFlagRecord, native + i);
+  return 1;
+}
+
+void Unpack_SailingNavigationRecord(SailingNavigationRecord* native, const void* file) {
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  std::memcpy(&native->distance, bytes + 0, 4);
+  std::memcpy(&native->shownHeading, bytes + 4, 1);
+  std::memcpy(&native->targetHeading, bytes + 5, 1);
+  std::memcpy(&native->f6, bytes + 6, 2);
+  std::memcpy(&native->target, bytes + 8, 4);
+  native->control = WidenDiskPointer(bytes + 12);
+  std::memcpy(&native->text, bytes + 16, 128);
+}
+
+void Pack_SailingNavigationRecord(void* file, const SailingNavigationRecord* native) {
+  auto* bytes = static_cast<uint8_t*>(file);
+  std::memcpy(bytes + 0, &native->distance, 4);
+  std::memcpy(bytes + 4, &native->shownHeading, 1);
+  std::memcpy(bytes + 5, &native->targetHeading, 1);
+  std::memcpy(bytes + 6, &native->f6, 2);
+  std::memcpy(bytes + 8, &native->target, 4);
+  NarrowDiskPointer(bytes + 12, native->control);
+  std::memcpy(bytes + 16, &native->text, 128);
+}
+
+int Unpack_SailingNavigationRecordArray(SailingNavigationRecord* native, const void* file, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Unpack_SailingNavigationRecordArray", count, kFileSize_SailingNavigationRecord, fileBytes)) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Unpack_SailingNavigationRecord(native + i, bytes + i * kFileSize_SailingNavigationRecord);
+  return 1;
+}
+
+int Pack_SailingNavigationRecordArray(void* file, const SailingNavigationRecord* native, uint64_t count, uint64_t fileBytes) {
+  if (!OriginalRecordArrayFits("Pack_SailingNavigationRecordArray", count, kFileSize_SailingNavigationRecord, fileBytes)) return 0;
+  auto* bytes = static_cast<uint8_t*>(file);
+  for (uint64_t i = 0; i < count; ++i) Pack_SailingNavigationRecord(bytes + i * kFileSize_SailingNavigationRecord, native + i);
   return 1;
 }
 
@@ -2477,7 +2539,13 @@ const OriginalRecordField kFields_OriginalSailingFlagRecord[] = {
     {24, 36, 40, 0},
     {60, 4, 80, 1},
     {64, 4, 88, 1},
-    {68, 132, 96, 0},
+    {68, 4, 96, 0},
+    {72, 128, 104, 0},
+};
+const OriginalRecordField kFields_SailingNavigationRecord[] = {
+    {0, 12, 0, 0},
+    {12, 4, 16, 1},
+    {16, 128, 24, 0},
 };
 const OriginalRecordField kFields_OriginalMovieRequest[] = {
     {0, 4, 0, 1},
@@ -2617,9 +2685,12 @@ const OriginalRecordType kOriginalRecordTypes[] = {
     {"OriginalBattleMessageRecord", kFileSize_OriginalBattleMessageRecord, sizeof(OriginalBattleMessageRecord), kPointerCount_OriginalBattleMessageRecord, kFields_OriginalBattleMessageRecord, 3,
      [](void* native, const void* file) { Unpack_OriginalBattleMessageRecord(static_cast<OriginalBattleMessageRecord*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalBattleMessageRecord(file, static_cast<const OriginalBattleMessageRecord*>(native)); }},
-    {"OriginalSailingFlagRecord", kFileSize_OriginalSailingFlagRecord, sizeof(OriginalSailingFlagRecord), kPointerCount_OriginalSailingFlagRecord, kFields_OriginalSailingFlagRecord, 8,
+    {"OriginalSailingFlagRecord", kFileSize_OriginalSailingFlagRecord, sizeof(OriginalSailingFlagRecord), kPointerCount_OriginalSailingFlagRecord, kFields_OriginalSailingFlagRecord, 9,
      [](void* native, const void* file) { Unpack_OriginalSailingFlagRecord(static_cast<OriginalSailingFlagRecord*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalSailingFlagRecord(file, static_cast<const OriginalSailingFlagRecord*>(native)); }},
+    {"SailingNavigationRecord", kFileSize_SailingNavigationRecord, sizeof(SailingNavigationRecord), kPointerCount_SailingNavigationRecord, kFields_SailingNavigationRecord, 3,
+     [](void* native, const void* file) { Unpack_SailingNavigationRecord(static_cast<SailingNavigationRecord*>(native), file); },
+     [](void* file, const void* native) { Pack_SailingNavigationRecord(file, static_cast<const SailingNavigationRecord*>(native)); }},
     {"OriginalMovieRequest", kFileSize_OriginalMovieRequest, sizeof(OriginalMovieRequest), kPointerCount_OriginalMovieRequest, kFields_OriginalMovieRequest, 6,
      [](void* native, const void* file) { Unpack_OriginalMovieRequest(static_cast<OriginalMovieRequest*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalMovieRequest(file, static_cast<const OriginalMovieRequest*>(native)); }},
@@ -2651,4 +2722,4 @@ const OriginalRecordType kOriginalRecordTypes[] = {
      [](void* native, const void* file) { Unpack_OriginalTownRoute(static_cast<OriginalTownRoute*>(native), file); },
      [](void* file, const void* native) { Pack_OriginalTownRoute(file, static_cast<const OriginalTownRoute*>(native)); }},
 };
-const uint32_t kOriginalRecordTypeCount = 32;
+const uint32_t kOriginalRecordTypeCount = 33;

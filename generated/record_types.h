@@ -2586,34 +2586,88 @@ void Pack_OriginalBattleMessageRecord(void* file, const OriginalBattleMessageRec
 int Unpack_OriginalBattleMessageRecordArray(OriginalBattleMessageRecord* native, const void* file, uint64_t count, uint64_t fileBytes);
 int Pack_OriginalBattleMessageRecordArray(void* file, const OriginalBattleMessageRecord* native, uint64_t count, uint64_t fileBytes);
 
+// OwnedSoundRecord: 24 bytes in file form, 2 pointer fields (part of other records).
+struct OwnedSoundRecord {
+  int32_t x;
+  int32_t y;
+  uint8_t volume;
+  uint8_t f9[3];
+  void* voice;
+  void* table;
+  int32_t entry;
+};
+inline constexpr uint32_t kFileSize_OwnedSoundRecord = 4 + 4 + 1 + 3 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OwnedSoundRecord = 1 + 1;
+static_assert(kFileSize_OwnedSoundRecord == 24, "OwnedSoundRecord: file-form size");
+static_assert(kPointerCount_OwnedSoundRecord == 2, "OwnedSoundRecord: pointer fields");
+static_assert(sizeof(OwnedSoundRecord) == 40, "OwnedSoundRecord: native size");
+static_assert(offsetof(OwnedSoundRecord, x) == 0);
+static_assert(offsetof(OwnedSoundRecord, y) == 4);
+static_assert(offsetof(OwnedSoundRecord, volume) == 8);
+static_assert(offsetof(OwnedSoundRecord, f9) == 9);
+static_assert(offsetof(OwnedSoundRecord, voice) == 16);
+static_assert(offsetof(OwnedSoundRecord, table) == 24);
+static_assert(offsetof(OwnedSoundRecord, entry) == 32);
+
 // OriginalSailingFlagRecord: 200 bytes in file form, 5 pointer fields (record).
 struct OriginalSailingFlagRecord {
-  void* f0;
-  AnimationInstance animation;
-  uint32_t f24[8];
-  uint8_t f56;
-  uint8_t f57[3];
-  void* f60[2];
-  uint32_t f68;
-  uint8_t f72[128];
+  void* bannerFrame;
+  AnimationInstance flagAnimation;
+  int32_t bannerWidth;
+  int32_t raiseHeight;
+  uint32_t ownerEntity;
+  int32_t scrollOffset;
+  int32_t pendingAnimation;
+  int32_t currentAnimation;
+  OwnedSoundRecord flagSound;
+  uint8_t reserved[128];
 };
-inline constexpr uint32_t kFileSize_OriginalSailingFlagRecord = 4 + kFileSize_AnimationInstance + 8 * 4 + 1 + 3 + 2 * 4 + 4 + 128;
-inline constexpr uint32_t kPointerCount_OriginalSailingFlagRecord = 1 + kPointerCount_AnimationInstance + 2;
+inline constexpr uint32_t kFileSize_OriginalSailingFlagRecord = 4 + kFileSize_AnimationInstance + 4 + 4 + 4 + 4 + 4 + 4 + kFileSize_OwnedSoundRecord + 128;
+inline constexpr uint32_t kPointerCount_OriginalSailingFlagRecord = 1 + kPointerCount_AnimationInstance + kPointerCount_OwnedSoundRecord;
 static_assert(kFileSize_OriginalSailingFlagRecord == 200, "OriginalSailingFlagRecord: file-form size");
 static_assert(kPointerCount_OriginalSailingFlagRecord == 5, "OriginalSailingFlagRecord: pointer fields");
 static_assert(sizeof(OriginalSailingFlagRecord) == 232, "OriginalSailingFlagRecord: native size");
-static_assert(offsetof(OriginalSailingFlagRecord, f0) == 0);
-static_assert(offsetof(OriginalSailingFlagRecord, animation) == 8);
-static_assert(offsetof(OriginalSailingFlagRecord, f24) == 40);
-static_assert(offsetof(OriginalSailingFlagRecord, f56) == 72);
-static_assert(offsetof(OriginalSailingFlagRecord, f57) == 73);
-static_assert(offsetof(OriginalSailingFlagRecord, f60) == 80);
-static_assert(offsetof(OriginalSailingFlagRecord, f68) == 96);
-static_assert(offsetof(OriginalSailingFlagRecord, f72) == 100);
+static_assert(offsetof(OriginalSailingFlagRecord, bannerFrame) == 0);
+static_assert(offsetof(OriginalSailingFlagRecord, flagAnimation) == 8);
+static_assert(offsetof(OriginalSailingFlagRecord, bannerWidth) == 40);
+static_assert(offsetof(OriginalSailingFlagRecord, raiseHeight) == 44);
+static_assert(offsetof(OriginalSailingFlagRecord, ownerEntity) == 48);
+static_assert(offsetof(OriginalSailingFlagRecord, scrollOffset) == 52);
+static_assert(offsetof(OriginalSailingFlagRecord, pendingAnimation) == 56);
+static_assert(offsetof(OriginalSailingFlagRecord, currentAnimation) == 60);
+static_assert(offsetof(OriginalSailingFlagRecord, flagSound) == 64);
+static_assert(offsetof(OriginalSailingFlagRecord, reserved) == 104);
 void Unpack_OriginalSailingFlagRecord(OriginalSailingFlagRecord* native, const void* file);
 void Pack_OriginalSailingFlagRecord(void* file, const OriginalSailingFlagRecord* native);
 int Unpack_OriginalSailingFlagRecordArray(OriginalSailingFlagRecord* native, const void* file, uint64_t count, uint64_t fileBytes);
 int Pack_OriginalSailingFlagRecordArray(void* file, const OriginalSailingFlagRecord* native, uint64_t count, uint64_t fileBytes);
+
+// SailingNavigationRecord: 144 bytes in file form, 1 pointer fields (record).
+struct SailingNavigationRecord {
+  uint32_t distance;
+  uint8_t shownHeading;
+  uint8_t targetHeading;
+  uint8_t f6[2];
+  uint32_t target;
+  void* control;
+  char text[128];
+};
+inline constexpr uint32_t kFileSize_SailingNavigationRecord = 4 + 1 + 1 + 2 + 4 + 4 + 128 * 1;
+inline constexpr uint32_t kPointerCount_SailingNavigationRecord = 1;
+static_assert(kFileSize_SailingNavigationRecord == 144, "SailingNavigationRecord: file-form size");
+static_assert(kPointerCount_SailingNavigationRecord == 1, "SailingNavigationRecord: pointer fields");
+static_assert(sizeof(SailingNavigationRecord) == 152, "SailingNavigationRecord: native size");
+static_assert(offsetof(SailingNavigationRecord, distance) == 0);
+static_assert(offsetof(SailingNavigationRecord, shownHeading) == 4);
+static_assert(offsetof(SailingNavigationRecord, targetHeading) == 5);
+static_assert(offsetof(SailingNavigationRecord, f6) == 6);
+static_assert(offsetof(SailingNavigationRecord, target) == 8);
+static_assert(offsetof(SailingNavigationRecord, control) == 16);
+static_assert(offsetof(SailingNavigationRecord, text) == 24);
+void Unpack_SailingNavigationRecord(SailingNavigationRecord* native, const void* file);
+void Pack_SailingNavigationRecord(void* file, const SailingNavigationRecord* native);
+int Unpack_SailingNavigationRecordArray(SailingNavigationRecord* native, const void* file, uint64_t count, uint64_t fileBytes);
+int Pack_SailingNavigationRecordArray(void* file, const SailingNavigationRecord* native, uint64_t count, uint64_t fileBytes);
 
 // OriginalMovieRequest: 52 bytes in file form, 4 pointer fields (record).
 struct OriginalMovieRequest {

@@ -5,9 +5,18 @@
 #include "audio/image_vars.h"
 #include "runtime/format.h"
 
+void* g_lastSoundRequestTable;
+int32_t g_lastSoundRequestEntry;
+uint32_t g_soundRequestCount;
+
 void ApplyOriginalPrimaryAudioVolume(int32_t) {}
 
-void* RequestOriginalSound(void*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return nullptr; }
+void* RequestOriginalSound(void* table, int32_t entry, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  g_lastSoundRequestTable = table;
+  g_lastSoundRequestEntry = entry;
+  ++g_soundRequestCount;
+  return nullptr;
+}
 
 void LoadOriginalSoundTable(void*) {}
 void ReleaseOriginalSoundTable(void*) {}

@@ -8,6 +8,11 @@
 // Sets the volume (0 to 10,000) of the playing music; nothing plays while
 // audio is off.
 void ApplyOriginalPrimaryAudioVolume(int32_t volume);
+// The last request's table and entry, and the number of requests so far.
+extern void* g_lastSoundRequestTable;
+extern int32_t g_lastSoundRequestEntry;
+extern uint32_t g_soundRequestCount;
+
 // Plays a sound table's entry at a point; the voice, or null while audio is off.
 void* RequestOriginalSound(void* table, int32_t entry, int32_t x, int32_t y, int32_t a, int32_t b, int32_t c,
                            int32_t d);

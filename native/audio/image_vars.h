@@ -3,6 +3,7 @@
 
 #include "audio/audio_levels.h"
 #include "audio/audio_services.h"
+#include "audio/owned_sound.h"
 #include "audio/audio_worker.h"
 
 #include "runtime/image_declare.h"

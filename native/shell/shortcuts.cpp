@@ -9,7 +9,7 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "screens/battle/image_vars.h"
-#include "screens/sea/leaving_links.h"
+#include "screens/sea/sailing_handler.h"
 #include "shell/image_vars.h"
 #include "shell/log_book.h"
 #include "ships/ship.h"

@@ -49,6 +49,8 @@ const char* DrawOriginalGenericShipName();
 // The prompt's full height for a message wrapped in the control's width
 // and font: the text's height + 42, at least 93.
 int32_t MeasureOriginalQuitPromptHeight(const OriginalControlNode* message, const char* text);
+// Centres a prompt of that height vertically on the display.
+void PlaceOriginalPromptVertically(OriginalUiRoot* root, int32_t height);
 
 // Closes the open main panel, opens panel at its layout position and makes
 // it the open one.

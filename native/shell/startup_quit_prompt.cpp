@@ -37,19 +37,13 @@ uint32_t PictureFramePayload() {
   return OriginalPayloadOf(entry->frames);
 }
 
-void PlacePrompt(OriginalUiRoot* root, int32_t height) {
-  root->top = (static_cast<int32_t>(kDisplayHeight) - height - 8) / 2;
-  root->bottom = root->top + height + 7;
-  root->height = root->bottom - root->top + 1;
-}
-
 void ActivatePrompt(OriginalUiRoot* root) {
   SetControlVisualPayloadAllStates(FindOriginalRootControl(root, kPictureId), PictureFramePayload());
   OriginalControlNode* message = FindOriginalRootControl(root, kMessageId);
   if (message != nullptr) {
     message->value = OriginalPayloadOf(kQuitPromptMessage);
     message->flags |= kControlTextBuffer;
-    PlacePrompt(root, MeasureOriginalQuitPromptHeight(message, kQuitPromptMessage));
+    PlaceOriginalPromptVertically(root, MeasureOriginalQuitPromptHeight(message, kQuitPromptMessage));
   }
   const char* answers[] = {"Yes", "No"};
   for (int32_t id = kYesId; id <= kNoId; ++id) {
@@ -81,6 +75,13 @@ void QuitGame(OriginalUiRoot* root) {
 }
 
 }  // namespace
+
+void PlaceOriginalPromptVertically(OriginalUiRoot* root, int32_t height) {
+  if (root == nullptr) return;
+  root->top = (static_cast<int32_t>(kDisplayHeight) - height - 8) / 2;
+  root->bottom = root->top + height + 7;
+  root->height = root->bottom - root->top + 1;
+}
 
 const char kQuitPromptMessage[] = "Are you sure you want to quit?";
 

@@ -18,5 +18,3 @@ void BalanceOriginalShipFleetEncounterGroups(OriginalShip*) {}
 void RunOriginalShipEncounterGroup(OriginalShip*, OriginalShip*) {}
 // No firing: the status modes stay as they are.
 void SelectOriginalFleetStatusMode(OriginalShip*, uint32_t) {}
-// No information popup yet: the exchange of information opens nothing.
-OriginalUiRoot* OriginalSailingInfoPopupRoot() { return nullptr; }

@@ -28,5 +28,3 @@ void BalanceOriginalShipFleetEncounterGroups(OriginalShip* ship);
 void RunOriginalShipEncounterGroup(OriginalShip* groupLeader, OriginalShip* target);
 // Broadside firing: the status mode of every ship of the fleet.
 void SelectOriginalFleetStatusMode(OriginalShip* ship, uint32_t mode);
-// Sailing information popup: its root, none until that popup exists.
-OriginalUiRoot* OriginalSailingInfoPopupRoot();

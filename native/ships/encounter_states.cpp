@@ -50,7 +50,7 @@ OriginalUiRoot* PopupFor(uint8_t signal) {
     case kSignalRequestEscort:
       return g_escortPopupRoot;
     case kSignalExchangeInformation:
-      return OriginalSailingInfoPopupRoot();
+      return g_infoPopupRoot;
     default:
       return nullptr;
   }

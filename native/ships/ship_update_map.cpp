@@ -5,7 +5,7 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "screens/sea/caribbean_map_view.h"
-#include "screens/sea/leaving_links.h"
+#include "screens/sea/sailing_handler.h"
 #include "screens/sea/sailing_view_links.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"

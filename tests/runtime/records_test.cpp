@@ -35,6 +35,7 @@ const Expected kExpected[] = {
     {"MapBitsChunk", 24, 1},              {"MapBitsPolygon", 40, 2},
     {"OriginalTownArrivalSlots", 12, 1},  {"OriginalTownRoute", 12, 1},
     {"OriginalEntityClassSlot", 28, 4},   {"SaveSlotRow", 132, 1},
+    {"SailingNavigationRecord", 144, 1},
 };
 
 const OriginalRecordType* FindType(const std::string& name) {

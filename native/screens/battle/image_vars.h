@@ -6,6 +6,7 @@
 #include "screens/battle/battle_camera.h"
 #include "gfx/ui_root_types.h"
 #include "screens/battle/battle_links.h"
+#include "screens/battle/leaving_confirm.h"
 
 #include "runtime/image_declare.h"
 #include "screens/battle/image.def"

@@ -13,7 +13,7 @@
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/leaving_links.h"
+#include "screens/sea/sailing_handler.h"
 
 namespace {
 

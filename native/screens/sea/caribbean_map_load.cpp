@@ -20,6 +20,7 @@
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
 #include "shell/software_cursor.h"
+#include "screens/battle/leaving_confirm.h"
 #include "ships/ship.h"
 #include "ships/ship_tick_links.h"
 #include "world/image_vars.h"
@@ -57,7 +58,8 @@ void InstallViewCallbacks() {
   g_activeSimState = kSimStopped;
 }
 
-// The panels' own handlers come with the panels; until then they have none.
+// The panels' own handlers come with the panels; until then they have none,
+// but the shared leaving confirmation.
 void CreateTrees(const uint8_t* layout, uint32_t size) {
   const MapTree trees[] = {
       {kMapBackdropWindow, &g_currentUiRoot, MapPinsHandleOriginalCaribbeanMapScreen},
@@ -68,7 +70,7 @@ void CreateTrees(const uint8_t* layout, uint32_t size) {
       {"OnArrival2", &g_mapOnArrival2Root, nullptr},
       {"DockWarning", &g_dockWarningRoot, nullptr},
       {"ShipsInDock", &g_shipsInDockRoot, nullptr},
-      {"LeavingConfirm", &g_leavingConfirmRoot, nullptr},
+      {"LeavingConfirm", &g_leavingConfirmRoot, HandleOriginalLeavingConfirm0041c990},
   };
   for (const MapTree& t : trees)
     *t.root = CreateOriginalControlTreeSized(layout, size, t.window, t.handler, g_caribbeanMapSprites, t.root);

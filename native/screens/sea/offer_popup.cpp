@@ -8,7 +8,6 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/popup_links.h"
 #include "shell/image_vars.h"
 #include "ships/encounter_machine.h"
 #include "ships/fleet.h"
@@ -17,17 +16,12 @@
 namespace {
 
 constexpr int32_t kPopupTextControl = 1;
-constexpr int32_t kSignalTextControl = 22;
-// The signal buttons released on closing, in this order.
-constexpr int32_t kSignalButtons[] = {25, 24, 23, 43, 42, 41, 40};
-
-size_t TextLength() { return strnlen(g_popupTextBuffer, kPopupTextBytes); }
 
 }  // namespace
 
 void ClearOriginalPopupText(OriginalUiRoot* popup) {
-  memset(g_popupTextBuffer, 1, kPopupTextBytes);
-  g_popupTextBuffer[kPopupTextBytes] = 0;
+  memset(g_popupTextBuffer, 1, kPopupTextCapacity);
+  g_popupTextBuffer[kPopupTextCapacity] = 0;
   if (OriginalControlNode* text = FindOriginalRootControl(popup, kPopupTextControl)) {
     text->value = OriginalPayloadOf(g_popupTextBuffer);
     text->flags |= kControlTextBuffer;
@@ -37,14 +31,6 @@ void ClearOriginalPopupText(OriginalUiRoot* popup) {
 void StartOriginalPopupText(const char* text) {
   g_popupTextBuffer[0] = 0;
   AppendOriginalPopupText(text);
-}
-
-// Mended: every append is bounded by the buffer, so no text can run past
-// its 8,096 bytes.
-void AppendOriginalPopupText(const char* text) {
-  size_t at = TextLength();
-  if (at >= kPopupTextBytes) return;
-  OriginalSnprintf(g_popupTextBuffer + at, kPopupTextBytes - at, "%s", text);
 }
 
 void AppendOriginalPopupNumber(int32_t value) {
@@ -81,9 +67,8 @@ void CloseOriginalOfferPopup(OriginalUiRoot* popup, bool restartSailing, bool ho
   }
   flagship->panelPartner = nullptr;
   if (restartSailing) g_activeSimState = kSimSailing;
-  LowerOriginalPlayerSignalFlag();
+  g_sailingFlagRecords[kSignalFlagRecord].pendingAnimation = kFlagLower;
   flagship->encounterOffer = kSignalNone;
   if (holdFlagship) HoldOriginalFlagshipForOffer(flagship);
-  for (int32_t id : kSignalButtons) ClearOriginalControlFlag2(FindOriginalRootControl(g_currentUiRoot, id));
-  SetOriginalControlText(FindOriginalRootControl(g_currentUiRoot, kSignalTextControl), "", 0);
+  ReleaseOriginalSailingSignalButtons(g_currentUiRoot);
 }

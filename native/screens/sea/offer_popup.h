@@ -9,16 +9,12 @@
 #include "gfx/ui_root_types.h"
 #include "runtime/records.h"
 
-// g_popupTextBuffer holds this many characters; the byte after them stays 0.
-constexpr size_t kPopupTextBytes = 8096;
-
 // The buffer filled with byte 1 (its zero byte ends the text) and bound to
 // control 1 of the popup as its text buffer.
 void ClearOriginalPopupText(OriginalUiRoot* popup);
-// Starts the message at the buffer's start; appends within the 8,096
-// bytes, cutting what does not fit.
+// Starts the message at the buffer's start; a number appended as "%d"
+// (the appends are the information popup's, bounded by the buffer).
 void StartOriginalPopupText(const char* text);
-void AppendOriginalPopupText(const char* text);
 void AppendOriginalPopupNumber(int32_t value);
 
 // Takes up to amount pesos from the ships of the fleet in fleet order, one

@@ -309,13 +309,4 @@ TEST_F(OfferPopups, AnEscortThePlayerCannotPayOrToNoPortStartsNoVoyage) {
   }
 }
 
-TEST_F(OfferPopups, TheSharedMessageNeverRunsPastItsBuffer) {
-  StartOriginalPopupText("");
-  std::string chunk(1000, 'x');
-  for (int i = 0; i < 10; ++i) AppendOriginalPopupText(chunk.c_str());
-  AppendOriginalPopupNumber(123456);
-  EXPECT_EQ(strlen(g_popupTextBuffer), kPopupTextBytes - 1);
-  EXPECT_EQ(g_popupTextBuffer[kPopupTextBytes], 0);
-}
-
 }  // namespace

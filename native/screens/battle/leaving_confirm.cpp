@@ -1,0 +1,67 @@
+// The least form of the leaving confirmation: the message, the sailing view
+// paused while it is open, the switch on "Yes" and the way back on "No".
+#include "screens/battle/leaving_confirm.h"
+
+#include "gfx/control.h"
+#include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "gfx/ui_root_window.h"
+#include "screens/port/front_port_view.h"
+#include "screens/sea/caribbean_map_view.h"
+#include "screens/sea/image_vars.h"
+#include "screens/sea/sailing_handler.h"
+#include "screens/sea/sailing_handler_links.h"
+#include "shell/image_vars.h"
+#include "shell/panel_controls.h"
+#include "ships/ship_update_links.h"
+
+namespace {
+
+constexpr int32_t kMessageControl = 2, kYesButton = 3, kNoButton = 4;
+
+struct Destination {
+  uint32_t view;
+  void (*initializer)(void*);
+};
+// view id, its initializer
+constexpr Destination kDestinations[] = {{kViewCaribbeanMap, InitializeCaribbeanMapView},
+                                         {kViewSailing, InitializeSailingView},
+                                         {kViewBattle, InitializeBattleScreenView},
+                                         {kViewFrontPort, InitializeFrontPortView}};
+
+bool InSailingView() { return g_activeViewId == kViewSailing; }
+
+void Activate(OriginalUiRoot* root) {
+  int32_t index = g_leavingConfirmMessageIndex;
+  // Mended: the index comes from any screen; one outside the table shows nothing.
+  const char* text = index >= 0 && index < kLeavingMessageCount ? g_leavingConfirmMessages[index] : "";
+  BindOriginalControlText(FindOriginalRootControl(root, kMessageControl), text);
+  if (InSailingView()) SuspendOriginalSailingUpdatesForModal();
+}
+
+void Leave(OriginalUiRoot* root) {
+  for (const Destination& d : kDestinations) {
+    if (d.view != static_cast<uint32_t>(g_leavingConfirmDestination)) continue;
+    CloseOriginalControlRoot(root);
+    RequestOriginalSailingViewSwitch(d.initializer);
+    return;
+  }
+}
+
+void Stay(OriginalUiRoot* root) {
+  if (InSailingView()) ResumeOriginalSailingUpdatesAfterModal();
+  CloseOriginalControlRoot(root);
+}
+
+}  // namespace
+
+void HandleOriginalLeavingConfirm0041c990(OriginalControlEvent* event) {
+  if (event == nullptr) return;
+  if (event->code == kUiEventActivated) {
+    Activate(event->root);
+    return;
+  }
+  if (event->code != kUiEventReleased || event->control == nullptr) return;
+  if (event->control->id == kYesButton) Leave(event->root);
+  if (event->control->id == kNoButton) Stay(event->root);
+}

@@ -1,0 +1,23 @@
+// Block 25 of a saved game: the five signal-flag records in their file form.
+#include <cstring>
+
+#include "runtime/records.h"
+#include "screens/sea/image_vars.h"
+#include "screens/sea/sailing_flags.h"
+
+void SaveOriginalSailingFlagRecords(uint8_t* out) {
+  if (out != nullptr) Pack_OriginalSailingFlagRecordArray(out, g_sailingFlagRecords, kFlagRecordCount, kSailingFlagBlockSize);
+}
+
+int RestoreOriginalSailingFlagRecords(const uint8_t* in, uint32_t length) {
+  if (in == nullptr || length < kSailingFlagBlockSize) return 0;
+  if (!Unpack_OriginalSailingFlagRecordArray(g_sailingFlagRecords, in, kFlagRecordCount, length)) return 0;
+  // Mended: a voice, a sound table and a volume of the run that saved the
+  // game mean nothing now; cleared, only sounds this run starts are faded.
+  for (OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
+    r.flagSound.voice = nullptr;
+    r.flagSound.table = nullptr;
+    r.flagSound.volume = 0;
+  }
+  return 1;
+}
