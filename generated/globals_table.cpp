@@ -27,7 +27,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534d00[69076];
+extern uint8_t og_fill_00534d50[68996];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -621,6 +621,11 @@ static_assert(sizeof(g_overviewOriginX) == 4, "g_overviewOriginX: its manifest r
 static_assert(sizeof(g_overviewOriginY) == 4, "g_overviewOriginY: its manifest row says 4 bytes");
 static_assert(sizeof(g_previousOverviewX) == 4, "g_previousOverviewX: its manifest row says 4 bytes");
 static_assert(sizeof(g_previousOverviewY) == 4, "g_previousOverviewY: its manifest row says 4 bytes");
+static_assert(sizeof(g_foodOfferAmount) == 4, "g_foodOfferAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_escortAmount) == 4, "g_escortAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_encounterTypeMovies) == 48, "g_encounterTypeMovies: its manifest row says 48 bytes");
+static_assert(sizeof(g_nationFlagMovies) == 72, "g_nationFlagMovies: its manifest row says 72 bytes");
+static_assert(sizeof(g_fleetSizeMovies) == 24, "g_fleetSizeMovies: its manifest row says 24 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -739,6 +744,7 @@ static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDr
 static_assert(sizeof(og_alias_g_startupDefaults) == 132, "og_alias_g_startupDefaults: its manifest row says 132 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
+static_assert(sizeof(g_foodPricePerUnit) == 4, "g_foodPricePerUnit: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesPricePerUnit) == 4, "g_luxuriesPricePerUnit: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodDailyRate) == 4, "g_foodDailyRate: its manifest row says 4 bytes");
 static_assert(sizeof(g_luxuriesDailyRate) == 4, "g_luxuriesDailyRate: its manifest row says 4 bytes");
@@ -1601,7 +1607,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_overviewOriginY), sizeof(g_overviewOriginY), 0x00534cf4, "g_overviewOriginY"},
     {reinterpret_cast<uintptr_t>(&g_previousOverviewX), sizeof(g_previousOverviewX), 0x00534cf8, "g_previousOverviewX"},
     {reinterpret_cast<uintptr_t>(&g_previousOverviewY), sizeof(g_previousOverviewY), 0x00534cfc, "g_previousOverviewY"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534d00), sizeof(og_fill_00534d00), 0x00534d00, "og_fill_00534d00"},
+    {reinterpret_cast<uintptr_t>(&g_foodOfferAmount), sizeof(g_foodOfferAmount), 0x00534d00, "g_foodOfferAmount"},
+    {reinterpret_cast<uintptr_t>(&g_escortAmount), sizeof(g_escortAmount), 0x00534d04, "g_escortAmount"},
+    {reinterpret_cast<uintptr_t>(&g_encounterTypeMovies), sizeof(g_encounterTypeMovies), 0x00534d08, "g_encounterTypeMovies"},
+    {reinterpret_cast<uintptr_t>(&g_nationFlagMovies), sizeof(g_nationFlagMovies), 0x00534d20, "g_nationFlagMovies"},
+    {reinterpret_cast<uintptr_t>(&g_fleetSizeMovies), sizeof(g_fleetSizeMovies), 0x00534d44, "g_fleetSizeMovies"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534d50), sizeof(og_fill_00534d50), 0x00534d50, "og_fill_00534d50"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1729,7 +1740,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 677;
+const uint32_t kOriginalGlobalCount = 682;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7509,6 +7520,24 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00534cd8, 4, reinterpret_cast<uintptr_t>(&g_sailAmbientAudioChoices[2]), 1, 0},
     {0x00534cdc, 4, reinterpret_cast<uintptr_t>(&g_arrivalChoiceControl), 1, 0},
     {0x00534ce4, 4, reinterpret_cast<uintptr_t>(&g_findTownSelectedRow), 1, 0},
+    {0x00534d08, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[0]), 1, 0},
+    {0x00534d0c, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[1]), 1, 0},
+    {0x00534d10, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[2]), 1, 0},
+    {0x00534d14, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[3]), 1, 0},
+    {0x00534d18, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[4]), 1, 0},
+    {0x00534d1c, 4, reinterpret_cast<uintptr_t>(&g_encounterTypeMovies[5]), 1, 0},
+    {0x00534d20, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[0]), 1, 0},
+    {0x00534d24, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[1]), 1, 0},
+    {0x00534d28, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[2]), 1, 0},
+    {0x00534d2c, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[3]), 1, 0},
+    {0x00534d30, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[4]), 1, 0},
+    {0x00534d34, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[5]), 1, 0},
+    {0x00534d38, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[6]), 1, 0},
+    {0x00534d3c, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[7]), 1, 0},
+    {0x00534d40, 4, reinterpret_cast<uintptr_t>(&g_nationFlagMovies[8]), 1, 0},
+    {0x00534d44, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[0]), 1, 0},
+    {0x00534d48, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[1]), 1, 0},
+    {0x00534d4c, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[2]), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7523,7 +7552,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5790;
+const uint32_t kOriginalLayoutMapCount = 5808;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8086,6 +8115,10 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ApplyOriginalShipMarkerImpact), 0x004031e0, 0, "ApplyOriginalShipMarkerImpact"},
     {reinterpret_cast<uintptr_t>(&EmitOriginalSecondaryImpacts), 0x004031f0, 0, "EmitOriginalSecondaryImpacts"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalShipAttachmentProduction), 0x00403200, 0, "UpdateOriginalShipAttachmentProduction"},
+    {reinterpret_cast<uintptr_t>(&InitializeOriginalVictoryView), 0x00403210, 0, "InitializeOriginalVictoryView"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSailingFoodPopup), 0x00403220, 0, "HandleOriginalSailingFoodPopup"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSailingEscortPopup), 0x00403230, 0, "HandleOriginalSailingEscortPopup"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalShipEncounterPresentation), 0x00403240, 0, "UpdateOriginalShipEncounterPresentation"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8099,7 +8132,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 557;
+const uint32_t kOriginalCodeSymbolCount = 561;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401010, "RunStaticInitializers"},
@@ -8647,6 +8680,10 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004031e0, 0x004031f0, "ApplyOriginalShipMarkerImpact"},
     {0x004031f0, 0x00403200, "EmitOriginalSecondaryImpacts"},
     {0x00403200, 0x00403210, "UpdateOriginalShipAttachmentProduction"},
+    {0x00403210, 0x00403220, "InitializeOriginalVictoryView"},
+    {0x00403220, 0x00403230, "HandleOriginalSailingFoodPopup"},
+    {0x00403230, 0x00403240, "HandleOriginalSailingEscortPopup"},
+    {0x00403240, 0x00403250, "UpdateOriginalShipEncounterPresentation"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8660,7 +8697,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 557;
+const uint32_t kOriginalFunctionCount = 561;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

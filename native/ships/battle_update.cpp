@@ -6,6 +6,7 @@
 #include "entity/point_distance.h"
 #include "runtime/math_entries.h"
 #include "runtime/random.h"
+#include "ships/encounter_machine.h"
 #include "ships/fleet.h"
 #include "ships/motion_tuning.h"
 #include "ships/route_planning.h"

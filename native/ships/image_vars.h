@@ -25,6 +25,8 @@
 #include "ships/encounter_approach.h"
 #include "ships/encounter_assessment.h"
 #include "ships/encounter_groups.h"
+#include "ships/encounter_cues.h"
+#include "ships/encounter_machine.h"
 #include "ships/ship_fleet_marks.h"
 #include "ships/ship_update.h"
 #include "ships/ship_visual.h"

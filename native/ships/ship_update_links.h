@@ -8,8 +8,3 @@
 #include "runtime/records.h"
 #include "ships/battle_update.h"
 
-// Encounter state machine: the driver of a fleet leader.
-void UpdateOriginalShipEncounterPresentation(OriginalShip* ship);
-
-// The initializer of the victory view.
-void InitializeOriginalVictoryView(void* unused);

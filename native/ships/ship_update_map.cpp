@@ -12,6 +12,7 @@
 #include "ships/encounter_assessment.h"
 #include "ships/motion_tuning.h"
 #include "ships/image_vars.h"
+#include "ships/encounter_machine.h"
 #include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
 #include "ships/ship_update.h"

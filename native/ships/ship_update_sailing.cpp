@@ -12,6 +12,8 @@
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "ships/motion_tuning.h"
+#include "screens/aftermath/victory_view_least.h"
+#include "ships/encounter_machine.h"
 #include "ships/fleet.h"
 #include "ships/route_actions.h"
 #include "ships/ship_action_nodes.h"

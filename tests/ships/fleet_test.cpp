@@ -18,6 +18,7 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/log.h"
+#include "log_capture.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/image_vars.h"
 #include "shell/image_vars.h"
@@ -64,34 +65,6 @@ class Fleets : public EntityWorld {
   }
 };
 
-// The log lines written while the object lives, SALTMARROW_LOG naming a
-// scratch file of its own (tests of this file run side by side).
-class LogCapture {
- public:
-  LogCapture() : path_(MakeTempDirectory() + "/fleet_test.log") {
-    std::strcpy(saved_, g_logPath);
-    setenv("SALTMARROW_LOG", path_.c_str(), 1);
-    StartLog();
-  }
-  ~LogCapture() {
-    std::strcpy(g_logPath, saved_);
-    unsetenv("SALTMARROW_LOG");
-    std::remove(path_.c_str());
-  }
-  std::vector<std::string> Lines(const std::string& prefix) const {
-    std::vector<std::string> out;
-    std::ifstream in(path_);
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.rfind(prefix, 0) == 0) out.push_back(line);
-    }
-    return out;
-  }
-
- private:
-  char saved_[kLogPathSize];
-  std::string path_;
-};
 
 }  // namespace
 

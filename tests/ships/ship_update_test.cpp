@@ -14,6 +14,7 @@
 #include "ships/ship_actions.h"
 #include "ships/ship.h"
 #include "ships/ship_setup.h"
+#include "screens/aftermath/victory_view_least.h"
 #include "ships/ship_update_links.h"
 #include "world/image_vars.h"
 #include "world/tuning_block.h"

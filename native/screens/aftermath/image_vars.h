@@ -6,6 +6,7 @@
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/retirement.h"
 #include "screens/aftermath/trial_view.h"
+#include "screens/aftermath/victory_view_least.h"
 #include "gfx/sprite_bundle.h"
 
 #include "runtime/image_declare.h"

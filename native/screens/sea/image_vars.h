@@ -10,6 +10,8 @@
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/sailing_view.h"
+#include "screens/sea/escort_popup.h"
+#include "screens/sea/food_popup.h"
 #include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_effects.h"
 #include "screens/sea/map_panels.h"

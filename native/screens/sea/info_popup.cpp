@@ -9,6 +9,7 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/random.h"
 #include "screens/sea/image_vars.h"
+#include "screens/sea/offer_popup.h"
 #include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_handler.h"
 #include "shell/image_vars.h"
@@ -22,13 +23,10 @@ namespace {
 
 constexpr int32_t kTextControl = 1;
 constexpr int32_t kCloseButton = 2;
-constexpr uint32_t kEncounterAnswered = 0x1000000;
 constexpr uint8_t kTownDiscovered = 0x01;
 constexpr uint8_t kGovernorCodeCount = 7;
 constexpr uint32_t kRemarksPerCode = 5;
 constexpr uint32_t kRemarksPerTown = 3;
-constexpr uint32_t kLastDepth = 0xffffffff;
-constexpr uint32_t kReleaseOnComplete = 8;
 
 void StartPage(OriginalShip* partner, uint32_t town) {
   g_popupTextBuffer[0] = 0;
@@ -106,25 +104,8 @@ void ComposePage(OriginalUiRoot* root) {
   if (town < kCaribbeanTownCount) CopyChart(town);
 }
 
-void ClosePage(OriginalUiRoot* root) {
-  CloseOriginalControlRoot(root);
-  g_activeSimState = kSimSailing;
-  OriginalShip* flagship = OriginalPrimaryShip();
-  if (flagship == nullptr) return;
-  if (auto* partner = static_cast<OriginalShip*>(flagship->panelPartner)) {
-    partner->encounterFlags |= kEncounterAnswered;
-    partner->encounterOffer = kSignalNone;
-  }
-  flagship->panelPartner = nullptr;
-  g_sailingFlagRecords[kSignalFlagRecord].pendingAnimation = kFlagLower;
-  flagship->encounterOffer = kSignalNone;
-  PruneOriginalEntityActionsAtDepth(&flagship->header.actionRoot, OriginalShipBaseOrderDepth(flagship));
-  AddOriginalShipCallbackAction(flagship, kReleaseOnComplete, kLastDepth, RunOriginalShipAction004c5840,
-                                kShipKindPopupOrder);
-  AddOriginalShipCallbackAction(flagship, kReleaseOnComplete, kLastDepth, RunOriginalShipAction004c4c70,
-                                kShipKindPopupOrder);
-  ReleaseOriginalSailingSignalButtons(g_currentUiRoot);
-}
+// Closed as every offer popup is: sailing restarted, the flagship held.
+void ClosePage(OriginalUiRoot* root) { CloseOriginalOfferPopup(root, true, true); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "gfx/ui_root_types.h"
 #include "runtime/records.h"
 #include "shell/software_cursor.h"
+#include "ships/encounter_machine.h"
 
 // Controls of the "SailingScreen" window.
 constexpr int32_t kSignalTextControl = 22;
@@ -25,14 +26,6 @@ constexpr int32_t kHarbourControl = 83;
 constexpr int32_t kMapControl = 84;
 constexpr int32_t kMoreSailControl = 92;
 constexpr int32_t kLessSailControl = 93;
-// Signals the player flies (the flagship's encounterOffer).
-constexpr uint8_t kSignalNoQuarter = 5;
-constexpr uint8_t kSignalDefy = 6;
-constexpr uint8_t kSignalSurrender = 7;
-constexpr uint8_t kSignalAcceptTruce = 8;
-constexpr uint8_t kSignalRequestFood = 9;
-constexpr uint8_t kSignalRequestEscort = 11;
-constexpr uint8_t kSignalNone = 255;
 // The player's flown nation with colours struck.
 constexpr uint8_t kNoColours = 7;
 // Entries of g_uiClickSounds.

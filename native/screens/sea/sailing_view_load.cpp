@@ -15,6 +15,8 @@
 #include "runtime/arena.h"
 #include "runtime/log.h"
 #include "screens/battle/leaving_confirm.h"
+#include "screens/sea/escort_popup.h"
+#include "screens/sea/food_popup.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/info_popup.h"
 #include "screens/sea/sailing_effects.h"
@@ -73,14 +75,12 @@ void LoadBundles() {
     if (l.animations != nullptr) *l.animationSlot = LoadAnimationBundle(l.animations, *l.spriteSlot);
 }
 
-// The food and escort panels' handlers come with those panels; until then
-// their trees take no events of their own.
 void CreateTrees(const uint8_t* layout, uint32_t size) {
   const SailingTree trees[] = {
       {"SailingScreen", &g_currentUiRoot, HandleOriginalSailingScreen},
       {"FleetInfo", &g_rightHandInfoRoot, nullptr},
-      {"FoodPopup", &g_foodPopupRoot, nullptr},
-      {"EscortPopup", &g_escortPopupRoot, nullptr},
+      {"FoodPopup", &g_foodPopupRoot, HandleOriginalSailingFoodPopup},
+      {"EscortPopup", &g_escortPopupRoot, HandleOriginalSailingEscortPopup},
       {"InfoPopup", &g_infoPopupRoot, HandleOriginalSailingInfoPopup},
       {"LeavingConfirm", &g_leavingConfirmRoot, HandleOriginalLeavingConfirm0041c990},
       {"OnArrival", &g_arrivalPopupRoot, HandleOriginalSailingOnArrival004be700},
