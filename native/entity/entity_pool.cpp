@@ -116,21 +116,23 @@ inline OriginalEntity* LinkNewEntity(OriginalEntity* entity, OriginalEntityClass
   return entity;
 }
 
-// The allocation twice over: with the 32-byte stores inlined where the
-// processor has them, with the C library's zeroing where not.
-__attribute__((target("avx"))) OriginalEntity* AllocateEntityWide(uint32_t entityClass) {
-  OriginalEntityClassSlot& slot = g_entityClassSlots[entityClass];
-  OriginalEntity* entity = TakeEntityRecord(slot, entityClass);
-  if (entity == nullptr) return nullptr;
-  ZeroEntityRecordWide(entity, entityClass);
-  return LinkNewEntity(entity, slot, entityClass);
-}
-
+// The allocation twice over: with the C library's zeroing, and with the
+// 32-byte stores inlined where the processor has them. A record from the
+// heap takes the plain way, so the pool's way makes no call.
 __attribute__((noinline)) OriginalEntity* AllocateEntityPlain(uint32_t entityClass) {
   OriginalEntityClassSlot& slot = g_entityClassSlots[entityClass];
   OriginalEntity* entity = TakeEntityRecord(slot, entityClass);
   if (entity == nullptr) return nullptr;
   std::memset(entity, 0, kEntityRecordBytes[entityClass]);
+  return LinkNewEntity(entity, slot, entityClass);
+}
+
+__attribute__((target("avx"))) OriginalEntity* AllocateEntityWide(uint32_t entityClass) {
+  OriginalEntityClassSlot& slot = g_entityClassSlots[entityClass];
+  auto* entity = static_cast<OriginalEntity*>(slot.pool);
+  if (entity == nullptr) return AllocateEntityPlain(entityClass);
+  slot.pool = entity->classNext;
+  ZeroEntityRecordWide(entity, entityClass);
   return LinkNewEntity(entity, slot, entityClass);
 }
 
