@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "battle_ship_fixture.h"
+#include "entity/class14.h"
 #include "entity/entity.h"
+#include "gfx/animation_bundle.h"
+#include "ships/motion_tuning.h"
+#include "ships/ship_motion.h"
+#include "ships/ship_stores.h"
 #include "ships/ship_update.h"
 
 namespace {
@@ -22,6 +27,15 @@ class ShipCondition : public BattleShips {
   }
   static void Wreck(OriginalShip* ship, int groups) {
     for (int i = 0; i < groups; ++i) ship->sideGroups[i].condition = 10;
+  }
+  static uint32_t CountOfClass(uint32_t entityClass) { return g_entityClassSlots[entityClass].count; }
+  static std::vector<const OriginalEntity*> OfClass(uint32_t entityClass) {
+    std::vector<const OriginalEntity*> out;
+    const OriginalEntityClassSlot& slot = g_entityClassSlots[entityClass];
+    auto* e = static_cast<const OriginalEntity*>(slot.head);
+    for (uint32_t i = 0; i < slot.count && e != nullptr; ++i, e = static_cast<const OriginalEntity*>(e->classNext))
+      out.push_back(e);
+    return out;
   }
 };
 
@@ -141,6 +155,71 @@ TEST_F(ShipCondition, TheFlagshipGoingUnderIsLost) {
   EXPECT_NE(g_presentationFlags & kShipFlagshipLost, 0u);
   EXPECT_TRUE(Queued("gfx/ad/sm/lost.smk"));
   EXPECT_EQ(flagship->sunkCount, 1);
+}
+
+TEST_F(ShipCondition, WhileItsPictureStandsAboveTheWaterASinkingShipShedsDebrisAndSurvivors) {
+  // A picture 40 px high: four debris a frame while it stands more than 30
+  // above the sink (frames 1 to 9), two boat parties on every fourth frame
+  // among them (the ship's cadence tag is 1: frames 1, 5 and 9), under on
+  // the frame the sink passes 40.
+  OriginalSpriteFrame picture{};
+  picture.height = 40;
+  OriginalAnimationNode cel{};
+  cel.flags = kAnimationKindCel;
+  cel.child = &picture;
+  OriginalAnimationNode step{};
+  step.flags = kAnimationKindStep;
+  step.child = &cel;
+  step.childCount = 1;
+  OriginalShip* leader = Crewed(Ship(1, 1, 6000000, 6000000));
+  OriginalShip* ship = Crewed(Ship(1, 1, 6000000, 6000000));
+  AttachOriginalShipToFleet(ship, leader);
+  AddOriginalShipQuantity4a0(ship, 5);
+  AddOriginalShipQuantity49c(ship, 4);
+  ship->shipGold = 25;
+  ship->cargoAmounts[kCommodityJewels] = 1.5f;
+  ship->header.speed = 0;
+  ship->header.animation.stepNode = &step;
+  RefreshOriginalShipMotionGeometry(ship);
+  const OriginalFootprintPoint bow = ship->motionGeometry[0];
+  const auto span = static_cast<int32_t>(2 * OriginalTuningWord(og_alias_g_shipClassHullRadii, 1));
+  ship->header.updateCallback = reinterpret_cast<void*>(UpdateShipSinkingState);
+  uint32_t debris = CountOfClass(2);
+  int frame = 1;
+  for (; frame <= 41; ++frame) {
+    og_pack_g_currentEntityCadence = static_cast<uint32_t>(frame);
+    if (UpdateShipSinkingState(&ship->header) == 0) break;
+    EXPECT_EQ(CountOfClass(2) - debris, frame <= 9 ? 4u : 0u) << frame;
+    debris = CountOfClass(2);
+  }
+  EXPECT_EQ(frame, 41);
+  EXPECT_NE(ship->header.flags & kEntityReleased, 0u);
+  EXPECT_EQ(leader->sunkCount, 1);
+  EXPECT_TRUE(Queued("gfx/ad/cm/msunk1.smk"));
+  // Heading 0: the debris lies behind the bow along the hull, a little
+  // under water.
+  for (const OriginalEntity* e : OfClass(2)) {
+    EXPECT_NEAR(static_cast<int32_t>(e->x), bow.x, 1);
+    EXPECT_GE(static_cast<int32_t>(e->y) - bow.y, -1);
+    EXPECT_LE(static_cast<int32_t>(e->y) - bow.y, span);
+    EXPECT_LT(static_cast<int32_t>(e->z), 0);
+    EXPECT_GE(static_cast<int32_t>(e->z), -9);
+    EXPECT_EQ(e->viewMask, kViewBattle);
+  }
+  int parties = 0, plunder = 0, sailors = 0, marines = 0, gunners = 0, gold = 0;
+  float jewels = 0;
+  for (const OriginalEntity* e : OfClass(14)) {
+    const auto* c = reinterpret_cast<const OriginalClass14Entity*>(e);
+    ((e->flags & kClass14Plunder) != 0 ? plunder : parties) += 1;
+    sailors += c->sailors, marines += c->marines, gunners += c->gunners, gold += c->pesos, jewels += c->value;
+  }
+  EXPECT_EQ(parties, 3);
+  EXPECT_EQ(plunder, 3);
+  EXPECT_EQ(sailors, 9);  // three a party of the ten aboard
+  EXPECT_EQ(marines, 5);
+  EXPECT_EQ(gunners, 4);
+  EXPECT_EQ(gold, 25);  // 10, 10 and the last 5
+  EXPECT_FLOAT_EQ(jewels, 1.5f);
 }
 
 }  // namespace
