@@ -1,9 +1,11 @@
 // Surrender and sinking: the countdown by wrecked side groups, the one
-// announcement, the strike rules by fame, crew and view, and the end of a
-// sinking ship.
+// announcement, the strike rules by fame, crew and view, and a sinking
+// ship's debris, survivors and end.
 #include "ships/ship_condition.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "battle_ship_fixture.h"
 #include "entity/class14.h"
@@ -28,6 +30,20 @@ class ShipCondition : public BattleShips {
   static void Wreck(OriginalShip* ship, int groups) {
     for (int i = 0; i < groups; ++i) ship->sideGroups[i].condition = 10;
   }
+  // The ship goes down from now on, standing still, its current picture
+  // the given number of pixels high.
+  void StartSinking(OriginalShip* ship, uint32_t height) {
+    picture_.height = height;
+    cel_.flags = kAnimationKindCel;
+    cel_.child = &picture_;
+    step_.flags = kAnimationKindStep;
+    step_.child = &cel_;
+    step_.childCount = 1;
+    ship->header.speed = 0;
+    ship->header.animation.stepNode = &step_;
+    RefreshOriginalShipMotionGeometry(ship);
+    ship->header.updateCallback = reinterpret_cast<void*>(UpdateShipSinkingState);
+  }
   static uint32_t CountOfClass(uint32_t entityClass) { return g_entityClassSlots[entityClass].count; }
   static std::vector<const OriginalEntity*> OfClass(uint32_t entityClass) {
     std::vector<const OriginalEntity*> out;
@@ -37,6 +53,10 @@ class ShipCondition : public BattleShips {
       out.push_back(e);
     return out;
   }
+
+ private:
+  OriginalSpriteFrame picture_{};
+  OriginalAnimationNode cel_{}, step_{};
 };
 
 TEST_F(ShipCondition, TheCountdownFollowsTheWreckedGroupsAndNeverRises) {
@@ -162,15 +182,6 @@ TEST_F(ShipCondition, WhileItsPictureStandsAboveTheWaterASinkingShipShedsDebrisA
   // above the sink (frames 1 to 9), two boat parties on every fourth frame
   // among them (the ship's cadence tag is 1: frames 1, 5 and 9), under on
   // the frame the sink passes 40.
-  OriginalSpriteFrame picture{};
-  picture.height = 40;
-  OriginalAnimationNode cel{};
-  cel.flags = kAnimationKindCel;
-  cel.child = &picture;
-  OriginalAnimationNode step{};
-  step.flags = kAnimationKindStep;
-  step.child = &cel;
-  step.childCount = 1;
   OriginalShip* leader = Crewed(Ship(1, 1, 6000000, 6000000));
   OriginalShip* ship = Crewed(Ship(1, 1, 6000000, 6000000));
   AttachOriginalShipToFleet(ship, leader);
@@ -178,12 +189,9 @@ TEST_F(ShipCondition, WhileItsPictureStandsAboveTheWaterASinkingShipShedsDebrisA
   AddOriginalShipQuantity49c(ship, 4);
   ship->shipGold = 25;
   ship->cargoAmounts[kCommodityJewels] = 1.5f;
-  ship->header.speed = 0;
-  ship->header.animation.stepNode = &step;
-  RefreshOriginalShipMotionGeometry(ship);
+  StartSinking(ship, 40);
   const OriginalFootprintPoint bow = ship->motionGeometry[0];
   const auto span = static_cast<int32_t>(2 * OriginalTuningWord(og_alias_g_shipClassHullRadii, 1));
-  ship->header.updateCallback = reinterpret_cast<void*>(UpdateShipSinkingState);
   uint32_t debris = CountOfClass(2);
   int frame = 1;
   for (; frame <= 41; ++frame) {
@@ -220,6 +228,30 @@ TEST_F(ShipCondition, WhileItsPictureStandsAboveTheWaterASinkingShipShedsDebrisA
   EXPECT_EQ(gunners, 4);
   EXPECT_EQ(gold, 25);  // 10, 10 and the last 5
   EXPECT_FLOAT_EQ(jewels, 1.5f);
+}
+
+TEST_F(ShipCondition, ZeroHullLengthsFromTheDataFileStillSpreadTheDebrisOverTheBuiltInOnes) {
+  og_alias_g_shipClassHullRadii[1] = 0;
+  og_alias_g_shipFallbackContactRadius[0] = og_alias_g_shipFallbackContactRadius[1] = 0;
+  struct Case {
+    uint8_t type;
+    int32_t span;
+  } cases[] = {{1, 2 * 800}, {kShipTypeRowingBoat, 2 * 260}};
+  for (const Case& c : cases) {
+    OriginalShip* ship = Crewed(Ship(c.type, 1, 6000000, 6000000));
+    StartSinking(ship, 40);
+    const int32_t bowY = ship->motionGeometry[0].y;
+    std::vector<const OriginalEntity*> before = OfClass(2);
+    EXPECT_EQ(UpdateShipSinkingState(&ship->header), 1);
+    std::vector<const OriginalEntity*> debris = OfClass(2);
+    ASSERT_EQ(debris.size() - before.size(), 4u) << int{c.type};
+    int32_t farthest = 0;
+    for (const OriginalEntity* e : debris)
+      if (std::find(before.begin(), before.end(), e) == before.end())
+        farthest = std::max(farthest, static_cast<int32_t>(e->y) - bowY);
+    EXPECT_LE(farthest, c.span) << int{c.type};
+    EXPECT_GT(farthest, 0) << int{c.type};
+  }
 }
 
 }  // namespace
