@@ -9,6 +9,7 @@
 #include "entity/entity.h"
 #include "gfx/animation_bundle.h"
 #include "runtime/random.h"
+#include "ships/battle_update.h"
 #include "ships/image_vars.h"
 #include "ships/ship_condition.h"
 #include "ships/ship_motion.h"
@@ -81,6 +82,21 @@ TEST_F(ShipPartners, FoulingWaitsForTheCooldownUnlessForcedAndSparesRowingBoats)
   OriginalShip* c = Crewed(Ship(1, 1, 2000000, 2000000));
   LinkOriginalShipPartnersForRelease004ceab0(c, boat, -1, 0, 0);
   EXPECT_EQ(c->panelPartner, nullptr);
+}
+
+TEST_F(ShipPartners, ASeparatedShipCanBeFouledAgainAfterSeventyBattleFrames) {
+  OriginalShip* a = Crewed(Ship(1, 1, 2000000, 2000000));
+  OriginalShip* b = Crewed(Ship(2, 2, 2000000, 2000400));
+  a->header.flags |= kShipFullRate;
+  UpdateOriginalShipPartnerMotion(a, b);  // moved as one of a pair
+  for (int frame = 1; frame < kPartnerCooldownFrames; ++frame) {
+    UpdateOriginalBattleShipVisualState(a);
+    LinkOriginalShipPartnersForRelease004ceab0(a, b, -1, 0, 0);
+    ASSERT_EQ(a->panelPartner, nullptr) << frame;
+  }
+  UpdateOriginalBattleShipVisualState(a);
+  LinkOriginalShipPartnersForRelease004ceab0(a, b, -1, 0, 0);
+  EXPECT_TRUE(Linked(a, b));
 }
 
 TEST_F(ShipPartners, ACrewlessBoatFouledAgainstItsShipIsTakenBack) {
