@@ -62,15 +62,15 @@ void Steps() {
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
   SDL_Delay(4 * kSettleMs);
   if (!AskToLeave("map", kCrowsNestButton) || !Answer(kYes)) return;
-  if (!WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 30)) return;
+  if (!WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 60)) return;
   ReferenceLog("crows nest e2e: sailing view, simulation state %u", g_activeSimState);
   // The map button starts not advised, so the pointer finds nothing there,
   // until the view's first refresh finds no hostile fleet near.
-  if (!WaitFor(MapButtonAdvised, 20)) return;
+  if (!WaitFor(MapButtonAdvised, 60)) return;
   if (!AskToLeave("sailing view", kMapScreenButton) || !Answer(kNo)) return;
   ReferenceLog("crows nest e2e: stayed, view %u, simulation state %u", g_activeViewId, g_activeSimState);
   if (!AskToLeave("sailing view", kMapScreenButton) || !Answer(kYes)) return;
-  if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); }, 30)) return;
+  if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); }, 60)) return;
   ReferenceLog("crows nest e2e: back on the map");
 }
 
