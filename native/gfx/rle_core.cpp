@@ -113,23 +113,31 @@ bool VisibleSpan(const RleJob& j, int mirror, Span* span) {
 }
 
 // One stream row whose columns are all inside the clip: the one check per
-// run is the frame's width. False when the frame ends in the row.
+// run is the frame's width. False when the frame ends in the row. A gap is
+// taken with the code after it, which is most often a literal: the literal
+// test comes first, the rarer codes last.
 template <RleOperation Op, bool MirrorX>
 inline bool WholeRow(const RleJob& j, const uint8_t*& s, uint8_t* base) {
   const uint8_t* p = s;
   int64_t c = 0, width = j.width;
   for (;;) {
-    uint8_t code = *p++;
+    uint32_t code = *p++;
     if (code > kRleEndRow) {
       c += code - kRleEndRow;
+      code = *p++;
+    }
+    if (code - 1 < kRleEndRow - 1) {
+      if (c + code <= width)
+        WriteSpan<Op, MirrorX>(j, MirrorX ? base - c : base + c, p, code);
+      else if (c < width)
+        WriteSpan<Op, MirrorX>(j, MirrorX ? base - c : base + c, p, width - c);
+      p += code;
+      c += code;
       continue;
     }
     if (code == kRleEndRow) break;
     if (code == kRleEndFrame) return false;
-    int64_t n = code < width - c ? code : width - c;
-    if (n > 0) WriteSpan<Op, MirrorX>(j, MirrorX ? base - c : base + c, p, n);
-    p += code;
-    c += code;
+    c += code - kRleEndRow;
   }
   s = p;
   return true;
