@@ -1,8 +1,9 @@
 // The frame path from a flip to a presented texture on SDL's dummy video
 // driver, against memcpy of the 1,920,000-byte RGBA frame in the same run:
-// a changed frame (the last row differs, so the compare reads the whole
-// picture before it finds the change) at most 2x the copy, an unchanged one
-// at most 0.3x. Then a process figure: the headless game over 10 s against a
+// a changed frame at most 2x the copy, an unchanged one at most 0.3x. A
+// changed frame is measured twice: with its last row changed (the compare
+// reads the whole picture before it finds the change) and with its first
+// row changed (the whole picture is copied). Then a process figure: the headless game over 10 s against a
 // bare SDL loop that uploads and presents an 800 x 600 streaming texture 60
 // times a second, both children of this run on the same driver: at most 3x.
 #include <SDL.h>
@@ -77,16 +78,18 @@ struct Screen {
   }
 };
 
+enum Change { kNoChange, kFirstRow, kLastRow };
+
 // One flip as the presenter thread and the window thread see it, run here
 // one after the other on one thread.
-void Flip(Screen& screen, bool change, uint8_t frame) {
-  if (change) memset(screen.pixels.get() + kPixels - kWidth, frame, kWidth);
+void Flip(Screen& screen, Change change, uint8_t frame) {
+  if (change != kNoChange) memset(screen.pixels.get() + (change == kFirstRow ? 0 : kPixels - kWidth), frame, kWidth);
   PresentMarkDirty();
   PresenterPass();
   WindowUploadFrame();
 }
 
-void PresentFrame(benchmark::State& state, bool change) {
+void PresentFrame(benchmark::State& state, Change change) {
   Screen screen;
   if (!screen.Open()) {
     state.SkipWithError("no window on the dummy driver");
@@ -197,5 +200,6 @@ void ProcessCpu(benchmark::State& state) {
 
 BENCHMARK(ProcessCpu)->Name("ProcessCpu/headless_game_vs_bare_sdl_loop_10s")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(CopyRgbaFrame)->Name("Copy/rgba_frame_1920000_bytes");
-BENCHMARK_CAPTURE(PresentFrame, changed_last_row_800x600, true)->Name("Present/changed_last_row_800x600");
-BENCHMARK_CAPTURE(PresentFrame, unchanged_800x600, false)->Name("Present/unchanged_800x600");
+BENCHMARK_CAPTURE(PresentFrame, changed_last_row_800x600, kLastRow)->Name("Present/changed_last_row_800x600");
+BENCHMARK_CAPTURE(PresentFrame, changed_first_row_800x600, kFirstRow)->Name("Present/changed_first_row_800x600");
+BENCHMARK_CAPTURE(PresentFrame, unchanged_800x600, kNoChange)->Name("Present/unchanged_800x600");

@@ -9,6 +9,8 @@ HANDLE g_mainThreadHandle;
 
 namespace {
 
+constexpr DWORD kPointerPollPauseMs = 1;
+
 int32_t g_pointerWorkerStop;
 PointerCursorDraw g_cursorDraw;
 
@@ -45,5 +47,9 @@ void RunOriginalPointerWorker(void*) {
   HANDLE self = nullptr;
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &self, 0, 0, DUPLICATE_SAME_ACCESS);
   __atomic_store_n(&g_mainThreadHandle, self, __ATOMIC_RELEASE);
-  while (StepOriginalPointerWorker()) Sleep(0);
+  // Mended: a yield alone between polls keeps a whole core busy on a
+  // machine with idle cores; a millisecond still polls far faster than the
+  // display shows the pointer. Under record or replay any sleep is a step
+  // of the scheduler, so the recorded run is the same.
+  while (StepOriginalPointerWorker()) Sleep(kPointerPollPauseMs);
 }

@@ -32,29 +32,35 @@ inline void Move(uint8_t* to, const uint8_t* from) {
 // Copies n > 0 bytes with fixed-size moves that may overlap, not a library
 // call: sprite runs are mostly a few pixels long, and nothing outside the
 // run may be read or written. Within each length class the moves do not
-// depend on n, so runs of mixed lengths cost no mispredicted branches.
+// depend on n, so runs of mixed lengths cost no mispredicted branches. The
+// hints lay the short classes out in line: for runs of a few pixels a taken
+// branch costs as much as the moves.
 inline void CopyRun(uint8_t* to, const uint8_t* from, int64_t n) {
-  if (n >= 8) {
-    if (n <= 32) {
-      int64_t last = n - 8;
-      int64_t second = last < 8 ? last : 8;
-      int64_t third = last < 16 ? last : 16;
-      Move<uint64_t>(to, from);
-      Move<uint64_t>(to + second, from + second);
-      Move<uint64_t>(to + third, from + third);
-      Move<uint64_t>(to + last, from + last);
-      return;
+  if (n < 8) [[likely]] {
+    if (n < 4) [[likely]] {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    } else {
+      Move<uint32_t>(to, from);
+      Move<uint32_t>(to + n - 4, from + n - 4);
     }
-    int64_t i = 0;
-    for (; i + 16 < n; i += 16) Move<__uint128_t>(to + i, from + i);
-    Move<__uint128_t>(to + n - 16, from + n - 16);
-  } else if (n >= 4) {
-    Move<uint32_t>(to, from);
-    Move<uint32_t>(to + n - 4, from + n - 4);
+  } else if (n <= 32) [[likely]] {
+    int64_t last = n - 8;
+    int64_t second = last < 8 ? last : 8;
+    int64_t third = last < 16 ? last : 16;
+    Move<uint64_t>(to, from);
+    Move<uint64_t>(to + second, from + second);
+    Move<uint64_t>(to + third, from + third);
+    Move<uint64_t>(to + last, from + last);
   } else {
-    to[0] = from[0];
-    to[n / 2] = from[n / 2];
-    to[n - 1] = from[n - 1];
+    int64_t i = 0;
+    for (; i + 32 < n; i += 32) {
+      Move<__uint128_t>(to + i, from + i);
+      Move<__uint128_t>(to + i + 16, from + i + 16);
+    }
+    Move<__uint128_t>(to + n - 32, from + n - 32);
+    Move<__uint128_t>(to + n - 16, from + n - 16);
   }
 }
 
@@ -113,23 +119,31 @@ bool VisibleSpan(const RleJob& j, int mirror, Span* span) {
 }
 
 // One stream row whose columns are all inside the clip: the one check per
-// run is the frame's width. False when the frame ends in the row.
+// run is the frame's width. False when the frame ends in the row. A gap is
+// taken with the code after it, which is most often a literal: the literal
+// test comes first, the rarer codes last.
 template <RleOperation Op, bool MirrorX>
 inline bool WholeRow(const RleJob& j, const uint8_t*& s, uint8_t* base) {
   const uint8_t* p = s;
   int64_t c = 0, width = j.width;
   for (;;) {
-    uint8_t code = *p++;
+    uint32_t code = *p++;
     if (code > kRleEndRow) {
       c += code - kRleEndRow;
+      code = *p++;
+    }
+    if (code - 1 < kRleEndRow - 1) [[likely]] {
+      if (c + code <= width) [[likely]]
+        WriteSpan<Op, MirrorX>(j, MirrorX ? base - c : base + c, p, code);
+      else if (c < width)
+        WriteSpan<Op, MirrorX>(j, MirrorX ? base - c : base + c, p, width - c);
+      p += code;
+      c += code;
       continue;
     }
     if (code == kRleEndRow) break;
     if (code == kRleEndFrame) return false;
-    int64_t n = code < width - c ? code : width - c;
-    if (n > 0) WriteSpan<Op, MirrorX>(j, MirrorX ? base - c : base + c, p, n);
-    p += code;
-    c += code;
+    c += code - kRleEndRow;
   }
   s = p;
   return true;

@@ -15,16 +15,28 @@ constexpr uint64_t kMaxFramePixels = 0x10000000;  // far beyond any frame the pr
 
 TextureCreator g_textureCreator = SDL_CreateTexture;
 
-// Takes the ready frame into the upload buffer; false when none waits.
-bool TakeFrame(uint32_t* width, uint32_t* height) {
+PresentBuffers g_composeScratch;  // the window thread's scaled rows
+
+// Takes what waits into the window thread's buffers: kFrameRgba or
+// kFrameIndices, with the texture size; kFrameNone when nothing waits.
+int32_t TakeFrame(uint32_t* width, uint32_t* height) {
   std::lock_guard<std::recursive_mutex> guard(WindowLock());
-  if (g_win.renderer == nullptr || !g_frameReady || g_frameRgba == nullptr) return false;
-  std::swap(g_frameRgba, g_uploadRgba);
-  std::swap(g_frameCapacity, g_uploadCapacity);
-  *width = g_frameWidth;
-  *height = g_frameHeight;
-  g_frameReady = 0;
-  return true;
+  if (g_win.renderer == nullptr) return kFrameNone;
+  int32_t kind = g_frameReady;
+  if (kind == kFrameRgba && g_frameRgba != nullptr) {
+    std::swap(g_frameRgba, g_uploadRgba);
+    std::swap(g_frameCapacity, g_uploadCapacity);
+    *width = g_frameWidth;
+    *height = g_frameHeight;
+  } else if (kind == kFrameIndices) {
+    std::swap(g_frameIndices, g_uploadIndices);
+    *width = g_uploadIndices.width * g_uploadIndices.factor;
+    *height = g_uploadIndices.height * g_uploadIndices.factor;
+  } else {
+    return kFrameNone;
+  }
+  g_frameReady = kFrameNone;
+  return kind;
 }
 
 // The window's own 32-bit layout when it has one the frames fit (their top
@@ -45,6 +57,8 @@ bool EnsureTexture(uint32_t width, uint32_t height) {
     PlatformLog("window: SDL_CreateTexture(%lux%lu) failed: %s", width, height, SDL_GetError());
     return false;
   }
+  // The frames are opaque: copied, never blended.
+  SDL_SetTextureBlendMode(g_win.texture, SDL_BLENDMODE_NONE);
   g_textureWidth = width;
   g_textureHeight = height;
   PlatformLog("window: presenting %lux%lu frames", width, height);
@@ -70,6 +84,21 @@ void ShowTexture() {
   SDL_RenderPresent(g_win.renderer);
 }
 
+// Composes the taken 8-bit frame straight into the texture's own memory.
+bool ComposeIntoTexture() {
+  const IndexFrame& frame = g_uploadIndices;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(g_win.texture, nullptr, &pixels, &pitch) != 0) {
+    PlatformLog("window: SDL_LockTexture failed: %s", SDL_GetError());
+    return false;
+  }
+  int composed = ComposeIndices(&g_composeScratch, frame.indices, frame.pitch, frame.width, frame.height, frame.factor,
+                                frame.colours, static_cast<uint32_t*>(pixels), static_cast<uint64_t>(pitch) / 4);
+  SDL_UnlockTexture(g_win.texture);
+  return composed != 0;
+}
+
 }  // namespace
 
 void WindowPresentRgba(const void* pixels, uint32_t width, uint32_t height) {
@@ -89,7 +118,7 @@ void WindowPresentRgba(const void* pixels, uint32_t width, uint32_t height) {
   memcpy(g_frameRgba, pixels, count * 4);
   g_frameWidth = width;
   g_frameHeight = height;
-  g_frameReady = 1;
+  g_frameReady = kFrameRgba;
 }
 
 int WindowTakeRgba(uint32_t** pixels, uint64_t* capacity, uint32_t width, uint32_t height) {
@@ -107,17 +136,34 @@ int WindowTakeRgba(uint32_t** pixels, uint64_t* capacity, uint32_t width, uint32
   *capacity = previous != nullptr ? previousCapacity : 0;
   g_frameWidth = width;
   g_frameHeight = height;
-  g_frameReady = 1;
+  g_frameReady = kFrameRgba;
+  return 1;
+}
+
+int WindowTakeIndices(IndexFrame* frame) {
+  RuntimeNoteFrame();
+  uint64_t bytes = static_cast<uint64_t>(frame->pitch) * frame->height;
+  uint64_t factor = static_cast<uint64_t>(frame->factor);
+  if (!WindowExists() || frame->indices == nullptr || frame->width == 0 || frame->height == 0 ||
+      frame->pitch < static_cast<int32_t>(frame->width) || frame->capacity < bytes || factor < 1 || factor > 3 ||
+      static_cast<uint64_t>(frame->width) * frame->height * factor * factor > kMaxFramePixels)
+    return 0;
+  std::lock_guard<std::recursive_mutex> guard(WindowLock());
+  std::swap(*frame, g_frameIndices);
+  g_frameReady = kFrameIndices;
   return 1;
 }
 
 void WindowUploadFrame() {
   uint32_t width = 0;
   uint32_t height = 0;
-  if (!TakeFrame(&width, &height)) return;
-  if (!EnsureTexture(width, height)) return;
+  int32_t kind = TakeFrame(&width, &height);
+  if (kind == kFrameNone || !EnsureTexture(width, height)) return;
   uint64_t start = SDL_GetPerformanceCounter();
-  SDL_UpdateTexture(g_win.texture, nullptr, g_uploadRgba, static_cast<int>(width * 4));
+  if (kind == kFrameRgba)
+    SDL_UpdateTexture(g_win.texture, nullptr, g_uploadRgba, static_cast<int>(width * 4));
+  else if (!ComposeIntoTexture())
+    return;
   ShowTexture();
   uint64_t us = (SDL_GetPerformanceCounter() - start) * 1000000 / SDL_GetPerformanceFrequency();
   if (us > g_maxUploadPresentUs) g_maxUploadPresentUs = us;
@@ -133,10 +179,14 @@ void WindowFreeFrames() {
   std::lock_guard<std::recursive_mutex> guard(WindowLock());
   free(g_frameRgba);
   free(g_uploadRgba);
+  free(g_frameIndices.indices);
+  free(g_uploadIndices.indices);
+  FreeBuffers(&g_composeScratch);
   g_frameRgba = g_uploadRgba = nullptr;
   g_frameCapacity = g_uploadCapacity = 0;
   g_frameWidth = g_frameHeight = 0;
-  g_frameReady = 0;
+  g_frameIndices = g_uploadIndices = IndexFrame{};
+  g_frameReady = kFrameNone;
 }
 
 void WindowSetTextureCreator(TextureCreator creator) {

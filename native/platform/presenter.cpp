@@ -16,6 +16,7 @@
 #include "platform/object_pool.h"
 #include "platform/platform_core.h"
 #include "platform/scaler.h"
+#include "platform/shadow.h"
 #include "runtime/log.h"
 
 namespace {
@@ -43,6 +44,7 @@ BITMAPINFO256 g_header;
 PresentBuffers g_presentBuffers;
 uint32_t g_copyWidth;
 uint32_t g_copyHeight;
+IndexFrame g_handIndices;
 
 // An unchanged frame is not composed or handed over again. Every call that
 // may change what the window should show (mode, source, sink) starts a new
@@ -76,18 +78,51 @@ int Hand(uint32_t width, uint32_t height) {
   return 1;
 }
 
+// The window layer composes plain frames itself, into its texture; a sink
+// and the overlay get composed pixels.
+bool HandsIndices() {
+  return __atomic_load_n(&g_presentSink, __ATOMIC_ACQUIRE) == nullptr && !(g_copySurface != nullptr && ShadowEnabled());
+}
+
+// Hands the copy's pixels and colours over; 0 when they were not taken.
+int HandIndices(uint32_t width, uint32_t height, int factor) {
+  IndexFrame& frame = g_handIndices;
+  uint64_t bytes = static_cast<uint64_t>(g_copyPitch) * height;
+  if (frame.capacity < bytes) {
+    auto* grown = static_cast<uint8_t*>(AllocFrameBuffer(bytes));
+    if (grown == nullptr) return 0;
+    free(frame.indices);
+    frame.indices = grown;
+    frame.capacity = bytes;
+  }
+  memcpy(frame.indices, g_copy, bytes);
+  memcpy(frame.colours, g_header.bmiColors, sizeof frame.colours);
+  frame.pitch = g_copyPitch;
+  frame.width = width;
+  frame.height = height;
+  frame.factor = factor;
+  return WindowTakeIndices(&frame);
+}
+
 void NoteShown(Shown kind, uint32_t epoch, int factor) {
   g_shown = kind;
   g_shownEpoch = epoch;
   g_shownFactor = factor;
 }
 
-// Under the lock: the source as the last handed-over frame had it.
-bool SourceUnchanged(uint64_t bytes) {
-  return g_shown == kShownFrame && g_shownEpoch == g_epoch && g_shownFactor == ComposeScaler() &&
-         g_copySurface == g_sourceSurface && g_copyPitch == g_sourcePitch && g_copyWidth == g_sourceWidth &&
-         g_copyHeight == g_sourceHeight && g_copyCapacity >= bytes &&
-         memcmp(g_header.bmiColors, g_colors, sizeof g_colors) == 0 && memcmp(g_copy, g_sourceBits, bytes) == 0;
+// Under the lock: the source has the size, pitch and surface of the copy.
+bool SameShape(uint64_t bytes) {
+  return g_copySurface == g_sourceSurface && g_copyPitch == g_sourcePitch && g_copyWidth == g_sourceWidth &&
+         g_copyHeight == g_sourceHeight && g_copyCapacity >= bytes;
+}
+
+// Where the copy first differs from the source, to a block; bytes when
+// nowhere. What comes before is already in the copy.
+uint64_t FirstDifference(uint64_t bytes) {
+  constexpr uint64_t kBlock = 4096;
+  for (uint64_t at = 0; at < bytes; at += kBlock)
+    if (memcmp(g_copy + at, g_sourceBits + at, bytes - at < kBlock ? bytes - at : kBlock) != 0) return at;
+  return bytes;
 }
 
 // Takes the copy under the lock: kTakeFrame when a frame was taken,
@@ -102,7 +137,11 @@ Take TakeFrame(uint32_t* width, uint32_t* height, uint8_t* modeSet, uint32_t* ep
   *epoch = g_epoch;
   if (g_sourceBits == nullptr || g_sourceWidth == 0 || g_sourceHeight == 0) return kTakeNone;
   uint64_t bytes = static_cast<uint64_t>(g_sourcePitch) * g_sourceHeight;
-  if (SourceUnchanged(bytes)) return kTakeUnchanged;
+  uint64_t from = SameShape(bytes) ? FirstDifference(bytes) : 0;
+  bool sameColours = memcmp(g_header.bmiColors, g_colors, sizeof g_colors) == 0;
+  if (from == bytes && sameColours && g_shown == kShownFrame && g_shownEpoch == g_epoch &&
+      g_shownFactor == ComposeScaler())
+    return kTakeUnchanged;
   if (g_copyCapacity < bytes) {
     auto* grown = static_cast<uint8_t*>(AllocFrameBuffer(bytes));
     if (grown == nullptr) return kTakeNone;
@@ -110,7 +149,7 @@ Take TakeFrame(uint32_t* width, uint32_t* height, uint8_t* modeSet, uint32_t* ep
     g_copy = grown;
     g_copyCapacity = bytes;
   }
-  memcpy(g_copy, g_sourceBits, bytes);
+  memcpy(g_copy + from, g_sourceBits + from, bytes - from);
   memcpy(g_header.bmiColors, g_colors, sizeof g_colors);
   g_copySurface = g_sourceSurface;
   g_copyPitch = g_sourcePitch;
@@ -152,12 +191,17 @@ int PresenterPass() {
     return 0;
   }
   if (taken == kTakeFrame) {
-    uint32_t outWidth = 0, outHeight = 0;
-    if (!ComposeFrame(&g_presentBuffers, g_copySurface, g_copy, g_copyPitch, width, height,
-                      reinterpret_cast<const uint8_t*>(g_header.bmiColors), &outWidth, &outHeight))
-      return 0;
-    if (!Hand(outWidth, outHeight)) return 0;
-    NoteShown(kShownFrame, epoch, ComposeScaler());
+    int factor = ComposeScaler();
+    if (HandsIndices()) {
+      if (!HandIndices(width, height, factor)) return 0;
+    } else {
+      uint32_t outWidth = 0, outHeight = 0;
+      if (!ComposeFrame(&g_presentBuffers, g_copySurface, g_copy, g_copyPitch, width, height,
+                        reinterpret_cast<const uint8_t*>(g_header.bmiColors), &outWidth, &outHeight))
+        return 0;
+      if (!Hand(outWidth, outHeight)) return 0;
+    }
+    NoteShown(kShownFrame, epoch, factor);
     return 1;
   }
   if (g_shown == kShownBlack && g_shownEpoch == epoch) return 0;
@@ -174,6 +218,8 @@ void PresenterFreeBuffers() {
   g_copyCapacity = 0;
   g_shown = kShownNothing;
   FreeBuffers(&g_presentBuffers);
+  free(g_handIndices.indices);
+  g_handIndices = IndexFrame{};
 }
 
 uint32_t PresenterNextWait(int64_t t0, int64_t t1, int64_t frequency) {

@@ -1,6 +1,7 @@
 // The presenter: a thread of its own that, about every 16 ms, copies the
-// primary's 8-bit pixels and colours when something marked them dirty,
-// composes a 0xFFRRGGBB frame and hands it to the window layer. A frame
+// primary's 8-bit pixels and colours when something marked them dirty and
+// hands them to the window layer, which composes them into its texture (a
+// sink, or the overlay, gets a composed 0xFFRRGGBB frame instead). A frame
 // equal to the last one handed over (same pixels, colours, scaler and size)
 // is neither composed nor handed over again. It guards
 // its shared state with the platform core's lock and never takes the
@@ -39,8 +40,7 @@ int PresenterPass();
 // Frees the presenter thread's copy and buffers.
 void PresenterFreeBuffers();
 
-// Where frames go: the window layer (its buffers swapped with the
-// presenter's, no copy) unless replaced (null restores it).
+// Where composed frames go instead of the window layer (null restores it).
 using PresentSink = void (*)(const void* pixels, uint32_t width, uint32_t height);
 void PresentSetSink(PresentSink sink);
 

@@ -169,6 +169,14 @@ void LookUp(const uint8_t* indices, uint64_t count, const uint32_t* table, uint3
   for (; i < count; ++i) pixels[i] = table[indices[i]];
 }
 
+// 0xFFRRGGBB for each of the 256 (blue, green, red, 0) colours.
+void ColourTable(const uint8_t* colours, uint32_t* table) {
+  for (int i = 0; i < 256; ++i) {
+    const uint8_t* c = colours + 4 * i;
+    table[i] = 0xFF000000u | static_cast<uint32_t>(c[2]) << 16 | static_cast<uint32_t>(c[1]) << 8 | c[0];
+  }
+}
+
 }  // namespace
 
 void* AllocFrameBuffer(uint64_t bytes) {
@@ -223,17 +231,34 @@ int ComposeScaler() {
 
 void ComposeResetScaler() { __atomic_store_n(&g_scaler, -1, __ATOMIC_RELEASE); }
 
+int ComposeIndices(PresentBuffers* scratch, const uint8_t* indices, int32_t pitch, uint32_t width, uint32_t height,
+                   int factor, const uint8_t* colours, uint32_t* pixels, uint64_t outPitch) {
+  uint32_t table[256];
+  ColourTable(colours, table);
+  uint64_t w = static_cast<uint64_t>(width) * factor;
+  if (factor < 2) {
+    for (uint32_t y = 0; y < height; ++y)
+      LookUp(indices + static_cast<int64_t>(y) * pitch, width, table, pixels + y * outPitch);
+    return 1;
+  }
+  if (!GrowBuffers(scratch, 0, w * factor)) return 0;
+  // Each source row is looked up while its scaled rows are still in cache.
+  std::vector<uint8_t> padding(3 * (static_cast<size_t>(width) + 2));
+  for (uint32_t y = 0; y < height; ++y) {
+    ScaleRow(indices, pitch, width, height, y, factor, scratch->indices, padding.data());
+    for (int k = 0; k < factor; ++k)
+      LookUp(scratch->indices + k * w, w, table, pixels + (static_cast<uint64_t>(y) * factor + k) * outPitch);
+  }
+  return 1;
+}
+
 int ComposeFrame(PresentBuffers* buffers, ShimSurface* source, const uint8_t* indices, int32_t pitch, uint32_t width,
                  uint32_t height, const uint8_t* colours, uint32_t* outWidth, uint32_t* outHeight) {
   int factor = ComposeScaler();
-  uint32_t table[256];
-  for (int i = 0; i < 256; ++i) {
-    const uint8_t* c = colours + 4 * i;
-    table[i] = 0xFF000000u | static_cast<uint32_t>(c[2]) << 16 | static_cast<uint32_t>(c[1]) << 8 | c[0];
-  }
   if (source != nullptr && ShadowEnabled()) {
     uint32_t plain[256];
-    for (int i = 0; i < 256; ++i) plain[i] = table[i] & 0xFFFFFF;
+    ColourTable(colours, plain);
+    for (uint32_t& colour : plain) colour &= 0xFFFFFF;
     int scale = ShadowScale();
     uint64_t count = static_cast<uint64_t>(width) * scale * height * scale;
     int own = scale == factor && factor >= 2;
@@ -247,19 +272,9 @@ int ComposeFrame(PresentBuffers* buffers, ShimSurface* source, const uint8_t* in
   }
   uint64_t w = static_cast<uint64_t>(width) * factor;
   uint64_t h = static_cast<uint64_t>(height) * factor;
-  if (!GrowBuffers(buffers, w * h, factor >= 2 ? w * h : 0)) return 0;
-  if (factor >= 2) {
-    // Each source row is looked up while its scaled rows are still in cache.
-    std::vector<uint8_t> padding(3 * (static_cast<size_t>(width) + 2));
-    uint64_t rowBytes = w * factor;
-    for (uint32_t y = 0; y < height; ++y) {
-      ScaleRow(indices, pitch, width, height, y, factor, buffers->indices + y * rowBytes, padding.data());
-      LookUp(buffers->indices + y * rowBytes, rowBytes, table, buffers->pixels + y * rowBytes);
-    }
-  } else {
-    for (uint32_t y = 0; y < height; ++y)
-      LookUp(indices + static_cast<int64_t>(y) * pitch, width, table, buffers->pixels + static_cast<uint64_t>(y) * w);
-  }
+  if (!GrowBuffers(buffers, w * h, 0) ||
+      !ComposeIndices(buffers, indices, pitch, width, height, factor, colours, buffers->pixels, w))
+    return 0;
   *outWidth = static_cast<uint32_t>(w);
   *outHeight = static_cast<uint32_t>(h);
   return 1;

@@ -33,6 +33,12 @@ void ScaleIndices(const uint8_t* indices, int32_t pitch, uint32_t width, uint32_
 int ComposeFrame(PresentBuffers* buffers, ShimSurface* source, const uint8_t* indices, int32_t pitch, uint32_t width,
                  uint32_t height, const uint8_t* colours, uint32_t* outWidth, uint32_t* outHeight);
 
+// The composition without the overlay, by a given factor, into pixels whose
+// rows are outPitch pixels apart; scratch holds scaled rows. 0 when scratch
+// cannot be grown.
+int ComposeIndices(PresentBuffers* scratch, const uint8_t* indices, int32_t pitch, uint32_t width, uint32_t height,
+                   int factor, const uint8_t* colours, uint32_t* pixels, uint64_t outPitch);
+
 // The factor chosen by the first call (1, 2 or 3); later calls keep it.
 int ComposeScaler();
 // Forgets the choice so the next call reads the variable again (tests).

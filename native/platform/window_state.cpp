@@ -23,6 +23,8 @@ uint32_t g_frameHeight;
 int32_t g_frameReady;
 uint8_t* g_uploadRgba;
 uint32_t g_uploadCapacity;
+IndexFrame g_frameIndices;
+IndexFrame g_uploadIndices;
 uint32_t g_textureWidth;
 uint32_t g_textureHeight;
 int32_t g_transitionVisible;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "platform/frame_upload.h"
 #include "platform/user_types.h"
 
 struct SDL_Window;
@@ -55,7 +56,10 @@ extern int32_t g_focused;
 extern uint8_t g_wantRelative;
 extern int32_t g_haveRelative;
 
-// Frame hand-over from the presenter thread, sizes in pixels.
+// Frame hand-over from the presenter thread, sizes in pixels. g_frameReady
+// says which waits: kFrameRgba (g_frameRgba) or kFrameIndices
+// (g_frameIndices).
+enum : int32_t { kFrameNone, kFrameRgba, kFrameIndices };
 extern uint8_t* g_frameRgba;
 extern uint32_t g_frameCapacity;
 extern uint32_t g_frameWidth;
@@ -63,6 +67,8 @@ extern uint32_t g_frameHeight;
 extern int32_t g_frameReady;
 extern uint8_t* g_uploadRgba;
 extern uint32_t g_uploadCapacity;
+extern IndexFrame g_frameIndices;
+extern IndexFrame g_uploadIndices;
 extern uint32_t g_textureWidth;
 extern uint32_t g_textureHeight;
 

@@ -83,7 +83,12 @@ void MakeDebris(OriginalShip* ship, uint32_t index) {
                            kDebrisFirst + static_cast<uint32_t>(OriginalRand()) % kDebrisKinds);
 }
 
-uint32_t Taken(uint32_t before, uint32_t after) { return before > after ? before - after : 0; }
+// How many of *count the loss took; the count is read before the loss runs.
+uint32_t Taken(OriginalShip* ship, const uint32_t* count, uint32_t (*loss)(OriginalShip*, uint32_t)) {
+  uint32_t before = *count;
+  uint32_t after = loss(ship, kSurvivorsEach);
+  return before > after ? before - after : 0;
+}
 
 void SurvivorsLeave(OriginalShip* ship) {
   auto gold = static_cast<int32_t>(std::min<uint32_t>(ship->shipGold, kPlunderGold));
@@ -91,9 +96,9 @@ void SurvivorsLeave(OriginalShip* ship) {
   float jewels = std::min(1.0f, ship->cargoAmounts[kCommodityJewels]);
   ship->cargoAmounts[kCommodityJewels] -= jewels;
   CreateOriginalClass14Entity(ship, 0, 0, 0, gold, jewels);
-  uint32_t sailors = Taken(ship->sailorCount, ApplyOriginalShipField498Loss(ship, kSurvivorsEach));
-  uint32_t marines = Taken(ship->marineCount, ApplyOriginalShipField4a0Loss(ship, kSurvivorsEach));
-  uint32_t gunners = Taken(ship->gunnerCount, ApplyOriginalShipField49cLoss(ship, kSurvivorsEach));
+  uint32_t sailors = Taken(ship, &ship->sailorCount, ApplyOriginalShipField498Loss);
+  uint32_t marines = Taken(ship, &ship->marineCount, ApplyOriginalShipField4a0Loss);
+  uint32_t gunners = Taken(ship, &ship->gunnerCount, ApplyOriginalShipField49cLoss);
   CreateOriginalClass14Entity(ship, static_cast<int32_t>(marines), static_cast<int32_t>(sailors),
                               static_cast<int32_t>(gunners), 0, 0.0f);
 }

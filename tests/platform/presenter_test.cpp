@@ -88,6 +88,28 @@ TEST_F(Presenter, AnUnchangedFrameIsNotHandedOverAgain) {
   EXPECT_EQ(CaughtFrames().back().pixels[1], 0xFF000000u) << "composed with the new colours";
 }
 
+// Only what follows the first difference is copied again: every change,
+// however far into the picture, and however many, reaches the frame.
+TEST_F(Presenter, ChangesPastAnEqualStartReachTheFrame) {
+  PresentSetDisplayMode(nullptr, 800, 600);
+  constexpr uint32_t kSide = 100;  // 10000 bytes: three 4 KB blocks
+  Show(std::vector<uint8_t>(kSide * kSide, 1), kSide, kSide, kSide);
+  ASSERT_EQ(PresenterPass(), 1);
+  struct Step {
+    std::vector<uint32_t> at;
+  } steps[] = {{{9999}}, {{4095, 4096}}, {{0, 8191, 8192}}, {{5000}}};
+  uint8_t value = 2;
+  for (const Step& step : steps) {
+    for (uint32_t at : step.at) picture_[at] = value;
+    PresentMarkDirty();
+    ASSERT_EQ(PresenterPass(), 1);
+    std::vector<uint32_t> expected(picture_.size());
+    for (size_t i = 0; i < picture_.size(); ++i) expected[i] = Colour(picture_[i]);
+    EXPECT_EQ(CaughtFrames().back().pixels, expected) << "changed at " << step.at[0];
+    ++value;
+  }
+}
+
 TEST_F(Presenter, BlackFrameWithoutSourceAndNothingWithoutMode) {
   PresentMarkDirty();
   EXPECT_EQ(PresenterPass(), 0);  // no display mode yet

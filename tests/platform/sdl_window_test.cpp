@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/ddraw_types.h"
 #include "platform/frame_upload.h"
 #include "platform/scaler.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "platform/presenter.h"
 #include "platform/sdl_pump.h"
 #include "platform/system_metrics.h"
 #include "platform/window.h"
@@ -359,6 +361,77 @@ TEST_F(Window, TakenFrameBuffersAreSwappedNotCopied) {
   uint64_t small = 4;
   EXPECT_EQ(WindowTakeRgba(&tooSmall, &small, 4, 3), 0) << "a buffer smaller than the frame is refused";
   free(tooSmall);
+}
+
+// From the presenter's pass to the screen: the 8-bit frame (its pitch gap
+// never shown) is composed by the window thread into the texture, at the
+// scaler's factor, with the colours it was handed with.
+TEST_F(Window, IndexFramesAreComposedIntoTheTexture) {
+  if (g_win.renderer == nullptr) GTEST_SKIP() << "the dummy driver gave no renderer";
+  PALETTEENTRY entries[256];
+  for (int i = 0; i < 256; ++i)
+    entries[i] = {static_cast<uint8_t>(255 - i), static_cast<uint8_t>(2 * i), static_cast<uint8_t>(i), 0};
+  struct Case {
+    const char* scaler;
+    uint32_t width, height;
+    int32_t pitch;
+  } cases[] = {{"none", 800, 600, 808}, {"scale2x", 400, 300, 416}};
+  for (const Case& c : cases) {
+    setenv("SALTMARROW_SCALER", c.scaler, 1);
+    ComposeResetScaler();
+    // Vertical stripes: scale2x doubles them plainly.
+    std::vector<uint8_t> picture(static_cast<size_t>(c.pitch) * c.height, 0xEE);
+    for (uint32_t y = 0; y < c.height; ++y)
+      for (uint32_t x = 0; x < c.width; ++x) picture[y * c.pitch + x] = static_cast<uint8_t>(1 + x * 9 / c.width);
+    PresentSetDisplayMode(WindowToken(), 800, 600);
+    PresentSetPalette(entries);
+    PresentSetSource(nullptr, picture.data(), c.width, c.height, c.pitch);
+    uint64_t uploads = g_uploadCount;
+    ASSERT_EQ(PresenterPass(), 1) << c.scaler;
+    PumpSdl();
+    EXPECT_EQ(g_uploadCount, uploads + 1) << c.scaler;
+    SDL_RenderCopy(g_win.renderer, g_win.texture, nullptr, nullptr);
+    std::vector<uint32_t> back(800 * 600);
+    ASSERT_EQ(SDL_RenderReadPixels(g_win.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, back.data(), 800 * 4), 0);
+    int wrong = 0;
+    uint32_t factor = 800 / c.width;
+    for (uint32_t y = 0; y < 600; ++y)
+      for (uint32_t x = 0; x < 800; ++x) {
+        uint8_t i = picture[y / factor * c.pitch + x / factor];
+        uint32_t expected = 0xFF000000u | static_cast<uint32_t>(255 - i) << 16 |
+                            static_cast<uint32_t>(2 * i & 0xFF) << 8 | i;
+        if ((back[y * 800 + x] | 0xFF000000u) != expected && ++wrong <= 3)
+          ADD_FAILURE() << c.scaler << " pixel " << x << "," << y << ": " << std::hex << back[y * 800 + x];
+      }
+    EXPECT_EQ(wrong, 0) << c.scaler;
+    PresentSetSource(nullptr, nullptr, 0, 0, 0);
+    PresentRestoreDisplayMode();
+    PresenterFreeBuffers();
+  }
+  unsetenv("SALTMARROW_SCALER");
+  ComposeResetScaler();
+}
+
+TEST_F(Window, IndexFramesOutOfBoundsAreRefused) {
+  uint8_t pixels[16] = {};
+  struct Case {
+    const char* what;
+    uint64_t capacity;
+    int32_t pitch;
+    uint32_t width, height;
+    int32_t factor;
+  } cases[] = {
+      {"a buffer smaller than pitch x height", 15, 4, 4, 4, 1},
+      {"a pitch narrower than the width", 16, 3, 4, 4, 1},
+      {"a factor beyond 3", 16, 4, 4, 4, 4},
+      {"a factor of 0", 16, 4, 4, 4, 0},
+      {"no rows", 16, 4, 4, 0, 1},
+  };
+  for (const Case& c : cases) {
+    IndexFrame frame{pixels, c.capacity, c.pitch, c.width, c.height, c.factor, {}};
+    EXPECT_EQ(WindowTakeIndices(&frame), 0) << c.what;
+    EXPECT_EQ(frame.indices, pixels) << c.what << ": the presenter keeps its buffer";
+  }
 }
 
 TEST_F(Window, CreationLogAndWindowFacts) {

@@ -1,6 +1,8 @@
 // The credits: the start-up panel's text, and the credits view built from
 // its files, whose nine name controls publish a name on entering and its
-// variant on pressing while other ids publish nothing.
+// variant on pressing while other ids publish nothing; the view entered as
+// a saved game enters it, after the menu's teardown, under the UI lock,
+// with the restoring flag set and the palette worker running its fades.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,6 +13,9 @@
 
 #include "fixtures/raw_table_writer.h"
 #include "gfx/tooltip.h"
+#include "gfx/ui_root.h"
+#include "os/handle.h"
+#include "runtime/file_wrappers.h"
 #include "shell/credits.h"
 #include "shell/startup_menu_fixture.h"
 
@@ -76,6 +81,39 @@ TEST_F(Credits, WithoutItsLayoutTheViewBuildsNoWindow) {
   InitializeCreditsView(nullptr);
   EXPECT_EQ(g_creditsViewRoot, nullptr);
   EXPECT_EQ(g_activeViewId, kViewCredits);
+}
+
+TEST_F(Credits, ASavedGameNamingTheViewEntersItAfterTheMenusTeardown) {
+  OpenMenu();  // the start-up menu's load panel restores the game
+  // What the reader does before it enters the saved view.
+  g_teardownViewCallback(nullptr);
+  g_teardownViewCallback = nullptr;
+  g_targetFrameRate = 20;
+  g_presentationFlags = kPresentationCampaignActive | kPresentationRestoring;
+  BindDevicePalette(0x00ffffff);
+  HANDLE worker = StartPaletteWorkerThread();
+  ASSERT_NE(worker, nullptr);
+  EnterOriginalUiLock();
+  InitializeCreditsView(nullptr);
+  LeaveOriginalUiLock();
+
+  EXPECT_EQ(g_activeViewId, kViewCredits);
+  EXPECT_EQ(g_activeSimState, 0u);
+  EXPECT_EQ(g_targetFrameRate, 20u) << "the frame rate is the previous view's";
+  EXPECT_EQ(g_teardownViewCallback, TeardownCreditsView);
+  EXPECT_EQ(g_mainMenuUiRoot, nullptr);
+  ASSERT_TRUE(IsOpen(g_creditsViewRoot));
+  EXPECT_EQ(g_presentationFlags & (kPresentationCampaignActive | kPresentationRestoring),
+            kPresentationCampaignActive | kPresentationRestoring)
+      << "the reader clears the restoring flag itself";
+  WaitForOriginalPaletteTransition();
+  EXPECT_EQ(g_currentPalette[7] & 0xffffff, 0x403020u) << "faded in to the credits palette";
+  Send(g_creditsViewRoot, kUiEventEnter, 4);
+  EXPECT_STREQ(g_tooltipTextBuffer, kCreditsActiveText[3]);
+
+  __atomic_or_fetch(&g_presentationFlags, kPresentationQuitting, __ATOMIC_ACQ_REL);
+  while (WaitForSingleObject(worker, 10) == WAIT_TIMEOUT) ResumeOriginalPaletteWorker();
+  CloseHandle(worker);
 }
 
 }  // namespace

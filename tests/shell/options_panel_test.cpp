@@ -1,14 +1,20 @@
 // The start-up options panel: sliders start from the settings, the volume
 // sliders' levels (the ambient level three quarters of the effects), the
 // music switch restarting the last track, frame lock at once, detail and
-// speeds on leaving, and the options file written then.
+// speeds on leaving, the options file written then, and the speech sample:
+// one adviser clip drawn from the table in place of the playing one.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 #include "audio/image_vars.h"
 #include "fixtures/options_writer.h"
+#include "runtime/random.h"
+#include "shell/movie_queue.h"
+#include "shell/options_settings.h"
 #include "shell/options_file.h"
 #include "shell/startup_menu_fixture.h"
 #include "world/image_vars.h"
@@ -115,6 +121,28 @@ TEST_F(OptionsPanel, FrameLockAtOnceDetailAndSpeedsOnLeavingIntoTheFile) {
   Click(panel_, 99);
   EXPECT_EQ(og_alias_g_scrollSpeedSetting, 1024);
   EXPECT_EQ(g_presentationFlags & (kPresentationDetailHigh | kPresentationDetailMedium), 0u);
+}
+
+TEST_F(OptionsPanel, ReleasingTheSpeechSliderQueuesOneClipOfTheTableInPlaceOfThePlayingOne) {
+  const uint32_t savedRand = g_holdrand;
+  g_holdrand = 1;
+  RequestOriginalQueuedMovie(g_optionsMovieClips[16], 0, 0, nullptr, 0);
+  RequestOriginalQueuedMovie(g_optionsMovieClips[5], 0, 0, nullptr, 0);
+  ASSERT_EQ(StartOriginalQueuedMovies(), 1);  // the first plays (its file is missing: it stays until a pass)
+  ASSERT_NE(g_currentMovie, nullptr);
+  const std::set<std::string> table(g_optionsMovieClips, g_optionsMovieClips + kOptionsMovieClipCount);
+  std::set<std::string> drawn;
+  for (int release = 0; release < 300; ++release) {
+    Click(panel_, 22);
+    ASSERT_EQ(g_currentMovie, nullptr) << "the playing clip is closed";
+    ASSERT_NE(g_movieQueueHead, nullptr);
+    ASSERT_EQ(g_movieQueueHead->next, nullptr) << "the queue holds the new clip alone";
+    EXPECT_EQ(g_movieQueueHead->slotFlags, kMovieRequestInUse | kMovieRequestHold);
+    drawn.insert(reinterpret_cast<const char*>(g_movieQueueHead->path));
+  }
+  EXPECT_EQ(drawn, table) << "every entry is drawn, the last one too";
+  ResetOriginalMovieRequests(1);
+  g_holdrand = savedRand;
 }
 
 }  // namespace

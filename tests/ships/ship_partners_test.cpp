@@ -1,5 +1,6 @@
 // Boarding partners: who leads a pair, the fouling rules, the boarding's
-// start, the defender's strike and a failed boarding's hold.
+// start, the defender's strike and a failed boarding's hold and release
+// roll.
 #include "ships/ship_partners.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "battle_ship_fixture.h"
 #include "entity/entity.h"
 #include "gfx/animation_bundle.h"
+#include "runtime/random.h"
+#include "ships/battle_update.h"
 #include "ships/image_vars.h"
 #include "ships/ship_condition.h"
 #include "ships/ship_motion.h"
@@ -34,6 +37,13 @@ class ShipPartners : public BattleShips {
   static void* Callback(const OriginalShip* ship) { return ship->header.updateCallback; }
   template <typename F>
   static void* As(F f) { return reinterpret_cast<void*>(f); }
+  // Seeds the generator so that its next draw has the low seven bits given.
+  static void SeedForNextRoll(uint32_t roll) {
+    for (uint32_t seed = 1;; ++seed) {
+      OriginalSrand(seed);
+      if (static_cast<uint32_t>(OriginalRand() & 0x7f) == roll) return OriginalSrand(seed);
+    }
+  }
 
  private:
   OriginalAnimationNode nodes_[9]{};
@@ -72,6 +82,21 @@ TEST_F(ShipPartners, FoulingWaitsForTheCooldownUnlessForcedAndSparesRowingBoats)
   OriginalShip* c = Crewed(Ship(1, 1, 2000000, 2000000));
   LinkOriginalShipPartnersForRelease004ceab0(c, boat, -1, 0, 0);
   EXPECT_EQ(c->panelPartner, nullptr);
+}
+
+TEST_F(ShipPartners, ASeparatedShipCanBeFouledAgainAfterSeventyBattleFrames) {
+  OriginalShip* a = Crewed(Ship(1, 1, 2000000, 2000000));
+  OriginalShip* b = Crewed(Ship(2, 2, 2000000, 2000400));
+  a->header.flags |= kShipFullRate;
+  UpdateOriginalShipPartnerMotion(a, b);  // moved as one of a pair
+  for (int frame = 1; frame < kPartnerCooldownFrames; ++frame) {
+    UpdateOriginalBattleShipVisualState(a);
+    LinkOriginalShipPartnersForRelease004ceab0(a, b, -1, 0, 0);
+    ASSERT_EQ(a->panelPartner, nullptr) << frame;
+  }
+  UpdateOriginalBattleShipVisualState(a);
+  LinkOriginalShipPartnersForRelease004ceab0(a, b, -1, 0, 0);
+  EXPECT_TRUE(Linked(a, b));
 }
 
 TEST_F(ShipPartners, ACrewlessBoatFouledAgainstItsShipIsTakenBack) {
@@ -134,6 +159,36 @@ TEST_F(ShipPartners, AFailedBoardingHoldsThePairUntilItsTimerRunsOut) {
   EXPECT_EQ(enemy->panelPartner, nullptr);
   EXPECT_EQ(flagship->panelPartner, nullptr);
   EXPECT_EQ(enemy->statusMode, kStatusFree);
+}
+
+TEST_F(ShipPartners, AFouledShipBreaksFreeEarlyByItsOwnCrewTiersRollOnEvery128thFrame) {
+  // The roll is percent / 101 of a draw's low seven bits: chance c frees on
+  // a roll of c - 1 and holds on c; off the 128th frame nothing is rolled.
+  struct Case {
+    uint8_t tier;
+    uint32_t roll;
+    bool onCadence;
+    bool free;
+  } cases[] = {
+      {0, 0, true, true},   {0, 1, true, false},   {1, 9, true, true},  {1, 10, true, false},
+      {2, 19, true, true},  {2, 20, true, false},  {3, 29, true, true}, {3, 30, true, false},
+      {3, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    OriginalShip* enemy = Crewed(Ship(1, 1, 2000000, 2000000));
+    AddOriginalShipQuantity4a0(flagship, 20);
+    Pair(flagship, enemy);
+    AdvanceOriginalShipPartnerTransition004cf8e0(flagship);
+    ASSERT_TRUE(Linked(flagship, enemy));
+    enemy->crewTier = c.tier;
+    flagship->crewTier = 3;  // the partner's tier plays no part
+    og_pack_g_currentEntityCadence = enemy->header.cadenceTag + (c.onCadence ? 128 : 64);
+    SeedForNextRoll(c.roll);
+    UpdateOriginalShipPartnerRelease004c2e90(&enemy->header);
+    EXPECT_EQ(enemy->panelPartner == nullptr, c.free) << int{c.tier} << " roll " << c.roll;
+    EXPECT_EQ(flagship->panelPartner == nullptr, c.free) << int{c.tier} << " roll " << c.roll;
+    UnlinkOriginalShipPartner(flagship);
+  }
 }
 
 TEST_F(ShipPartners, APartnerThatIsGoneOrNamesNoShipDissolvesThePair) {

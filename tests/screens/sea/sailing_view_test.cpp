@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entity/entity_update.h"
+#include "fixtures/sailing_flag_writer.h"
 #include "gfx/control_geometry.h"
 #include "sailing_view_fixture.h"
 #include "screens/sea/caribbean_map_view.h"
@@ -71,6 +72,31 @@ TEST_F(SailingView, ARestoredGameKeepsItsShipsButNoFormerVoices) {
     EXPECT_EQ(r.flagSound.table, nullptr);
     EXPECT_EQ(r.flagSound.volume, 0);
     EXPECT_EQ(r.currentAnimation, -1);
+  }
+}
+
+// A saved game's flag animations and banners point into the saving run's
+// bundles: entering the view on the restored block starts every flag from
+// no animation, with this run's banner.
+TEST_F(SailingView, TheRestoredFlagBlocksAnimationsAndBannersGiveWayOnEntry) {
+  SailingFlagFixture records[5];
+  for (uint32_t i = 0; i < 5; ++i) {
+    records[i].bannerFrame = 0x7100000u + i;
+    records[i].animation[0] = 0x7200000u + i, records[i].animation[1] = 0x7300000u + i;
+    records[i].animation[4] = 9;
+  }
+  std::vector<uint8_t> block = WriteSailingFlagBlock(records);
+  ASSERT_EQ(RestoreOriginalSailingFlagRecords(block.data(), static_cast<uint32_t>(block.size())), 1);
+  ASSERT_NE(g_sailingFlagRecords[0].flagAnimation.node, nullptr) << "the block carries the stale references";
+  g_presentationFlags |= kPresentationRestoring;
+  Load();
+  const void* banner = g_sailingFlagRecords[0].bannerFrame;
+  EXPECT_NE(banner, nullptr);
+  for (const OriginalSailingFlagRecord& r : g_sailingFlagRecords) {
+    EXPECT_EQ(r.flagAnimation.node, nullptr);
+    EXPECT_EQ(r.flagAnimation.stepNode, nullptr);
+    EXPECT_EQ(r.flagAnimation.countdown, 0u);
+    EXPECT_EQ(r.bannerFrame, banner) << "one banner of this run's bundle for all";
   }
 }
 

@@ -250,4 +250,21 @@ TEST_F(Impacts, TheCarriersFileFormRoundTripsWithItsTargetZeroExtended) {
   EXPECT_EQ(std::memcmp(file, again, sizeof file), 0);
 }
 
+TEST_F(Impacts, AHitMarksTheTargetsWholeFleetAsAttackedEvenWithNoDamageLeft) {
+  // The player's shot marks the fleet with state flag 2, anyone else's with 0;
+  // either way the shooter's allegiance bit is set on every member.
+  OriginalShip* mate = Warship(1, 2, 3000, 2000, 0);
+  AttachOriginalShipToFleet(mate, b);
+  for (uint8_t shooter : {kAllegiancePlayer, uint8_t{1}}) {
+    for (OriginalShip* ship : {b, mate}) ship->encounterFlags = 0, ship->offenceMask = 0;
+    OriginalImpactCarrier* carrier = Shot(b, kFireMiddleHull, kShotRound, 0, 10, 2000, 0);
+    carrier->shooterAllegiance = shooter;
+    ASSERT_EQ(FlyToHit(carrier), 1);
+    for (OriginalShip* ship : {b, mate}) {
+      EXPECT_EQ(ship->encounterFlags & 2, shooter == kAllegiancePlayer ? 2u : 0u) << int{shooter};
+      EXPECT_EQ(ship->offenceMask, 1u << shooter) << int{shooter};
+    }
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // missing parts after the resets.
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "battle_fixture.h"
 #include "ships/ship_fire.h"
 #include "ships/ship_fire_steps.h"
@@ -160,6 +162,28 @@ TEST_F(Fire, OnlySailingShipsBurnAndOnlyOnTheirCadence) {
   og_pack_g_currentEntityCadence = 4;  // a smoke frame, not a fire frame
   UpdateOriginalShipAttachmentProduction(s);
   EXPECT_EQ(s->sideGroups[0].condition, 255);
+}
+
+TEST_F(Fire, ABurningShipSetsPartsAlightDownwindWithinReachOnly) {
+  // The wind blows from S toward larger x: bearings 32 to 95 of S lie downwind.
+  s->windDirection = 192;
+  s->header.flags |= kShipFireShip;
+  s->burningParts = kBurningParts;
+  OriginalShip* downwind = Warship(1, 3, 1500, 0, 0);
+  OriginalShip* upwind = Warship(1, 3, -1500, 0, 0);
+  OriginalShip* far = Warship(1, 3, 2100, 300, 0);
+  SeeEachOther({s, downwind, upwind, far});
+  int caught = 0;
+  og_pack_g_currentEntityCadence = 0;
+  for (int step = 0; step < 40; ++step) {
+    downwind->burningParts = 0;
+    Frames(16);
+    EXPECT_LE(std::popcount(downwind->burningParts), 2);
+    caught += downwind->burningParts != 0;
+  }
+  EXPECT_GT(caught, 0);
+  EXPECT_EQ(upwind->burningParts, 0u);
+  EXPECT_EQ(far->burningParts, 0u);
 }
 
 }  // namespace

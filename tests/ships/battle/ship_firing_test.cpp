@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "ships/ship_firing_steps.h"
 
 namespace {
 
@@ -231,6 +232,33 @@ TEST_F(Firing, WithoutAFreeCarrierTheGroupStillPaysReloadsAndSounds) {
   EXPECT_EQ(a->sideGroups[2].reloadTimer, 100);
   EXPECT_EQ(a->shotUnits, 10000u - 10u);
   EXPECT_EQ(SoundEntries().size(), 1u);
+}
+
+TEST_F(Firing, FireAtAPointIgnoresShipsReachesTwiceAsFarAndMakesProjectiles) {
+  Arm(a, 2, 3, 6);
+  OriginalShip* c = Warship(1, 3, 6000, 0, 0);  // in the way, and never a target
+  SeeEachOther({a, b, c});
+  // The reach counts from the group's firing point, on the beam of the hull.
+  BroadsideFiringPoint points[6]{};
+  BuildOriginalBroadsidePoints(a, points);
+  const int32_t reach = 2 * og_alias_g_shipTargetSearchRange;
+  ASSERT_EQ(points[2].y, 0);
+  EXPECT_FALSE(RequestOriginalShipFiring(a, nullptr, kFireAtPoint, points[2].x + reach, 0));
+  EXPECT_FALSE(RequestOriginalShipFiring(a, nullptr, kFireAtPoint, -5000, 0));  // off the starboard arc
+  EXPECT_TRUE(Spies().projectiles.empty());
+  const int32_t x = points[2].x + reach - 1;
+  EXPECT_TRUE(RequestOriginalShipFiring(a, nullptr, kFireAtPoint, x, 0));
+  ASSERT_EQ(Spies().projectiles.size(), 3u);  // one a cannon
+  for (const Projectile& p : Spies().projectiles) {
+    EXPECT_EQ(p.x, points[2].x);
+    EXPECT_EQ(p.targetX, x);
+    EXPECT_EQ(p.targetY, 0);
+    EXPECT_EQ(p.height, 14);  // the start height of a type-1 ship
+  }
+  EXPECT_TRUE(Carriers().empty());
+  EXPECT_EQ(a->sideGroups[2].reloadTimer, 25);  // six gunners a cannon count at a point
+  EXPECT_EQ(a->shotUnits, 10000u - 30u);
+  EXPECT_EQ(SoundEntries(), std::vector<int32_t>{9});
 }
 
 }  // namespace

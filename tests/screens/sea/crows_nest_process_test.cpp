@@ -1,0 +1,108 @@
+// The way from the Caribbean map into the sailing view and back, in the
+// real game on the demo tree: the real start-up runs headless in a child of
+// this test binary; on the map of a new game a helper thread clicks the
+// Crow's Nest button and "Yes" on the leaving confirmation; in the sailing
+// view, once its first refresh advises the way to the map, it clicks "Go to
+// Map Screen", first answers "No" (the view runs on), then "Yes", and waits
+// for the map. The window's close, also after a step that never came, ends
+// the child.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../app/child_game_driver.h"
+#include "new_game_request.h"
+#include "gfx/image_vars.h"
+#include "gfx/ui_root_types.h"
+#include "platform/window_messages.h"
+#include "runtime/log.h"
+#include "screens/sea/image_vars.h"
+#include "shell/image_vars.h"
+
+namespace {
+
+using namespace child_game;
+
+constexpr char kChild[] = "CrowsNestProcess.Child";
+constexpr char kModeVariable[] = "SM_CROWS_NEST_CHILD";
+constexpr int16_t kStartYear = 1650;
+constexpr uint8_t kStartTown = 48;
+constexpr int32_t kCrowsNestButton = 1004, kMapScreenButton = 84;
+constexpr int32_t kMessageControl = 2, kYes = 3, kNo = 4;
+
+const char* ConfirmationText() {
+  OriginalControlNode* message = FindOriginalRootControl(g_leavingConfirmRoot, kMessageControl);
+  const char* text = message != nullptr ? OriginalPayloadTarget<const char>(message->value) : nullptr;
+  return text != nullptr ? text : "";
+}
+
+// Clicks the button, waits for the confirmation and logs its message.
+bool AskToLeave(const char* where, int32_t button) {
+  if (!ClickControl(g_currentUiRoot, button) || !WaitFor([] { return IsOpen(g_leavingConfirmRoot); })) return false;
+  ReferenceLog("crows nest e2e: %s asks \"%s\", simulation state %u", where, ConfirmationText(), g_activeSimState);
+  return true;
+}
+
+bool Answer(int32_t button) {
+  SDL_Delay(2 * kSettleMs);
+  return ClickControl(g_leavingConfirmRoot, button) && WaitFor([] { return !IsOpen(g_leavingConfirmRoot); });
+}
+
+bool MapButtonAdvised() {
+  OriginalControlNode* button = FindOriginalRootControl(g_currentUiRoot, kMapScreenButton);
+  return button != nullptr && (button->flags & kControlDisabled) == 0;
+}
+
+void Steps() {
+  if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
+  Focus();
+  RequestDemoNewGame(kStartYear, kStartTown);
+  if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
+  SDL_Delay(4 * kSettleMs);
+  if (!AskToLeave("map", kCrowsNestButton) || !Answer(kYes)) return;
+  if (!WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 60)) return;
+  ReferenceLog("crows nest e2e: sailing view, simulation state %u", g_activeSimState);
+  // The map button starts not advised, so the pointer finds nothing there,
+  // until the view's first refresh finds no hostile fleet near.
+  if (!WaitFor(MapButtonAdvised, 60)) return;
+  if (!AskToLeave("sailing view", kMapScreenButton) || !Answer(kNo)) return;
+  ReferenceLog("crows nest e2e: stayed, view %u, simulation state %u", g_activeViewId, g_activeSimState);
+  if (!AskToLeave("sailing view", kMapScreenButton) || !Answer(kYes)) return;
+  if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); }, 60)) return;
+  ReferenceLog("crows nest e2e: back on the map");
+}
+
+void Drive(std::string) {
+  Steps();
+  if (g_uiRenderContext != nullptr) PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+
+TEST(CrowsNestProcess, Child) {
+  const char* mode = getenv(kModeVariable);
+  if (mode == nullptr) GTEST_SKIP() << "runs as the child of the other CrowsNestProcess test";
+  RunChildGame(Drive, mode);
+}
+
+TEST(CrowsNestProcess, TheMapsCrowsNestButtonReachesTheSailingViewAndItsMapButtonReturns) {
+  ChildRun run = RunChild(kChild, kModeVariable, "crows-nest", "120000");
+  EXPECT_TRUE(run.result.exited && run.result.exitCode == 0) << run.result.standardError;
+  const std::string leave =
+      "crows nest e2e: sailing view asks \"Are you sure you want to go to The Map?\", simulation state 0";
+  // The open confirmation holds the sailing clock; "No" lets it run again.
+  std::vector<std::string> expected = {
+      "crows nest e2e: map asks \"Are you sure you want to go to Crow's Nest View?\", simulation state 0",
+      "crows nest e2e: sailing view, simulation state 2",
+      leave,
+      "crows nest e2e: stayed, view 2, simulation state 2",
+      leave,
+      "crows nest e2e: back on the map",
+  };
+  std::vector<std::string> seen;
+  for (const std::string& line : run.log)
+    if (line.rfind("crows nest e2e: ", 0) == 0) seen.push_back(line);
+  EXPECT_EQ(seen, expected);
+}
