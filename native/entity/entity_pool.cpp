@@ -3,6 +3,7 @@
 #include "entity/action_tree.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
+#include "entity/record_zeroing.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
 #include "shell/image_vars.h"
@@ -61,6 +62,11 @@ bool RefuseDoubleRelease(OriginalEntity* entity) {
 
 void UnlinkFromClassList(OriginalEntity* entity) {
   OriginalEntityClassSlot& slot = SlotOf(entity);
+  if (slot.head == entity && slot.count != 0) {  // the newest, as most released effects are
+    slot.head = entity->classNext;
+    --slot.count;
+    return;
+  }
   void** link = &slot.head;
   for (uint32_t i = 0; *link != nullptr && i < slot.count; ++i) {
     auto* at = static_cast<OriginalEntity*>(*link);
@@ -89,19 +95,16 @@ void ReleaseRingByMask(void* head, uint32_t count, uint32_t classMask) {
   }
 }
 
-}  // namespace
-
-OriginalEntity* AllocateOriginalEntityByClass(uint32_t entityClass) {
-  if (entityClass == 0 || entityClass > kEntityClassCount) return nullptr;
-  OriginalEntityClassSlot& slot = g_entityClassSlots[entityClass];
-  uint32_t size = OriginalEntityClassAllocationSize(entityClass, slot.recordSize);
+// A record of the class from its pool or the heap, or null.
+inline OriginalEntity* TakeEntityRecord(OriginalEntityClassSlot& slot, uint32_t entityClass) {
   auto* entity = static_cast<OriginalEntity*>(slot.pool);
-  if (entity != nullptr)
-    slot.pool = entity->classNext;
-  else
-    entity = static_cast<OriginalEntity*>(g_entityBlockAllocator(size));
-  if (entity == nullptr) return nullptr;
-  std::memset(entity, 0, size);
+  if (entity == nullptr) return static_cast<OriginalEntity*>(g_entityBlockAllocator(kEntityRecordBytes[entityClass]));
+  slot.pool = entity->classNext;
+  return entity;
+}
+
+// The zeroed record's header and its lists.
+inline OriginalEntity* LinkNewEntity(OriginalEntity* entity, OriginalEntityClassSlot& slot, uint32_t entityClass) {
   LinkEntityBeforeHead(entity, &og_alias_g_activeEntityHead, &og_alias_g_activeEntityCount);
   entity->classNext = slot.head;
   slot.head = entity;
@@ -113,21 +116,75 @@ OriginalEntity* AllocateOriginalEntityByClass(uint32_t entityClass) {
   return entity;
 }
 
-OriginalEntity* ReleaseOriginalEntity(OriginalEntity* entity) {
-  if (entity == nullptr || RefuseDoubleRelease(entity)) return entity;
-  // Most releases are of effects, neither selected nor inactive nor in need
-  // of a clean-up: they skip those calls.
-  if ((entity->flags & kEntitySelected) != 0 || entity->flaggedNext != 0) RemoveOriginalEntityFromFlaggedList(entity);
-  if ((entity->classBit & kEntityClassesWithCleanup) != 0) RunOriginalEntityClassCleanup(entity);
-  if ((entity->flags & kEntityInactive) != 0) RestoreOriginalEntityToActiveList(entity);
+// The allocation twice over: with the C library's zeroing, and with the
+// 32-byte stores inlined where the processor has them. A record from the
+// heap takes the plain way, so the pool's way makes no call.
+__attribute__((noinline)) OriginalEntity* AllocateEntityPlain(uint32_t entityClass) {
+  OriginalEntityClassSlot& slot = g_entityClassSlots[entityClass];
+  OriginalEntity* entity = TakeEntityRecord(slot, entityClass);
+  if (entity == nullptr) return nullptr;
+  std::memset(entity, 0, kEntityRecordBytes[entityClass]);
+  return LinkNewEntity(entity, slot, entityClass);
+}
+
+__attribute__((target("avx"))) OriginalEntity* AllocateEntityWide(uint32_t entityClass) {
+  OriginalEntityClassSlot& slot = g_entityClassSlots[entityClass];
+  auto* entity = static_cast<OriginalEntity*>(slot.pool);
+  if (entity == nullptr) return AllocateEntityPlain(entityClass);
+  slot.pool = entity->classNext;
+  ZeroEntityRecordWide(entity, entityClass);
+  return LinkNewEntity(entity, slot, entityClass);
+}
+
+// Set at start-up; an allocation made before (a static initialiser's) takes the plain way.
+const bool g_wideStores = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx") != 0;
+}();
+
+// The record's own ring links stay, so a walk that read its successor goes on.
+inline void UnlinkFromLists(OriginalEntity* entity) {
   UnlinkFromClassList(entity);
-  // The record's own ring links stay, so a walk that read its successor goes on.
   UnlinkEntityFromRing(entity, &og_alias_g_activeEntityHead, &og_alias_g_activeEntityCount);
-  ReleaseActionChildren(entity);
+}
+
+inline void PushOnPool(OriginalEntity* entity) {
   OriginalEntityClassSlot& slot = SlotOf(entity);
   entity->classNext = slot.pool;
   slot.pool = entity;
   entity->flags |= kEntityReleased;
+}
+
+// The release with every step: the selection and inactive lists, the class
+// clean-up and the action tree. Out of line, so an effect's release makes no call.
+__attribute__((noinline)) OriginalEntity* ReleaseEntityWithSteps(OriginalEntity* entity) {
+  if (RefuseDoubleRelease(entity)) return entity;
+  if ((entity->flags & kEntitySelected) != 0 || entity->flaggedNext != 0) RemoveOriginalEntityFromFlaggedList(entity);
+  if ((entity->classBit & kEntityClassesWithCleanup) != 0) RunOriginalEntityClassCleanup(entity);
+  if ((entity->flags & kEntityInactive) != 0) RestoreOriginalEntityToActiveList(entity);
+  UnlinkFromLists(entity);
+  ReleaseActionChildren(entity);
+  PushOnPool(entity);
+  return entity;
+}
+
+}  // namespace
+
+OriginalEntity* AllocateOriginalEntityByClass(uint32_t entityClass) {
+  if (entityClass == 0 || entityClass > kEntityClassCount) return nullptr;
+  return g_wideStores ? AllocateEntityWide(entityClass) : AllocateEntityPlain(entityClass);
+}
+
+OriginalEntity* ReleaseOriginalEntity(OriginalEntity* entity) {
+  if (entity == nullptr) return entity;
+  // Most releases are of effects, neither released nor selected nor inactive,
+  // with no clean-up and no actions: one test sends the others the long way.
+  if (((entity->flags & (kEntityReleased | kEntitySelected | kEntityInactive)) | entity->flaggedNext |
+       (entity->classBit & kEntityClassesWithCleanup)) != 0 ||
+      entity->actionRoot.firstChild != nullptr)
+    return ReleaseEntityWithSteps(entity);
+  UnlinkFromLists(entity);
+  PushOnPool(entity);
   return entity;
 }
 

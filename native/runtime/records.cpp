@@ -16,28 +16,6 @@ void WriteDiskU32(void* at, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-uint32_t OriginalEntityClassAllocationSize(uint32_t entityClass, uint32_t recordSize) {
-  switch (entityClass) {
-    case 1: return sizeof(OriginalShip);
-    case 2: return sizeof(OriginalBuildingMarkerEffect);
-    case 3: return sizeof(OriginalImpactCarrier);
-    case 4: return sizeof(OriginalUnit);
-    case 5:
-    case 10:
-    case 12:
-    case 13:
-    case 15: return sizeof(OriginalPlainEntity);
-    case 6: return sizeof(OriginalBuilding);
-    case 7: return sizeof(OriginalClass7Entity);
-    case 8: return sizeof(OriginalSceneryEntity);
-    case 9: return sizeof(OriginalTownDecoration);
-    case 11: return sizeof(OriginalClass11Entity);
-    case 14: return sizeof(OriginalClass14Entity);
-    case 16: return sizeof(OriginalClass16Entity);
-    default: return 2u * recordSize + 64u;  // wraps in 32 bits, as the game computes it
-  }
-}
-
 namespace {
 
 // Converters whose refusal was logged; a handful of names is enough.

@@ -2,6 +2,7 @@
 // record's contents, inactive entities, the selection list, mass releases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,18 @@ using Entities = std::vector<OriginalEntity*>;
 class EntityPool : public EntityWorld {};
 
 void* FailingAllocator(uint32_t) { return nullptr; }
+
+// Blocks of stale bytes with a guard around them, at a chosen distance past
+// a 64-byte boundary, as the heap hands out reused blocks.
+constexpr uint32_t kGuardBytes = 64;
+constexpr uint8_t kStale = 0xa5;
+alignas(64) uint8_t g_guardedArea[kGuardBytes + 2200 + kGuardBytes + 64];
+uint32_t g_guardedOffset;
+
+void* GuardedAllocator(uint32_t) {
+  std::memset(g_guardedArea, kStale, sizeof g_guardedArea);
+  return g_guardedArea + kGuardBytes + g_guardedOffset;
+}
 
 void Select(OriginalEntity* entity) {
   entity->flaggedNext = EntityLink(og_alias_g_selectedEntityHead);
@@ -61,6 +74,37 @@ TEST_F(EntityPool, ReleaseThenAllocateGivesTheSameRecordZeroedWithTheNextTag) {
   EXPECT_EQ(again->flags, kEntityNew);
   EXPECT_EQ(again->cadenceTag, static_cast<uint8_t>(tag + 1));
   EXPECT_EQ(g_entityClassSlots[3].pool, nullptr);
+}
+
+TEST_F(EntityPool, EveryClassRecordIsZeroedToItsLastByteAndNoFurther) {
+  g_entityBlockAllocator = GuardedAllocator;
+  for (uint32_t offset : {0u, 8u, 16u, 32u, 48u}) {
+    for (uint32_t c = 1; c <= kEntityClassCount; ++c) {
+      SCOPED_TRACE(::testing::Message() << "class " << c << ", " << offset << " past a 64-byte boundary");
+      g_guardedOffset = offset;
+      uint32_t size = OriginalEntityClassAllocationSize(c, g_entityClassSlots[c].recordSize);
+      ASSERT_LE(size, 2200u);
+      auto* entity = AllocateOriginalEntityByClass(c);
+      ASSERT_EQ(entity, static_cast<void*>(g_guardedArea + kGuardBytes + offset));
+      // All zero but the header words the allocation sets.
+      std::vector<uint8_t> expected(size, 0);
+      auto* header = reinterpret_cast<OriginalEntity*>(expected.data());
+      header->entityClass = entity->entityClass;
+      header->ringNext = entity->ringNext;
+      header->ringPrevious = entity->ringPrevious;
+      header->classNext = entity->classNext;
+      header->classBit = entity->classBit;
+      header->flags = entity->flags;
+      header->cadenceTag = entity->cadenceTag;
+      EXPECT_EQ(std::memcmp(entity, expected.data(), size), 0);
+      const uint8_t* before = g_guardedArea + offset;
+      const uint8_t* after = g_guardedArea + kGuardBytes + offset + size;
+      EXPECT_EQ(std::count(before, before + kGuardBytes, kStale), kGuardBytes);
+      EXPECT_EQ(std::count(after, after + kGuardBytes, kStale), kGuardBytes);
+      ReleaseOriginalEntity(entity);
+      g_entityClassSlots[c].pool = nullptr;  // the block is not the heap's to free
+    }
+  }
 }
 
 TEST_F(EntityPool, ReleasedRecordKeepsClassPositionAndSuccessor) {
