@@ -241,11 +241,13 @@ int ComposeIndices(PresentBuffers* scratch, const uint8_t* indices, int32_t pitc
       LookUp(indices + static_cast<int64_t>(y) * pitch, width, table, pixels + y * outPitch);
     return 1;
   }
-  if (!GrowBuffers(scratch, 0, w * factor)) return 0;
+  // The scaled rows, then the three padded source rows: no allocation a frame.
+  uint64_t rows = w * factor;
+  if (!GrowBuffers(scratch, 0, rows + 3 * (static_cast<uint64_t>(width) + 2))) return 0;
+  uint8_t* padding = scratch->indices + rows;
   // Each source row is looked up while its scaled rows are still in cache.
-  std::vector<uint8_t> padding(3 * (static_cast<size_t>(width) + 2));
   for (uint32_t y = 0; y < height; ++y) {
-    ScaleRow(indices, pitch, width, height, y, factor, scratch->indices, padding.data());
+    ScaleRow(indices, pitch, width, height, y, factor, scratch->indices, padding);
     for (int k = 0; k < factor; ++k)
       LookUp(scratch->indices + k * w, w, table, pixels + (static_cast<uint64_t>(y) * factor + k) * outPitch);
   }
