@@ -26,6 +26,7 @@
 #include "os/process_info.h"
 #include "os/stack_switch.h"
 #include "os/thread.h"
+#include "platform/view_transition.h"
 #include "platform/user_types.h"
 #include "runtime/low_place.h"
 #include "runtime/low_stack.h"
@@ -38,20 +39,24 @@ inline constexpr uint32_t kSettleMs = 150;
 
 inline uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
 
-// Waits up to seconds (ten unless given) for the condition; false when it
-// never held.
+// Waits up to seconds (ten unless given, longer in a sanitizer build) for
+// the condition; false when it never held.
 template <typename Condition>
 inline bool WaitFor(Condition condition, int seconds = 10) {
-  for (int i = 0; i < seconds * 100; ++i) {
+  for (int i = 0; i < seconds * kSanitizerSlowdown * 100; ++i) {
     if (condition()) return true;
     SDL_Delay(10);
   }
   return false;
 }
 
+// The window drops input from a transition's begin until the host has shown
+// its end, so input waits for that too.
+inline bool InputTaken() { return ViewTransitionActive() == 0; }
+
 inline bool Settled(uint32_t view) {
   return __atomic_load_n(&g_activeViewId, __ATOMIC_ACQUIRE) == view && g_pendingViewCallback == nullptr &&
-         (Flags() & (kPresentationSwitching | kPresentationFading)) == 0;
+         (Flags() & (kPresentationSwitching | kPresentationFading)) == 0 && InputTaken();
 }
 
 inline bool IsOpen(OriginalUiRoot* root) { return root != nullptr && (root->flags & kRootOpen) != 0; }
@@ -69,6 +74,7 @@ inline void Focus() {
 // The pointer moves twice the reported motion; each step waits until the
 // pointer worker has moved it, and a few steps land it exactly.
 inline void MoveTo(int x, int y) {
+  WaitFor(InputTaken);
   for (int step = 0; step < 4 && (g_pointerPositionX != x || g_pointerPositionY != y); ++step) {
     int fromX = g_pointerPositionX, fromY = g_pointerPositionY;
     SDL_Event event{};
@@ -114,6 +120,7 @@ inline void Press(int x, int y) {
 }
 
 inline void Key(SDL_Scancode scancode) {
+  WaitFor(InputTaken);
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event event{};
     event.type = type;
@@ -145,9 +152,11 @@ struct ChildRun {
 
 // Runs this test binary's child test (filter) with mode in the variable
 // modeVariable, on one demo tree per test binary; the child is ended after
-// exitAfterMs. Extra settings are added last and win over the ones above.
+// exitAfterMs. Unless given, that is only a bound for a driver that never
+// closes the window: 30 s, longer in a sanitizer build. Extra settings are
+// added last and win over the ones above.
 inline ChildRun RunChild(const char* filter, const char* modeVariable, const char* mode,
-                         const char* exitAfterMs = "30000",
+                         const char* exitAfterMs = nullptr,
                          const std::vector<std::pair<std::string, std::string>>& extra = {}) {
   static std::string tree;
   if (tree.empty()) {
@@ -167,7 +176,8 @@ inline ChildRun RunChild(const char* filter, const char* modeVariable, const cha
                  {"SALTMARROW_AUDIO_DEVICE", "dummy"},
                  {"SALTMARROW_FRAME_DUMP", tree + "/" + mode + "-frames"},
                  {"SALTMARROW_FRAME_DUMP_FRAMES", "1,2"},
-                 {"SALTMARROW_EXIT_AFTER_MS", exitAfterMs}};
+                 {"SALTMARROW_EXIT_AFTER_MS",
+                  exitAfterMs != nullptr ? exitAfterMs : std::to_string(30000 * kSanitizerSlowdown)}};
   for (const auto& setting : extra) options.set.push_back(setting);
   options.arguments = {std::string("--gtest_filter=") + filter};
   // The child starts without address randomisation, as the game's own main
