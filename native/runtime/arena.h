@@ -32,7 +32,6 @@ extern uint64_t g_committed;
 extern uint64_t g_top;
 extern ArenaBlockHeader* g_small[kArenaSmallLists];  // list i: capacity 16 * (i + 1), LIFO
 extern ArenaBlockHeader* g_large;                    // capacities above 4096: the lowest-addressed one
-extern ArenaBlockHeader* g_largeTree;                // and all of them, in arena_large.cpp's tree
 extern std::atomic<uint32_t> g_initState;            // 0 not started, 1 starting, 2 ready
 extern int g_useCrt;
 extern int g_heapCheck;
@@ -77,17 +76,19 @@ inline void ArenaPeek(uint64_t address, void* out, size_t count) {
 }
 #endif
 
-// The free large blocks, kept in address order (arena_large.cpp).
+// The free large blocks, indexed in address order (arena_large.cpp).
+// The index's table; 0 when it cannot be had.
+int ArenaLargeIndexInit();
 void ArenaLargeInsert(ArenaBlockHeader* header);
 void ArenaLargeErase(ArenaBlockHeader* header);
-// A block in the tree changed its capacity in place.
+// A block in the index changed its capacity in place.
 void ArenaLargeResized(ArenaBlockHeader* header);
-// by, a block between header's neighbours, takes header's place.
+// by, a block inside header's extent, takes header's place.
 void ArenaLargeReplace(ArenaBlockHeader* header, ArenaBlockHeader* by);
 // The lowest-addressed free large block of at least capacity, or null.
 ArenaBlockHeader* ArenaLargeFirstFit(uint32_t capacity);
-// The nearest free large blocks below and above header (null for none).
-void ArenaLargeNeighbours(ArenaBlockHeader* header, ArenaBlockHeader** below, ArenaBlockHeader** above);
+// The free large block whose payload ends exactly at header, or null.
+ArenaBlockHeader* ArenaLargeEndingAt(ArenaBlockHeader* header);
 
 #if defined(SM_SANITIZE)
 #include <sanitizer/asan_interface.h>
