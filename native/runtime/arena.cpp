@@ -273,8 +273,7 @@ const char* RefuseReason(uint64_t payload) {
 
 }  // namespace
 
-void ArenaInit() {
-  if (g_initState.load(std::memory_order_acquire) == 2) return;
+void ArenaInitOnce() {
   uint32_t state = 0;
   if (!g_initState.compare_exchange_strong(state, 1)) {
     while (state != 2) {

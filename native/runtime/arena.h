@@ -55,7 +55,11 @@ uint32_t OriginalAllocationSize(void* payload);
 void* HeapAlloc_(uint32_t size);
 void HeapFree_(void* payload);
 
-void ArenaInit();
+// The set-up of the first call; every later call only reads the state.
+void ArenaInitOnce();
+inline void ArenaInit() {
+  if (arena::g_initState.load(std::memory_order_acquire) != 2) ArenaInitOnce();
+}
 void* ArenaAlloc(uint32_t size);
 void ArenaFree(void* payload);
 uint32_t ArenaSize(void* payload);
@@ -88,7 +92,11 @@ void ArenaLargeReplace(ArenaBlockHeader* header, ArenaBlockHeader* by);
 // The lowest-addressed free large block of at least capacity, or null.
 ArenaBlockHeader* ArenaLargeFirstFit(uint32_t capacity);
 // The free large block whose payload ends exactly at header, or null.
-ArenaBlockHeader* ArenaLargeEndingAt(ArenaBlockHeader* header);
+// Its look at the bytes under header, for a header above g_large.
+ArenaBlockHeader* ArenaLargeFooterOwner(ArenaBlockHeader* header);
+inline ArenaBlockHeader* ArenaLargeEndingAt(ArenaBlockHeader* header) {
+  return arena::g_large != nullptr && arena::g_large < header ? ArenaLargeFooterOwner(header) : nullptr;
+}
 
 #if defined(SM_SANITIZE)
 #include <sanitizer/asan_interface.h>

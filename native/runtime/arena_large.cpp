@@ -152,8 +152,7 @@ ArenaBlockHeader* ArenaLargeFirstFit(uint32_t capacity) {
   return window < 0 ? nullptr : HeaderIn(static_cast<uint32_t>(window));
 }
 
-ArenaBlockHeader* ArenaLargeEndingAt(ArenaBlockHeader* header) {
-  if (g_large == nullptr || g_large >= header) return nullptr;
+ArenaBlockHeader* ArenaLargeFooterOwner(ArenaBlockHeader* header) {
   uint64_t address = reinterpret_cast<uint64_t>(header);
   // The bytes before the header are the end of the block below: a footer
   // when that block is free and large, anything at all otherwise. Only the
