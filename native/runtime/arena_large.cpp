@@ -87,6 +87,7 @@ void SetWindow(uint32_t window, uint32_t capacity) {
 
 // The lowest window whose capacity is at least need, or -1.
 int64_t FirstWindow(uint32_t need) {
+  if (need > kArenaSize) return -1;  // keeps the signed compare sound
   uint32_t node = 0;
   for (int level = kLevels - 1; level >= 0; --level) {
     int k = FirstAtLeast(g_level[level] + (node << kFanShift), need);

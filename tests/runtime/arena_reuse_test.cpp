@@ -212,6 +212,25 @@ TEST(ArenaReuse, FirstFitReachesFreeBlocksFarApart) {
   });
 }
 
+// Requests larger than any block can be, up to 4 GB, find no free block;
+// the rest of the arena cannot hold them either.
+TEST(ArenaReuse, RequestsBeyondTheArenaFindNoFreeBlock) {
+  RunInFreshChild([] {
+    UseDefaultHeap();
+    std::string log = UseFreshLog();
+    void* p = OriginalMalloc(5000);
+    OriginalMalloc(16);
+    OriginalFree(p);
+    for (uint32_t request : {0x20000000u, 0x7fffffffu, 0x80000000u, 0xffffffc0u}) {
+      SCOPED_TRACE(request);
+      EXPECT_EQ(OriginalMalloc(request), nullptr);
+      EXPECT_EQ(g_large, HeaderOf(p));
+      EXPECT_EQ(g_large->capacity, 5008u);
+    }
+    EXPECT_EQ(CountLines(ReadLines(log), "arena: exhausted"), 1);
+  });
+}
+
 // The bytes under a freed block's header are the end of the block below.
 // When that block is live they may hold anything, an address that looks
 // like a free block's included: the freed block must not join it.
