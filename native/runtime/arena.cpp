@@ -20,7 +20,6 @@ uint64_t g_committed;
 uint64_t g_top;
 ArenaBlockHeader* g_small[kArenaSmallLists];
 ArenaBlockHeader* g_large;
-ArenaBlockHeader* g_largeTree;
 std::atomic<uint32_t> g_initState;
 int g_useCrt;
 int g_heapCheck;
@@ -47,18 +46,23 @@ char* Payload(ArenaBlockHeader* header) { return reinterpret_cast<char*>(header)
 uint32_t Low32(uint64_t value) { return static_cast<uint32_t>(value); }
 uint32_t Low32(const void* pointer) { return Low32(reinterpret_cast<uint64_t>(pointer)); }
 
-ArenaBlockHeader* NextOf(ArenaBlockHeader* header) {
-  auto** link = reinterpret_cast<ArenaBlockHeader**>(Payload(header));
+// A free small block's links: in the payload's first 8 bytes the next block
+// of its list, in the 8 after them the block before it (not kept for the
+// list's head), so a block can leave the middle of its list.
+enum { kLinkNext, kLinkPrevious };
+
+ArenaBlockHeader* LinkOf(ArenaBlockHeader* header, int which) {
+  auto** link = reinterpret_cast<ArenaBlockHeader**>(Payload(header)) + which;
   ARENA_UNPOISON(link, sizeof *link);
-  ArenaBlockHeader* next = *link;
+  ArenaBlockHeader* to = *link;
   ARENA_POISON(link, sizeof *link);
-  return next;
+  return to;
 }
 
-void SetNext(ArenaBlockHeader* header, ArenaBlockHeader* next) {
-  auto** link = reinterpret_cast<ArenaBlockHeader**>(Payload(header));
+void SetLink(ArenaBlockHeader* header, int which, ArenaBlockHeader* to) {
+  auto** link = reinterpret_cast<ArenaBlockHeader**>(Payload(header)) + which;
   ARENA_UNPOISON(link, sizeof *link);
-  *link = next;
+  *link = to;
   ARENA_POISON(link, sizeof *link);
 }
 
@@ -99,6 +103,11 @@ void ReserveHeap() {
     ReferenceLog("arena: WARNING 0x%08lx is taken; heap at 0x%08lx, addresses will not replay", Low32(kArenaHome),
                  Low32(base));
   }
+  if (base != nullptr && !ArenaLargeIndexInit()) {
+    OsRelease(base, kArenaSize);
+    base = nullptr;
+    SetLastError(kOsErrorNotEnoughMemory);
+  }
   if (base != nullptr) {
     g_base = g_top = g_committed = reinterpret_cast<uint64_t>(base);
     g_limit = g_base + kArenaSize;
@@ -111,28 +120,70 @@ void ReserveHeap() {
 
 // ---- the lists
 
-void FreeSmall(ArenaBlockHeader* header) {
-  header->magic = kArenaMagicFree;
-  ARENA_POISON(Payload(header), header->capacity);
-  ArenaBlockHeader** head = &g_small[header->capacity / 16 - 1];
-  SetNext(header, *head);
+ArenaBlockHeader** ListOf(ArenaBlockHeader* header) { return &g_small[header->capacity / 16 - 1]; }
+
+void PushSmall(ArenaBlockHeader* header) {
+  ArenaBlockHeader** head = ListOf(header);
+  SetLink(header, kLinkNext, *head);
+  if (*head != nullptr) SetLink(*head, kLinkPrevious, header);
   *head = header;
 }
 
+void UnlinkSmall(ArenaBlockHeader* header) {
+  ArenaBlockHeader** head = ListOf(header);
+  ArenaBlockHeader* next = LinkOf(header, kLinkNext);
+  if (*head == header) {
+    *head = next;
+    return;
+  }
+  ArenaBlockHeader* previous = LinkOf(header, kLinkPrevious);
+  SetLink(previous, kLinkNext, next);
+  if (next != nullptr) SetLink(next, kLinkPrevious, previous);
+}
+
+// block takes in the free block right above it.
+void Absorb(ArenaBlockHeader* block, ArenaBlockHeader* above) {
+  block->capacity += above->capacity + 16;
+  ARENA_POISON(above, sizeof *above + above->capacity);
+}
+
+// Mended: free blocks next to a free large block join it. A freed large
+// block takes in the free blocks right above it, small ones too, and a freed
+// small block right above a free large block joins it. Kept apart, the rests
+// of splits and the small blocks freed between large ones fence the free
+// large blocks off from each other, and under a steady churn the heap grows
+// without bound. So nothing free ever lies right above a free large block.
+void TakeInFreeAbove(ArenaBlockHeader* block) {
+  for (;;) {
+    auto* above = reinterpret_cast<ArenaBlockHeader*>(Payload(block) + block->capacity);
+    if (reinterpret_cast<uint64_t>(above) >= g_top || above->magic != kArenaMagicFree) return;
+    if (above->capacity > kArenaSmallLimit) ArenaLargeErase(above);
+    else UnlinkSmall(above);
+    Absorb(block, above);
+  }
+}
+
+void FreeSmall(ArenaBlockHeader* header) {
+  header->magic = kArenaMagicFree;
+  ArenaBlockHeader* below = ArenaLargeEndingAt(header);
+  if (below != nullptr) {
+    Absorb(below, header);
+    TakeInFreeAbove(below);
+    ArenaLargeResized(below);
+    return;
+  }
+  ARENA_POISON(Payload(header), header->capacity);
+  PushSmall(header);
+}
+
 void FreeLarge(ArenaBlockHeader* header) {
-  ArenaBlockHeader *previous = nullptr, *next = nullptr;
-  ArenaLargeNeighbours(header, &previous, &next);
   header->magic = kArenaMagicFree;
   ARENA_POISON(Payload(header), header->capacity);
-  if (next != nullptr && Payload(header) + header->capacity == reinterpret_cast<char*>(next)) {
-    ArenaLargeErase(next);
-    header->capacity += next->capacity + 16;
-    ARENA_POISON(next, sizeof *next);
-  }
-  if (previous != nullptr && Payload(previous) + previous->capacity == reinterpret_cast<char*>(header)) {
-    previous->capacity += header->capacity + 16;
-    ArenaLargeResized(previous);
-    ARENA_POISON(header, sizeof *header);
+  TakeInFreeAbove(header);
+  ArenaBlockHeader* below = ArenaLargeEndingAt(header);
+  if (below != nullptr) {
+    Absorb(below, header);
+    ArenaLargeResized(below);
     return;
   }
   ArenaLargeInsert(header);
@@ -150,8 +201,9 @@ ArenaBlockHeader* TakeLarge(uint32_t rounded) {
   uint32_t restCapacity = capacity - rounded >= 32 ? capacity - rounded - 16 : 0;
   auto* rest = reinterpret_cast<ArenaBlockHeader*>(Payload(block) + rounded);
   if (restCapacity > kArenaSmallLimit) {
-    // Free large blocks are never neighbours, so a large rest would join
-    // nothing when freed: it simply takes the block's place.
+    // Nothing free lies above a free large block, and the taken part is
+    // below: a large rest would join nothing when freed, it simply takes
+    // the block's place.
     ARENA_UNPOISON(rest, sizeof *rest);
     *rest = {0, restCapacity, kArenaMagicFree, 0};
     ArenaLargeReplace(block, rest);
@@ -173,7 +225,7 @@ ArenaBlockHeader* PopSmall(uint32_t rounded) {
   ArenaBlockHeader** head = &g_small[rounded / 16 - 1];
   ArenaBlockHeader* block = *head;
   if (block == nullptr) return nullptr;
-  *head = NextOf(block);
+  *head = LinkOf(block, kLinkNext);
   ARENA_UNPOISON(Payload(block), block->capacity);
   return block;
 }
@@ -221,8 +273,7 @@ const char* RefuseReason(uint64_t payload) {
 
 }  // namespace
 
-void ArenaInit() {
-  if (g_initState.load(std::memory_order_acquire) == 2) return;
+void ArenaInitOnce() {
   uint32_t state = 0;
   if (!g_initState.compare_exchange_strong(state, 1)) {
     while (state != 2) {
@@ -249,6 +300,10 @@ void* ArenaAlloc(uint32_t size) {
   PollDataWatch("alloc");
   if (g_heapCheck) ArenaValidate("alloc");
   ArenaBlockHeader* header = rounded > kArenaSmallLimit ? TakeLarge(rounded) : PopSmall(rounded);
+  // Mended: a small request with an empty list is cut from a free large
+  // block before the top grows: small blocks that joined free large ones
+  // would otherwise never serve small requests again.
+  if (header == nullptr && rounded <= kArenaSmallLimit) header = TakeLarge(rounded);
   if (header == nullptr) header = Carve(rounded);
   if (header != nullptr) {
     NoteHandedOut(header, size);

@@ -32,7 +32,6 @@ extern uint64_t g_committed;
 extern uint64_t g_top;
 extern ArenaBlockHeader* g_small[kArenaSmallLists];  // list i: capacity 16 * (i + 1), LIFO
 extern ArenaBlockHeader* g_large;                    // capacities above 4096: the lowest-addressed one
-extern ArenaBlockHeader* g_largeTree;                // and all of them, in arena_large.cpp's tree
 extern std::atomic<uint32_t> g_initState;            // 0 not started, 1 starting, 2 ready
 extern int g_useCrt;
 extern int g_heapCheck;
@@ -56,7 +55,11 @@ uint32_t OriginalAllocationSize(void* payload);
 void* HeapAlloc_(uint32_t size);
 void HeapFree_(void* payload);
 
-void ArenaInit();
+// The set-up of the first call; every later call only reads the state.
+void ArenaInitOnce();
+inline void ArenaInit() {
+  if (arena::g_initState.load(std::memory_order_acquire) != 2) ArenaInitOnce();
+}
 void* ArenaAlloc(uint32_t size);
 void ArenaFree(void* payload);
 uint32_t ArenaSize(void* payload);
@@ -77,17 +80,23 @@ inline void ArenaPeek(uint64_t address, void* out, size_t count) {
 }
 #endif
 
-// The free large blocks, kept in address order (arena_large.cpp).
+// The free large blocks, indexed in address order (arena_large.cpp).
+// The index's table; 0 when it cannot be had.
+int ArenaLargeIndexInit();
 void ArenaLargeInsert(ArenaBlockHeader* header);
 void ArenaLargeErase(ArenaBlockHeader* header);
-// A block in the tree changed its capacity in place.
+// A block in the index changed its capacity in place.
 void ArenaLargeResized(ArenaBlockHeader* header);
-// by, a block between header's neighbours, takes header's place.
+// by, a block inside header's extent, takes header's place.
 void ArenaLargeReplace(ArenaBlockHeader* header, ArenaBlockHeader* by);
 // The lowest-addressed free large block of at least capacity, or null.
 ArenaBlockHeader* ArenaLargeFirstFit(uint32_t capacity);
-// The nearest free large blocks below and above header (null for none).
-void ArenaLargeNeighbours(ArenaBlockHeader* header, ArenaBlockHeader** below, ArenaBlockHeader** above);
+// The free large block whose payload ends exactly at header, or null.
+// Its look at the bytes under header, for a header above g_large.
+ArenaBlockHeader* ArenaLargeFooterOwner(ArenaBlockHeader* header);
+inline ArenaBlockHeader* ArenaLargeEndingAt(ArenaBlockHeader* header) {
+  return arena::g_large != nullptr && arena::g_large < header ? ArenaLargeFooterOwner(header) : nullptr;
+}
 
 #if defined(SM_SANITIZE)
 #include <sanitizer/asan_interface.h>

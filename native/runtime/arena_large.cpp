@@ -1,146 +1,168 @@
-// The free large blocks: a treap keyed by address whose nodes live in the
-// blocks' own payloads, each knowing the largest capacity below it. The
-// lowest-addressed block that fits is found in logarithmic time, so the
-// choice stays the address-ordered first fit while the search no longer
-// walks every free block.
+// The free large blocks, indexed by the 4 KB window of the arena that holds
+// each one's header: a free large block spans more than 4 KB, so no window
+// holds two. Over the windows a 16-way tree keeps the largest capacity
+// under each node, so the lowest-addressed block that fits (the list's
+// first fit in address order) is found by five scans of 16 words of a
+// compact table, without touching the free blocks themselves. Each free
+// large block keeps its header's address in the last 8 bytes of its payload,
+// so the block that ends where another begins is found in one look.
+#include <cstdlib>
+
 #include "runtime/arena.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace arena;
 
 namespace {
 
-// The first bytes of a free large block's payload; left unpoisoned while the
-// block is in the tree.
-// The first 8 bytes keep the free-list link's place; the tree follows.
-struct LargeNode {
-  ArenaBlockHeader* left;
-  ArenaBlockHeader* right;
-  uint32_t maxCapacity;  // of this block and every block below it
-  uint32_t priority;
+constexpr int kWindowShift = 12;
+constexpr uint32_t kWindows = static_cast<uint32_t>(kArenaSize >> kWindowShift);
+constexpr int kFanShift = 4;  // 16 entries, one cache line, per node
+constexpr uint32_t kFan = 1u << kFanShift;
+constexpr int kLevels = 5;  // 131072 windows, 8192, 512, 32, 2 (one node of 16)
+static_assert(kWindows >> (kFanShift * (kLevels - 1)) <= kFan);
+
+// level[0] holds each window's free large capacity (0: none); level[k] the
+// largest of 16 entries of level[k - 1]. Zero pages until first touched.
+struct LargeIndex {
+  alignas(64) uint32_t level0[kWindows];
+  alignas(64) uint32_t level1[kWindows >> 4];
+  alignas(64) uint32_t level2[kWindows >> 8];
+  alignas(64) uint32_t level3[kWindows >> 12];
+  alignas(64) uint32_t level4[kFan];
+  uint8_t slot[kWindows];  // the header's offset in its window, in 16-byte steps
 };
 
-LargeNode* Node(ArenaBlockHeader* header) { return reinterpret_cast<LargeNode*>(reinterpret_cast<char*>(header + 1) + 8); }
-uint32_t MaxOf(ArenaBlockHeader* header) { return header != nullptr ? Node(header)->maxCapacity : 0; }
+LargeIndex* g_index;
+uint32_t* g_level[kLevels];
 
-// A fixed priority from the address: the tree's shape repeats run after run.
-uint32_t PriorityFor(ArenaBlockHeader* header) {
-  return static_cast<uint32_t>(((reinterpret_cast<uint64_t>(header) >> 4) * 0x9e3779b97f4a7c15ull) >> 32);
-}
-uint32_t Priority(ArenaBlockHeader* header) { return Node(header)->priority; }
-
-void Update(ArenaBlockHeader* header) {
-  LargeNode* n = Node(header);
-  uint32_t best = header->capacity;
-  if (MaxOf(n->left) > best) best = MaxOf(n->left);
-  if (MaxOf(n->right) > best) best = MaxOf(n->right);
-  n->maxCapacity = best;
+uint32_t WindowOf(const ArenaBlockHeader* header) {
+  return static_cast<uint32_t>((reinterpret_cast<uint64_t>(header) - g_base) >> kWindowShift);
 }
 
-// Blocks below key go to *low, the others to *high.
-void Split(ArenaBlockHeader* tree, ArenaBlockHeader* key, ArenaBlockHeader** low, ArenaBlockHeader** high) {
-  if (tree == nullptr) {
-    *low = *high = nullptr;
-  } else if (tree < key) {
-    Split(Node(tree)->right, key, &Node(tree)->right, high);
-    *low = tree;
-    Update(tree);
-  } else {
-    Split(Node(tree)->left, key, low, &Node(tree)->left);
-    *high = tree;
-    Update(tree);
+ArenaBlockHeader* HeaderIn(uint32_t window) {
+  uint64_t address = g_base + (uint64_t{window} << kWindowShift) + (uint64_t{g_index->slot[window]} << 4);
+  return reinterpret_cast<ArenaBlockHeader*>(address);
+}
+
+// The first of the 16 entries at p holding at least need (need > 0), or -1.
+// Capacities stay below 2^31, so a signed compare orders them.
+int FirstAtLeast(const uint32_t* p, uint32_t need) {
+#if defined(__SSE2__)
+  __m128i bar = _mm_set1_epi32(static_cast<int>(need - 1));
+  int mask = 0;
+  for (int i = 0; i < 4; ++i) {
+    __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(p) + i);
+    mask |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(v, bar))) << (4 * i);
+  }
+  return mask != 0 ? __builtin_ctz(static_cast<unsigned>(mask)) : -1;
+#else
+  for (uint32_t i = 0; i < kFan; ++i)
+    if (p[i] >= need) return static_cast<int>(i);
+  return -1;
+#endif
+}
+
+uint32_t LargestOf(const uint32_t* p) {
+  uint32_t best = 0;
+  for (uint32_t i = 0; i < kFan; ++i) best = p[i] > best ? p[i] : best;
+  return best;
+}
+
+// Sets a window's capacity and the maxima above it, up to the first that
+// stays as it was.
+void SetWindow(uint32_t window, uint32_t capacity) {
+  g_index->level0[window] = capacity;
+  for (int level = 1; level < kLevels; ++level) {
+    uint32_t node = window >> kFanShift;
+    uint32_t largest = LargestOf(g_level[level - 1] + (node << kFanShift));
+    if (g_level[level][node] == largest) return;
+    g_level[level][node] = largest;
+    window = node;
   }
 }
 
-// Every block of low lies below every block of high.
-ArenaBlockHeader* Merge(ArenaBlockHeader* low, ArenaBlockHeader* high) {
-  if (low == nullptr) return high;
-  if (high == nullptr) return low;
-  if (Priority(low) > Priority(high)) {
-    Node(low)->right = Merge(Node(low)->right, high);
-    Update(low);
-    return low;
+// The lowest window whose capacity is at least need, or -1.
+int64_t FirstWindow(uint32_t need) {
+  if (need > kArenaSize) return -1;  // keeps the signed compare sound
+  uint32_t node = 0;
+  for (int level = kLevels - 1; level >= 0; --level) {
+    int k = FirstAtLeast(g_level[level] + (node << kFanShift), need);
+    if (k < 0) return -1;
+    node = (node << kFanShift) + static_cast<uint32_t>(k);
   }
-  Node(high)->left = Merge(low, Node(high)->left);
-  Update(high);
-  return high;
+  return node;
 }
 
-ArenaBlockHeader* Erase(ArenaBlockHeader* tree, ArenaBlockHeader* key) {
-  if (tree == nullptr) return nullptr;
-  if (tree == key) return Merge(Node(tree)->left, Node(tree)->right);
-  if (key < tree) Node(tree)->left = Erase(Node(tree)->left, key);
-  else Node(tree)->right = Erase(Node(tree)->right, key);
-  Update(tree);
-  return tree;
+ArenaBlockHeader* Lowest() {
+  int64_t window = FirstWindow(1);
+  return window < 0 ? nullptr : HeaderIn(static_cast<uint32_t>(window));
 }
 
-// Puts by in key's place (by takes key's children and priority) and
-// refreshes the capacities on the way back up.
-void Refresh(ArenaBlockHeader** link, ArenaBlockHeader* key, ArenaBlockHeader* by) {
-  ArenaBlockHeader* tree = *link;
-  if (tree == nullptr) return;
-  if (key < tree) {
-    Refresh(&Node(tree)->left, key, by);
-  } else if (key > tree) {
-    Refresh(&Node(tree)->right, key, by);
-  } else if (by != key) {
-    ARENA_UNPOISON(Node(by), sizeof(LargeNode));
-    *Node(by) = *Node(key);
-    ARENA_POISON(Node(key), sizeof(LargeNode));
-    *link = tree = by;
-  }
-  Update(tree);
+void WriteFooter(ArenaBlockHeader* header) {
+  char* footer = reinterpret_cast<char*>(header + 1) + header->capacity - 8;
+  ARENA_UNPOISON(footer, 8);
+  memcpy(footer, &header, 8);
+  ARENA_POISON(footer, 8);
 }
 
-ArenaBlockHeader* Lowest(ArenaBlockHeader* tree) {
-  while (tree != nullptr && Node(tree)->left != nullptr) tree = Node(tree)->left;
-  return tree;
+void Place(ArenaBlockHeader* header) {
+  uint32_t window = WindowOf(header);
+  g_index->slot[window] = static_cast<uint8_t>(((reinterpret_cast<uint64_t>(header) - g_base) >> 4) & 0xff);
+  SetWindow(window, header->capacity);
+  WriteFooter(header);
 }
 
 }  // namespace
 
+int ArenaLargeIndexInit() {
+  // Room to align the table to a cache line; calloc of this size maps fresh
+  // zero pages, committed only where windows are used.
+  void* memory = calloc(1, sizeof(LargeIndex) + 64);
+  if (memory == nullptr) return 0;
+  uint64_t aligned = (reinterpret_cast<uint64_t>(memory) + 63) & ~uint64_t{63};
+  g_index = reinterpret_cast<LargeIndex*>(aligned);
+  uint32_t* levels[kLevels] = {g_index->level0, g_index->level1, g_index->level2, g_index->level3, g_index->level4};
+  for (int i = 0; i < kLevels; ++i) g_level[i] = levels[i];
+  return 1;
+}
+
 void ArenaLargeInsert(ArenaBlockHeader* header) {
-  ARENA_UNPOISON(Node(header), sizeof(LargeNode));
-  *Node(header) = {nullptr, nullptr, header->capacity, PriorityFor(header)};
-  ArenaBlockHeader *low = nullptr, *high = nullptr;
-  Split(g_largeTree, header, &low, &high);
-  g_largeTree = Merge(Merge(low, header), high);
-  g_large = Lowest(g_largeTree);
+  Place(header);
+  if (g_large == nullptr || header < g_large) g_large = header;
 }
 
 void ArenaLargeErase(ArenaBlockHeader* header) {
-  g_largeTree = Erase(g_largeTree, header);
-  ARENA_POISON(Node(header), sizeof(LargeNode));
-  g_large = Lowest(g_largeTree);
+  SetWindow(WindowOf(header), 0);
+  if (header == g_large) g_large = Lowest();
 }
 
-void ArenaLargeResized(ArenaBlockHeader* header) { Refresh(&g_largeTree, header, header); }
+void ArenaLargeResized(ArenaBlockHeader* header) { Place(header); }
 
 void ArenaLargeReplace(ArenaBlockHeader* header, ArenaBlockHeader* by) {
-  Refresh(&g_largeTree, header, by);
-  g_large = Lowest(g_largeTree);
+  SetWindow(WindowOf(header), 0);
+  Place(by);
+  if (header == g_large) g_large = by;
 }
 
 ArenaBlockHeader* ArenaLargeFirstFit(uint32_t capacity) {
-  ArenaBlockHeader* tree = g_largeTree;
-  if (MaxOf(tree) < capacity) return nullptr;
-  for (;;) {
-    LargeNode* n = Node(tree);
-    if (MaxOf(n->left) >= capacity) tree = n->left;
-    else if (tree->capacity >= capacity) return tree;
-    else tree = n->right;
-  }
+  int64_t window = FirstWindow(capacity);
+  return window < 0 ? nullptr : HeaderIn(static_cast<uint32_t>(window));
 }
 
-void ArenaLargeNeighbours(ArenaBlockHeader* header, ArenaBlockHeader** below, ArenaBlockHeader** above) {
-  *below = *above = nullptr;
-  for (ArenaBlockHeader* tree = g_largeTree; tree != nullptr && tree != header;) {
-    if (tree < header) {
-      *below = tree;
-      tree = Node(tree)->right;
-    } else {
-      *above = tree;
-      tree = Node(tree)->left;
-    }
-  }
+ArenaBlockHeader* ArenaLargeFooterOwner(ArenaBlockHeader* header) {
+  uint64_t address = reinterpret_cast<uint64_t>(header);
+  // The bytes before the header are the end of the block below: a footer
+  // when that block is free and large, anything at all otherwise. Only the
+  // index says which.
+  uint64_t below = 0;
+  ArenaPeek(address - 8, &below, sizeof below);
+  if (below < g_base || below >= address || (below - g_base) % 16 != 0) return nullptr;
+  uint32_t window = WindowOf(reinterpret_cast<ArenaBlockHeader*>(below));
+  uint32_t capacity = g_index->level0[window];
+  if (capacity == 0 || HeaderIn(window) != reinterpret_cast<ArenaBlockHeader*>(below)) return nullptr;
+  return below + 16 + capacity == address ? reinterpret_cast<ArenaBlockHeader*>(below) : nullptr;
 }
