@@ -108,17 +108,21 @@ uint32_t GlobalsCanonicalDword(uint32_t value);
 
 // The canonical form's direct look-up, built with the image state over the
 // native data and code ranges: slot (value - low) >> shift names the one
-// row that maps every address of the slot (0: nothing changes there), or
-// kCanonicalSlotMixed where the answer differs inside the slot (a row
-// starts or ends there, or a game function's address lies in it);
+// row that maps every address of the slot (0: nothing changes there). Where
+// the answer differs inside the slot (a row starts or ends there) it is
+// kCanonicalSlotBytes + k instead, and bytes[k << shift ...] hold the answer
+// for each byte of it; kCanonicalSlotMixed, in either table, sends the value
+// to the search (a game function's address, or no room for the bytes);
 // slots[slotCount] is the slot of every value outside the range.
 struct CanonicalLookup {
   const uint16_t* slots;
+  const uint16_t* bytes;
   const uint64_t* deltas;  // per row + 1: image address - native address; deltas[0] = 0
   uint64_t low;
   uint64_t slotCount;
   uint32_t shift;
 };
+constexpr uint16_t kCanonicalSlotBytes = 0x8000;
 constexpr uint16_t kCanonicalSlotMixed = 0xFFFF;
 namespace image_state {
 extern CanonicalLookup g_canonicalLookup;
@@ -127,13 +131,16 @@ extern CanonicalLookup g_canonicalLookup;
 uint64_t GlobalsCanonicalWordBySearch(uint64_t value);
 
 // GlobalsCanonicalWord for loops over many words (pass a copy of
-// g_canonicalLookup): a bound, two loads and no branch that a random mix of
-// addresses and other words could mispredict.
+// g_canonicalLookup): a bound and two loads; a branch is taken only for a
+// value in a slot where a row starts or ends, and a third load answers it.
 inline uint64_t GlobalsCanonicalWordInline(const CanonicalLookup& t, uint64_t value) {
   uint64_t slot = (value - t.low) >> t.shift;
   uint16_t row = t.slots[slot < t.slotCount ? slot : t.slotCount];
-  if (row == kCanonicalSlotMixed) [[unlikely]]
-    return GlobalsCanonicalWordBySearch(value);
+  if (row >= kCanonicalSlotBytes) [[unlikely]] {
+    if (row != kCanonicalSlotMixed)
+      row = t.bytes[(uint64_t{row} - kCanonicalSlotBytes) << t.shift | ((value - t.low) & ((uint64_t{1} << t.shift) - 1))];
+    if (row == kCanonicalSlotMixed) return GlobalsCanonicalWordBySearch(value);
+  }
   return value + t.deltas[row];
 }
 

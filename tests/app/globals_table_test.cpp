@@ -91,3 +91,20 @@ TEST_F(GeneratedImage, NarrowSlotsPointAtTheirTargetsAfterStartUp) {
   EXPECT_EQ(cleanUps.front(), reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fee80));
   EXPECT_EQ(cleanUps.back(), reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90));
 }
+
+// The direct look-up answers as the search does across this build's own
+// tables: every byte near a row's start and end (where slots answer per
+// byte) and next to each game function's address.
+TEST_F(GeneratedImage, CanonicalWordsAnswerAsTheSearchNearEveryEdge) {
+  uint64_t compared = 0;
+  for (uint32_t i = 0; i < kOriginalGlobalCount; ++i) {
+    uint64_t start = kOriginalGlobals[i].nativeAddress, end = start + kOriginalGlobals[i].naturalSize;
+    for (uint64_t edge : {start, end})
+      for (uint64_t v = edge - 8; v <= edge + 8; ++v, ++compared)
+        ASSERT_EQ(GlobalsCanonicalWord(v), GlobalsCanonicalWordBySearch(v)) << std::hex << v;
+  }
+  for (uint32_t i = 0; i < kOriginalCodeSymbolCount; ++i)
+    for (uint64_t v = kOriginalCodeSymbols[i].nativeFunction - 2; v <= kOriginalCodeSymbols[i].nativeFunction + 2; ++v)
+      ASSERT_EQ(GlobalsCanonicalWord(v), GlobalsCanonicalWordBySearch(v)) << std::hex << v;
+  EXPECT_GT(compared, 17u * kOriginalGlobalCount);
+}
