@@ -299,11 +299,11 @@ void* ArenaAlloc(uint32_t size) {
   EnterArenaLock();
   PollDataWatch("alloc");
   if (g_heapCheck) ArenaValidate("alloc");
-  ArenaBlockHeader* header = rounded > kArenaSmallLimit ? TakeLarge(rounded) : PopSmall(rounded);
   // Mended: a small request with an empty list is cut from a free large
   // block before the top grows: small blocks that joined free large ones
   // would otherwise never serve small requests again.
-  if (header == nullptr && rounded <= kArenaSmallLimit) header = TakeLarge(rounded);
+  ArenaBlockHeader* header = rounded <= kArenaSmallLimit ? PopSmall(rounded) : nullptr;
+  if (header == nullptr) header = TakeLarge(rounded);
   if (header == nullptr) header = Carve(rounded);
   if (header != nullptr) {
     NoteHandedOut(header, size);

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fixtures/process_runner.h"
+#include "runtime/arena.h"
 #include "runtime/log.h"
 
 // The child is a new exec of this program without address randomisation:
@@ -43,6 +45,17 @@ void RunInFreshChild(Body body) {
       },
       ::testing::ExitedWithCode(0), "");
   personality(static_cast<unsigned long>(persona));
+}
+
+inline ArenaBlockHeader* HeaderOf(void* payload) {
+  return reinterpret_cast<ArenaBlockHeader*>(payload) - 1;
+}
+
+// Puts the arena's variables of one case in place before the arena reads them.
+inline void SetHeapEnvironment(const char* heap, const char* check, const char* watch = nullptr) {
+  heap ? setenv("SALTMARROW_HEAP", heap, 1) : unsetenv("SALTMARROW_HEAP");
+  check ? setenv("SALTMARROW_HEAP_CHECK", check, 1) : unsetenv("SALTMARROW_HEAP_CHECK");
+  watch ? setenv("SALTMARROW_HEAP_WATCH", watch, 1) : unsetenv("SALTMARROW_HEAP_WATCH");
 }
 
 inline std::string UseFreshLog() {

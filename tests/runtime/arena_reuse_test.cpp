@@ -12,14 +12,7 @@ using namespace arena;
 
 namespace {
 
-ArenaBlockHeader* HeaderOf(void* payload) { return reinterpret_cast<ArenaBlockHeader*>(payload) - 1; }
 uint32_t CapacityFor(uint32_t size) { return size == 0 ? 16 : (size + 15) & ~15u; }
-
-void UseDefaultHeap() {
-  unsetenv("SALTMARROW_HEAP");
-  unsetenv("SALTMARROW_HEAP_CHECK");
-  unsetenv("SALTMARROW_HEAP_WATCH");
-}
 
 // Read past the poisoning: a joined block's header lies inside a free one.
 bool OnItsList(ArenaBlockHeader* header, uint32_t capacity) {
@@ -54,7 +47,7 @@ TEST(ArenaReuse, FreeBlocksJoinTheFreeLargeBlockBesideThem) {
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(c.name);
     RunInFreshChild([&c] {
-      UseDefaultHeap();
+      SetHeapEnvironment(nullptr, nullptr);
       std::string log = UseFreshLog();
       std::vector<void*> blocks;
       for (uint32_t size : c.sizes) blocks.push_back(OriginalMalloc(size));
@@ -83,7 +76,7 @@ TEST(ArenaReuse, FreeBlocksJoinTheFreeLargeBlockBesideThem) {
 
 TEST(ArenaReuse, ASplitRestRejoinsTheBlockItWasCutFrom) {
   RunInFreshChild([] {
-    UseDefaultHeap();
+    SetHeapEnvironment(nullptr, nullptr);
     UseFreshLog();
     void* big = OriginalMalloc(8192);
     OriginalMalloc(16);
@@ -107,7 +100,7 @@ TEST(ArenaReuse, AJoinedSmallBlockLeavesAnyPlaceInItsList) {
   for (const Order& o : orders) {
     SCOPED_TRACE(o.name);
     RunInFreshChild([&o] {
-      UseDefaultHeap();
+      SetHeapEnvironment(nullptr, nullptr);
       UseFreshLog();
       void* large = OriginalMalloc(5000);
       void* small[3];
@@ -137,7 +130,7 @@ TEST(ArenaReuse, SmallRequestsWithAnEmptyListAreCutFromTheLowestFreeLargeBlock) 
       {16, 1, 16},
   };
   RunInFreshChild([&takes] {
-    UseDefaultHeap();
+    SetHeapEnvironment(nullptr, nullptr);
     UseFreshLog();
     void* listed = OriginalMalloc(100);
     OriginalMalloc(16);
@@ -167,7 +160,7 @@ TEST(ArenaReuse, SmallRequestsWithAnEmptyListAreCutFromTheLowestFreeLargeBlock) 
 // whole, and is a large block from then on.
 TEST(ArenaReuse, ASmallRequestTakingAWholeLargeBlockFreesItAsLarge) {
   RunInFreshChild([] {
-    UseDefaultHeap();
+    SetHeapEnvironment(nullptr, nullptr);
     UseFreshLog();
     void* p = OriginalMalloc(4112);
     OriginalMalloc(16);
@@ -185,7 +178,7 @@ TEST(ArenaReuse, ASmallRequestTakingAWholeLargeBlockFreesItAsLarge) {
 // level of the index.
 TEST(ArenaReuse, FirstFitReachesFreeBlocksFarApart) {
   RunInFreshChild([] {
-    UseDefaultHeap();
+    SetHeapEnvironment(nullptr, nullptr);
     UseFreshLog();
     char* a = static_cast<char*>(OriginalMalloc(5000));
     OriginalMalloc(16);
@@ -216,7 +209,7 @@ TEST(ArenaReuse, FirstFitReachesFreeBlocksFarApart) {
 // the rest of the arena cannot hold them either.
 TEST(ArenaReuse, RequestsBeyondTheArenaFindNoFreeBlock) {
   RunInFreshChild([] {
-    UseDefaultHeap();
+    SetHeapEnvironment(nullptr, nullptr);
     std::string log = UseFreshLog();
     void* p = OriginalMalloc(5000);
     OriginalMalloc(16);
@@ -239,7 +232,7 @@ TEST(ArenaReuse, ALiveBlockEndingInAnAddressJoinsNothing) {
   for (Forgery forgery : {kTheFreeBlock, kInsideTheFreeBlock, kTheLiveBlock, kZero}) {
     SCOPED_TRACE(forgery);
     RunInFreshChild([forgery] {
-      UseDefaultHeap();
+      SetHeapEnvironment(nullptr, nullptr);
       UseFreshLog();
       void* freeBlock = OriginalMalloc(5000);
       char* live = static_cast<char*>(OriginalMalloc(16));
@@ -309,7 +302,7 @@ int ChurnPass(Churn& churn, bool check) {
 // churn has reached its working size the heap stops growing.
 TEST(ArenaReuse, ASteadyChurnStopsGrowingTheHeap) {
   RunInFreshChild([] {
-    UseDefaultHeap();
+    SetHeapEnvironment(nullptr, nullptr);
     std::string log = UseFreshLog();
     ArenaInit();
     Churn churn;

@@ -15,7 +15,6 @@ using namespace arena;
 
 namespace {
 
-ArenaBlockHeader* HeaderOf(void* payload) { return reinterpret_cast<ArenaBlockHeader*>(payload) - 1; }
 uint64_t Address(const void* p) { return reinterpret_cast<uint64_t>(p); }
 
 std::string Hex8(uint64_t value) {
@@ -28,13 +27,6 @@ std::string Hex16(uint64_t value) {
   char text[24];
   snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(value));
   return text;
-}
-
-// Puts the variables of one case in place before the arena reads them.
-void SetHeapEnvironment(const char* heap, const char* check, const char* watch = nullptr) {
-  heap ? setenv("SALTMARROW_HEAP", heap, 1) : unsetenv("SALTMARROW_HEAP");
-  check ? setenv("SALTMARROW_HEAP_CHECK", check, 1) : unsetenv("SALTMARROW_HEAP_CHECK");
-  watch ? setenv("SALTMARROW_HEAP_WATCH", watch, 1) : unsetenv("SALTMARROW_HEAP_WATCH");
 }
 
 bool TakeRange(uint64_t from, uint64_t to) {
