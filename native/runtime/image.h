@@ -107,17 +107,17 @@ uint64_t GlobalsCanonicalWord(uint64_t value);
 uint32_t GlobalsCanonicalDword(uint32_t value);
 
 // The canonical form's direct look-up, built with the image state over the
-// span of the native data and code ranges: block (value - low) >>
-// kCanonicalBlockShift names where its answers start, one per byte, and
-// answers[that + value % kCanonicalBlockBytes] is the index into deltas of
-// what the value needs added (low is a multiple of kCanonicalBlockBytes).
-// Blocks where nothing changes share their answers. blocks[blockCount] is
-// the block of every value outside the span. No blocks (blockCount 0): not
-// built, every value goes to the search.
+// span of the native data and code ranges. blocks[(value - low) >>
+// kCanonicalBlockShift] points at the block's answers (inside answers), one
+// per byte: the one at value % kCanonicalBlockBytes (low is a multiple of
+// it) is the index into deltas of what the value needs added. Blocks where
+// nothing changes share their answers. blocks[blockCount] serves every
+// value outside the span. No blocks (blockCount 0): not built, every value
+// goes to the search.
 struct CanonicalLookup {
-  const uint32_t* blocks;
-  const uint16_t* answers;
-  const uint64_t* deltas;  // canonical - value
+  const uint16_t* const* blocks;
+  const uint16_t* answers;  // what the blocks point into
+  const uint64_t* deltas;   // canonical - value
   uint64_t low;
   uint64_t blockCount;
 };
@@ -132,8 +132,8 @@ extern CanonicalLookup g_canonicalLookup;
 // with no branch.
 inline uint64_t CanonicalWordFromTables(const CanonicalLookup& t, uint64_t value) {
   uint64_t block = (value - t.low) >> kCanonicalBlockShift;
-  uint32_t first = t.blocks[block < t.blockCount ? block : t.blockCount];
-  return value + t.deltas[t.answers[first + (value & (kCanonicalBlockBytes - 1))]];
+  const uint16_t* first = t.blocks[block < t.blockCount ? block : t.blockCount];
+  return value + t.deltas[first[value & (kCanonicalBlockBytes - 1)]];
 }
 
 // GlobalsCanonicalWord by searching the sorted tables.

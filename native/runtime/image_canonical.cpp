@@ -61,7 +61,7 @@ uint64_t CollectDeltas(const uint64_t* points, uint64_t count, uint64_t* deltas,
   return distinct;
 }
 
-// The blocks over the breakpoints: each names the first of its
+// The blocks over the breakpoints: each points at the first of its
 // kCanonicalBlockBytes answers. A block where nothing changes shares the run
 // of its one answer with every such block. With answers null it only counts
 // the answers needed; runs: per distinct answer, where its run starts
@@ -74,7 +74,7 @@ struct Breakpoints {
 };
 constexpr uint32_t kNoRun = ~uint32_t{0};
 
-uint64_t FillBlocks(const Breakpoints& b, uint64_t blockCount, uint32_t* runs, uint32_t* blocks, uint16_t* answers) {
+uint64_t FillBlocks(const Breakpoints& b, uint64_t blockCount, uint32_t* runs, const uint16_t** blocks, uint16_t* answers) {
   uint64_t used = 0, at = 0;  // at: the first breakpoint above the block's start
   uint16_t current = 0;       // the answer at the block's start
   auto runOf = [&](uint16_t answer) {
@@ -90,11 +90,11 @@ uint64_t FillBlocks(const Breakpoints& b, uint64_t blockCount, uint32_t* runs, u
     while (at < b.count && b.points[at] <= start) current = b.stretch[at++];
     if (at == b.count || b.points[at] >= start + kCanonicalBlockBytes) {
       uint32_t run = runOf(current);
-      if (blocks != nullptr) blocks[k] = run;
+      if (blocks != nullptr) blocks[k] = answers + run;
       continue;
     }
     if (answers != nullptr) {
-      blocks[k] = static_cast<uint32_t>(used);
+      blocks[k] = answers + used;
       uint64_t next = at;
       uint16_t answer = current;
       for (uint64_t byte = 0; byte < kCanonicalBlockBytes; ++byte) {
@@ -105,7 +105,7 @@ uint64_t FillBlocks(const Breakpoints& b, uint64_t blockCount, uint32_t* runs, u
     used += kCanonicalBlockBytes;
   }
   uint32_t outside = runOf(0);  // nothing is added outside the span
-  if (blocks != nullptr) blocks[blockCount] = outside;
+  if (blocks != nullptr) blocks[blockCount] = answers + outside;
   return used;
 }
 
@@ -121,7 +121,7 @@ int BuildFrom(const uint64_t* points, uint64_t count, uint64_t* deltas, uint16_t
   if (runs == nullptr) return 0;
   std::fill(runs, runs + distinct, kNoRun);
   uint64_t answerCount = FillBlocks(b, blockCount, runs, nullptr, nullptr);
-  auto* blocks = static_cast<uint32_t*>(Allocate(blockCount + 1, sizeof(uint32_t)));
+  auto* blocks = static_cast<const uint16_t**>(Allocate(blockCount + 1, sizeof(uint16_t*)));
   auto* answers = static_cast<uint16_t*>(Allocate(answerCount, sizeof(uint16_t)));
   auto* kept = static_cast<uint64_t*>(Allocate(distinct, sizeof(uint64_t)));
   int built = answerCount < kNoRun && blocks != nullptr && answers != nullptr && kept != nullptr;
@@ -157,7 +157,7 @@ void ImageCanonicalBuild() {
 }
 
 void ImageCanonicalReset() {
-  std::free(const_cast<uint32_t*>(g_canonicalLookup.blocks));
+  std::free(const_cast<const uint16_t**>(g_canonicalLookup.blocks));
   std::free(const_cast<uint16_t*>(g_canonicalLookup.answers));
   std::free(const_cast<uint64_t*>(g_canonicalLookup.deltas));
   g_canonicalLookup = kSearchOnly;

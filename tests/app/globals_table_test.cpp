@@ -114,8 +114,9 @@ TEST_F(GeneratedImage, CanonicalWordsAnswerAsTheSearchNearEveryEdge) {
 // address the tables cover to above the highest (so every offset inside a
 // 256-byte stretch comes up), inside large variables and in the gaps.
 TEST_F(GeneratedImage, CanonicalWordsAnswerAsTheSearchAcrossTheWholeSpan) {
-  uint64_t low = ~uint64_t{0}, high = 0;
+  uint64_t low = ~uint64_t{0}, high = 0, inside = 0;
   for (uint32_t i = 0; i < kOriginalGlobalCount; ++i) {
+    inside += kOriginalGlobals[i].naturalSize;
     low = std::min<uint64_t>(low, kOriginalGlobals[i].nativeAddress);
     high = std::max<uint64_t>(high, kOriginalGlobals[i].nativeAddress + kOriginalGlobals[i].naturalSize);
   }
@@ -129,5 +130,5 @@ TEST_F(GeneratedImage, CanonicalWordsAnswerAsTheSearchAcrossTheWholeSpan) {
     ASSERT_EQ(canonical, GlobalsCanonicalWordBySearch(v)) << std::hex << v;
     changed += canonical != v;
   }
-  EXPECT_GT(changed, (high - low) / 7 / 4) << "a good share of the span lies inside variables";
+  EXPECT_GT(changed, inside / 7 / 2) << "about one in seven bytes of every variable is compared";
 }
