@@ -24,10 +24,9 @@ asm(R"(
     .type DrawRleRowForwardX86, @function
     .intel_syntax noprefix
 
-    # The literal passed its checks: step to the next code, and after a gap
-    # take its length too, before the literal's moves.
+    # The literal passed its checks (rdi is already past it): take the next
+    # code, and after a gap its length too, before the literal's moves.
     .macro TAKE_NEXT_CODE
-    lea rdi, [r10 + rcx]
     movzx eax, byte ptr [rdi]
     cmp eax, 128
     jbe 1f
@@ -77,6 +76,7 @@ DrawRleRowForwardX86:
     mov rsi, r8
     jmp .Lrow_no_gap
 .Lrow_wider:
+    lea rdi, [r10 + rcx]
     cmp r9d, 31
     ja .Lrow_long
     cmp r8, rdx
@@ -107,6 +107,7 @@ DrawRleRowForwardX86:
     ja .Lrow_stop_literal
     cmp r8, rdx
     ja .Lrow_stop_literal
+    lea rdi, [r10 + rcx]
     TAKE_NEXT_CODE
     sub r9d, 32
     xor esi, esi
