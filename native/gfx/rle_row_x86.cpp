@@ -84,6 +84,7 @@ DrawRleRowForwardX86:
     TAKE_NEXT_CODE
     cmp r9d, 7
     jb .Lrow_four
+    # a = (n - 6) / 3: moves at 0, a, 2a and n - 8 leave no hole up to n = 32.
     lea esi, [r9 - 6]
     imul esi, esi, 171
     shr esi, 9
