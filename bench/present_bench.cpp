@@ -6,6 +6,8 @@
 // row changed (the whole picture is copied). Then a process figure: the headless game over 10 s against a
 // bare SDL loop that uploads and presents an 800 x 600 streaming texture 60
 // times a second, both children of this run on the same driver: at most 3x.
+// For scale, the renderer's own share of a changed frame: a bare SDL copy of
+// a ready streaming texture to the window and its present, nothing composed.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -113,6 +115,42 @@ void CopyRgbaFrame(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kRgbaBytes);
 }
 
+// What SDL's renderer alone costs a changed frame on this driver, after the
+// frame is in the texture: the copy to the window and the present.
+void RendererCopyPresent(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no video on the dummy driver");
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("floor", 0, 0, kWidth, kHeight, 0);
+  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  Uint32 format = window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
+                      ? SDL_PIXELFORMAT_RGB888
+                      : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* texture =
+      renderer != nullptr ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight) : nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < kHeight; ++y) memset(static_cast<uint8_t*>(pixels) + y * pitch, y, kWidth * 4);
+    SDL_UnlockTexture(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+      SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+      SDL_RenderPresent(renderer);
+      benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kRgbaBytes);
+  } else {
+    state.SkipWithError("no streaming texture on the dummy driver");
+  }
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 double ChildrenCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
@@ -203,3 +241,4 @@ BENCHMARK(CopyRgbaFrame)->Name("Copy/rgba_frame_1920000_bytes");
 BENCHMARK_CAPTURE(PresentFrame, changed_last_row_800x600, kLastRow)->Name("Present/changed_last_row_800x600");
 BENCHMARK_CAPTURE(PresentFrame, changed_first_row_800x600, kFirstRow)->Name("Present/changed_first_row_800x600");
 BENCHMARK_CAPTURE(PresentFrame, unchanged_800x600, kNoChange)->Name("Present/unchanged_800x600");
+BENCHMARK(RendererCopyPresent)->Name("RendererOnly/copy_and_present_ready_texture_800x600");

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/rle_row_x86.h"
+
 namespace {
 
 template <RleOperation Op>
@@ -121,12 +123,20 @@ bool VisibleSpan(const RleJob& j, int mirror, Span* span) {
 // One stream row whose columns are all inside the clip: the one check per
 // run is the frame's width. False when the frame ends in the row. A gap is
 // taken with the code after it, which is most often a literal: the literal
-// test comes first, the rarer codes last.
+// test comes first, the rarer codes last. On x86-64 the forward draw hands
+// the row to the hand-written loop and takes here only the codes it stops at.
 template <RleOperation Op, bool MirrorX>
 inline bool WholeRow(const RleJob& j, const uint8_t*& s, uint8_t* base) {
   const uint8_t* p = s;
   int64_t c = 0, width = j.width;
   for (;;) {
+#if defined(SM_RLE_ROW_X86)
+    if constexpr (Op == kRleDraw && !MirrorX) {
+      RleRowStop stop = DrawRleRowForwardX86(p, base + c, base + width);
+      p = stop.code;
+      c = stop.at - base;
+    }
+#endif
     uint32_t code = *p++;
     if (code > kRleEndRow) {
       c += code - kRleEndRow;

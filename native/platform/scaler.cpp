@@ -148,8 +148,9 @@ const uint64_t* Pairs(const uint32_t* table) {
 
 // Sixteen pixels a round: two 8-byte loads of indices, eight pair reads and
 // four 16-byte stores. (An eight-wide gather of single colours was slower.)
-void LookUp(const uint8_t* indices, uint64_t count, const uint32_t* table, uint32_t* pixels) {
-  const uint64_t* pairs = Pairs(table);
+// pairs: Pairs(table), fetched once a frame (its check compares the 1 KB
+// table), or null when it could not be had.
+void LookUp(const uint8_t* indices, uint64_t count, const uint32_t* table, const uint64_t* pairs, uint32_t* pixels) {
   uint64_t i = 0;
   if (pairs != nullptr) {
     for (; i + 16 <= count; i += 16) {
@@ -235,10 +236,11 @@ int ComposeIndices(PresentBuffers* scratch, const uint8_t* indices, int32_t pitc
                    int factor, const uint8_t* colours, uint32_t* pixels, uint64_t outPitch) {
   uint32_t table[256];
   ColourTable(colours, table);
+  const uint64_t* pairs = Pairs(table);
   uint64_t w = static_cast<uint64_t>(width) * factor;
   if (factor < 2) {
     for (uint32_t y = 0; y < height; ++y)
-      LookUp(indices + static_cast<int64_t>(y) * pitch, width, table, pixels + y * outPitch);
+      LookUp(indices + static_cast<int64_t>(y) * pitch, width, table, pairs, pixels + y * outPitch);
     return 1;
   }
   // The scaled rows, then the three padded source rows: no allocation a frame.
@@ -249,7 +251,7 @@ int ComposeIndices(PresentBuffers* scratch, const uint8_t* indices, int32_t pitc
   for (uint32_t y = 0; y < height; ++y) {
     ScaleRow(indices, pitch, width, height, y, factor, scratch->indices, padding);
     for (int k = 0; k < factor; ++k)
-      LookUp(scratch->indices + k * w, w, table, pixels + (static_cast<uint64_t>(y) * factor + k) * outPitch);
+      LookUp(scratch->indices + k * w, w, table, pairs, pixels + (static_cast<uint64_t>(y) * factor + k) * outPitch);
   }
   return 1;
 }

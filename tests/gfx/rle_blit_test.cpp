@@ -3,6 +3,8 @@
 // x + width - 1 - c mirrored in x) and y + r (or y + height - 1 - r), and
 // only inside the clip rectangle.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <random>
@@ -144,10 +146,12 @@ OriginalSpriteFrame RleFrame(const std::vector<uint8_t>& stream, int width, int 
 
 // Runs one case on a fresh canvas and on the reference; 1 when they agree
 // byte for byte, border included.
+// The blitter reads the stream from bytes when given (a copy of d.stream).
 ::testing::AssertionResult Compare(const BlitCase& c, const Draw& d, const RECT* clip, int cw, int ch,
-                                   uint32_t seed) {
+                                   uint32_t seed, const uint8_t* bytes = nullptr) {
   Canvas got(cw, ch, seed), want(cw, ch, seed);
   OriginalSpriteFrame frame = RleFrame(*d.stream, d.width, d.height);
+  if (bytes != nullptr) frame.stream = const_cast<uint8_t*>(bytes);
   DDSURFACEDESC2 desc = got.Desc();
   c.call(&desc, clip, &frame, d.x, d.y, d.table, d.index);
   Reference(&want, c.op, c.mirror, d);
@@ -204,6 +208,68 @@ TEST(RleBlit, LongRunsMatchTheReferenceInEveryOperationAndMode) {
     Draw d = {&stream, w, h, x, 1, CutToCanvas(clip, cw, ch), table.data(), static_cast<uint8_t>(random())};
     for (const BlitCase& c : kLockedCases) ASSERT_TRUE(Compare(c, d, &clip, cw, ch, seed)) << "seed " << seed;
   }
+}
+
+// A copy of bytes whose last byte is the last one before an unmapped page:
+// reading one byte past the stream faults.
+struct GuardedCopy {
+  uint8_t* map = nullptr;
+  size_t size = 0;
+  const uint8_t* bytes = nullptr;
+  explicit GuardedCopy(const std::vector<uint8_t>& from) {
+    size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    size_t data = (from.size() + page - 1) / page * page;
+    size = data + page;
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return;
+    map = static_cast<uint8_t*>(p);
+    mprotect(map + data, page, PROT_NONE);
+    bytes = map + data - from.size();
+    memcpy(const_cast<uint8_t*>(bytes), from.data(), from.size());
+  }
+  ~GuardedCopy() {
+    if (map != nullptr) munmap(map, size);
+  }
+};
+
+// Frames wholly inside the clip, touching it on every side, so every row's
+// last run ends on the clip's right edge: a run of every length class there,
+// gaps split in two, and streams that end on the last byte of their memory
+// (after a row end, after a literal and after a gap).
+TEST(RleBlit, WholeFramesInsideTheClipMatchTheReferenceUpToTheEdgeAndTheStreamEnd) {
+  constexpr int kW = 140;
+  const int lastRuns[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 127};
+  RlePixels rows;
+  for (int n : lastRuns) {
+    std::vector<int> row(kW, -1);
+    row[0] = 10, row[1] = 11;
+    for (int i = kW - n - 4; i < kW - n - 1; ++i) row[i] = i & 0xFF;
+    for (int i = kW - n; i < kW; ++i) row[i] = (i * 7 + n) & 0xFF;
+    rows.push_back(row);
+  }
+  rows.emplace_back(kW, -1);  // the last row: a literal, then transparent
+  int rowCount = static_cast<int>(rows.size());
+  std::vector<uint8_t> table = RandomTable(5);
+  // The stream ends after a row end (in a frame one row taller, where the
+  // next row starts on that end), after a literal, after a gap.
+  struct Ending {
+    const char* what;
+    RleEncodeOptions options;
+    int extraRows;
+  } const endings[] = {{"row end", {}, 1}, {"literal", {127, false, true, -1}, 0}, {"gap", {127, false, false, -1}, 0}};
+  for (const Ending& e : endings)
+    for (int tail : {3, 20}) {
+      for (int i = 0; i < kW; ++i) rows.back()[i] = i < tail ? 9 : -1;
+      std::vector<uint8_t> stream = WriteRleStream(rows, e.options);
+      GuardedCopy copy(stream);
+      ASSERT_NE(copy.bytes, nullptr);
+      int h = rowCount + e.extraRows;
+      RECT clip = {3, 2, 3 + kW - 1, 2 + h - 1};
+      Draw d = {&stream, kW, h, 3, 2, clip, table.data(), 4};
+      for (const BlitCase& c : kLockedCases)
+        ASSERT_TRUE(Compare(c, d, &clip, kW + 6, h + 4, 8, copy.bytes))
+            << "stream ending after a " << e.what << ", last literal " << tail;
+    }
 }
 
 TEST(RleBlit, NamedEdgeCases) {
