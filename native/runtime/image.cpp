@@ -190,8 +190,8 @@ int GlobalsImageInitializeFrom(const OriginalImageTables& tables, char* message,
     GlobalsImageReset();
     return 0;
   }
-  ImageCanonicalBuild();
   g_ready = true;
+  ImageCanonicalBuild();  // from the search's own answers, which need the state ready
   return 1;
 }
 

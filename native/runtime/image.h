@@ -107,42 +107,37 @@ uint64_t GlobalsCanonicalWord(uint64_t value);
 uint32_t GlobalsCanonicalDword(uint32_t value);
 
 // The canonical form's direct look-up, built with the image state over the
-// native data and code ranges: slot (value - low) >> shift names the one
-// row that maps every address of the slot (0: nothing changes there). Where
-// the answer differs inside the slot (a row starts or ends there) it is
-// kCanonicalSlotBytes + k instead, and bytes[k << shift ...] hold the answer
-// for each byte of it; kCanonicalSlotMixed, in either table, sends the value
-// to the search (a game function's address, or no room for the bytes);
-// slots[slotCount] is the slot of every value outside the range.
+// span of the native data and code ranges. blocks[(value - low) >>
+// kCanonicalBlockShift] points at the block's answers (inside answers), one
+// per byte: the one at value % kCanonicalBlockBytes (low is a multiple of
+// it) is the index into deltas of what the value needs added. Blocks where
+// nothing changes share their answers. blocks[blockCount] serves every
+// value outside the span. No blocks (blockCount 0): not built, every value
+// goes to the search.
 struct CanonicalLookup {
-  const uint16_t* slots;
-  const uint16_t* bytes;
-  const uint64_t* deltas;  // per row + 1: image address - native address; deltas[0] = 0
+  const uint16_t* const* blocks;
+  const uint16_t* answers;  // what the blocks point into
+  const uint64_t* deltas;   // canonical - value
   uint64_t low;
-  uint64_t slotCount;
-  uint32_t shift;
+  uint64_t blockCount;
 };
-constexpr uint16_t kCanonicalSlotBytes = 0x8000;
-constexpr uint16_t kCanonicalSlotMixed = 0xFFFF;
+constexpr uint32_t kCanonicalBlockShift = 8;
+constexpr uint64_t kCanonicalBlockBytes = uint64_t{1} << kCanonicalBlockShift;
 namespace image_state {
 extern CanonicalLookup g_canonicalLookup;
 }
+
+// GlobalsCanonicalWord from built tables (t.blockCount > 0), for loops over
+// many words (pass a copy of g_canonicalLookup): a bound and three loads,
+// with no branch.
+inline uint64_t CanonicalWordFromTables(const CanonicalLookup& t, uint64_t value) {
+  uint64_t block = (value - t.low) >> kCanonicalBlockShift;
+  const uint16_t* first = t.blocks[block < t.blockCount ? block : t.blockCount];
+  return value + t.deltas[first[value & (kCanonicalBlockBytes - 1)]];
+}
+
 // GlobalsCanonicalWord by searching the sorted tables.
 uint64_t GlobalsCanonicalWordBySearch(uint64_t value);
-
-// GlobalsCanonicalWord for loops over many words (pass a copy of
-// g_canonicalLookup): a bound and two loads; a branch is taken only for a
-// value in a slot where a row starts or ends, and a third load answers it.
-inline uint64_t GlobalsCanonicalWordInline(const CanonicalLookup& t, uint64_t value) {
-  uint64_t slot = (value - t.low) >> t.shift;
-  uint16_t row = t.slots[slot < t.slotCount ? slot : t.slotCount];
-  if (row >= kCanonicalSlotBytes) [[unlikely]] {
-    if (row != kCanonicalSlotMixed)
-      row = t.bytes[(uint64_t{row} - kCanonicalSlotBytes) << t.shift | ((value - t.low) & ((uint64_t{1} << t.shift) - 1))];
-    if (row == kCanonicalSlotMixed) return GlobalsCanonicalWordBySearch(value);
-  }
-  return value + t.deltas[row];
-}
 
 // Translate an image range between the variables and the game's 32-bit bytes;
 // buffer[0] stands for image address start.

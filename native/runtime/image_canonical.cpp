@@ -1,9 +1,11 @@
-// The canonical form's direct look-up table: one 16-bit row number per few
-// bytes of the native data and code ranges, so that a word is made
-// canonical without a search. A slot where the answer changes inside it (a
-// row starts or ends there) gets one answer per byte in a second table. A
-// game function's address is left to the search, as is every value when the
-// tables cannot be built: they only ever answer what the search would.
+// The canonical form's direct look-up. What the search adds to a value
+// changes only at a row's first byte, one byte past its end, at a game
+// function's address and the byte after it, and at the data bounds: the
+// breakpoints. Their span is cut into blocks; a block with a breakpoint
+// inside gets an answer per byte, and the blocks without one share one run
+// of answers per answer. Each answer is the search's own at the first byte
+// of its stretch, so the tables only ever answer what the search would; when
+// they cannot be built every value goes to the search.
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,14 +14,8 @@
 
 namespace {
 
-// Every value goes to the search: the state before the table is built.
-const uint16_t kAllMixed[1] = {kCanonicalSlotMixed};
-const uint64_t kNoDeltas[1] = {0};
-constexpr CanonicalLookup kSearchOnly = {kAllMixed, nullptr, kNoDeltas, 0, 0, 0};
-constexpr uint64_t kMaxSlots = uint64_t{1} << 21;
-// Slots with an answer per byte; the rest of the mixed ones go to the search.
-constexpr uint64_t kMaxByteSlots = kCanonicalSlotMixed - kCanonicalSlotBytes;
-constexpr uint64_t kMaxByteAnswers = uint64_t{1} << 20;
+// Every value goes to the search: the state before the tables are built.
+constexpr CanonicalLookup kSearchOnly = {nullptr, nullptr, nullptr, 0, 0};
 
 }  // namespace
 
@@ -31,72 +27,116 @@ using namespace image_state;
 
 namespace {
 
-// The sorted row the search finds for slot [start, last], as row + 1 (0 for
-// none), or mixed. at: the last sorted row starting at or below start.
-uint16_t SlotRow(int64_t at, uint64_t start, uint64_t last) {
+// The addresses where the search's answer may change, sorted, each once.
+uint64_t CollectBreakpoints(uint64_t* points) {
   const OriginalImageTables& tables = *g_tables;
-  if (at + 1 < tables.globalCount && tables.globals[g_dataByAddress[at + 1]].nativeAddress <= last)
-    return kCanonicalSlotMixed;
-  if (at < 0) return 0;
-  const OriginalGlobalEntry& e = tables.globals[g_dataByAddress[at]];
-  uint64_t end = e.nativeAddress + e.naturalSize;  // the last address the row maps
-  if (last <= end) return static_cast<uint16_t>(g_dataByAddress[at] + 1);
-  return start > end ? 0 : kCanonicalSlotMixed;
-}
-
-// The last sorted row starting at or below address, or -1.
-int64_t RowAtOrBelow(uint64_t address) {
-  const OriginalImageTables& tables = *g_tables;
-  int64_t low = 0, high = tables.globalCount;
-  while (low < high) {
-    int64_t middle = (low + high) / 2;
-    if (tables.globals[g_dataByAddress[middle]].nativeAddress <= address) low = middle + 1;
-    else high = middle;
+  uint64_t n = 0;
+  points[n++] = g_dataLow;
+  points[n++] = g_dataHigh + 1;
+  for (uint32_t i = 0; i < tables.globalCount; ++i) {
+    points[n++] = tables.globals[i].nativeAddress;
+    points[n++] = tables.globals[i].nativeAddress + tables.globals[i].naturalSize + 1;
   }
-  return low - 1;
-}
-
-void FillSlots(uint16_t* slots, uint64_t low, uint64_t count, uint32_t shift) {
-  const OriginalImageTables& tables = *g_tables;
-  int64_t at = -1;
-  for (uint64_t k = 0; k < count; ++k) {
-    uint64_t start = low + (k << shift);
-    while (at + 1 < tables.globalCount && tables.globals[g_dataByAddress[at + 1]].nativeAddress <= start) ++at;
-    slots[k] = SlotRow(at, start, start + (uint64_t{1} << shift) - 1);
-  }
-  slots[count] = 0;
-}
-
-uint64_t CountMixed(const uint16_t* slots, uint64_t count) {
-  uint64_t mixed = 0;
-  for (uint64_t k = 0; k < count; ++k) mixed += slots[k] == kCanonicalSlotMixed;
-  return mixed;
-}
-
-// Gives the first byteSlots mixed slots their answers per byte.
-void FillBytes(uint16_t* slots, uint16_t* bytes, uint64_t byteSlots, uint64_t low, uint64_t count, uint32_t shift) {
-  const uint64_t width = uint64_t{1} << shift;
-  uint64_t next = 0;
-  for (uint64_t k = 0; k < count && next < byteSlots; ++k) {
-    if (slots[k] != kCanonicalSlotMixed) continue;
-    uint64_t start = low + (k << shift);
-    for (uint64_t b = 0; b < width; ++b) bytes[(next << shift) + b] = SlotRow(RowAtOrBelow(start + b), start + b, start + b);
-    slots[k] = static_cast<uint16_t>(kCanonicalSlotBytes + next++);
-  }
-}
-
-// A game function's address goes to the search.
-void MarkFunctions(uint16_t* slots, uint16_t* bytes, uint64_t low, uint32_t shift) {
-  const OriginalImageTables& tables = *g_tables;
   for (uint32_t i = 0; i < g_codeCount; ++i) {
-    uint64_t offset = tables.codeSymbols[g_codeByAddress[i]].nativeFunction - low;
-    uint16_t& slot = slots[offset >> shift];
-    if (slot >= kCanonicalSlotBytes && slot != kCanonicalSlotMixed)
-      bytes[(uint64_t{slot} - kCanonicalSlotBytes) << shift | (offset & ((uint64_t{1} << shift) - 1))] =
-          kCanonicalSlotMixed;
-    else
-      slot = kCanonicalSlotMixed;
+    points[n++] = tables.codeSymbols[i].nativeFunction;
+    points[n++] = tables.codeSymbols[i].nativeFunction + 1;
   }
+  std::sort(points, points + n);
+  return static_cast<uint64_t>(std::unique(points, points + n) - points);
+}
+
+// The distinct amounts the search adds from each breakpoint on, sorted (0
+// first: below the first breakpoint and above the last nothing is added);
+// stretch[i] becomes the index of breakpoint i's amount.
+uint64_t CollectDeltas(const uint64_t* points, uint64_t count, uint64_t* deltas, uint16_t* stretch) {
+  deltas[0] = 0;
+  for (uint64_t i = 0; i < count; ++i) deltas[i + 1] = GlobalsCanonicalWordBySearch(points[i]) - points[i];
+  std::sort(deltas, deltas + count + 1);
+  uint64_t distinct = static_cast<uint64_t>(std::unique(deltas, deltas + count + 1) - deltas);
+  if (distinct > UINT16_MAX) return 0;
+  for (uint64_t i = 0; i < count; ++i) {
+    uint64_t delta = GlobalsCanonicalWordBySearch(points[i]) - points[i];
+    stretch[i] = static_cast<uint16_t>(std::lower_bound(deltas, deltas + distinct, delta) - deltas);
+  }
+  return distinct;
+}
+
+// The blocks over the breakpoints: each points at the first of its
+// kCanonicalBlockBytes answers. A block where nothing changes shares the run
+// of its one answer with every such block. With answers null it only counts
+// the answers needed; runs: per distinct answer, where its run starts
+// (kNoRun until one is needed).
+struct Breakpoints {
+  const uint64_t* points;
+  const uint16_t* stretch;
+  uint64_t count;
+  uint64_t low;
+};
+constexpr uint32_t kNoRun = ~uint32_t{0};
+
+uint64_t FillBlocks(const Breakpoints& b, uint64_t blockCount, uint32_t* runs, const uint16_t** blocks, uint16_t* answers) {
+  uint64_t used = 0, at = 0;  // at: the first breakpoint above the block's start
+  uint16_t current = 0;       // the answer at the block's start
+  auto runOf = [&](uint16_t answer) {
+    if (runs[answer] == kNoRun) {
+      runs[answer] = static_cast<uint32_t>(used);
+      if (answers != nullptr) std::fill(answers + used, answers + used + kCanonicalBlockBytes, answer);
+      used += kCanonicalBlockBytes;
+    }
+    return runs[answer];
+  };
+  for (uint64_t k = 0; k < blockCount; ++k) {
+    uint64_t start = b.low + k * kCanonicalBlockBytes;
+    while (at < b.count && b.points[at] <= start) current = b.stretch[at++];
+    if (at == b.count || b.points[at] >= start + kCanonicalBlockBytes) {
+      uint32_t run = runOf(current);
+      if (blocks != nullptr) blocks[k] = answers + run;
+      continue;
+    }
+    if (answers != nullptr) {
+      blocks[k] = answers + used;
+      uint64_t next = at;
+      uint16_t answer = current;
+      for (uint64_t byte = 0; byte < kCanonicalBlockBytes; ++byte) {
+        while (next < b.count && b.points[next] <= start + byte) answer = b.stretch[next++];
+        answers[used + byte] = answer;
+      }
+    }
+    used += kCanonicalBlockBytes;
+  }
+  uint32_t outside = runOf(0);  // nothing is added outside the span
+  if (blocks != nullptr) blocks[blockCount] = answers + outside;
+  return used;
+}
+
+void* Allocate(uint64_t count, uint64_t size) { return std::malloc(std::max<uint64_t>(count, 1) * size); }
+
+// The tables from the breakpoints, or 0 (nothing kept) when they would not fit.
+int BuildFrom(const uint64_t* points, uint64_t count, uint64_t* deltas, uint16_t* stretch) {
+  uint64_t distinct = CollectDeltas(points, count, deltas, stretch);
+  if (distinct == 0 || stretch[count - 1] != 0) return 0;  // past the span the value must stay as it is
+  Breakpoints b = {points, stretch, count, points[0] & ~(kCanonicalBlockBytes - 1)};
+  uint64_t blockCount = ((points[count - 1] - b.low) >> kCanonicalBlockShift) + 1;
+  auto* runs = static_cast<uint32_t*>(Allocate(distinct, sizeof(uint32_t)));
+  if (runs == nullptr) return 0;
+  std::fill(runs, runs + distinct, kNoRun);
+  uint64_t answerCount = FillBlocks(b, blockCount, runs, nullptr, nullptr);
+  auto* blocks = static_cast<const uint16_t**>(Allocate(blockCount + 1, sizeof(uint16_t*)));
+  auto* answers = static_cast<uint16_t*>(Allocate(answerCount, sizeof(uint16_t)));
+  auto* kept = static_cast<uint64_t*>(Allocate(distinct, sizeof(uint64_t)));
+  int built = answerCount < kNoRun && blocks != nullptr && answers != nullptr && kept != nullptr;
+  if (built) {
+    std::fill(runs, runs + distinct, kNoRun);
+    FillBlocks(b, blockCount, runs, blocks, answers);
+    std::copy(deltas, deltas + distinct, kept);
+    g_canonicalLookup = {blocks, answers, kept, b.low, blockCount};
+  } else {
+    std::free(blocks);
+    std::free(answers);
+    std::free(kept);
+  }
+  std::free(runs);
+  return built;
 }
 
 }  // namespace
@@ -104,33 +144,26 @@ void MarkFunctions(uint16_t* slots, uint16_t* bytes, uint64_t low, uint32_t shif
 void ImageCanonicalBuild() {
   ImageCanonicalReset();
   const OriginalImageTables& tables = *g_tables;
-  if (tables.globalCount == 0 || tables.globalCount >= kCanonicalSlotBytes - 1) return;
-  uint64_t low = g_codeCount > 0 && g_codeLow < g_dataLow ? g_codeLow : g_dataLow;
-  uint64_t high = g_codeCount > 0 && g_codeHigh > g_dataHigh ? g_codeHigh : g_dataHigh;
-  uint32_t shift = 2;
-  while (((high - low) >> shift) + 1 > kMaxSlots) ++shift;
-  uint64_t count = ((high - low) >> shift) + 1;
-  auto* slots = static_cast<uint16_t*>(std::malloc((count + 1) * sizeof(uint16_t)));
-  auto* deltas = static_cast<uint64_t*>(std::malloc((tables.globalCount + 1) * sizeof(uint64_t)));
-  if (slots == nullptr || deltas == nullptr) {
-    std::free(slots);
-    std::free(deltas);
-    return;
-  }
-  deltas[0] = 0;
-  for (uint32_t i = 0; i < tables.globalCount; ++i)
-    deltas[i + 1] = tables.globals[i].imageAddress - tables.globals[i].nativeAddress;
-  FillSlots(slots, low, count, shift);
-  uint64_t byteSlots = std::min<uint64_t>(CountMixed(slots, count), std::min(kMaxByteSlots, kMaxByteAnswers >> shift));
-  auto* bytes = static_cast<uint16_t*>(std::malloc(std::max<uint64_t>(byteSlots << shift, 1) * sizeof(uint16_t)));
-  if (bytes != nullptr) FillBytes(slots, bytes, byteSlots, low, count, shift);
-  MarkFunctions(slots, bytes, low, shift);
-  g_canonicalLookup = {slots, bytes, deltas, low, count, shift};
+  if (tables.globalCount == 0) return;
+  uint64_t most = 2 * (uint64_t{tables.globalCount} + g_codeCount) + 2;
+  auto* points = static_cast<uint64_t*>(Allocate(most, sizeof(uint64_t)));
+  auto* deltas = static_cast<uint64_t*>(Allocate(most + 1, sizeof(uint64_t)));
+  auto* stretch = static_cast<uint16_t*>(Allocate(most, sizeof(uint16_t)));
+  if (points != nullptr && deltas != nullptr && stretch != nullptr)
+    BuildFrom(points, CollectBreakpoints(points), deltas, stretch);
+  std::free(points);
+  std::free(deltas);
+  std::free(stretch);
 }
 
 void ImageCanonicalReset() {
-  if (g_canonicalLookup.slots != kAllMixed) std::free(const_cast<uint16_t*>(g_canonicalLookup.slots));
-  std::free(const_cast<uint16_t*>(g_canonicalLookup.bytes));
-  if (g_canonicalLookup.deltas != kNoDeltas) std::free(const_cast<uint64_t*>(g_canonicalLookup.deltas));
+  std::free(const_cast<const uint16_t**>(g_canonicalLookup.blocks));
+  std::free(const_cast<uint16_t*>(g_canonicalLookup.answers));
+  std::free(const_cast<uint64_t*>(g_canonicalLookup.deltas));
   g_canonicalLookup = kSearchOnly;
+}
+
+uint64_t GlobalsCanonicalWord(uint64_t value) {
+  const CanonicalLookup& t = g_canonicalLookup;
+  return t.blockCount > 0 ? CanonicalWordFromTables(t, value) : GlobalsCanonicalWordBySearch(value);
 }

@@ -146,8 +146,6 @@ uint64_t GlobalsCanonicalWordBySearch(uint64_t value) {
   return value;
 }
 
-uint64_t GlobalsCanonicalWord(uint64_t value) { return GlobalsCanonicalWordInline(image_state::g_canonicalLookup, value); }
-
 uint32_t GlobalsCanonicalDword(uint32_t value) {
   uint64_t canonical = GlobalsCanonicalWord(value);
   return canonical < (uint64_t{1} << 32) ? static_cast<uint32_t>(canonical) : value;

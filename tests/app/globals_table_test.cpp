@@ -2,6 +2,7 @@
 // once, and every save range round-trips byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -107,4 +108,27 @@ TEST_F(GeneratedImage, CanonicalWordsAnswerAsTheSearchNearEveryEdge) {
     for (uint64_t v = kOriginalCodeSymbols[i].nativeFunction - 2; v <= kOriginalCodeSymbols[i].nativeFunction + 2; ++v)
       ASSERT_EQ(GlobalsCanonicalWord(v), GlobalsCanonicalWordBySearch(v)) << std::hex << v;
   EXPECT_GT(compared, 17u * kOriginalGlobalCount);
+}
+
+// Away from the edges too: every seventh byte from below the lowest
+// address the tables cover to above the highest (so every offset inside a
+// 256-byte stretch comes up), inside large variables and in the gaps.
+TEST_F(GeneratedImage, CanonicalWordsAnswerAsTheSearchAcrossTheWholeSpan) {
+  uint64_t low = ~uint64_t{0}, high = 0, inside = 0;
+  for (uint32_t i = 0; i < kOriginalGlobalCount; ++i) {
+    inside += kOriginalGlobals[i].naturalSize;
+    low = std::min<uint64_t>(low, kOriginalGlobals[i].nativeAddress);
+    high = std::max<uint64_t>(high, kOriginalGlobals[i].nativeAddress + kOriginalGlobals[i].naturalSize);
+  }
+  for (uint32_t i = 0; i < kOriginalCodeSymbolCount; ++i) {
+    low = std::min<uint64_t>(low, kOriginalCodeSymbols[i].nativeFunction);
+    high = std::max<uint64_t>(high, kOriginalCodeSymbols[i].nativeFunction);
+  }
+  uint64_t changed = 0;
+  for (uint64_t v = low - 4096; v <= high + 4096; v += 7) {
+    uint64_t canonical = GlobalsCanonicalWord(v);
+    ASSERT_EQ(canonical, GlobalsCanonicalWordBySearch(v)) << std::hex << v;
+    changed += canonical != v;
+  }
+  EXPECT_GT(changed, inside / 7 / 2) << "about one in seven bytes of every variable is compared";
 }

@@ -160,13 +160,21 @@ namespace {
 
 uint64_t HashWords(uint64_t hash, const uint8_t* data, size_t length, size_t start) {
   if (start >= length) return hash;
-  const CanonicalLookup lookup = image_state::g_canonicalLookup;  // kept in registers
   size_t a = (start + 7) & ~size_t{7};
   if (a > start) {
     size_t headEnd = a < length ? a : length;
     hash = Mix(hash, LittleEndian(data + start, headEnd - start));
   }
-  for (; a + 8 <= length; a += 8) hash = Mix(hash, GlobalsCanonicalWordInline(lookup, LittleEndian(data + a, 8)));
+  const CanonicalLookup lookup = image_state::g_canonicalLookup;  // kept in registers
+  if (lookup.blockCount > 0) {
+    // Two words a round: their look-ups overlap; only the mixing is serial.
+    for (; a + 16 <= length; a += 16) {
+      uint64_t first = CanonicalWordFromTables(lookup, LittleEndian(data + a, 8));
+      uint64_t second = CanonicalWordFromTables(lookup, LittleEndian(data + a + 8, 8));
+      hash = Mix(Mix(hash, first), second);
+    }
+  }
+  for (; a + 8 <= length; a += 8) hash = Mix(hash, GlobalsCanonicalWord(LittleEndian(data + a, 8)));
   if (a < length) hash = Mix(hash, LittleEndian(data + a, length - a));
   return hash;
 }
