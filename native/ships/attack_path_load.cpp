@@ -53,11 +53,14 @@ void PutU32(uint8_t* at, uint32_t value) {
 }
 
 // Mended: the offsets and counts come from the file, so each one is checked
-// against it; a file reaching outside itself counts as no data.
+// against it; a file reaching outside itself counts as no data. Records may
+// not lie over the header either: its offsets are rewritten in place, and a
+// record there would then read its first waypoint and count from them.
 bool PathDataFits(const uint8_t* data, uint32_t size) {
   if (size < kHeaderBytes) return false;
   uint32_t records = U32At(data, 4), count = U32At(data, 8), waypoints = U32At(data, 12);
-  if (count == 0 || !RangeFits(records, uint64_t{count} * kShipAttackPathRecordBytes, size)) return false;
+  if (count == 0 || records < kHeaderBytes) return false;
+  if (!RangeFits(records, uint64_t{count} * kShipAttackPathRecordBytes, size)) return false;
   if (!RangeFits(waypoints, 0, size)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     uint64_t record = records + uint64_t{i} * kShipAttackPathRecordBytes;

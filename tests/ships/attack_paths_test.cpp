@@ -125,6 +125,10 @@ TEST_F(AttackPaths, RefusedFilesLeaveNoData) {
       {"no records", with([](AttackPathFaults& f, auto&) { f.recordCount = 0; }), 0},
       {"records past the end", with([](AttackPathFaults& f, auto&) { f.recordCount = 3; }), 0},
       {"record offset past the end", with([](AttackPathFaults& f, auto&) { f.recordOffset = 0xFFFFFFF0u; }), 0},
+      // Every range fits as read, but the header's rewritten waypoint offset
+      // would become the first record's first waypoint and count.
+      {"records over the header",
+       with([](AttackPathFaults& f, auto&) { f.recordOffset = 9, f.recordCount = 1, f.waypointOffset = 0; }), 0},
       {"waypoints past the end", with([](AttackPathFaults& f, auto&) { f.waypointOffset = 1000; }), 0},
       {"first waypoint past the end", with([](auto&, auto& r) { r[1].firstWaypoint = 0x40000000u; }), 0},
       {"waypoint count past the end", with([](auto&, auto& r) { r[1].waypointCount = 3; }), 0},
