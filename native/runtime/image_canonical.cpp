@@ -45,19 +45,24 @@ uint64_t CollectBreakpoints(uint64_t* points) {
   return static_cast<uint64_t>(std::unique(points, points + n) - points);
 }
 
+void* Allocate(uint64_t count, uint64_t size) { return std::malloc(std::max<uint64_t>(count, 1) * size); }
+
 // The distinct amounts the search adds from each breakpoint on, sorted (0
 // first: below the first breakpoint and above the last nothing is added);
-// stretch[i] becomes the index of breakpoint i's amount.
+// stretch[i] becomes the index of breakpoint i's amount. 0 when they do not
+// fit the 16-bit answers or no scratch could be had.
 uint64_t CollectDeltas(const uint64_t* points, uint64_t count, uint64_t* deltas, uint16_t* stretch) {
+  auto* amounts = static_cast<uint64_t*>(Allocate(count, sizeof(uint64_t)));  // each point's, searched once
+  if (amounts == nullptr) return 0;
+  for (uint64_t i = 0; i < count; ++i) amounts[i] = GlobalsCanonicalWordBySearch(points[i]) - points[i];
   deltas[0] = 0;
-  for (uint64_t i = 0; i < count; ++i) deltas[i + 1] = GlobalsCanonicalWordBySearch(points[i]) - points[i];
+  std::copy(amounts, amounts + count, deltas + 1);
   std::sort(deltas, deltas + count + 1);
   uint64_t distinct = static_cast<uint64_t>(std::unique(deltas, deltas + count + 1) - deltas);
-  if (distinct > UINT16_MAX) return 0;
-  for (uint64_t i = 0; i < count; ++i) {
-    uint64_t delta = GlobalsCanonicalWordBySearch(points[i]) - points[i];
-    stretch[i] = static_cast<uint16_t>(std::lower_bound(deltas, deltas + distinct, delta) - deltas);
-  }
+  if (distinct > UINT16_MAX) distinct = 0;
+  for (uint64_t i = 0; i < count && distinct > 0; ++i)
+    stretch[i] = static_cast<uint16_t>(std::lower_bound(deltas, deltas + distinct, amounts[i]) - deltas);
+  std::free(amounts);
   return distinct;
 }
 
@@ -108,8 +113,6 @@ uint64_t FillBlocks(const Breakpoints& b, uint64_t blockCount, uint32_t* runs, c
   if (blocks != nullptr) blocks[blockCount] = answers + outside;
   return used;
 }
-
-void* Allocate(uint64_t count, uint64_t size) { return std::malloc(std::max<uint64_t>(count, 1) * size); }
 
 // The tables from the breakpoints, or 0 (nothing kept) when they would not fit.
 int BuildFrom(const uint64_t* points, uint64_t count, uint64_t* deltas, uint16_t* stretch) {

@@ -94,7 +94,7 @@ TEST_F(GeneratedImage, NarrowSlotsPointAtTheirTargetsAfterStartUp) {
 }
 
 // The direct look-up answers as the search does across this build's own
-// tables: every byte near a row's start and end (where slots answer per
+// tables: every byte near a row's start and end (where blocks answer per
 // byte) and next to each game function's address.
 TEST_F(GeneratedImage, CanonicalWordsAnswerAsTheSearchNearEveryEdge) {
   uint64_t compared = 0;
