@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks that each room includes only the rooms below it, then builds and
-# runs every test: the release build, then the same tests under
+# Checks that each room names only the rooms below it, by its includes and
+# by the symbols its library links, then builds and runs every test: the release build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the os and platform tests
 # under ThreadSanitizer, then the fuzz smoke runs
 # (FUZZ_SECONDS per target), then checks that the build left the generated
@@ -34,6 +34,18 @@ phase() {
     exit "$status"
   fi
   echo "== $name: passed in $((SECONDS - start)) s"
+}
+
+# The sources first, then the room libraries of the release build and
+# their linked symbols.
+rooms_check() {
+  tools/check_rooms.sh
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release
+  local targets
+  targets=$(tools/check_rooms.sh --libraries)
+  # shellcheck disable=SC2086
+  cmake --build build/test -j "$jobs" --target $targets
+  tools/check_rooms.sh --build build/test
 }
 
 run_suite() {
@@ -72,7 +84,7 @@ check_generated() {
   return 1
 }
 
-phase "rooms" tools/check_rooms.sh
+phase "rooms" rooms_check
 phase "tests (Release)" run_suite build/test -DCMAKE_BUILD_TYPE=Release
 phase "tests under ASan + UBSan" asan_suite
 phase "os and platform tests under ThreadSanitizer" tsan_suite

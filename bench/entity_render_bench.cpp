@@ -22,6 +22,8 @@
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/image_vars.h"
 #include "shell/image_vars.h"
+#include "terrain/battle_render.h"
+#include "terrain/image_vars.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "bench_surface.h"
 #include "fixtures/glyph_font_entry.h"
 #include "fixtures/qxt_writer.h"
+#include "frontend/loading_screen.h"
 #include "gfx/display_context.h"
 #include "gfx/font_table.h"
 #include "gfx/image_vars.h"
 #include "gfx/sprite_bundle.h"
 #include "runtime/arena.h"
 #include "shell/image_vars.h"
-#include "shell/loading_screen.h"
 
 namespace {
 

@@ -10,15 +10,16 @@
 #include <cstring>
 #include <vector>
 
-#include "frame_copy_baseline.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
+#include "frame_copy_baseline.h"
 #include "runtime/arena.h"
 #include "ships/image_vars.h"
+#include "ships/npc_trade.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
-#include "world/npc_trade.h"
+#include "world/town_routes.h"
 #include "world/tuning_block.h"
 
 namespace {

@@ -20,7 +20,6 @@
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/point_distance.h"
-#include "entity/world_grid.h"
 #include "fixtures/navigation_writer.h"
 #include "fixtures/process_runner.h"
 #include "runtime/arena.h"

@@ -29,11 +29,12 @@
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "ships/navigation_nodes.h"
+#include "ships/npc_trade.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
 #include "world/image_vars.h"
-#include "world/npc_trade.h"
+#include "world/town_routes.h"
 #include "world/tuning_block.h"
 
 namespace {

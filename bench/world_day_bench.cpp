@@ -23,8 +23,8 @@ constexpr double kRealTimeDaySeconds = 24.0 / 20.0;
 constexpr int16_t kYear = 1650;
 constexpr uint8_t kMarch = 2;
 
-const TownWorld& World() {
-  static const TownWorld world = WriteTownWorld(kYear, kMarch, 1650);
+const SyntheticTownWorld& World() {
+  static const SyntheticTownWorld world = WriteTownWorld(kYear, kMarch, 1650);
   return world;
 }
 
@@ -37,7 +37,7 @@ void FreeCandidates() {
 
 void LoadWorld() {
   FreeCandidates();
-  const TownWorld& world = World();
+  const SyntheticTownWorld& world = World();
   std::memcpy(g_townRecords, world.towns.data(), sizeof g_townRecords);
   std::memcpy(g_townYearEconomyRecords, world.yearRecords.data(), sizeof g_townYearEconomyRecords);
   std::memcpy(g_commodityDailyRates, world.dailyRates, sizeof g_commodityDailyRates);

@@ -1,10 +1,10 @@
 # One static library per room of native/, made of the folder's .cpp files
 # (and those of DIRS), named sm_<room> ("screens/port" gives sm_screens_port).
-# DEPENDS names the rooms this one calls: only rooms below it, or, for a game
-# subsystem, other game subsystems (cycles among those are fine: CMake repeats
-# a cycle of static libraries on the link line). LIBS are outside libraries.
-# A room with no sources yet is an interface library of its dependencies.
-# Game subsystems pass GAME so the program's wiring links them all.
+# DEPENDS names exactly the rooms this one includes, all of them below it in
+# the order of tools/check_rooms.sh, so the rooms link without a cycle. LIBS
+# are outside libraries. A room with no sources yet is an interface library
+# of its dependencies. Rooms above gfx pass GAME so the program's wiring
+# links them all.
 function(sm_room room)
   cmake_parse_arguments(A "GAME" "" "DEPENDS;DIRS;LIBS" ${ARGN})
   string(REPLACE "/" "_" name "sm_${room}")
@@ -23,9 +23,6 @@ function(sm_room room)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/native)
     target_link_libraries(${name} PUBLIC ${deps})
-    # The game rooms call one another in longer cycles than two passes of
-    # the link line resolve.
-    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 6)
     set_property(GLOBAL APPEND PROPERTY SM_ARCHIVE_ROOMS ${name})
   else()
     add_library(${name} INTERFACE)
@@ -37,9 +34,12 @@ function(sm_room room)
   endif()
 endfunction()
 
-# Tests of one folder: *_test.cpp form the unit-test executable,
-# *_process_test.cpp the process tests (they start the real binary or a
-# child), *_slow_test.cpp the wall-clock tests.
+# Tests of one folder, in two tiers: *_test.cpp form the unit-test
+# executable (test_<prefix>_unit), which links the room's library given in
+# LIBS (and so the rooms below it) and the fixtures; *_process_test.cpp form
+# the process tests (test_<prefix>_process), which start the real binary or a
+# child of their own and link the whole game; *_slow_test.cpp the wall-clock
+# tests, linked like the unit tests.
 function(sm_test_folder prefix)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -53,13 +53,15 @@ function(sm_test_folder prefix)
     if(${kind})
       set(exe test_${prefix}_${kind})
       add_executable(${exe} ${${kind}})
-      target_link_libraries(${exe} PRIVATE ${A_LIBS} sm_fixtures GTest::gtest GTest::gtest_main)
+      if(kind STREQUAL "process")
+        target_link_libraries(${exe} PRIVATE sm_app sm_image_tables sm_fixtures GTest::gtest GTest::gtest_main)
+        add_dependencies(${exe} saltmarrow-reference)
+      else()
+        target_link_libraries(${exe} PRIVATE ${A_LIBS} sm_fixtures GTest::gtest GTest::gtest_main)
+      endif()
       target_compile_definitions(${exe} PRIVATE
         SM_BINARY_PATH="$<TARGET_FILE:saltmarrow-reference>"
         SM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-      if(kind STREQUAL "process")
-        add_dependencies(${exe} saltmarrow-reference)
-      endif()
       # A test named Child is the child half of a process test, started
       # by its parent with its own environment: not a test of its own.
       gtest_discover_tests(${exe} PROPERTIES LABELS ${kind} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*.Child")

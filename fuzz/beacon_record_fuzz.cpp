@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "entity/class7.h"
 #include "entity/entity.h"
 #include "fixtures/beacon_record_writer.h"
 #include "runtime/arena.h"
 #include "seed.h"
+#include "town/class7.h"
 #include "world/image_vars.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {

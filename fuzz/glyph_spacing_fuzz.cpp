@@ -6,12 +6,12 @@
 
 #include "fixtures/glyph_font_entry.h"
 #include "fixtures/glyph_spacing_writer.h"
+#include "frontend/loading_screen.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/text.h"
 #include "runtime/arena.h"
 #include "scratch.h"
 #include "seed.h"
-#include "shell/loading_screen.h"
 
 namespace {
 

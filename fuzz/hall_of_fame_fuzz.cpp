@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "fixtures/hall_of_fame_writer.h"
+#include "frontend/hall_of_fame.h"
+#include "frontend/image_vars.h"
 #include "seed.h"
-#include "shell/hall_of_fame.h"
 #include "shell/image_vars.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {

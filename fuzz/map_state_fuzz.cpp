@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fixtures/map_state_writer.h"
+#include "runtime/image_vars.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "seed.h"

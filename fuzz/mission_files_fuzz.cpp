@@ -8,8 +8,8 @@
 
 #include "entity/entity.h"
 #include "fixtures/mission_writer.h"
-#include "screens/port/port_site.h"
 #include "seed.h"
+#include "ships/port_site.h"
 #include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
 #include "world/missions.h"

@@ -10,8 +10,8 @@
 
 #include "audio/image_vars.h"
 #include "fixtures/options_writer.h"
+#include "frontend/options_file.h"
 #include "seed.h"
-#include "shell/options_file.h"
 #include "world/image_vars.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {

@@ -8,6 +8,7 @@
 #include "fixtures/wind_supply_writer.h"
 #include "seed.h"
 #include "world/image_vars.h"
+#include "world/world_economy.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {
   const std::string seeds[] = {WriteProvisionRates({2, 1, 1, 1}), WriteProvisionRates({300, -4}),

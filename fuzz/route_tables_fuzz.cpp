@@ -11,7 +11,7 @@
 #include "fixtures/route_writer.h"
 #include "seed.h"
 #include "world/image_vars.h"
-#include "world/npc_trade.h"
+#include "world/town_routes.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {
   std::vector<RoutePointSpec> points = {{1, 2, 0, 0, 0}, {3, 4, 2, 5, 0}, {5, 6, 4, 7, 3}};

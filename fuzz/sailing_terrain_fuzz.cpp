@@ -13,10 +13,10 @@
 #include "runtime/random.h"
 #include "scratch.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/sailing_scene.h"
 #include "seed.h"
 #include "shell/image_vars.h"
 #include "terrain/image_vars.h"
+#include "terrain/sailing_terrain_resources.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {
   auto ramp = [](int32_t x, int32_t y) { return static_cast<uint8_t>(x + y); };

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fixtures/save_header_writer.h"
+#include "frontend/overlay_resources.h"
 #include "save/image_vars.h"
 #include "seed.h"
-#include "shell/overlay_resources.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {
   const std::vector<uint8_t> seeds[] = {WriteSaveHeader({"SAL5", "A voyage", "Port Royal, 1660"}),

@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (read < 0 || read != taken || static_cast<uint64_t>(read) > whole) __builtin_trap();
   g_townRecords[3].population = 100;
   int32_t made = LoadOriginalSailingSceneryEntities();
-  if (made < 0 || made > read || g_entityClassSlots[kSailingSceneryClass].count != static_cast<uint32_t>(made))
+  if (made < 0 || made > read || g_entityClassSlots[kSceneryClass].count != static_cast<uint32_t>(made))
     __builtin_trap();
-  ReleaseOriginalEntitiesByClassMask(1u << kSailingSceneryClass);
+  ReleaseOriginalEntitiesByClassMask(1u << kSceneryClass);
   remove(path);
   return 0;
 }

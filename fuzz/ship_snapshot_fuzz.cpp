@@ -8,9 +8,9 @@
 #include "fixtures/ship_snapshot_writer.h"
 #include "seed.h"
 #include "ships/ship.h"
+#include "ships/ship_snapshot.h"
 #include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
-#include "world/ship_snapshot.h"
 #include "world/tuning_block.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "fixtures/start_year_text_writer.h"
+#include "frontend/new_game_panel.h"
 #include "runtime/arena.h"
 #include "scratch.h"
 #include "seed.h"
-#include "shell/new_game_panel.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {
   int n = 0;

@@ -6,10 +6,10 @@
 
 #include "entity/entity.h"
 #include "entity/image_vars.h"
-#include "entity/spawn.h"
 #include "fixtures/unit_start_writer.h"
 #include "scratch.h"
 #include "seed.h"
+#include "town/spawn.h"
 
 extern "C" void SmWriteFuzzSeeds(const char* directory) {
   const std::vector<uint8_t> seeds[] = {

@@ -6,6 +6,7 @@
 #include "app/image_vars.h"
 #include "audio/image_vars.h"
 #include "entity/image_vars.h"
+#include "frontend/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "save/image_vars.h"

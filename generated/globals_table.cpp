@@ -7,6 +7,7 @@
 #include "app/image_vars.h"
 #include "audio/image_vars.h"
 #include "entity/image_vars.h"
+#include "frontend/image_vars.h"
 #include "gfx/image_vars.h"
 #include "runtime/image_vars.h"
 #include "save/image_vars.h"
@@ -703,7 +704,6 @@ static_assert(sizeof(og_vector_g_mapYearRevisionRecordsTag) == 16, "og_vector_g_
 static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
-static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
 static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
 static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
@@ -738,6 +738,7 @@ static_assert(sizeof(g_fleetLivestockSupplyNeed) == 4, "g_fleetLivestockSupplyNe
 static_assert(sizeof(g_fleetSupplyNeeds) == 16, "g_fleetSupplyNeeds: its manifest row says 16 bytes");
 static_assert(sizeof(g_dockSupplyExtraTotal) == 4, "g_dockSupplyExtraTotal: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetBarMaxTotal) == 2, "g_fleetBarMaxTotal: its manifest row says 2 bytes");
+static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");

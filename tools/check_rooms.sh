@@ -1,19 +1,72 @@
 #!/usr/bin/env bash
-# The rooms of native/ name only the rooms below them. Reads every #include
-# "..." line of native/ and fails on one that names a header of a higher
-# room, naming the file, the header and both rooms.
+# The rooms of native/ in their one order, and the checks that hold every
+# room to it: a room names (includes and links) only itself and the rooms
+# below it.
 #
-#   tools/check_rooms.sh [ROOT]     ROOT holds native/ (default: the checkout)
+#   tools/check_rooms.sh [--build DIR] [ROOT]
+#   tools/check_rooms.sh --libraries      (the room libraries' targets)
 #
-# The order, lowest first. The game subsystems share one level: they may
-# name one another. A new room is added to one of these lists.
+# Without --build it checks the sources: every folder is a known room, the
+# list in native/README.md is this order, every #include "..." names a room
+# at or below the includer's, and each room's CMake DEPENDS lists exactly the
+# rooms its files include. With --build DIR (a configured build tree whose
+# room libraries are built) it also reads the defined and undefined symbols
+# of every room library with nm: a symbol taken from a room above, or a
+# function defined in two objects of the room libraries, fails. Each failure
+# names the file or object, the symbol and both rooms.
 set -euo pipefail
-root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
-lower_rooms="os runtime platform gfx"
-game_rooms="shell entity world ships terrain town audio save hires extras screens/*"
-top_room="app"
 
+# The order, lowest first; each line a room. This list is the one place the
+# order is written; native/README.md shows it.
+rooms_in_order="
+os
+runtime
+platform
+gfx
+audio
+hires
+extras
+shell
+entity
+world
+terrain
+ships
+town
+save
+frontend
+screens/sea
+screens/port
+screens/battle
+screens/aftermath
+app
+"
+
+build=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --libraries)
+      for room in $rooms_in_order; do echo "sm_${room//\//_}"; done
+      echo sm_image_storage
+      exit 0 ;;
+    *) break ;;
+  esac
+done
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+if [ -n "$build" ]; then build=$(cd "$build" && pwd); fi
 cd "$root/native"
+
+declare -A rank
+n=0
+for room in $rooms_in_order; do
+  rank[$room]=$n
+  n=$((n + 1))
+done
+status=0
+fail() {
+  echo "$*" >&2
+  status=1
+}
 
 # The room of a path below native/ ("screens/port/x.h" is in screens/port),
 # or nothing for a path outside every room.
@@ -28,61 +81,139 @@ room_of() {
   return 0
 }
 
-# os 0, runtime 1, platform 2, gfx 3, the game subsystems 4, app 5; -1 for
-# a folder that is in no list.
-rank_of() {
-  local room=$1 rank=0 known
-  for known in $lower_rooms; do
-    [ "$room" = "$known" ] && { echo $rank; return; }
-    rank=$((rank + 1))
-  done
-  for known in $game_rooms; do
-    # shellcheck disable=SC2053  # screens/* matches every screen's room
-    [[ "$room" == $known ]] && { echo 4; return; }
-  done
-  [ "$room" = "$top_room" ] && { echo 5; return; }
-  echo -1
-}
-
-status=0
-rooms=()
-for dir in */; do
+# --- Every folder is a room of the order, and the README shows the order.
+shopt -s nullglob
+for dir in */ screens/*/; do
   dir=${dir%/}
-  if [ "$dir" = screens ]; then
-    for screen in screens/*/; do [ -d "$screen" ] && rooms+=("${screen%/}"); done
-  else
-    rooms+=("$dir")
-  fi
+  [ "$dir" = screens ] && continue
+  [ -n "${rank[$dir]:-}" ] || fail "native/$dir: a folder that is no room of the order; add it to tools/check_rooms.sh and native/README.md"
 done
-declare -A rank
-for room in "${rooms[@]}"; do
-  rank[$room]=$(rank_of "$room")
-  if [ "${rank[$room]}" -lt 0 ]; then
-    echo "native/$room: a folder that is no known room; add it to the room lists of tools/check_rooms.sh" >&2
-    status=1
+readme_order=$(sed -nE 's/^[0-9]+\. `([a-z/]+)`.*/\1/p' README.md | tr '\n' ' ')
+expected_order=$(echo $rooms_in_order | tr '\n' ' ')
+if [ "${readme_order% }" != "${expected_order% }" ]; then
+  fail "native/README.md: its list of rooms is not the order of tools/check_rooms.sh"
+  fail "  README: ${readme_order% }"
+  fail "  order:  ${expected_order% }"
+fi
+
+# --- Includes: upward ones fail; the set a room includes is its DEPENDS.
+# Rows "U file line header from to" for upward includes, "I from to" for
+# every include of another room.
+include_rows=$({ grep -rnE --include='*.cpp' --include='*.h' --include='*.def' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' . || true; } |
+  sed 's|^\./||' | sort -t: -k1,1 -k2,2n | awk -v order="$rooms_in_order" '
+  function room_of(path,   parts, n) {
+    n = split(path, parts, "/")
+    if (parts[1] == "screens") return n > 2 ? "screens/" parts[2] : ""
+    return n > 1 && (parts[1] in rank) ? parts[1] : ""
+  }
+  BEGIN { n = split(order, list, /[[:space:]]+/); r = 0; for (i = 1; i <= n; i++) if (list[i] != "") rank[list[i]] = r++ }
+  {
+    split($0, f, ":"); file = f[1]; line = f[2]
+    header = $0; sub(/^[^"]*"/, "", header); sub(/".*$/, "", header)
+    from = room_of(file); to = room_of(header)
+    if (from == "" || to == "" || from == to) next
+    print "I", from, to
+    if (rank[to] > rank[from]) print "U", file, line, header, from, to
+  }')
+upward=0
+declare -A includes
+while read -r kind a b c d e; do
+  case "$kind" in
+    I) includes[$a]+=" $b" ;;
+    U)
+      fail "native/$a:$b: includes \"$c\": room $d may not name $e, a room above it"
+      upward=$((upward + 1))
+      ;;
+  esac
+done <<<"$include_rows"
+
+# The DEPENDS of a room's sm_room() line (app links every room: no line).
+for room in $rooms_in_order; do
+  list=$room/CMakeLists.txt
+  [ -f "$list" ] && grep -q 'sm_room(' "$list" || continue
+  declared=$(tr '\n' ' ' <"$list" | awk '{
+      if (!match($0, /sm_room\([^)]*\)/)) exit
+      call = substr($0, RSTART, RLENGTH); n = split(call, w, /[[:space:]()]+/); on = 0
+      for (i = 1; i <= n; i++) {
+        if (w[i] == "DEPENDS") { on = 1; continue }
+        if (w[i] == "LIBS" || w[i] == "DIRS" || w[i] == "GAME") { on = 0; continue }
+        if (on && w[i] != "") print w[i]
+      } }' | sort -u | tr '\n' ' ')
+  used=$(tr ' ' '\n' <<<"${includes[$room]:-}" | awk 'NF' | sort -u | tr '\n' ' ')
+  if [ "$declared" != "$used" ]; then
+    fail "native/$list: DEPENDS is \"${declared% }\" but the room includes \"${used% }\""
   fi
 done
 
-upward=0
-while IFS= read -r match; do
-  file=${match%%:*}
-  rest=${match#*:}
-  line=${rest%%:*}
-  header=$(sed -E 's/^[^"]*"([^"]*)".*$/\1/' <<<"${rest#*:}")
-  from=$(room_of "$file")
-  to=$(room_of "$header")
-  [ -z "$from" ] || [ -z "$to" ] && continue
-  [ -n "${rank[$to]:-}" ] && [ -n "${rank[$from]:-}" ] || continue
-  if [ "${rank[$to]}" -gt "${rank[$from]}" ]; then
-    echo "native/$file:$line: includes \"$header\": room $from may not name $to, a room above it" >&2
-    upward=$((upward + 1))
-    status=1
+# --- Symbols: with a build, the libraries' symbols against the order.
+symbol_rows=0
+if [ -n "$build" ]; then
+  archives=()
+  declare -A archive_room
+  for room in $rooms_in_order; do
+    lib="$build/native/$room/libsm_${room//\//_}.a"
+    [ -f "$lib" ] || continue
+    archives+=("$lib")
+    archive_room[$lib]=$room
+  done
+  if [ ${#archives[@]} -eq 0 ]; then
+    echo "check_rooms: no room library under $build/native; build the room libraries first" >&2
+    exit 1
   fi
-done < <(grep -rnE --include='*.cpp' --include='*.h' --include='*.def' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' . |
-  sed 's|^\./||' | sort -t: -k1,1 -k2,2n)
+  storage="$build/native/libsm_image_storage.a"
+  # Globals the generated storage defines belong to the room whose manifest
+  # declares them.
+  owners=$(for def in */image.def screens/*/image.def; do
+    awk -v room="${def%/image.def}" '
+      match($0, /^[[:space:]]*(IMAGE_VAR|IMAGE_ARRAY|IMAGE_ZERO|IMAGE_ZERO_ARRAY)\(/) {
+        n = split($0, parts, ","); name = parts[3]; gsub(/[ )]/, "", name); print name, room; next }
+      match($0, /^[[:space:]]*NATIVE_VAR\(([A-Za-z0-9_]+)\)/) {
+        name = $0; sub(/.*NATIVE_VAR\(/, "", name); sub(/\).*/, "", name); print name, room }' "$def"
+  done)
+  rows=$( {
+    echo "$owners" | sed 's/^/O /'
+    [ -f "$storage" ] && nm -g --defined-only "$storage" | awk 'NF == 3 { print "S", $3 }'
+    for lib in "${archives[@]}"; do
+      nm -A -g --defined-only "$lib" | awk -v room="${archive_room[$lib]}" 'NF == 3 { split($1, loc, ":"); print "D", room, loc[2], $2, $3 }'
+      nm -A -u "$lib" | awk -v room="${archive_room[$lib]}" '{ split($1, loc, ":"); print "U", room, loc[2], $NF }'
+    done
+  } | awk -v order="$rooms_in_order" '
+    BEGIN { n = split(order, list, /[[:space:]]+/); r = 0; for (i = 1; i <= n; i++) if (list[i] != "") rank[list[i]] = r++ }
+    $1 == "O" { owner[$2] = $3; next }
+    $1 == "S" { if ($2 in owner) { room[$2] = owner[$2]; object[$2] = "the image storage" } next }
+    $1 == "D" {
+      # Weak and vague symbols (inline functions, templates) may repeat.
+      if ($4 ~ /^[VvWwu]$/) next
+      if (($5 in room) && $4 ~ /^[Tt]$/ && dtype[$5] ~ /^[Tt]$/)
+        print "DUP", $5, room[$5], object[$5], $2, $3
+      room[$5] = $2; object[$5] = $3; dtype[$5] = $4; next }
+    $1 == "U" { use_room[++uses] = $2; use_object[uses] = $3; use_symbol[uses] = $4; next }
+    END {
+      for (i = 1; i <= uses; i++) {
+        s = use_symbol[i]
+        if (!(s in room)) continue
+        from = use_room[i]; to = room[s]
+        if (rank[to] > rank[from]) print "UP", s, from, use_object[i], to, object[s]
+      }
+    }')
+  while read -r kind symbol a b c d; do
+    [ -n "$kind" ] || continue
+    name=$(c++filt "$symbol")
+    symbol_rows=$((symbol_rows + 1))
+    if [ "$kind" = UP ]; then
+      fail "native/$a: $b uses $name of room $c ($d): room $a may not name $c, a room above it"
+    else
+      fail "native/$c: $name is defined twice: in $b of room $a and in $d of room $c"
+    fi
+  done <<<"$rows"
+fi
 
 if [ $status -ne 0 ]; then
-  echo "check_rooms: $upward upward include(s)" >&2
+  echo "check_rooms: $upward upward include(s), $symbol_rows upward or repeated symbol(s)" >&2
   exit 1
 fi
-echo "check_rooms: no room names a room above it"
+if [ -n "$build" ]; then
+  echo "check_rooms: no room names a room above it, by include or by symbol; no function is defined twice"
+else
+  echo "check_rooms: no room includes a room above it; every DEPENDS lists the rooms included"
+fi

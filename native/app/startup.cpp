@@ -2,13 +2,9 @@
 
 #include <cstring>
 
-#include "app/game_threads.h"
 #include "app/image_tables.h"
+#include "entity/callback_table.h"
 #include "extras/button_art.h"
-#include "gfx/pointer_input.h"
-#include "gfx/pointer_worker.h"
-#include "gfx/text_edit.h"
-#include "hires/shadow_cursor.h"
 #include "hires/ui_geometry.h"
 #include "os/process_info.h"
 #include "platform/message_box.h"
@@ -19,17 +15,10 @@
 #include "platform/window.h"
 #include "runtime/asset_packs.h"
 #include "runtime/crash_report.h"
-#include "runtime/file_entries.h"
-#include "runtime/game_thread_start.h"
 #include "runtime/hang_watchdog.h"
-#include "runtime/image.h"
 #include "runtime/image_selftest.h"
 #include "runtime/log.h"
-#include "runtime/replay/replay.h"
-#include "save/save_guard.h"
-#include "screens/sea/sailing_effects.h"
 #include "shell/main_loop.h"
-#include "shell/shortcuts.h"
 
 namespace {
 
@@ -52,18 +41,6 @@ int VerifyGlobalsIfAsked() {
 
 }  // namespace
 
-void ConnectRooms() {
-  ReplaySetDoorServices(PlatformReplayServices());
-  FileSetReadOnlyOpenObserver(ViewTransitionResource);
-  InstallSaveGuard();
-  FileSetLayoutPatcher({UiGeometryHasQxtRules, UiGeometryPatchQxt});
-  InstallPointerTransitionReset();
-  SetOriginalPointerCursorDraw(ShadowDrawOriginalSoftwareCursor);
-  SetOriginalGameShortcutHandler(HandleOriginalGameShortcut);
-  SetGameThreadServices({OriginalBeginThread, OriginalJoinGameWorkers});
-  RegisterOriginalSailingEffectCallbacks();
-}
-
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
   ConnectRooms();
   _controlfp(_PC_53, _MCW_PC);
@@ -82,6 +59,12 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
                OriginalGlobalCount(), kOriginalDataImageStart, kOriginalDataImageEnd,
                GlobalsImageAddress(kOriginalDataImageStart), OriginalCodeSymbolCount(),
                kOriginalGlobalsNaturalLayout ? "natural (variables, this build's sizes)" : "image");
+  if (!CheckOriginalEntityCallbackTable()) {
+    ReferenceLog("fatal: the entity callback table is incomplete (the lines above name its slots)");
+    MessageBoxA(nullptr, "The entity callback table is incomplete; the log names its slots.", kProductText,
+                MB_ICONERROR);
+    return kExitImageInvalid;
+  }
   ApplyOriginalNarrowPointers();
   RunImageTranslationSelfTest();
   if (int code = VerifyGlobalsIfAsked(); code != 0) return code;

@@ -1,7 +1,7 @@
 #include "app/static_records.h"
 
 #include "app/startup.h"
-#include "screens/port/front_port_strings.h"
+#include "screens/sea/front_port_strings.h"
 
 namespace {
 StaticRecordObserver g_staticRecordObserver;

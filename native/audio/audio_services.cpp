@@ -18,6 +18,10 @@ void* RequestOriginalSound(void* table, int32_t entry, int32_t, int32_t, int32_t
   return nullptr;
 }
 
+void* RequestOriginalEntitySound(void*, int32_t, OriginalEntity*, int32_t, int32_t, int32_t) { return nullptr; }
+
+void* FindOriginalPlayingSoundSlot(void*, int32_t) { return nullptr; }
+
 void LoadOriginalSoundTable(void*) {}
 void ReleaseOriginalSoundTable(void*) {}
 void RequestOriginalAmbientStream(void*, const char*, const int32_t*, int32_t, int32_t) {}

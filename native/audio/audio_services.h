@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct OriginalEntity;
+
 // Sets the volume (0 to 10,000) of the playing music; nothing plays while
 // audio is off.
 void ApplyOriginalPrimaryAudioVolume(int32_t volume);
@@ -16,6 +18,12 @@ extern uint32_t g_soundRequestCount;
 // Plays a sound table's entry at a point; the voice, or null while audio is off.
 void* RequestOriginalSound(void* table, int32_t entry, int32_t x, int32_t y, int32_t a, int32_t b, int32_t c,
                            int32_t d);
+// Plays an entry of a sound table positioned at an entity; the voice slot,
+// or null while audio is off.
+void* RequestOriginalEntitySound(void* table, int32_t entry, OriginalEntity* entity, int32_t a, int32_t volume,
+                                 int32_t b);
+// The voice slot of an entry that is playing; null while audio is off.
+void* FindOriginalPlayingSoundSlot(void* table, int32_t entry);
 // Loads each entry's sound file; nothing while audio is off.
 void LoadOriginalSoundTable(void* table);
 // Starts the music from a WAV path; the path and the looping flag are kept.

@@ -3,8 +3,8 @@
 
 #include "audio/audio_levels.h"
 #include "audio/audio_services.h"
-#include "audio/owned_sound.h"
 #include "audio/audio_worker.h"
+#include "audio/owned_sound.h"
 
 #include "runtime/image_declare.h"
 #include "audio/image.def"

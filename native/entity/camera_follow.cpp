@@ -1,14 +1,13 @@
 // The camera's follow and edge-scroll rules.
-#include "entity/world_geometry.h"
-
 #include "entity/entity.h"
+#include "entity/unit_heading.h"
+#include "entity/world_geometry.h"
+#include "entity/world_services.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_types.h"
-#include "screens/battle/battle_camera.h"
 #include "shell/image_vars.h"
-#include "town/unit_heading.h"
 
 namespace {
 
@@ -34,7 +33,8 @@ void EdgeScrollBattleCamera() {
   if (g_uiCurrentNode == nullptr || g_uiCurrentNode->id == kNoScrollControlId || !PointerAtScreenEdge()) return;
   int32_t halfWidth = g_uiRenderContext != nullptr ? static_cast<int32_t>(g_uiRenderContext->width / 2) : 400;
   int32_t halfHeight = g_uiRenderContext != nullptr ? static_cast<int32_t>(g_uiRenderContext->height / 2) : 300;
-  MoveOriginalBattleCamera(
+  if (EntityWorld().moveBattleCamera == nullptr) return;
+  EntityWorld().moveBattleCamera(
       CalculateOriginalScaledHeading(g_pointerPositionX, g_pointerPositionY, halfWidth, halfHeight, 256));
 }
 
@@ -60,7 +60,7 @@ void UpdateOriginalBattleCameraTracking() {
       CenterOriginalCameraOnEntity(g_selectedEntity);
     else
       EdgeScrollBattleCamera();
-    ConstrainOriginalBattleCamera();
+    if (EntityWorld().constrainBattleCamera != nullptr) EntityWorld().constrainBattleCamera();
   } else if (g_activeViewId == kViewSailing && SingleSelectionTarget()) {
     g_cameraTargetX = g_selectedEntity->x / kSailingSnap * kSailingSnap - kSailingCentre;
     g_cameraTargetY = g_selectedEntity->y / kSailingSnap * kSailingSnap - kSailingCentre;

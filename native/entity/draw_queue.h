@@ -29,3 +29,5 @@ extern OriginalEntityDrawQueue og_ext_g_interactiveDrawQueue;
 
 // Empties the queue.
 void ResetOriginalViewQueueCount(OriginalEntityDrawQueue* queue);
+// Empties the interactive queue, then the background queue.
+void ResetOriginalDrawQueues();

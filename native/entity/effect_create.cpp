@@ -1,18 +1,18 @@
 // The creators of the battle's effects.
 #include "audio/audio_services.h"
 #include "audio/image_vars.h"
+#include "entity/building_marker_effect.h"
+#include "entity/callback_table.h"
 #include "entity/effects.h"
 #include "entity/entity.h"
+#include "entity/heading.h"
 #include "entity/image_vars.h"
+#include "entity/world_services.h"
 #include "gfx/animation_player.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/random.h"
 #include "shell/image_vars.h"
-#include "ships/ambient_ship_effect.h"
-#include "ships/heading.h"
-#include "town/building_marker_effect.h"
-#include "world/wind.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int32_t Sine(uint32_t heading) { return g_sinCosineTable[heading & 255]; }
 }  // namespace
 
 int CreateOriginalDirectionalCompositeEffect(const OriginalWorldPoint* p, uint8_t heading) {
-  OriginalEntity* e = NewEffect(p->x, p->y, p->z, Callback(UpdateOriginalAmbientShipEffect),
+  OriginalEntity* e = NewEffect(p->x, p->y, p->z, OriginalEntityCallbackAtSlot(kSlotUpdateOriginalAmbientShipEffect),
                                 Callback(CompositeOriginalAmbientShipEffect));
   if (e == nullptr) return 0;
   return SelectAnimationDirection(&e->animation, g_mainAnimationBundle, 18u + QuantizeOriginalHeading(heading, 16));
@@ -52,7 +52,7 @@ int CreateOriginalDirectionalCompositeEffect(const OriginalWorldPoint* p, uint8_
 void CreateOriginalDelayedRadialEffects(const OriginalWorldPoint* p, uint32_t count, uint32_t radius) {
   for (uint32_t i = 0; i < count; ++i) {
     OriginalEntity* e = NewEffect(p->x, p->y, 0, Callback(UpdateOriginalDelayedAnimationEffect),
-                                  Callback(DrawOriginalAmbientShipEffect));
+                                  OriginalEntityCallbackAtSlot(kSlotDrawOriginalAmbientShipEffect));
     if (e == nullptr) continue;
     uint32_t angle = static_cast<uint32_t>(OriginalRand()) & 255;
     auto distance = static_cast<int32_t>(Below(radius));
@@ -65,8 +65,8 @@ void CreateOriginalDelayedRadialEffects(const OriginalWorldPoint* p, uint32_t co
 void CreateOriginalTemporaryAnimations(AnimationBundle* bundle, const OriginalWorldPoint* p, uint32_t count,
                                        uint32_t spread) {
   for (uint32_t n = count; n > 0; --n) {
-    OriginalEntity* e =
-        NewEffect(p->x, p->y, 0, Callback(UpdateOriginalTemporaryAnimation), Callback(DrawOriginalAmbientShipEffect));
+    OriginalEntity* e = NewEffect(p->x, p->y, 0, Callback(UpdateOriginalTemporaryAnimation),
+                                  OriginalEntityCallbackAtSlot(kSlotDrawOriginalAmbientShipEffect));
     if (e == nullptr) continue;
     bool last = n == 1;
     if (!last) {
@@ -94,7 +94,7 @@ OriginalEntity* CreateOriginalShipMarkerEffect(int32_t x, int32_t y, int32_t z) 
   m->startDelay = 30;
   e->climb = static_cast<uint8_t>(OriginalRand() % 3 - 1);
   uint8_t heading = 0, strength = 0;
-  SampleOriginalWindAtWorld(x, y, &heading, &strength);
+  if (EntityWorld().sampleWind != nullptr) EntityWorld().sampleWind(x, y, &heading, &strength);
   e->heading = heading;
   e->speed = strength / 2u;
   SelectAnimationDirection(&e->animation, g_markerEffectBundle, 8 + static_cast<uint32_t>(OriginalRand() % 3));

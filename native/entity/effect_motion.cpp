@@ -1,6 +1,6 @@
 #include "entity/effects.h"
 #include "entity/entity.h"
-#include "entity/terrain_contact.h"
+#include "entity/world_services.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
@@ -44,5 +44,7 @@ void UpdateOriginalEffectMotion(OriginalEntity* e) {
   // An awake effect climbs at a sixteenth of its speed.
   e->z += static_cast<uint32_t>(dormant ? Step(e->climb, s, shift) * m : Step(e->climb, s >> 4, shift));
   if ((e->flags & kEntityNoTerrainRefresh) != 0) return;
-  if (OriginalEffectMoveNeedsTerrainRefresh(ox, oy, EntityX(e), EntityY(e))) RefreshOriginalEntityTerrainContact(e);
+  if (OriginalEffectMoveNeedsTerrainRefresh(ox, oy, EntityX(e), EntityY(e)) &&
+      EntityWorld().refreshTerrainContact != nullptr)
+    EntityWorld().refreshTerrainContact(e);
 }

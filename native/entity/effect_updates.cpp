@@ -1,14 +1,13 @@
 // The update callbacks of the moving, delayed, debris and smoke effects.
 #include "audio/audio_services.h"
 #include "audio/image_vars.h"
+#include "entity/building_marker_effect.h"
 #include "entity/effects.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
-#include "entity/world_grid.h"
 #include "gfx/animation_player.h"
 #include "gfx/image_vars.h"
 #include "runtime/random.h"
-#include "town/building_marker_effect.h"
 
 namespace {
 

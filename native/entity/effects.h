@@ -52,3 +52,7 @@ OriginalEntity* CreateOriginalShipMarkerEffect(int32_t x, int32_t y, int32_t z);
 void EmitOriginalShipCelEffect(OriginalEntity* ship, const OriginalAnimationNode* cel);
 void GetOriginalShipCelEffectOffset(const OriginalEntity* ship, const OriginalAnimationNode* cel, int32_t* dx,
                                     int32_t* dy, int32_t* dz);
+
+// The effects' slots of the entity callback table, registered at start-up
+// (and the views' restore stub, which lives in the shell).
+void RegisterOriginalEffectCallbacks();

@@ -13,6 +13,20 @@
 constexpr uint32_t kEntityClassCount = 16;
 constexpr uint32_t kEntityClassSlotCount = 18;  // slot 0 the global lists, 17 the terminator
 
+// The classes by what their records hold; 5, 10, 12 and 15 are plain.
+constexpr uint32_t kShipClass = 1;
+constexpr uint32_t kEffectClass = 2;   // short-lived effects and building markers
+constexpr uint32_t kCarrierClass = 3;  // a shot or a boarding line in flight
+constexpr uint32_t kUnitClass = 4;     // a land unit
+constexpr uint32_t kBuildingClass = 6;
+constexpr uint32_t kTownObjectClass = 7;
+constexpr uint32_t kSceneryClass = 8;  // scenery and map markers; never saved
+constexpr uint32_t kTownDecorationClass = 9;
+constexpr uint32_t kNodeMarkerClass = 11;  // a marker on a world node
+constexpr uint32_t kTrackPointClass = 13;  // a point of an approach track
+constexpr uint32_t kClass14 = 14;
+constexpr uint32_t kCarriedMarkerClass = 16;  // a marker a ship can carry
+
 // Header flag bits; those below 0x100000 belong to the class.
 constexpr uint32_t kEntityReleased = 0x80000000;
 constexpr uint32_t kEntityDormant = 0x40000000;
@@ -26,6 +40,22 @@ constexpr uint32_t kEntityInactive = 0x800000;
 constexpr uint32_t kEntitySlopedContact = 0x400000;
 constexpr uint32_t kEntityAnimateWhenQueued = 0x200000;
 constexpr uint32_t kEntityNoTerrainRefresh = 0x100000;
+
+// The allegiance byte: the player's side, and a released record's.
+constexpr uint8_t kAllegiancePlayer = 5;
+constexpr uint8_t kAllegianceReleased = 7;
+
+// Bits of the flags word that only ships (class 1) use.
+constexpr uint32_t kShipUnderWay = 0x1;          // sails an order
+constexpr uint32_t kShipFleetLeader = 0x20;      // leads its fleet
+constexpr uint32_t kShipStruck = 0x40;           // has struck its colours
+constexpr uint32_t kShipMissionShip = 0x100;     // a mission's ship
+constexpr uint32_t kShipInPort = 0x400;          // no encounters
+constexpr uint32_t kShipMayTakeChest = 0x20000;  // may pick up a chest
+// Bits of the flags word that only land units (class 4) use.
+constexpr uint32_t kUnitCaptain = 0x1;    // the ship's captain
+constexpr uint32_t kUnitAboard = 0x2;     // on a ship's roster
+constexpr uint32_t kUnitPassenger = 0x8;  // a passenger
 
 // The file-form size of each class, 0 ends the table (class 8 is never saved).
 extern const uint32_t kCampaignEntitySizes[kEntityClassCount + 1];
@@ -91,8 +121,6 @@ OriginalEntity* QueryOriginalEntityNextOrPoolHead(OriginalEntity* entity);
 // Takes a class-16 marker off its carrier's chain back onto the active
 // ring; answers the former carrier, or null when it had none.
 OriginalEntity* DetachOriginalClass16Entity(OriginalEntity* marker);
-// Clears every other unit's escort and target links to a retiring unit.
-void ClearRetiringUnitLinks(OriginalUnit* unit);
 
 // Internal to the entity files: ring unlinking and the class clean-up of
 // ships, units, buildings and class-16 markers (the release skips the call
@@ -127,3 +155,9 @@ inline void LinkEntityBeforeHead(OriginalEntity* entity, void** head, uint32_t* 
 
 constexpr uint32_t kEntityClassesWithCleanup = 1u << 1 | 1u << 4 | 1u << 6 | 1u << 16;
 void RunOriginalEntityClassCleanup(OriginalEntity* entity);
+
+// The parts of the class table that rooms above fill at start-up: a
+// class's clean-up on release (ships, land units) and the default action a
+// class's action tree starts with (the ship's: sail to the node's point).
+void SetOriginalEntityClassCleanup(uint32_t entityClass, void (*cleanup)(OriginalEntity* entity));
+void SetOriginalEntityClassAction(uint32_t entityClass, void* action);

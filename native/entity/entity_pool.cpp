@@ -7,7 +7,6 @@
 #include "runtime/arena.h"
 #include "runtime/log.h"
 #include "shell/image_vars.h"
-#include "ships/ship_actions.h"
 
 // class: 1 ships, 2 effects, 3 impact carriers, 4 units, 5 plain, 6 buildings,
 // 7 town objects, 8 scenery (never saved), 9 decorations, 10, 11 node markers,
@@ -17,27 +16,30 @@ const uint32_t kCampaignEntitySizes[kEntityClassCount + 1] = {0,   1552, 300, 18
 
 // head, pool, count, high water, inactive head, default action, file-form size.
 // Scenery is never saved, but its slot keeps a size: 0 ends every walk of the table.
-// A ship's class action sails to the node's point.
-OriginalEntityClassSlot g_entityClassSlots[kEntityClassSlotCount] = {
-    {},
-    {nullptr, nullptr, 0, 0, nullptr, reinterpret_cast<void*>(RunOriginalShipAction004c4a00), 1552},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 300},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 184},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 888},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 480},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 316},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 172},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 164},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 168},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 188},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, 216},
-    {}};
+// The default actions are registered by the classes' owners.
+OriginalEntityClassSlot g_entityClassSlots[kEntityClassSlotCount] = {{},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 1552},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 300},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 184},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 888},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 480},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 316},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 172},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 164},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 168},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 188},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 160},
+                                                                     {nullptr, nullptr, 0, 0, nullptr, nullptr, 216},
+                                                                     {}};
 uint8_t g_staleFlagMask = 1;
+
+void SetOriginalEntityClassAction(uint32_t entityClass, void* action) {
+  if (entityClass < kEntityClassSlotCount) g_entityClassSlots[entityClass].defaultAction = action;
+}
 EntityBlockAllocator g_entityBlockAllocator = OriginalMalloc;
 
 namespace {

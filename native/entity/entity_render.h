@@ -1,7 +1,8 @@
 // Drawing the two draw queues: the map and sailing views straight into the
-// back buffer, the battle view through the software frame buffer with the
-// terrain strips; both find the entity under the pointer on the way by
-// watching the pointer's pixel change as each entity draws itself.
+// back buffer (the battle view's render with its terrain strips is the
+// terrain's, terrain/battle_render.h); both find the entity under the
+// pointer on the way by watching the pointer's pixel change as each entity
+// draws itself.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,6 @@ constexpr int kBattleStripCount = 28;
 constexpr uint32_t kSailingHoverReach = 40960;
 
 void RenderQueuedEntitiesToBackbuffer();
-void RenderBattleViewport(const RECT* viewport);
 
 // The active entity of the classes in the mask, without the excluded flags,
 // nearest below the maximum distance; the first on the ring wins a tie.

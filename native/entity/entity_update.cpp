@@ -3,12 +3,12 @@
 #include "entity/entity.h"
 #include "entity/painter_order.h"
 #include "entity/world_geometry.h"
+#include "entity/world_services.h"
 #include "gfx/animation_draw.h"
 #include "gfx/animation_player.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
-#include "terrain/terrain_queries.h"
 
 namespace {
 
@@ -66,9 +66,8 @@ bool QueueTests(OriginalEntityDrawQueue* queue, OriginalEntity* e, bool fixedScr
 }  // namespace
 
 int32_t GetOriginalBattleTerrainOffset(int32_t x, int32_t y) {
-  if (g_activeViewId != kViewBattle) return 0;
-  OriginalTerrainNode* record = OriginalTerrainRecordAt_00479590(x, y);
-  return record != nullptr ? OriginalTerrainOffsetAt_00476b70(record, x, y) : 0;
+  if (g_activeViewId != kViewBattle || EntityWorld().battleTerrainOffset == nullptr) return 0;
+  return EntityWorld().battleTerrainOffset(x, y);
 }
 
 int InsertEntityIntoBattleDrawQueue(OriginalEntityDrawQueue* queue, OriginalEntity* entity) {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kShipClass = 1, kEffectClass = 2, kUnitClass = 4, kBuildingClass = 6;
 constexpr uint32_t kCloseDistance = 5120;
 constexpr uint32_t kWallKindFirst = 162, kWallKindLast = 177;
 

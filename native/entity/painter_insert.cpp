@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kShipClass = 1, kEffectClass = 2, kUnitClass = 4, kBuildingClass = 6;
 constexpr int64_t kBuildingZone = 320;
 constexpr uint32_t kPrefetchAhead = 8;
 

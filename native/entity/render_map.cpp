@@ -1,7 +1,6 @@
 // The map and sailing render: both queues straight into the back buffer.
-#include "entity/entity_render.h"
-
 #include "entity/entity.h"
+#include "entity/entity_render.h"
 #include "entity/entity_update.h"
 #include "entity/painter_order.h"
 #include "entity/point_distance.h"
@@ -12,12 +11,10 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/sprite_hit_test.h"
 #include "shell/image_vars.h"
-#include "ships/ship.h"
 
 namespace {
 
 constexpr DWORD kLockWaitNoSystemLock = 0x801;
-constexpr uint32_t kSceneryClass = 8;
 constexpr uint8_t kSceneryPixelHover = 0x10;
 
 // The back buffer keeps its memory at a fixed address, so the pointer's

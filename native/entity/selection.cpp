@@ -4,11 +4,10 @@
 #include "entity/entity_render.h"
 #include "entity/entity_update.h"
 #include "entity/world_geometry.h"
-#include "gfx/presentation_flags.h"
 #include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
 #include "runtime/log.h"
 #include "shell/image_vars.h"
-#include "ships/ship.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The world map grid: column c of row r is bit ((c & 31) XOR 7) of the
 // little-endian word at r x 200 + (c / 32) x 4, so each byte holds eight
 // columns, most significant bit first.
-#include "entity/world_grid.h"
 
 #include "entity/camera.h"
 #include "entity/image_vars.h"

@@ -1,7 +1,5 @@
 // Small shared services of the world: the coarse open-water grid over the
-// whole Caribbean, the searches for entities of one class near a point,
-// a ship's captain, the contact roll between two ships and the order that
-// sends a ship toward a target entity.
+// whole Caribbean and the searches for entities of one class near a point.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +7,6 @@
 #include "entity/painter_order.h"
 
 struct OriginalEntity;
-struct OriginalEntityActionNode;
 
 // 1054 rows of 200 bytes (1600 columns, 0 to 1579 used).
 constexpr uint32_t kWorldGridRows = 1054;
@@ -37,17 +34,3 @@ uint32_t QueryOriginalEntitiesNearPoint(const OriginalPoint* point, uint32_t ent
 // The same around an entity, never storing the entity itself.
 uint32_t CollectOriginalNearbyClassEntities(const OriginalEntity* entity, uint32_t entityClass, OriginalEntity** out,
                                             uint32_t maximum, uint32_t radius);
-
-// The ship's captain (the first roster unit with flag 0x1) or null; ship
-// flag 0x200 records that it has none.
-OriginalEntity* FindOriginalShipFlag1Unit(OriginalEntity* ship);
-// The roll that links two nearby ships with captains as contact partners.
-void EvaluateOriginalShipContactLinkChance(OriginalEntity* a, OriginalEntity* b);
-// Its percent: (base, halved for one allegiance, less both captains'
-// skills) / 2 as a signed byte.
-int8_t OriginalShipContactChance(const OriginalEntity* a, const OriginalEntity* captainA, const OriginalEntity* b,
-                                 const OriginalEntity* captainB);
-// Sends the ship toward the target: the new action node or null.
-OriginalEntityActionNode* RegisterOriginalShipCallbackAndReleaseUi(OriginalEntity* ship, OriginalEntity* target,
-                                                                   uint32_t parameter3, uint32_t flags,
-                                                                   uint32_t depth, int32_t value);

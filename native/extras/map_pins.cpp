@@ -1,8 +1,17 @@
 #include "extras/map_pins.h"
 
-#include "entity/entity_render.h"
-#include "screens/sea/caribbean_map_handler.h"
+namespace {
 
-void MapPinsHandleOriginalCaribbeanMapScreen(OriginalControlEvent* event) { HandleOriginalCaribbeanMapScreen(event); }
+MapPinsClassic g_mapPinsClassic;
 
-void MapPinsRenderQueuedEntitiesToBackbuffer(void*) { RenderQueuedEntitiesToBackbuffer(); }
+}  // namespace
+
+void SetMapPinsClassic(const MapPinsClassic& classic) { g_mapPinsClassic = classic; }
+
+void MapPinsHandleOriginalCaribbeanMapScreen(OriginalControlEvent* event) {
+  if (g_mapPinsClassic.handleCaribbeanMapScreen != nullptr) g_mapPinsClassic.handleCaribbeanMapScreen(event);
+}
+
+void MapPinsRenderQueuedEntitiesToBackbuffer(void*) {
+  if (g_mapPinsClassic.renderQueuedEntities != nullptr) g_mapPinsClassic.renderQueuedEntities();
+}

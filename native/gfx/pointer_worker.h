@@ -18,7 +18,7 @@ using PointerCursorDraw = void (*)(ShimSurface* surface, uint8_t keepSaved);
 void SetOriginalPointerCursorDraw(PointerCursorDraw draw);
 
 // Runs until the game quits (or a stop is requested); started once by the
-// main loop through OriginalBeginThread.
+// main loop through BeginGameThread.
 void RunOriginalPointerWorker(void* argument);
 // A stop besides the quitting flag, for callers that run the worker without
 // a game around it.

@@ -1,7 +1,8 @@
 #include "hires/movie_binding.h"
 
-#include "shell/movie_queue.h"
+#include "hires/classic_draws.h"
 
 void MoviesBindOriginalQueuedMovieControl(OriginalControlNode* control) {
-  if (control != nullptr) BindOriginalQueuedMovieControl(control);
+  if (control != nullptr && ShadowClassic().bindQueuedMovieControl != nullptr)
+    ShadowClassic().bindQueuedMovieControl(control);
 }

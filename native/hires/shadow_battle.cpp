@@ -1,8 +1,11 @@
 #include "hires/shadow_battle.h"
 
-#include "entity/entity_render.h"
-#include "terrain/terrain_queries.h"
+#include "hires/classic_draws.h"
 
-void ShadowRenderBattleViewport(const RECT* viewport) { RenderBattleViewport(viewport); }
+void ShadowRenderBattleViewport(const RECT* viewport) {
+  if (ShadowClassic().renderBattleViewport != nullptr) ShadowClassic().renderBattleViewport(viewport);
+}
 
-void ShadowRenderOriginalTerrainStrip() { RenderOriginalTerrainStrip(); }
+void ShadowRenderOriginalTerrainStrip() {
+  if (ShadowClassic().renderTerrainStrip != nullptr) ShadowClassic().renderTerrainStrip();
+}

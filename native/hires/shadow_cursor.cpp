@@ -1,7 +1,7 @@
 #include "hires/shadow_cursor.h"
 
-#include "shell/software_cursor.h"
+#include "hires/classic_draws.h"
 
 void ShadowDrawOriginalSoftwareCursor(ShimSurface* surface, uint8_t keepSaved) {
-  DrawOriginalSoftwareCursor(surface, keepSaved);
+  if (ShadowClassic().drawSoftwareCursor != nullptr) ShadowClassic().drawSoftwareCursor(surface, keepSaved);
 }

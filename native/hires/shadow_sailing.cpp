@@ -1,5 +1,7 @@
 #include "hires/shadow_sailing.h"
 
-#include "terrain/sailing_cells.h"
+#include "hires/classic_draws.h"
 
-void ShadowRasterizeSailingTerrainCellBase() { RasterizeSailingTerrainCellBase(); }
+void ShadowRasterizeSailingTerrainCellBase() {
+  if (ShadowClassic().rasterizeSailingCellBase != nullptr) ShadowClassic().rasterizeSailingCellBase();
+}

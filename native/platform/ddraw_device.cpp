@@ -162,8 +162,8 @@ HRESULT DrawCreateDevice(void** out) {
   if (device == nullptr) return E_OUTOFMEMORY;
   device->draw1 = {&g_draw1Vtable, 1, device};
   device->draw4 = {&g_draw4Vtable, 0, device};
-  device->displayWidth = 800;
-  device->displayHeight = 600;
+  device->displayWidth = kDisplayWidth;
+  device->displayHeight = kDisplayHeight;
   *out = &device->draw1;
   PlatformLog("ddraw: shim device created");
   return S_OK;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "os/process_info.h"
+#include "platform/ddraw_types.h"
 #include "platform/message_queue.h"
 #include "platform/platform_core.h"
 #include "platform/window.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int kLogicalWidth = 800;
-constexpr int kLogicalHeight = 600;
+constexpr int kLogicalWidth = kDisplayWidth;
+constexpr int kLogicalHeight = kDisplayHeight;
 
 WindowScaleConfig g_scale;
 bool g_scaleRead;

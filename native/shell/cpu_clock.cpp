@@ -4,7 +4,7 @@
 #include "platform/replay/recorded_hooks.h"
 #include "platform/view_transition.h"
 #include "runtime/replay/replay.h"
-#include "screens/sea/timestamp_counter.h"
+#include "shell/timestamp_counter.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "platform/window_messages.h"
 #include "runtime/file_entries.h"
 #include "runtime/game_thread_start.h"
-#include "shell/game_assets.h"
 #include "shell/image_vars.h"
 #include "shell/machine_registry.h"
 #include "shell/palette_worker.h"
@@ -37,8 +36,8 @@ uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE
 
 DirectDrawContextSettings DisplaySettings(HINSTANCE instance) {
   DirectDrawContextSettings settings{};
-  settings.width = 800;
-  settings.height = 600;
+  settings.width = kDisplayWidth;
+  settings.height = kDisplayHeight;
   settings.bitsPerPixel = 8;
   settings.backBufferCount = 1;
   settings.instance = instance;
@@ -161,7 +160,7 @@ int StartOriginalGame(HINSTANCE instance) {
   SelectOriginalCursor(kCursorNone);
   __atomic_or_fetch(&g_presentationFlags, kPresentationFrameLock | kPresentationDetailMedium, __ATOMIC_ACQ_REL);
   ViewTransitionBegin("Starting game");
-  InitializeOriginalGameAssets();
+  if (GameLoop().initializeAssets != nullptr) GameLoop().initializeAssets();
   ViewTransitionEnd();
   return 1;
 }

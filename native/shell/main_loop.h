@@ -15,5 +15,19 @@ int StartOriginalGame(HINSTANCE instance);
 int RunOriginalGameFrame(int* exitCode);
 void NoOpCallback(void* argument);
 
+// What the loop runs of the rooms above it, registered by the wiring at
+// start-up: the start-up load and the release of the game's assets, and a
+// simulation step's world camera, clock tick and emptied draw queues. An
+// unregistered service does nothing.
+struct GameLoopServices {
+  void (*initializeAssets)();
+  void (*releaseAssets)();
+  void (*applyWorldCamera)(int force);
+  void (*advanceSimulation)();
+  void (*resetDrawQueues)();
+};
+void SetGameLoopServices(const GameLoopServices& services);
+const GameLoopServices& GameLoop();
+
 // Tests only: where the frame limiter's wait goes (null: WindowPacedSleep).
 void SetOriginalFrameSleepForTest(void (*sleep)(uint32_t ms));

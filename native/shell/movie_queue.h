@@ -63,6 +63,17 @@ void CloseOriginalQueuedMovie(OriginalMovieRequest* request);
 int StartOriginalQueuedMovies();
 int UpdateOriginalQueuedMovie();
 
+// What the worker asks of the world, registered by the wiring: the
+// distance of a point from the player's flagship (0 without a flagship:
+// nothing is out of reach then) and the options' music switch (a movie
+// plays its sound only with it on). Unregistered, no owner is out of reach
+// and movies play silent.
+struct MovieQueueServices {
+  int (*flagshipDistance)(int32_t x, int32_t y, uint32_t* distance);
+  int (*musicEnabled)();
+};
+void SetMovieQueueServices(const MovieQueueServices& services);
+
 void ApplyOriginalMovieTrackVolume(SmackHandle* movie);
 // Makes the control draw the picture (a kind-6 visual in every state).
 void BindOriginalQueuedMovieControl(OriginalControlNode* control);

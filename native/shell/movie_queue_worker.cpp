@@ -3,15 +3,12 @@
 #include <cstring>
 
 #include "audio/image_vars.h"
-#include "entity/point_distance.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "platform/replay/recorded_hooks.h"
 #include "platform/smack.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
-#include "ships/ship.h"
-#include "world/image_vars.h"
 
 namespace {
 
@@ -19,25 +16,29 @@ constexpr uint32_t kSmackAllTracks = 0xFE000;
 constexpr uint32_t kSmackAllTracksWithVolume = 0xFE040;
 constexpr uint32_t kSmackCentrePan = 0x8000;
 
+MovieQueueServices g_movieQueueServices;
+
 uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
+
+bool MusicEnabled() { return g_movieQueueServices.musicEnabled != nullptr && g_movieQueueServices.musicEnabled() != 0; }
 
 SmackHandle* Movie(const OriginalMovieRequest* r) { return static_cast<SmackHandle*>(r->movie); }
 
 bool OwnerTooFar(const OriginalMovieRequest* r) {
   auto* owner = static_cast<const OriginalEntity*>(r->owner);
-  if (owner == nullptr) return false;
-  const OriginalShip* flagship = OriginalPrimaryShip();
-  if (flagship == nullptr) return false;
-  return ApproximatePointDistance(owner->x, owner->y, flagship->header.x, flagship->header.y) > r->maxDistance;
+  if (owner == nullptr || g_movieQueueServices.flagshipDistance == nullptr) return false;
+  uint32_t distance = 0;
+  if (!g_movieQueueServices.flagshipDistance(owner->x, owner->y, &distance)) return false;
+  return distance > r->maxDistance;
 }
 
 void OpenPlaying(OriginalMovieRequest* r) {
   g_currentMovie = r;
   UnlinkOriginalMovieRequest(r);
-  bool sound = g_audioEnabled != 0 && og_alias_g_musicEnabled == 1;
+  bool sound = g_audioEnabled != 0 && MusicEnabled();
   r->movie = SmackOpen(reinterpret_cast<const char*>(r->path), sound ? kSmackAllTracksWithVolume : 0, 0);
   g_movieWatchdogTimestamp = timeGetTime();
-  if (og_alias_g_musicEnabled == 1 && r->movie != nullptr) ApplyOriginalMovieTrackVolume(Movie(r));
+  if (MusicEnabled() && r->movie != nullptr) ApplyOriginalMovieTrackVolume(Movie(r));
 }
 
 // The playing movie ended, stalled or never opened.
@@ -50,6 +51,8 @@ void EndPlaying() {
 }
 
 }  // namespace
+
+void SetMovieQueueServices(const MovieQueueServices& services) { g_movieQueueServices = services; }
 
 void CloseOriginalQueuedMovie(OriginalMovieRequest* request) {
   if (request == nullptr) return;

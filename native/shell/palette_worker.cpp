@@ -10,7 +10,6 @@
 #include "platform/lockstep.h"
 #include "platform/replay/recorded_hooks.h"
 #include "runtime/file_wrappers.h"
-#include "screens/port/governor_movie.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
@@ -18,6 +17,7 @@
 namespace {
 
 int32_t g_paletteWorkerStop;
+int (*g_governorMovieUpdate)();
 
 // g_movieWorkerHandle once the worker has ended: the image's 32-bit -1.
 HANDLE const kEndedWorker = reinterpret_cast<HANDLE>(uintptr_t{0xffffffff});
@@ -91,7 +91,8 @@ PaletteWorkerPass StepPaletteWorker() {
     return kPaletteWorkerIdle;
   }
   // Movies come first: no fade moves while one plays.
-  if (UpdateOriginalQueuedMovie() || UpdateOriginalGovernorMovie()) return kPaletteWorkerIdle;
+  if (UpdateOriginalQueuedMovie() || (g_governorMovieUpdate != nullptr && g_governorMovieUpdate()))
+    return kPaletteWorkerIdle;
   if ((Flags() & kPresentationFading) != 0) {
     StepFade();
     return kPaletteWorkerStepped;
@@ -105,6 +106,8 @@ PaletteWorkerPass StepPaletteWorker() {
   SuspendThread(g_movieWorkerHandle);
   return kPaletteWorkerSuspended;
 }
+
+void SetOriginalGovernorMovieUpdate(int (*update)()) { g_governorMovieUpdate = update; }
 
 void ResumeOriginalPaletteWorker() {
   HANDLE worker = __atomic_load_n(&g_movieWorkerHandle, __ATOMIC_ACQUIRE);

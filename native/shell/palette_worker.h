@@ -20,6 +20,9 @@ enum PaletteWorkerPass {
   kPaletteWorkerSuspended,  // nothing to do: it suspended itself and was resumed
 };
 PaletteWorkerPass StepPaletteWorker();
+// The governor movie's decode step (the front port's), registered by the
+// wiring: nonzero while a movie plays. Without one no governor movie plays.
+void SetOriginalGovernorMovieUpdate(int (*update)());
 // Resumes the worker when it has started and not yet ended; a worker that
 // is not suspended is not affected.
 void ResumeOriginalPaletteWorker();

@@ -1,18 +1,13 @@
 #include "shell/shortcuts.h"
 
 #include "audio/image_vars.h"
-#include "entity/image_vars.h"
 #include "gfx/control.h"
-#include "gfx/control_event.h"
 #include "gfx/control_destroy.h"
+#include "gfx/control_event.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
-#include "screens/battle/image_vars.h"
-#include "screens/sea/sailing_handler.h"
 #include "shell/image_vars.h"
-#include "shell/log_book.h"
-#include "ships/ship.h"
 
 namespace {
 
@@ -27,6 +22,14 @@ constexpr int32_t kVolumeStep = 500;
 constexpr uint32_t kTopGameSpeed = 32;  // doubled at most once more, to 64
 // Log book panels of F1 to F4: Options, Save, Load, End game.
 constexpr int32_t kFunctionKeyPanels[4] = {8, 7, 6, 9};
+
+GameShortcutServices g_shortcutServices;
+
+// Calls the registered action when there is one.
+template <typename Action, typename... Arguments>
+void Run(Action* action, Arguments... arguments) {
+  if (action != nullptr) action(arguments...);
+}
 
 uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
 void ToggleFlags(uint32_t bits) { __atomic_xor_fetch(&g_presentationFlags, bits, __ATOMIC_ACQ_REL); }
@@ -51,7 +54,7 @@ uint32_t HeldBit(uint32_t key) {
 void Escape() {
   if (Paused()) return;
   if ((Flags() & kPresentationCampaignActive) != 0) {
-    OpenOverlayPanel(0, 0);
+    Run(g_shortcutServices.openLogBookPanel, 0, 0);
     return;
   }
   if (g_activeViewId != kViewStartupMenu || g_mainMenuUiRoot == nullptr) return;
@@ -60,7 +63,7 @@ void Escape() {
     if (quit != nullptr) DispatchOriginalControlEvent(g_mainMenuUiRoot, quit, kUiEventReleased, 0);
     return;
   }
-  SwitchOriginalStartupPanel(g_mainMenuUiRoot);
+  Run(g_shortcutServices.showMainMenuPanel, g_mainMenuUiRoot);
 }
 
 void TogglePause() {
@@ -93,7 +96,7 @@ void ZoomOverview(bool in) {
 
 // F1 to F12 with Shift: the landing group of that index, in battle.
 void CycleUnits(uint32_t index) {
-  if (InBattle() && HasOriginalShortcutByte(index)) CycleOriginalBattleUnitsByField324(index);
+  if (InBattle() && HasOriginalShortcutByte(index)) Run(g_shortcutServices.cycleBattleUnits, index);
 }
 
 void FunctionKey(uint32_t key) {
@@ -103,7 +106,8 @@ void FunctionKey(uint32_t key) {
     return;
   }
   if (index < 4) {
-    if (!Paused() && (Flags() & kPresentationCampaignActive) != 0) OpenOverlayPanel(kFunctionKeyPanels[index], 0);
+    if (!Paused() && (Flags() & kPresentationCampaignActive) != 0)
+      Run(g_shortcutServices.openLogBookPanel, kFunctionKeyPanels[index], 0);
   } else if (key == kKeyF5) {
     Held(kHeldCtrl) ? DecreaseOriginalSlotAudioLevel(kVolumeStep) : DecreaseOriginalPrimaryAudioLevel(kVolumeStep);
   } else if (key == kKeyF6) {
@@ -127,10 +131,12 @@ void PressBattleControl23() {
   event.control = control;
   event.pointerX = g_pointerPositionX;
   event.pointerY = g_pointerPositionY;
-  HandleBattleScreenEvent(&event);
+  Run(g_shortcutServices.battleScreenEvent, &event);
 }
 
 }  // namespace
+
+void SetGameShortcutServices(const GameShortcutServices& services) { g_shortcutServices = services; }
 
 int HasOriginalShortcutByte(uint32_t index) {
   for (uint8_t kind : g_landingGroupKinds)
@@ -145,19 +151,19 @@ int HandleOriginalGameShortcut(uint32_t key) {
   g_heldShortcutKeys |= HeldBit(key);
   switch (key) {
     case kKeyUp:
-    case kKeyDown: StepSelectedShipReputation(key == kKeyUp); break;
+    case kKeyDown: Run(g_shortcutServices.stepSelectedShipReputation, key == kKeyUp ? 1 : 0); break;
     case VK_ESCAPE: Escape(); break;
     case VK_RETURN:
       if (Paused()) break;
-      if (InBattle()) FireOriginalBroadside();
-      if (g_activeViewId == kViewSailing) OpenOriginalLeavingConfirmation(4, 1, 0);
+      if (InBattle()) Run(g_shortcutServices.fireBroadside);
+      if (g_activeViewId == kViewSailing) Run(g_shortcutServices.openLeavingConfirmation, 4, 1, 0);
       break;
     case VK_SPACE:
-      if (InBattle() && !Paused()) FireOriginalBroadside();
+      if (InBattle() && !Paused()) Run(g_shortcutServices.fireBroadside);
       break;
     case kKeyPageUp:
     case kKeyPageDown:
-      if (!Paused()) StepFleetReputation(key == kKeyPageUp);
+      if (!Paused()) Run(g_shortcutServices.stepFleetReputation, key == kKeyPageUp ? 1 : 0);
       break;
     case kKeyInsert:
       if (InBattle() && !Paused()) {
@@ -168,7 +174,8 @@ int HandleOriginalGameShortcut(uint32_t key) {
     case kKeyA:
     case kKeyQ:
     case kKeyZ:
-      if (InBattle() && !Paused()) FireSelectedShips(key == kKeyA ? 8 : key == kKeyQ ? 7 : 112);
+      if (InBattle() && !Paused())
+        Run(g_shortcutServices.fireSelectedShips, key == kKeyA ? 8u : key == kKeyQ ? 7u : 112u);
       break;
     case kKeyF:
       if (InBattle() && !Paused()) PressBattleControl23();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "gfx/ui_root_types.h"
+
 // Bits of g_heldShortcutKeys (0x40 is not used).
 constexpr uint32_t kHeldShift = 0x01;
 constexpr uint32_t kHeldCtrl = 0x02;
@@ -26,17 +28,19 @@ void ShowOriginalPausedRootAndSuspendMovieWorker();
 // Ends the pause: destroys the box and resumes the worker.
 void HideOriginalPausedRootAndResumeMovieWorker();
 
-// The ship orders of the table. Up and Down step the selected ship's
-// second reputation byte in battle; PgUp and PgDn step the fleet's (and
-// PgUp sets sail first in the sailing view) or the selection's in battle.
-void StepSelectedShipReputation(int up);
-void StepFleetReputation(int up);
-// A, Q and Z in battle: the selected ship, else the player's selected entities.
-void FireSelectedShips(uint32_t mode);
-// Enter and Space in battle: a broadside, then a shot at the nearest
-// building in each of two sectors.
-void FireOriginalBroadside();
-// A building target in the sector, or null.
-struct OriginalBuilding;
-struct OriginalShip;
-OriginalBuilding* FindOriginalBroadsideTarget(const OriginalShip* shooter, uint8_t sectorHeading);
+// The game's actions the shortcuts reach in rooms above the shell,
+// registered by the wiring: the log book's panels, the start-up menu's
+// main panel, the sailing view's leaving confirmation, the battle's events,
+// unit cycling and ship orders. An unregistered action does nothing.
+struct GameShortcutServices {
+  void (*openLogBookPanel)(int32_t index, int32_t argument);
+  void (*showMainMenuPanel)(OriginalUiRoot* panel);
+  void (*openLeavingConfirmation)(int32_t destination, int32_t message, int32_t flag);
+  void (*battleScreenEvent)(OriginalControlEvent* event);
+  void (*cycleBattleUnits)(uint32_t groupKind);
+  void (*stepSelectedShipReputation)(int up);
+  void (*stepFleetReputation)(int up);
+  void (*fireSelectedShips)(uint32_t mode);
+  void (*fireBroadside)();
+};
+void SetGameShortcutServices(const GameShortcutServices& services);

@@ -28,6 +28,25 @@ void PresentOriginalFrame();
 void RecreatePrimaryBackbufferAndPalette();
 // Copies the display objects of the context into the shell's globals.
 void CopyOriginalDisplayObjects();
+// The restore callback of views with nothing to rebuild: answers 1.
+int ReturnTrueViewRestoreStub(void* unused);
 // Requests a view: the initializer becomes pending and the old view fades
 // to black while it keeps running; the frame switches once the fade ends.
 void RequestOriginalView(OriginalViewCallback* initializer);
+
+// Views by identity. A room below a screen asks for that screen's view by
+// its id (gfx/presentation_flags.h); the wiring registers each view's
+// initializer at start-up. A view nobody registered is refused with a log
+// line naming it, and the current view stays.
+void RegisterOriginalView(uint32_t viewId, OriginalViewCallback* initializer);
+// The registered initializer of the view, or null.
+OriginalViewCallback* OriginalViewInitializer(uint32_t viewId);
+// RequestOriginalView with the view's initializer; 0 when refused.
+int RequestOriginalViewById(uint32_t viewId);
+// Makes the view pending without the fade, as a plain store of its
+// initializer into g_pendingViewCallback does; 0 when refused (what was
+// pending stays).
+int SetOriginalPendingView(uint32_t viewId);
+// Whether the pending initializer is the view's (false for a view nobody
+// registered).
+bool OriginalViewIsPending(uint32_t viewId);

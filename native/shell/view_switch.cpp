@@ -1,16 +1,14 @@
 #include <cstring>
 
-#include "entity/camera.h"
-#include "entity/draw_queue.h"
 #include "extras/gameplay_qol.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "platform/view_transition.h"
 #include "shell/image_vars.h"
+#include "shell/main_loop.h"
 #include "shell/palette_transition.h"
 #include "shell/software_cursor.h"
 #include "shell/view.h"
-#include "world/game_clock.h"
 
 namespace {
 
@@ -34,8 +32,7 @@ uint32_t SpeedAfterSwitch(uint32_t oldView, uint32_t oldSpeed) {
 }
 
 void ResetDrawQueues() {
-  ResetOriginalViewQueueCount(&og_ext_g_interactiveDrawQueue);
-  ResetOriginalViewQueueCount(&og_ext_g_backgroundDrawQueue);
+  if (GameLoop().resetDrawQueues != nullptr) GameLoop().resetDrawQueues();
 }
 
 void FadeInGamePalette() {
@@ -48,8 +45,8 @@ void FadeInGamePalette() {
 }  // namespace
 
 void RunOriginalSimulationStep(OriginalViewCallback* update) {
-  ApplyWorldViewCamera(0);
-  AdvanceOriginalGameSimulationTick();
+  if (GameLoop().applyWorldCamera != nullptr) GameLoop().applyWorldCamera(0);
+  if (GameLoop().advanceSimulation != nullptr) GameLoop().advanceSimulation();
   ResetDrawQueues();
   update(nullptr);
   ++og_pack_g_currentEntityCadence;
@@ -74,6 +71,8 @@ void SwitchOriginalView() {
   g_gameSpeedLevel = SpeedAfterSwitch(oldView, oldSpeed);
   ViewTransitionEnd();
 }
+
+int ReturnTrueViewRestoreStub(void*) { return 1; }
 
 void RequestOriginalView(OriginalViewCallback* initializer) {
   g_pendingViewCallback = initializer;

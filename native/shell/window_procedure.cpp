@@ -13,8 +13,8 @@
 #include "platform/message_queue.h"
 #include "platform/sdl_window.h"
 #include "platform/window_messages.h"
-#include "shell/game_assets.h"
 #include "shell/image_vars.h"
+#include "shell/main_loop.h"
 #include "shell/shortcuts.h"
 #include "shell/software_cursor.h"
 #include "shell/view.h"
@@ -44,7 +44,7 @@ void Quit() {
   if ((Flags() & kPresentationQuitting) != 0) return;
   SelectOriginalCursor(kCursorBusy);
   SetFlags(kPresentationQuitting);
-  ReleaseOriginalGameAssets();
+  if (GameLoop().releaseAssets != nullptr) GameLoop().releaseAssets();
   PostQuitMessage(0);
 }
 

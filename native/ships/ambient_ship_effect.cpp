@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kEffectClass = 2;
-constexpr uint8_t kFirstWaterClass = 12, kLastWaterClass = 16;
 constexpr uint32_t kBattleViewMask = 4;
 
 }  // namespace

@@ -3,13 +3,13 @@
 // or the time the path is kept.
 #include "entity/entity.h"
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "ships/attack_paths.h"
 #include "ships/image_vars.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {

@@ -3,21 +3,22 @@
 #include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/action_tree.h"
+#include "entity/entity.h"
 #include "entity/point_distance.h"
 #include "runtime/math_entries.h"
 #include "runtime/random.h"
+#include "ships/battle_update.h"
 #include "ships/encounter_machine.h"
 #include "ships/fleet.h"
 #include "ships/motion_tuning.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_condition.h"
-#include "ships/ship_contact_links.h"
-#include "ships/ship_fleet_marks.h"
+#include "ships/ship_contact_hooks.h"
 #include "ships/ship_fire.h"
-#include "ships/ship_pending_links.h"
+#include "ships/ship_fleet_marks.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_update.h"
-#include "ships/ship_update_links.h"
 #include "ships/ship_visual.h"
 #include "world/wind.h"
 
@@ -96,7 +97,7 @@ void RunStallTimer(OriginalShip* ship) {
     return;
   }
   ship->headingAccumulator -= 2;
-  if ((OriginalRand() & 7) == 0 && FindOriginalPlayingSoundSlot(g_soundTable, kStallSoundEntry) == nullptr &&
+  if ((OriginalRand() & 7) == 0 && ShipHooks().findPlayingSoundSlot(g_soundTable, kStallSoundEntry) == nullptr &&
       (OriginalRand() & 7) == 0)
     RequestOriginalSound(g_soundTable, kStallSoundEntry, ShipX(ship), ShipY(ship), 0, 0, kSoundVolume, 0);
 }

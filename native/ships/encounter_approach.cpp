@@ -6,18 +6,18 @@
 
 #include "entity/callback_table.h"
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/encounter_groups.h"
-#include "ships/impact_carriers.h"
-#include "ships/ship_firing.h"
 #include "ships/image_vars.h"
+#include "ships/impact_carriers.h"
 #include "ships/motion_tuning.h"
 #include "ships/route_planning.h"
 #include "ships/route_search.h"
 #include "ships/ship.h"
-#include "town/point_geometry.h"
+#include "ships/ship_firing.h"
 #include "world/image_vars.h"
 
 double g_shipEncounterOutnumberRatio = 1.5;

@@ -6,12 +6,6 @@
 #include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
 
-namespace {
-
-constexpr uint32_t kTrackPointClass = 13;
-
-}  // namespace
-
 void SpawnOriginalClass13NearPrimaryShip() {
   OriginalShip* flagship = OriginalPrimaryShip();
   if (flagship == nullptr) return;

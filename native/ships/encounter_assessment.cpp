@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "entity/entity.h"
 #include "entity/point_distance.h"
 #include "entity/world_geometry.h"
-#include "entity/world_grid.h"
 #include "gfx/presentation_flags.h"
-#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
+#include "ships/ship_contact_chance.h"
 #include "world/image_vars.h"
 #include "world/letters_of_marque.h"
 #include "world/town_records.h"

@@ -2,11 +2,12 @@
 #include <algorithm>
 
 #include "entity/callback_table.h"
-#include "entity/world_grid.h"
+#include "entity/entity.h"
 #include "runtime/random.h"
 #include "ships/encounter_assessment.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
+#include "ships/ship_contact_chance.h"
 #include "world/image_vars.h"
 
 float g_combatSkillFaction5Scale = 0.001f;

@@ -2,11 +2,11 @@
 // engage test and the fleet sums used after a sea battle.
 #include "entity/entity.h"
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
 #include "ships/ship_condition.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {

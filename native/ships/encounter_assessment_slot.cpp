@@ -1,3 +1,4 @@
+#include "entity/entity.h"
 #include "ships/encounter_assessment.h"
 #include "ships/ship.h"
 #include "world/economy_tables.h"

@@ -1,9 +1,8 @@
 // The encounter statistics a fleet starts with and the two readiness bytes
 // the sailing screen adjusts.
-#include "ships/encounter_assessment.h"
-
-#include "entity/world_grid.h"
 #include "runtime/random.h"
+#include "ships/encounter_assessment.h"
+#include "ships/ship_contact_chance.h"
 
 namespace {
 

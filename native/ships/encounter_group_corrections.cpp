@@ -1,13 +1,13 @@
 // The three corrections every encounter point goes through: off the wind's
 // eye, away from nearby ships and around the land.
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/encounter_groups.h"
 #include "ships/ship.h"
 #include "terrain/terrain_source.h"
-#include "town/point_geometry.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ constexpr uint32_t kNearbySlots = 64;
 constexpr uint32_t kCrowded = 800, kTouching = 350;
 constexpr uint8_t kSwerveWide = 64, kSwerveNarrow = 20;
 constexpr uint32_t kFullRate = 0x2000000;
-constexpr uint8_t kFirstWaterClass = 12;
 constexpr int32_t kProbeLimit = 300;
 constexpr int32_t kGiveUpOffset = 123;
 constexpr int32_t kFarProbes[] = {40960, 81920, 122880, 163840};

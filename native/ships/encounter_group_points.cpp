@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "ships/encounter_groups.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
-#include "town/point_geometry.h"
 
 // Per ship type 0-5, seven rows by encounterTactic: bonus, ahead bonus,
 // right bonus, wind bonus, time tolerance, reach, distance divisor, unread.

@@ -1,7 +1,6 @@
 // One run of an encounter group: its speed, the leader's step, the members
 // in column behind it and the break-up pass.
 #include <climits>
-#include <type_traits>
 
 #include "entity/entity.h"
 #include "entity/point_distance.h"
@@ -49,21 +48,8 @@ void SplitOff(OriginalShip* ship) {
   PromoteOriginalShipEncounterGroup(ship);
 }
 
-// The firing request's answer: the first version of the firing answers
-// nothing, which counts as not fired.
-template <typename Fire>
-bool Fired(Fire fire) {
-  if constexpr (std::is_void_v<decltype(fire())>) {
-    fire();
-    return false;
-  } else {
-    return fire() != 0;
-  }
-}
-
 void FireAt(OriginalShip* ship, uint32_t fireFlags, uint8_t statusMode) {
-  if (Fired([&] { return RequestOriginalShipFiring(ship, nullptr, fireFlags, 0, 0); }))
-    SelectOriginalShipStatusMode(ship, statusMode);
+  if (RequestOriginalShipFiring(ship, nullptr, fireFlags, 0, 0)) SelectOriginalShipStatusMode(ship, statusMode);
 }
 
 bool CanUseGuns(const OriginalShip* ship, uint32_t shot) {

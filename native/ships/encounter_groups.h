@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "runtime/records.h"
-#include "town/point_geometry.h"
+#include "entity/point_geometry.h"
 
 constexpr uint32_t kShipGroupLeader = 0x40000;  // entity flag: leads an encounter group
 

@@ -9,24 +9,21 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/random.h"
-#include "screens/aftermath/endgame_outcome.h"
-#include "screens/aftermath/endgame_view.h"
-#include "screens/aftermath/image_vars.h"
-#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/view.h"
-#include "ships/encounter_machine.h"
 #include "ships/encounter_assessment.h"
 #include "ships/encounter_groups.h"
-#include "ships/ship_firing.h"
+#include "ships/encounter_machine.h"
 #include "ships/fleet.h"
 #include "ships/motion_tuning.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_firing.h"
 #include "ships/ship_motion.h"
+#include "world/endgame_outcome.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -107,7 +104,7 @@ void ForEachGroupLeaderAfter(OriginalShip* leader, Visit visit) {
 
 void RequestEndgame(OriginalShip* leader) {
   g_endgameOutcomeCode = kEndgameCaptured;
-  RequestOriginalView(InitializeOriginalEndgameView);
+  RequestOriginalViewById(kViewEndgame);
   og_alias_g_currentTownIndex = leader->homeTown;
   __atomic_or_fetch(&g_presentationFlags, kPresentationNoAdviserMovies, __ATOMIC_ACQ_REL);
   ResetOriginalMovieRequests(0);

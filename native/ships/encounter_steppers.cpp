@@ -1,13 +1,13 @@
 // The role steppers: by the fleet's relation code (townStanding) each
 // moves the state and the fleet's signal; roles 0 and 5 also approach.
-#include "entity/world_grid.h"
-#include "ships/encounter_cues.h"
-#include "ships/encounter_machine.h"
 #include "ships/encounter_assessment.h"
+#include "ships/encounter_cues.h"
 #include "ships/encounter_groups.h"
-#include "ships/ship_firing.h"
+#include "ships/encounter_machine.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
+#include "ships/ship_contact_chance.h"
+#include "ships/ship_firing.h"
 
 namespace {
 

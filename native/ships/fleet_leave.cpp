@@ -4,15 +4,13 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/log.h"
-#include "screens/aftermath/endgame_view.h"
-#include "screens/aftermath/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
-#include "ships/fleet.h"
+#include "shell/view.h"
 #include "ships/encounter_assessment.h"
 #include "ships/encounter_groups.h"
-#include "ships/ship_pending_links.h"
-#include "town/land_battle_links.h"
+#include "ships/fleet.h"
+#include "ships/ship_scene_services.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -62,12 +60,11 @@ void HideRoot(OriginalUiRoot* root) {
 void EndTheCareer(OriginalShip* ship, uint32_t countBefore) {
   ReferenceLog("last-primary-detach: ship='%s' class=%u flags=0x%08x fleet-count=%u view=%u", ship->shipName,
                static_cast<uint32_t>(ship->shipType), ship->header.flags, countBefore, g_activeViewId);
-  bool captured =
-      CountOriginalNearbyHostileFleetShips(ship, kCaptureRange) != 0 || QueryOriginalPositiveStateWords6ddab6() != 0;
+  bool captured = CountOriginalNearbyHostileFleetShips(ship, kCaptureRange) != 0 || LandPartyAshore();
   g_endgameOutcomeCode = captured ? kOutcomeCaptured : kOutcomeNoShips;
   HideRoot(g_currentUiRoot);
-  HideRoot(OriginalRightHandInfoRoot());
-  g_pendingViewCallback = InitializeOriginalEndgameView;
+  HideRoot(ShipRightHandInfoRoot());
+  SetOriginalPendingView(kViewEndgame);
   if ((__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationLoadingScreen) == 0) {
     FillOriginalPaletteRange(g_targetPalette, 0, kPaletteEntryCount - 1, 0);
     StartOriginalPaletteTransition(kPaletteTransitionDivisor);
@@ -87,7 +84,7 @@ void CountArrivalGone(const OriginalShip* ship) {
 void LeaveAlone(OriginalShip* ship) {
   uint32_t countBefore = OriginalFleetMemberCount(ship);
   SetCount(ship, 0);
-  if (ship == OriginalPrimaryShip() && g_pendingViewCallback != InitializeOriginalEndgameView) {
+  if (ship == OriginalPrimaryShip() && !OriginalViewIsPending(kViewEndgame)) {
     if (g_activeViewId == kViewBattle) EndTheCareer(ship, countBefore);
   } else if (ship->fleetRole == kRoleArriving) {
     CountArrivalGone(ship);

@@ -8,22 +8,21 @@
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/attached_animation.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/random.h"
 #include "shell/image_vars.h"
-#include "ships/ship.h"
-#include "ships/ship_contact_links.h"
-#include "ships/ship_firing.h"
 #include "ships/encounter_assessment.h"
-#include "town/point_geometry.h"
+#include "ships/ship.h"
+#include "ships/ship_contact_hooks.h"
+#include "ships/ship_firing.h"
 #include "world/image_vars.h"
 
 namespace {
 
-constexpr uint32_t kCarrierClass = 3, kEffectClass = 2, kShipClass = 1;
 constexpr uint32_t kCarrierSpeed = 1024;
 constexpr uint8_t kCarrierClimb = 3;
 constexpr int32_t kHeightLoss = 4;
@@ -112,7 +111,7 @@ void Hit(OriginalImpactCarrier* carrier) {
       break;
     case kShotGrape:
       SplashShortfall(carrier);
-      RequestOriginalEntitySound(g_soundTable, kFirstDeathSound + (OriginalRand() & 7), &target->header, 0, 255, 0);
+      ShipHooks().requestEntitySound(g_soundTable, kFirstDeathSound + (OriginalRand() & 7), &target->header, 0, 255, 0);
       break;
     case kShotFragment:
       carrier->shotKind = kShotRound;

@@ -4,15 +4,16 @@
 #include <initializer_list>
 
 #include "audio/image_vars.h"
+#include "entity/entity.h"
 #include "runtime/random.h"
 #include "shell/movie_queue.h"
 #include "ships/impact_carriers.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
-#include "ships/ship_contact_links.h"
-#include "ships/ship_firing.h"
 #include "ships/ship_condition.h"
-#include "ships/ship_firing_links.h"
+#include "ships/ship_contact_hooks.h"
+#include "ships/ship_firing.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_stores.h"
 #include "world/image_vars.h"
 
@@ -46,7 +47,7 @@ uint32_t Mast(const Impact& k, uint32_t mast, uint32_t w) {
 uint32_t Crew(const Impact& k, uint32_t w) { return k.d * w >> 8; }
 
 void Side(const Impact& k, uint32_t group, uint32_t crew, uint32_t loss) {
-  ApplyOriginalShipSideImpact(k.ship, group, crew, loss, true);
+  ShipHooks().applySideImpact(k.ship, group, crew, loss, true);
 }
 void MastHit(const Impact& k, uint32_t mast, uint32_t crew, uint32_t loss) {
   ApplyOriginalShipMarkerImpact(k.ship, mast, crew, loss, k.ship->header.allegiance, true);
@@ -163,7 +164,7 @@ void ApplyOriginalImpact(OriginalImpactCarrier* carrier) {
     RowingBoatHit(k);
   } else {
     ByArea(k, carrier->fireFlags & kFireAreas, carrier->fireFlags, kind);
-    RequestOriginalEntitySound(g_soundTable, kFirstDeathSound + (OriginalRand() & 7), &ship->header, 0, 128, 0);
+    ShipHooks().requestEntitySound(g_soundTable, kFirstDeathSound + (OriginalRand() & 7), &ship->header, 0, 128, 0);
   }
   UpdateOriginalShipCondition(ship);
 }

@@ -2,15 +2,17 @@
 // cannons, small arms and shot, the town standing, whole masts and sides,
 // and officers for a ship that has none.
 #include "entity/entity.h"
-#include "entity/terrain_contact.h"
 #include "runtime/random.h"
 #include "ships/npc_ships.h"
+#include "ships/npc_trade.h"
 #include "ships/ship.h"
 #include "ships/ship_arms.h"
+#include "ships/ship_fire.h"
+#include "ships/ship_rearm.h"
 #include "ships/ship_setup.h"
+#include "terrain/terrain_contact.h"
 #include "world/game_clock.h"
 #include "world/image_vars.h"
-#include "world/npc_trade.h"
 #include "world/town_records.h"
 
 namespace {

@@ -2,12 +2,13 @@
 // warship (one recipe, loads fitted to the hold) and the guard ship at the
 // town's navigation node (nothing fitted).
 #include "entity/entity.h"
-#include "entity/terrain_contact.h"
 #include "runtime/random.h"
 #include "ships/image_vars.h"
 #include "ships/npc_ships.h"
 #include "ships/ship.h"
+#include "ships/ship_rearm.h"
 #include "ships/ship_setup.h"
+#include "terrain/terrain_contact.h"
 #include "world/game_clock.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"

@@ -1,12 +1,11 @@
-// One officer of an NPC ship: alone in its file, so that the shot loading
-// beside it can be a test's spy without the officers.
+// One officer of an NPC ship.
 #include "runtime/format.h"
 #include "runtime/random.h"
-#include "shell/starting_ship.h"
 #include "ships/npc_ships.h"
 #include "ships/ship.h"
-#include "town/unit.h"
+#include "ships/ship_scene_services.h"
 #include "world/officer_names.h"
+#include "world/town_records.h"
 
 namespace {
 
@@ -26,8 +25,8 @@ int32_t AddOriginalNpcShipOfficer(OriginalShip* ship, uint8_t nation) {
   for (uint32_t i = 0; i < kSkillCount; ++i) profile.attributes[1 + i] = SelectOriginalRandomCrewMarkerVariant(ship);
   profile.attributes[1 + kSkillCount] = PickOriginalOfficerPortrait();
   OriginalUnit* unit =
-      CreateOriginalUnitFromProfile(kOfficerUnitClass, static_cast<int32_t>(ship->header.x),
-                                    static_cast<int32_t>(ship->header.y), kOfficerVariant, 0, nation, &profile);
+      CreateShipOfficerUnit(kOfficerUnitClass, static_cast<int32_t>(ship->header.x),
+                            static_cast<int32_t>(ship->header.y), kOfficerVariant, 0, nation, &profile);
   if (unit == nullptr) return 0;
   AttachOriginalUnitToShipRoster(ship, unit);
   return 1;

@@ -10,22 +10,21 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
-#include "screens/port/front_port_view.h"
-#include "screens/port/town_stock.h"
-#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
+#include "shell/view.h"
 #include "ships/image_vars.h"
+#include "ships/npc_fleets.h"
 #include "ships/route_actions.h"
-#include "ships/ship_actions.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
+#include "ships/ship_actions.h"
 #include "ships/ship_setup.h"
 #include "world/image_vars.h"
-#include "world/npc_fleets.h"
 #include "world/post_battle_record.h"
 #include "world/town_records.h"
+#include "world/town_stock.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void SetCurrentCallback(OriginalShip* ship, OriginalEntityActionCallback callbac
 void ResetDockBattleRecord() { OriginalFunction004204a0(&og_alias_g_dockBattleRecord, 0); }
 
 void RequestFrontPort() {
-  g_pendingViewCallback = InitializeFrontPortView;
+  SetOriginalPendingView(kViewFrontPort);
   FillOriginalPaletteRange(g_targetPalette, 0, static_cast<int>(kPaletteEntryCount) - 1, 0);
   StartOriginalPaletteTransition(kPortFadeSteps);
   __atomic_or_fetch(&g_presentationFlags, kPresentationFadedOut, __ATOMIC_ACQ_REL);

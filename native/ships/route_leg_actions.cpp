@@ -2,24 +2,25 @@
 // attack on a flagship in range, and the leg end with its detour toward the
 // world's priority node.
 #include "entity/action_tree.h"
+#include "entity/entity.h"
 #include "entity/point_distance.h"
-#include "entity/world_grid.h"
+#include "entity/point_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
+#include "ships/battle_update.h"
 #include "ships/motion_tuning.h"
+#include "ships/npc_fleets.h"
 #include "ships/route_actions.h"
 #include "ships/route_planning.h"
 #include "ships/route_search.h"
 #include "ships/ship.h"
-#include "ships/ship_setup.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_contact_chance.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_update_links.h"
-#include "town/point_geometry.h"
+#include "ships/ship_setup.h"
 #include "world/image_vars.h"
-#include "world/npc_fleets.h"
-#include "world/npc_trade.h"
 #include "world/town_records.h"
+#include "world/town_routes.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The fleets other than the player's: routes to a town from port or from
 // the open sea, the route to a world point, and the resumption after an
 // encounter. These plans test no legs.
+#include "entity/entity.h"
 #include "ships/image_vars.h"
 #include "ships/route_actions.h"
-#include "ships/ship_actions.h"
 #include "ships/route_plan_steps.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
+#include "ships/ship_actions.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint8_t kTownConeHalfWidth = 64;
-constexpr uint32_t kShipUnderWayFlag = 0x1;
 constexpr int32_t kTargetPanelTemplate = 10;
 
 uint32_t townRoute[kRouteBufferLength];
@@ -35,7 +34,7 @@ OriginalEntityActionNode* AddPoint(OriginalShip* ship, int32_t x, int32_t y, uin
 }
 
 void MarkUnderWay(OriginalShip* ship) {
-  ship->header.flags = (ship->header.flags & ~(kShipSailOverride | kShipHoveTo)) | kShipUnderWayFlag;
+  ship->header.flags = (ship->header.flags & ~(kShipSailOverride | kShipHoveTo)) | kShipUnderWay;
   if (ship->objectUi != nullptr && g_activeViewId == kViewBattle &&
       OriginalObjectUiTemplateId(ship->objectUi) == kTargetPanelTemplate)
     ReleaseOriginalObjectUi(&ship->objectUi);

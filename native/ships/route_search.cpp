@@ -2,8 +2,8 @@
 #include "ships/route_search.h"
 
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "ships/navigation_nodes.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -28,17 +28,6 @@ int OriginalHeadingInCone(uint8_t heading, uint8_t centre, uint8_t halfWidth) {
   uint8_t low = static_cast<uint8_t>(centre - halfWidth);
   uint8_t width = static_cast<uint8_t>(2 * halfWidth);
   return static_cast<uint8_t>(heading - low) < width;
-}
-
-uint32_t FindOriginalNearestNavigationNode(const OriginalNavigationNode* nodes, uint32_t count, int32_t x, int32_t y,
-                                           uint32_t* distance) {
-  uint32_t best = 0, bestDistance = 0x7FFFFFFF;
-  for (uint32_t i = 1; nodes != nullptr && i < count; ++i) {
-    uint32_t d = ApproximatePointDistance(nodes[i].x, nodes[i].y, x, y);
-    if (best == 0 || d < bestDistance) best = i, bestDistance = d;
-  }
-  if (distance != nullptr) *distance = bestDistance;
-  return best;
 }
 
 uint32_t FindOriginalNavigationNodeInHeadingRange(const OriginalNavigationNode* nodes, uint32_t count, int32_t x,

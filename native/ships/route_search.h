@@ -22,10 +22,6 @@ uint8_t OriginalNavigationHeading(int32_t fromX, int32_t fromY, int32_t toX, int
 // (2 x halfWidth) mod 256, so a half-width of 128 holds nothing.
 int OriginalHeadingInCone(uint8_t heading, uint8_t centre, uint8_t halfWidth);
 
-// The node nearest (x, y) by the approximate distance, the lower on ties;
-// 0 and 0x7FFFFFFF without nodes.
-uint32_t FindOriginalNearestNavigationNode(const OriginalNavigationNode* nodes, uint32_t count, int32_t x, int32_t y,
-                                           uint32_t* distance);
 // The nearest node whose heading toward (x, y) lies in the cone; a node
 // outside the cone nearer than 1024 is taken at once (distance 0). Without
 // candidates 0 and 0xFFFFFFFF.

@@ -5,31 +5,18 @@
 #include <cstdint>
 
 #include "entity/action_tree.h"
+#include "entity/object_panels.h"
 #include "runtime/records.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_boats.h"
 #include "ships/ship_partners.h"
 #include "ships/ship_roster.h"
 #include "ships/ship_stores.h"
-#include "town/object_panels.h"
+#include "world/fleet_walk.h"
 #include "world/town_records.h"
+#include "world/tuning_block.h"
 
-constexpr uint32_t kShipFleetLeader = 0x20;      // entity flag: leads its fleet
-constexpr uint32_t kShipStruck = 0x40;           // entity flag: has struck its colours
-constexpr uint32_t kShipInPort = 0x400;          // entity flag: no encounters
-constexpr uint32_t kUnitCaptain = 0x1;           // unit flag: the ship's captain
-constexpr uint32_t kUnitAboard = 0x2;            // unit flag: on a ship's roster
-constexpr uint32_t kUnitPassenger = 0x8;         // unit flag: a passenger
 constexpr uint8_t kShipTypeRowingBoat = 6;
-constexpr uint8_t kAllegiancePlayer = 5;
-constexpr uint8_t kAllegianceReleased = 7;
-
-// Load units per store (the tuning block's defaults).
-constexpr uint32_t kCrewUnitCost = 200;
-constexpr uint32_t kCannonUnitCost = 2048;
-constexpr uint32_t kRowboatUnitCost = 4096;
-constexpr float kCargoUnitsPerTon = 2048.0f;
-constexpr uint8_t kCommodityJewels = 12;
 
 // The ship's world point as the signed pair the geometry works in.
 inline int32_t ShipX(const OriginalShip* ship) { return static_cast<int32_t>(ship->header.x); }
@@ -48,14 +35,6 @@ void AttachOriginalShipToFleet(OriginalShip* ship, OriginalShip* target);
 void PromoteOriginalShipFleetLeader(OriginalShip* ship);
 void SetOriginalFleetFlag400(OriginalShip* ship);
 void ClearOriginalFleetFlag400(OriginalShip* ship);
-uint32_t OriginalFleetMemberCount(const OriginalShip* leader);
-// The ship itself when it leads or belongs to no fleet, else its leader.
-OriginalShip* OriginalFleetLeaderOf(OriginalShip* ship);
-// The number of ships in the ship's fleet (0 for a follower without leader).
-uint32_t OriginalFleetSizeOf(OriginalShip* ship);
-// The player's flagship, the 32-bit link g_primaryShip of the player record.
-OriginalShip* OriginalPrimaryShip();
-void SetOriginalPrimaryShip(OriginalShip* ship);
 
 // The sail steps: adds the low byte of steps x the tuning's step (the
 // "reputation rate") to sailSetting (second set) or sailOverride, capped at

@@ -7,14 +7,13 @@
 #include "ships/fleet.h"
 #include "ships/ship.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_pending_links.h"
+#include "ships/ship_scene_services.h"
 
 namespace {
 
 // Kinds that hold a ship: a new order of another kind is refused while one
 // of them is current.
 constexpr int32_t kProtectedKinds[] = {19, 21, 34, 36, 37, 41, 42};
-constexpr uint32_t kShipUnderWayFlag = 0x1;
 constexpr uint32_t kPanelTemplateChest = 10;
 
 bool HoldsProtectedKind(OriginalShip* ship, int32_t kind) {
@@ -41,7 +40,7 @@ void PrepareFollower(OriginalShip* follower, const OriginalShip* leader, int32_t
   }
   follower->sailOverride = 255;
   if (leader->header.allegiance != kAllegiancePlayer) follower->sailSetting = 255;
-  follower->header.flags = (follower->header.flags & ~(kShipHoveTo | kShipSailOverride)) | kShipUnderWayFlag;
+  follower->header.flags = (follower->header.flags & ~(kShipHoveTo | kShipSailOverride)) | kShipUnderWay;
   if (follower->objectUi != nullptr && g_activeViewId == kViewBattle &&
       OriginalObjectUiTemplateId(follower->objectUi) == static_cast<int32_t>(kPanelTemplateChest))
     ReleaseOriginalObjectUi(&follower->objectUi);

@@ -6,6 +6,7 @@
 
 #include "entity/action_tree.h"
 #include "entity/entity.h"
+#include "entity/object_panels.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
@@ -14,7 +15,6 @@
 #include "ships/ship.h"
 #include "ships/ship_panels.h"
 #include "ships/ship_partners.h"
-#include "town/object_panels.h"
 #include "world/fleet_gold.h"
 #include "world/image_vars.h"
 

@@ -1,12 +1,13 @@
+#include "ships/ship_arrival.h"
+
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
-#include "entity/spawn.h"
-#include "world/npc_fleets.h"
+#include "ships/npc_fleets.h"
 #include "ships/route_actions.h"
 #include "ships/ship_actions.h"
-#include "ships/ship_pending_links.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_spawn.h"
-#include "ships/ship_tick_links.h"
+#include "ships/spawn_ship.h"
 
 OriginalShip* SpawnOriginalArrivingShip(uint32_t town) {
   OriginalShip* ship = AssembleOriginalArrivingTownShip(town);

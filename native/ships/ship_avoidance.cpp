@@ -1,11 +1,11 @@
 // The ship a battle ship steers around: the nearest one across its course.
 #include "entity/entity.h"
 #include "entity/painter_order.h"
+#include "entity/point_geometry.h"
 #include "ships/attack_paths.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
-#include "town/point_geometry.h"
 
 namespace {
 

@@ -14,17 +14,16 @@
 #include "runtime/random.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
-#include "ships/battle_links.h"
-#include "ships/encounter_assessment.h"
 #include "ships/battle_update.h"
+#include "ships/encounter_assessment.h"
 #include "ships/image_vars.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_condition.h"
-#include "ships/ship_contact_links.h"
+#include "ships/ship_contact_hooks.h"
 #include "ships/ship_panels.h"
 #include "ships/ship_partners.h"
-#include "ships/ship_pending_links.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_visual.h"
 #include "world/image_vars.h"
 
@@ -90,9 +89,9 @@ void FightStep(OriginalShip* ship, OriginalShip* partner) {
     return;
   }
   if ((OriginalRand() & 3) == 0)
-    RequestOriginalEntitySound(g_soundTable, OriginalRand() & 3, &ship->header, 0, kVolume, 0);
+    ShipHooks().requestEntitySound(g_soundTable, OriginalRand() & 3, &ship->header, 0, kVolume, 0);
   if (OriginalShipOnCadence(ship, 3) && (OriginalRand() & 3) == 0)
-    RequestOriginalEntitySound(g_soundTable, kDyingSoundFirst + (OriginalRand() & 7), &ship->header, 0, kVolume, 0);
+    ShipHooks().requestEntitySound(g_soundTable, kDyingSoundFirst + (OriginalRand() & 7), &ship->header, 0, kVolume, 0);
   if (OriginalShipOnCadence(ship, 31)) {
     ApplyOriginalShipField4a0Loss(ship, CalculateOriginalShipPartnerCombatValue(partner));
     if (ship->marineCount == 0) Play(ship, Players(ship) ? kLostOrBeaten : kWon);
@@ -129,7 +128,7 @@ int UpdateOriginalShipPartnerRelease004c2e90(OriginalEntity* entity) {
     if (!Manned(ship)) {
       // Mended: a boat that could not be taken back stays alive.
       if (partner->shipType != kShipTypeRowingBoat) {
-        if (TransferOriginalShipStateAndRelease(partner, ship) != nullptr) return 0;
+        if (ShipHooks().transferStateAndRelease(partner, ship) != nullptr) return 0;
       } else {
         AddOriginalShipCallbackAction(ship, kActionReleaseOnComplete, 1, RunOriginalShipAction004c1b50,
                                     kShipKindPartnerRelease);

@@ -1,7 +1,7 @@
-// The ship's captain rating at 0x47c: alone in its file, the world's clock
-// tests put a spy in its place.
-#include "entity/world_grid.h"
+// The ship's captain rating at 0x47c.
+#include "entity/entity.h"
 #include "ships/ship.h"
+#include "ships/ship_contact_chance.h"
 #include "ships/ship_stores.h"
 #include "world/image_vars.h"
 

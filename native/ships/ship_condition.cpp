@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "entity/entity.h"
 #include "runtime/format_entries.h"
 #include "shell/movie_queue.h"
-#include "ships/battle_links.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
+#include "ships/ship_scene_services.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -120,7 +121,7 @@ void LowerOriginalShipConditionIndicator(OriginalShip* ship, int32_t countdown) 
   if ((ship->header.flags & kShipSinkingAnnounced) != 0) return;
   char text[128];
   OriginalSprintf(text, "%s is sinking.", ship->shipName);
-  AppendOriginalBattleMessage(text, &ship->header);
+  AppendShipBattleMessage(text, &ship->header);
   ship->statusMode = kStatusSinking;
   ship->header.flags |= kShipSinkingAnnounced;
 }

@@ -5,14 +5,14 @@
 #include "runtime/random.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
+#include "ships/ship_fire.h"
 #include "ships/ship_names.h"
-#include "ships/ship_pending_links.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_setup.h"
 #include "world/wind.h"
 
 namespace {
 
-constexpr uint32_t kShipClass = 1;
 constexpr uintptr_t kBaseOrderDepth = 2;
 constexpr uint32_t kCannonFireOn = 0x8000;
 constexpr int32_t kWorldCentreX = 122880000;

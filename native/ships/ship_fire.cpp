@@ -4,19 +4,20 @@
 
 #include <bit>
 
-#include "gfx/attached_animation.h"
-#include "gfx/image_vars.h"
+#include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"
+#include "gfx/attached_animation.h"
+#include "gfx/image_vars.h"
 #include "runtime/random.h"
 #include "shell/movie_queue.h"
 #include "ships/encounter_approach.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
-#include "ships/ship_fire_steps.h"
-#include "ships/ship_condition.h"
-#include "ships/ship_firing_links.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_condition.h"
+#include "ships/ship_fire_steps.h"
+#include "ships/ship_scene_services.h"
 #include "world/image_vars.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include "ships/ship_firing.h"
 
 #include "entity/entity.h"
-#include "entity/world_grid.h"
+#include "entity/point_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
+#include "ships/ship_contact_chance.h"
 #include "ships/ship_firing_steps.h"
 #include "ships/ship_roster.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {

@@ -4,19 +4,19 @@
 #include "audio/image_vars.h"
 #include "entity/effects.h"
 #include "entity/entity.h"
+#include "entity/heading.h"
+#include "entity/point_geometry.h"
 #include "runtime/random.h"
-#include "ships/heading.h"
 #include "ships/encounter_approach.h"
 #include "ships/impact_carriers.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
-#include "ships/ship_contact_links.h"
-#include "ships/ship_firing.h"
-#include "ships/ship_firing_links.h"
-#include "ships/ship_firing_steps.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_contact_hooks.h"
+#include "ships/ship_firing.h"
+#include "ships/ship_firing_steps.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_stores.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -87,7 +87,7 @@ void CannonSound(OriginalShip* ship, uint32_t manned) {
   int32_t entry = manned == 1 ? kSingleCannonSound + (_rand() & 1)
                   : manned <= kFewCannons ? kFewCannonsSound
                                           : kManyCannonsSound;
-  RequestOriginalEntitySound(g_soundTable, entry, &ship->header, 0, 255, 0);
+  ShipHooks().requestEntitySound(g_soundTable, entry, &ship->header, 0, 255, 0);
 }
 
 // The muzzle smoke, the shot paid, the sound: the end of every group shot.
@@ -111,7 +111,7 @@ void FireAtPoint(FiringCall* call, const BroadsideFiringPoint& p, uint32_t neede
   if (d >= kNoDistance) return;
   uint8_t bearing = CalculateOriginalByteHeading(call->aimX, call->aimY, p.x, p.y);
   for (uint32_t i = 0; i < p.group->cannons; ++i)
-    CreateOriginalType24Effect(call->ship, p.x, p.y, call->aimX, call->aimY, p.height);
+    FireShipShotAtLand(call->ship, p.x, p.y, call->aimX, call->aimY, p.height);
   Reload(p.group, kPointReloadCap);
   FinishShot(call, p, bearing, needed);
 }

@@ -2,12 +2,12 @@
 // every shot makes: the arc and range, the target table's view, the
 // candidates a ship may pick.
 #include "entity/entity.h"
+#include "entity/point_geometry.h"
 #include "ships/motion_tuning.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_firing.h"
 #include "ships/ship_firing_steps.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {

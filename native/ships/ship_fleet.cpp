@@ -6,8 +6,8 @@
 #include "runtime/log.h"
 #include "shell/image_vars.h"
 #include "ships/fleet.h"
-#include "ships/ship_pending_links.h"
 #include "ships/ship_condition.h"
+#include "ships/ship_scene_services.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -81,32 +81,6 @@ void InsertBeforeLeader(OriginalShip* ship, OriginalShip* leader) {
 void MarkOriginalBattleRosterChanged(const OriginalShip* ship) {
   if (ship->header.allegiance == kAllegiancePlayer)
     __atomic_or_fetch(&g_presentationFlags, kPresentationBattleRosterChanged, __ATOMIC_ACQ_REL);
-}
-
-OriginalShip* OriginalPrimaryShip() { return EntityFromLink<OriginalShip>(g_primaryShip); }
-void SetOriginalPrimaryShip(OriginalShip* ship) { g_primaryShip = EntityLink(ship); }
-
-uint32_t OriginalFleetMemberCount(const OriginalShip* leader) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(leader->fleetLeader));
-}
-
-OriginalShip* OriginalFleetLeaderOf(OriginalShip* ship) {
-  if (ship == nullptr || Leads(ship)) return ship;
-  auto* leader = static_cast<OriginalShip*>(ship->fleetLeader);
-  if (leader != nullptr) return leader;
-  // Mended: a follower in a ring without a leader (a corrupt or stale
-  // record) stands for its own fleet instead of a null dereference.
-  static uint32_t lastLogged = 0;
-  if (ship->fleetNext != nullptr && lastLogged != EntityLink(ship)) {
-    lastLogged = EntityLink(ship);
-    ReferenceLog("fleet: ship '%.63s' follows no leader; taken as its own", ship->shipName);
-  }
-  return ship;
-}
-
-uint32_t OriginalFleetSizeOf(OriginalShip* ship) {
-  OriginalShip* leader = OriginalFleetLeaderOf(ship);
-  return leader == nullptr ? 0 : OriginalFleetMemberCount(leader);
 }
 
 void PromoteOriginalShipFleetLeader(OriginalShip* ship) {

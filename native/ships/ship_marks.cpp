@@ -5,14 +5,14 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
+#include "ships/encounter_assessment.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
-#include "ships/ship_motion.h"
-#include "ships/encounter_assessment.h"
-#include "ships/ship_pending_links.h"
 #include "ships/ship_firing.h"
+#include "ships/ship_motion.h"
+#include "ships/ship_scene_services.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The mast impact, and the crew loss both part impacts share.
+#include "entity/entity.h"
 #include "shell/movie_queue.h"
 #include "ships/impact_carriers.h"
 #include "ships/ship.h"

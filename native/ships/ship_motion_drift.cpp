@@ -1,22 +1,22 @@
 // The drift of a ship after a hard grounding or a boarding, and the point
 // a ship steers for to pass another one ahead.
 #include "entity/entity.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
+#include "ships/encounter_assessment.h"
 #include "ships/motion_tuning.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
-#include "ships/ship_motion.h"
-#include "ships/encounter_assessment.h"
-#include "ships/ship_pending_links.h"
 #include "ships/ship_condition.h"
 #include "ships/ship_fire.h"
+#include "ships/ship_motion.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_setup.h"
-#include "town/point_geometry.h"
 
 namespace {
 

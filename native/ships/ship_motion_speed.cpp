@@ -1,6 +1,7 @@
 // The sail trim and the speed models of the three simulation states.
 #include <algorithm>
 
+#include "entity/entity.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/motion_tuning.h"
@@ -11,11 +12,10 @@
 
 namespace {
 
-constexpr uint32_t kUnderWay = 0x1;
 constexpr uint32_t kFullRate = 0x2000000;
 constexpr uint8_t kCalmBelow = 16;
 
-bool UnderWay(const OriginalShip* ship) { return (ship->header.flags & kUnderWay) != 0; }
+bool UnderWay(const OriginalShip* ship) { return (ship->header.flags & kShipUnderWay) != 0; }
 
 uint8_t WantedSail(const OriginalShip* ship) {
   return (ship->header.flags & kShipSailOverride) != 0 ? ship->sailOverride : ship->sailSetting;

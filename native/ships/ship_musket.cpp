@@ -8,7 +8,7 @@
 #include "runtime/random.h"
 #include "ships/impact_carriers.h"
 #include "ships/ship.h"
-#include "ships/ship_contact_links.h"
+#include "ships/ship_contact_hooks.h"
 #include "ships/ship_firing.h"
 #include "ships/ship_firing_steps.h"
 #include "ships/ship_stores.h"
@@ -74,6 +74,6 @@ void FireOriginalMusketVolley(FiringCall* call) {
   ConsumeOriginalShipAmmunition(ship, n);
   ship->attackTimer = 0;
   for (uint32_t i = n / 4 + 1; i > 0; --i)
-    RequestOriginalEntitySound(g_soundTable, kFirstMusketSound + _rand() % 3, &ship->header, 0, 255, 0);
+    ShipHooks().requestEntitySound(g_soundTable, kFirstMusketSound + _rand() % 3, &ship->header, 0, 255, 0);
   call->result = true;
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kMarkerClass = 11;
-
 int32_t X(const OriginalEntity* e) { return static_cast<int32_t>(e->x); }
 int32_t Y(const OriginalEntity* e) { return static_cast<int32_t>(e->y); }
 
@@ -23,7 +21,7 @@ void LeaveMarker(OriginalShip* other) {
   uint32_t index = FindOriginalWorldNavigationNode(X(&other->header), Y(&other->header));
   OriginalNavigationNode* node = index != 0 ? OriginalWorldNode(index) : nullptr;
   if (node == nullptr) return;
-  auto* marker = reinterpret_cast<OriginalClass11Entity*>(AllocateOriginalEntityByClass(kMarkerClass));
+  auto* marker = reinterpret_cast<OriginalClass11Entity*>(AllocateOriginalEntityByClass(kNodeMarkerClass));
   if (marker == nullptr) return;
   marker->header.x = node->x;
   marker->header.y = node->y;

@@ -3,28 +3,27 @@
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/attack_paths.h"
-#include "ships/ship_contact.h"
 #include "ships/fleet.h"
 #include "ships/motion_tuning.h"
 #include "ships/npc_ships.h"
-#include "ships/ship_fleet_marks.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_contact.h"
+#include "ships/ship_fleet_marks.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_pending_links.h"
-#include "ships/ship_partners.h"
 #include "ships/ship_panels.h"
-#include "town/point_geometry.h"
+#include "ships/ship_partners.h"
+#include "ships/ship_scene_services.h"
 #include "world/image_vars.h"
 
 namespace {
 
-constexpr uint32_t kUnderWay = 0x1;
 constexpr int32_t kAvoidOffset = 4096;
 constexpr int32_t kAvoidRange = 5120;
 constexpr int32_t kStationSpacing = 4096;
@@ -64,7 +63,7 @@ int SailToPoint(OriginalShip* ship, OriginalWorldPoint* point) {
 void StopFleetOf(OriginalShip* ship) {
   auto stop = [](OriginalShip* s) {
     s->header.speed = 0;
-    s->header.flags &= ~kUnderWay;
+    s->header.flags &= ~kShipUnderWay;
   };
   stop(ship);
   if ((ship->header.flags & kShipFleetLeader) != 0) ForEachOriginalShipOfFleet(ship, stop);
@@ -102,7 +101,7 @@ void CheckForChest(OriginalShip* ship) {
 
 int EndStop(OriginalShip* ship) {
   CheckForChest(ship);
-  ship->header.flags &= ~kUnderWay;
+  ship->header.flags &= ~kShipUnderWay;
   return kActionComplete;
 }
 

@@ -1,20 +1,20 @@
 // The attack order and the abandoned ship.
 #include <algorithm>
 
-#include "entity/class14.h"
 #include "entity/entity.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "ships/attack_paths.h"
-#include "ships/ship_contact.h"
+#include "ships/class14.h"
 #include "ships/motion_tuning.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
-#include "ships/ship_motion.h"
+#include "ships/ship_contact.h"
 #include "ships/ship_firing.h"
+#include "ships/ship_motion.h"
 #include "world/wind.h"
 
 namespace {

@@ -2,15 +2,15 @@
 #include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
-#include "entity/world_grid.h"
+#include "entity/point_geometry.h"
 #include "shell/movie_queue.h"
-#include "ships/ship_contact_links.h"
+#include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
-#include "ships/motion_tuning.h"
 #include "ships/ship_contact.h"
-#include "town/point_geometry.h"
+#include "ships/ship_contact_chance.h"
+#include "ships/ship_contact_hooks.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ bool StartPartnerContact(OriginalShip* a, OriginalShip* b) {
   auto kind = static_cast<int32_t>(CurrentShipNode(actor)->value);
   if (kind == kShipKindEscort) {
     if (actor->shipType == kShipTypeRowingBoat) {
-      TransferOriginalShipStateAndRelease(target, actor);
+      ShipHooks().transferStateAndRelease(target, actor);
       return false;
     }
     LinkAndOpen(actor, target, actor, true);
@@ -82,7 +82,7 @@ bool StartPartnerContact(OriginalShip* a, OriginalShip* b) {
 }  // namespace
 
 void HandleOriginalShipContact(OriginalShip* a, OriginalShip* b) {
-  if (FindOriginalPlayingSoundSlot(g_soundTable, kShipCollisionSound) == nullptr)
+  if (ShipHooks().findPlayingSoundSlot(g_soundTable, kShipCollisionSound) == nullptr)
     RequestOriginalSound(g_soundTable, kShipCollisionSound, EntityX(&a->header), EntityY(&a->header), 0, 0, 255, 0);
   if (a->panelPartner == nullptr && b->panelPartner == nullptr && !StartPartnerContact(a, b)) return;
   uint8_t bearing = CalculateOriginalByteHeading(EntityX(&b->header), EntityY(&b->header), EntityX(&a->header),

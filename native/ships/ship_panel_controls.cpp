@@ -2,18 +2,18 @@
 // panel and pennant animations, and the enable state of the options.
 #include <cstring>
 
+#include "entity/object_panels.h"
 #include "gfx/animation_player.h"
 #include "gfx/control.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/format_entries.h"
 #include "runtime/math_entries.h"
 #include "runtime/random.h"
-#include "ships/battle_links.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_panels.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_visual.h"
-#include "town/object_panels.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ int UpdateOriginalShipTemplate3Controls(OriginalEntity* entity, OriginalControlN
 int UpdateOriginalShipTemplate5Controls(OriginalEntity* entity, OriginalControlNode* control) {
   OriginalShip* ship = AsShip(entity);
   switch (Local(control)) {
-    case 0: RefreshOriginalBattleSingleTransferSliders(control); break;
+    case 0: RefreshShipSingleTransferSliders(control); break;
     case 20: Caption(control, int64_t{ship->sailorCount} - Amount(ship, 0)); break;
     case 24: Caption(control, Amount(ship, 0)); break;
     case 25: Caption(control, int64_t{ship->marineCount} - Amount(ship, 2)); break;
@@ -183,7 +183,7 @@ int UpdateOriginalShipTemplate10Controls(OriginalEntity* entity, OriginalControl
 int UpdateOriginalShipTemplate11Controls(OriginalEntity* entity, OriginalControlNode* control) {
   OriginalShip* ship = AsShip(entity);
   if (Local(control) == 0) {
-    RefreshOriginalBattlePairedTransferSliders(control);
+    RefreshShipPairedTransferSliders(control);
     return 0;
   }
   OriginalShip* p = Partner(ship);

@@ -1,11 +1,11 @@
 #include "ships/ship_panels.h"
 
+#include "entity/object_panels.h"
 #include "gfx/control.h"
 #include "gfx/ui_root_window.h"
 #include "ships/ship.h"
 #include "ships/ship_partners.h"
 #include "ships/ship_visual.h"
-#include "town/object_panels.h"
 
 namespace {
 

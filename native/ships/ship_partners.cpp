@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entity/entity.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
@@ -15,13 +16,10 @@
 #include "ships/ship_motion.h"
 #include "ships/ship_panels.h"
 #include "ships/ship_update.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {
 
-constexpr uint32_t kUnderWay = 0x1;
-constexpr uint32_t kShipClass = 1;
 constexpr int32_t kAlongsideOverlap = 48;
 constexpr uint8_t kTurnStep = 4;
 constexpr uint32_t kFouledPanel = 7;
@@ -48,7 +46,7 @@ int32_t HalfBeam(uint8_t type) {
 }
 
 void SailOn(OriginalShip* ship) {
-  if ((ship->header.flags & kUnderWay) == 0) return;
+  if ((ship->header.flags & kShipUnderWay) == 0) return;
   uint32_t x = ship->header.x, y = ship->header.y;
   auto course = static_cast<uint8_t>((ship->windDirection + ship->header.heading) / 2);
   int32_t nx = 0, ny = 0;

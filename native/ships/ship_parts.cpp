@@ -1,7 +1,6 @@
 // The resets that make a ship's sides and masts whole.
 #include "ships/ship_fire.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_tick_links.h"
 #include "world/image_vars.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "entity/entity.h"
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
+#include "shell/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_contact.h"
 #include "ships/ship_motion.h"
-#include "shell/image_vars.h"
-#include "town/point_geometry.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The pursuit family (escort, pursuits, boarding) and the flank station.
 #include "entity/entity.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
@@ -8,7 +9,6 @@
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {

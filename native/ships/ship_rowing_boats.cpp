@@ -5,7 +5,7 @@
 #include "ships/ship_actions.h"
 #include "ships/ship_arms.h"
 #include "ships/ship_boats.h"
-#include "ships/ship_pending_links.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_setup.h"
 
 namespace {

@@ -8,11 +8,8 @@
 #include "runtime/records.h"
 #include "ships/ship_actions.h"  // the stop order
 #include "ships/ship_data_files.h"
-#include "ships/ship_tick_links.h"
 #include "ships/ship_update.h"
 #include "ships/ship_visual.h"
-
-constexpr uint32_t kShipUnderWay = 0x1;
 
 // The world navigation node, or null when no such node is loaded.
 OriginalNavigationNode* OriginalWorldNode(uint32_t node);

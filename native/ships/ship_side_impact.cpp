@@ -1,4 +1,5 @@
-// The side impact, alone in its file: the hull contact calls it too.
+// The damage of an impact on one of a ship's six side groups, which the
+// shots and the hull contacts both deal.
 #include "ships/impact_carriers.h"
 #include "ships/ship_part_impact.h"
 #include "world/image_vars.h"

@@ -2,14 +2,13 @@
 // end, and the debris' own update and draw.
 #include <algorithm>
 
-#include "entity/class14.h"
 #include "entity/effects.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "gfx/animation_bundle.h"
 #include "gfx/animation_draw.h"
-#include "gfx/draw_state.h"
 #include "gfx/animation_player.h"
+#include "gfx/draw_state.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
@@ -17,18 +16,17 @@
 #include "runtime/random.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
-#include "ships/battle_links.h"
-#include "ships/impact_carriers.h"
-#include "ships/ship_firing.h"
+#include "ships/class14.h"
+#include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
+#include "ships/impact_carriers.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_condition.h"
+#include "ships/ship_firing.h"
 #include "ships/ship_motion.h"
-#include "ships/ship_pending_links.h"
-#include "ships/encounter_assessment.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_visual.h"
-#include "town/land_battle_links.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -106,7 +104,7 @@ void SurvivorsLeave(OriginalShip* ship) {
 bool BattleWon() {
   OriginalShip* flagship = OriginalPrimaryShip();
   return flagship != nullptr && SumOriginalUnitGroupMetric(flagship, static_cast<int32_t>(kCaptureRange)) == 0 &&
-         QueryOriginalPositiveStateWords6ddab6() == 0 && CountOriginalFleetValidShips(flagship) != 0 &&
+         !LandPartyAshore() && CountOriginalFleetValidShips(flagship) != 0 &&
          static_cast<uint32_t>(flagship->battleSlot) > static_cast<uint32_t>(kFlagshipSafeCountdown);
 }
 
@@ -121,7 +119,7 @@ void GoUnder(OriginalShip* ship) {
     g_presentationFlags |= kShipFlagshipLost;
     RequestOriginalQueuedMovie("gfx/ad/sm/lost.smk", 0, 1, nullptr, 0);
   } else if (BattleWon()) {
-    ActivateOriginalControlRoot(OriginalPostSeaBattleAutoRoot(), kPostBattlePlacement);
+    ActivateOriginalControlRoot(ShipPostBattleRoot(), kPostBattlePlacement);
   }
 }
 

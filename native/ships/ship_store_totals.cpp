@@ -1,13 +1,13 @@
 // The load recomputed from every store, the refresh after an assembly and
 // the respreads of crews and cannons.
 #include "entity/entity.h"
-#include "entity/terrain_contact.h"
 #include "runtime/math_entries.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
-#include "ships/ship_setup.h"
 #include "ships/ship_motion.h"
+#include "ships/ship_setup.h"
 #include "ships/ship_stores.h"
+#include "terrain/terrain_contact.h"
 #include "world/image_vars.h"
 
 namespace {

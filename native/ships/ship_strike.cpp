@@ -5,18 +5,16 @@
 #include "gfx/ui_root_window.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
-#include "ships/battle_links.h"
+#include "ships/encounter_assessment.h"
+#include "ships/encounter_groups.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_condition.h"
 #include "ships/ship_motion.h"
 #include "ships/ship_panels.h"
 #include "ships/ship_partners.h"
-#include "ships/ship_pending_links.h"
-#include "ships/encounter_assessment.h"
-#include "ships/encounter_groups.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_visual.h"
-#include "town/land_battle_links.h"
 #include "world/image_vars.h"
 #include "world/wind.h"
 
@@ -67,9 +65,8 @@ void StrikeInBattle(OriginalShip* ship) {
   PromoteOriginalShipFleetLeader(ship);
   SelectOriginalShipVisualState(ship);
   OriginalShip* flagship = OriginalPrimaryShip();
-  if (flagship != nullptr && CountOriginalNearbyHostileFleetShips(flagship, kCaptureRange) == 0 &&
-      QueryOriginalPositiveStateWords6ddab6() == 0)
-    ActivateOriginalControlRoot(OriginalPostSeaBattleAutoRoot(), kPostBattlePlacement);
+  if (flagship != nullptr && CountOriginalNearbyHostileFleetShips(flagship, kCaptureRange) == 0 && !LandPartyAshore())
+    ActivateOriginalControlRoot(ShipPostBattleRoot(), kPostBattlePlacement);
 }
 
 }  // namespace

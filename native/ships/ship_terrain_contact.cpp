@@ -6,22 +6,20 @@
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/world_geometry.h"
-#include "entity/world_grid.h"
 #include "gfx/presentation_flags.h"
+#include "shell/image_vars.h"
 #include "ships/impact_carriers.h"
-#include "ships/ship_contact_links.h"
 #include "ships/ship.h"
 #include "ships/ship_contact.h"
+#include "ships/ship_contact_chance.h"
+#include "ships/ship_contact_hooks.h"
 #include "ships/ship_motion.h"
-#include "shell/image_vars.h"
 #include "terrain/terrain_source.h"
 #include "world/image_vars.h"
 
 namespace {
 
 constexpr uint8_t kChanceClass = 6;
-constexpr uint8_t kFirstWaterClass = 12;
-constexpr uint8_t kLastWaterClass = 16;
 constexpr int32_t kSailingProbeDistance = 40960;
 constexpr int32_t kBattleProbeDistance = 1024;
 constexpr uint8_t kArcStep = 8;
@@ -140,7 +138,7 @@ int CheckOriginalShipTerrainContact(OriginalShip* ship, int bowOnly) {
 void RespondOriginalShipHardTerrainContact(OriginalShip* ship) {
   bool battle = g_activeViewId == kViewBattle;
   if (battle && IsPlayerShip(ship) && (ship->header.flags & kShipNoCollisionSound) == 0)
-    RequestOriginalEntitySound(g_soundTable, kShipCollisionSound, &ship->header, 0, 255, 0);
+    ShipHooks().requestEntitySound(g_soundTable, kShipCollisionSound, &ship->header, 0, 255, 0);
   uint8_t a = 0, b = 0;
   FindLandArc(ship, battle ? kBattleProbeDistance : kSailingProbeDistance, &a, &b);
   auto middle = static_cast<uint8_t>(a + static_cast<uint8_t>(b - a) / 2);
@@ -157,14 +155,14 @@ void RespondOriginalShipHardTerrainContact(OriginalShip* ship) {
 void RespondOriginalShipThresholdTerrainContact(OriginalShip* ship) {
   if (FindOriginalShipFlag1Unit(&ship->header) == nullptr) return;
   if (g_activeViewId == kViewBattle)
-    RequestOriginalEntitySound(g_soundTable, kShipCollisionSound, &ship->header, 0, 255, 0);
+    ShipHooks().requestEntitySound(g_soundTable, kShipCollisionSound, &ship->header, 0, 255, 0);
   uint32_t damage = (static_cast<uint32_t>(ship->header.speed) * static_cast<uint32_t>(ship->loadTotal)) >> 10;
   if (ship->shipType <= 4) {
-    ApplyOriginalShipSideImpact(ship, 2, 0, damage, false);
-    ApplyOriginalShipSideImpact(ship, 3, 0, damage, false);
+    ShipHooks().applySideImpact(ship, 2, 0, damage, false);
+    ShipHooks().applySideImpact(ship, 3, 0, damage, false);
   }
   if (ship->shipType <= 5)
-    for (uint32_t group : {0u, 1u, 4u, 5u}) ApplyOriginalShipSideImpact(ship, group, 0, damage, false);
+    for (uint32_t group : {0u, 1u, 4u, 5u}) ShipHooks().applySideImpact(ship, group, 0, damage, false);
 }
 
 void ApplyOriginalShipBearingDamage(OriginalShip* ship, uint8_t bearing, uint32_t full, uint32_t half, bool markHit) {
@@ -176,5 +174,5 @@ void ApplyOriginalShipBearingDamage(OriginalShip* ship, uint8_t bearing, uint32_
   static constexpr Hit kHits[4][2] = {
       {{4, true}, {2, false}}, {{2, false}, {0, true}}, {{3, false}, {1, true}}, {{5, true}, {3, false}}};
   for (const Hit& hit : kHits[bearing / 64])
-    ApplyOriginalShipSideImpact(ship, hit.group, 0, hit.full ? full : half, markHit);
+    ShipHooks().applySideImpact(ship, hit.group, 0, hit.full ? full : half, markHit);
 }

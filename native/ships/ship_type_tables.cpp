@@ -3,13 +3,6 @@
 #include "ships/image_vars.h"
 #include "world/image_vars.h"
 
-int32_t OriginalShipClassCapacityBase(uint32_t type) {
-  const int32_t holds[kShipTypeCount] = {og_alias_g_shipClassCapacityBase, og_alias_g_holdTonsDefault1,
-                                         og_alias_g_holdTonsDefault2,      og_alias_g_holdTonsDefault3,
-                                         og_alias_g_holdTonsDefault4,      og_alias_g_holdTonsDefault5};
-  return type < kShipTypeCount ? holds[type] : 0;
-}
-
 void InitializeOriginalShipTypeTables() {
   for (uint32_t type = 0; type < kShipTypeCount; ++type) {
     const OriginalShipConditionTier& tier = og_block_g_reloadTimingBase.shipConditionTierTable[type];

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-inline constexpr uint32_t kShipTypeCount = 6;
+#include "world/tuning_block.h"
 
 // Fills the tables from the tuning block as it stands.
 void InitializeOriginalShipTypeTables();
-// The tuning block's hold tons of the type (0 past type 5).
-int32_t OriginalShipClassCapacityBase(uint32_t type);

@@ -1,22 +1,20 @@
 // The update callback: the nearby scan, the actions and the state branch.
 #include "ships/ship_update.h"
 
-#include "ships/motion_tuning.h"
-
 #include "entity/action_tree.h"
 #include "entity/entity.h"
-#include "entity/world_grid.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
+#include "ships/battle_update.h"
+#include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
-#include "ships/ship_update_links.h"
+#include "ships/ship_contact_chance.h"
 #include "world/image_vars.h"
 
 namespace {
 
-constexpr uint32_t kShipClass = 1;
 constexpr uint32_t kNearbyShipSlots = 64;
 
 // Which ships refresh their nearby list this step, by simulation state.

@@ -1,22 +1,22 @@
 // The update on the Caribbean map: every ship runs each step; a leader of
 // another fleet measures the flagship and may stop the voyage.
+#include "entity/entity.h"
 #include "entity/point_distance.h"
-#include "gfx/ui_root_types.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
-#include "screens/sea/caribbean_map_view.h"
-#include "screens/sea/sailing_handler.h"
-#include "screens/sea/sailing_view.h"
+#include "gfx/ui_root_types.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
+#include "shell/view.h"
+#include "ships/battle_update.h"
 #include "ships/encounter_assessment.h"
-#include "ships/motion_tuning.h"
-#include "ships/image_vars.h"
 #include "ships/encounter_machine.h"
+#include "ships/image_vars.h"
+#include "ships/motion_tuning.h"
 #include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
+#include "ships/ship_scene_services.h"
 #include "ships/ship_update.h"
-#include "ships/ship_update_links.h"
 #include "world/wind.h"
 
 namespace {
@@ -32,8 +32,7 @@ void SampleWind(OriginalShip* ship) {
 // A victory view about to hand back to the map goes to the sailing view
 // instead.
 void RedirectPendingMapView() {
-  if (g_activeViewId == kViewVictory && g_pendingViewCallback == InitializeCaribbeanMapView)
-    g_pendingViewCallback = InitializeSailingView;
+  if (g_activeViewId == kViewVictory && OriginalViewIsPending(kViewCaribbeanMap)) SetOriginalPendingView(kViewSailing);
 }
 
 void AnswerMapEncounter(OriginalShip* ship, uint32_t outcome) {
@@ -44,12 +43,12 @@ void AnswerMapEncounter(OriginalShip* ship, uint32_t outcome) {
   }
   if (outcome == kAskThePlayer) {
     RequestOriginalQueuedMovie(kHailMovie, 1, 1, nullptr, 0);
-    OpenOriginalLeavingConfirmation(2, 3, 1);
+    if (ShipScene().openLeavingConfirmation != nullptr) ShipScene().openLeavingConfirmation(2, 3, 1);
     g_battleTarget = ship;
     return;
   }
   RequestOriginalQueuedMovie(kHailMovie, 1, 1, nullptr, 0);
-  g_updateViewCallback = UpdateOriginalCaribbeanMapSailingTransition;
+  if (ShipScene().mapSailingTransition != nullptr) g_updateViewCallback = ShipScene().mapSailingTransition;
   g_activeSimState = kSimStopped;
   if (g_currentUiRoot != nullptr) g_currentUiRoot->handler = nullptr;
 }

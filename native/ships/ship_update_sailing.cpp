@@ -8,24 +8,23 @@
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
-#include "screens/battle/battle_view_least.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
-#include "ships/motion_tuning.h"
-#include "screens/aftermath/victory_view_least.h"
+#include "shell/view.h"
+#include "ships/battle_update.h"
+#include "ships/encounter_approach.h"
 #include "ships/encounter_machine.h"
 #include "ships/fleet.h"
+#include "ships/motion_tuning.h"
 #include "ships/route_actions.h"
+#include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_actions.h"
-#include "ships/ship.h"
 #include "ships/ship_fleet_marks.h"
+#include "ships/ship_motion.h"
 #include "ships/ship_setup.h"
 #include "ships/ship_update.h"
-#include "ships/ship_motion.h"
-#include "ships/ship_update_links.h"
 #include "ships/ship_visual.h"
-#include "ships/encounter_approach.h"
 #include "world/wind.h"
 
 namespace {
@@ -59,12 +58,8 @@ void UpdateFlagshipFleet(OriginalShip* ship) {
   SampleOriginalWindAtWorld(X(ship), Y(ship), &ship->windDirection, &ship->windStrength);
 }
 
-void SwitchToView(OriginalViewCallback* initializer) {
-  g_pendingViewCallback = initializer;
-  FillOriginalPaletteRange(g_targetPalette, 0, static_cast<int>(kPaletteEntryCount) - 1, 0);
-  StartOriginalPaletteTransition(kPaletteTransitionDivisor);
-  __atomic_or_fetch(&g_presentationFlags, kPresentationFadedOut, __ATOMIC_ACQ_REL);
-  g_activeSimState = kSimStopped;
+void SwitchToView(uint32_t viewId) {
+  if (RequestOriginalViewById(viewId)) g_activeSimState = kSimStopped;
 }
 
 // The leader takes up its heading 20,480 from the flagship, pointing at
@@ -79,7 +74,7 @@ void StartBattle(OriginalShip* ship, const OriginalShip* flagship) {
   if (count > 1)
     ForEachOriginalFleetShip(NextOriginalFleetShip(ship), count - 1,
                              [](OriginalShip* follower) { RunOriginalShipAction004c5890(&follower->header); });
-  SwitchToView(InitializeBattleScreenView);
+  SwitchToView(kViewBattle);
 }
 
 void TestForBattle(OriginalShip* ship, OriginalShip* flagship) {
@@ -93,7 +88,7 @@ void TestForBattle(OriginalShip* ship, OriginalShip* flagship) {
                                                    Y(flagship));
     if (d < static_cast<uint32_t>(kShipSectorRange)) StartBattle(ship, flagship);
   } else if ((ship->encounterFlags & kVictoryTaken) == 0) {
-    SwitchToView(InitializeOriginalVictoryView);
+    SwitchToView(kViewVictory);
   }
 }
 

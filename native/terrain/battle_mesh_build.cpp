@@ -7,12 +7,12 @@
 #include "terrain/battle_mesh.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_pickers.h"
+#include "terrain/terrain_source.h"
 
 namespace {
 
 constexpr int32_t kRidgeRaise = 0x3000;  // 48 rows
 constexpr uint8_t kRidgeClass = 4;
-constexpr uint8_t kFirstWaterClass = 12;
 
 // The sample grid: (dx, dy) in node steps of 4 source pixels, by array index.
 constexpr int8_t kSampleSteps[kTerrainSampleCount][2] = {

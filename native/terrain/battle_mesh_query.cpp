@@ -51,3 +51,8 @@ int32_t OriginalTerrainOffsetAt_00476b70(const OriginalTerrainNode* n, int32_t x
   int32_t top = Along(nw, ne, c), bottom = Along(sw, se, c);
   return (top + ((bottom - top) * e >> 6)) >> 8;
 }
+
+int32_t OriginalTerrainOffsetAtWorld(int32_t x, int32_t y) {
+  OriginalTerrainNode* node = OriginalTerrainRecordAt_00479590(x, y);
+  return node != nullptr ? OriginalTerrainOffsetAt_00476b70(node, x, y) : 0;
+}

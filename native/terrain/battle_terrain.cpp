@@ -10,14 +10,12 @@
 #include "gfx/presentation_flags.h"
 #include "runtime/arena.h"
 #include "runtime/image_vars.h"
-#include "screens/battle/battle_camera.h"
-#include "screens/battle/image_vars.h"
 #include "shell/image_vars.h"
+#include "terrain/battle_colours.h"
 #include "terrain/battle_mesh.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_source.h"
 #include "terrain/view_caches.h"
-#include "town/battle_colours.h"
 #include "world/image_vars.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "gfx/display_context.h"
 #include "runtime/image_vars.h"
 #include "runtime/random.h"
-#include "screens/battle/image_vars.h"
+#include "shell/image_vars.h"
 #include "terrain/image_vars.h"
 
 namespace {

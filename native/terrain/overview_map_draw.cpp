@@ -5,7 +5,6 @@
 #include "gfx/fill.h"
 #include "os/memory_dc.h"
 #include "runtime/image_vars.h"
-#include "screens/battle/image_vars.h"
 #include "shell/image_vars.h"
 #include "terrain/image_vars.h"
 #include "terrain/map_bits.h"

@@ -15,6 +15,8 @@ OriginalTerrainNode* OriginalTerrainRecordAt_00479590(int32_t x, int32_t y);
 // The ground height in whole screen rows (negative up) at a point inside
 // the node's square, over the node's triangles or bilinear.
 int32_t OriginalTerrainOffsetAt_00476b70(const OriginalTerrainNode* node, int32_t x, int32_t y);
+// The same at a world point; 0 where no node holds it.
+int32_t OriginalTerrainOffsetAtWorld(int32_t x, int32_t y);
 
 // Tests may stand in a mesh of their own: when set, the lookup answers
 // through it in place of the battle mesh.

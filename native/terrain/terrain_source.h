@@ -9,6 +9,8 @@
 #include "platform/ddraw_types.h"
 
 constexpr uint8_t kTerrainOutsideClass = 255;
+constexpr uint8_t kFirstWaterClass = 12;
+constexpr uint8_t kLastWaterClass = 16;
 constexpr uint8_t kTerrainCliffPixel = 128;  // class 9; the level is added
 // Battle source: 640 pixels square, 256 units a pixel; sailing source:
 // 1,200 pixels square, 2,560 units a pixel.

@@ -3,7 +3,6 @@
 // 16-bit accumulator, a texel further each time it wraps past 32,768.
 #include "terrain/terrain_strip.h"
 
-#include "screens/battle/image_vars.h"
 #include "terrain/battle_mesh.h"
 #include "terrain/image_vars.h"
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "entity/image_vars.h"
+#include "shell/image_vars.h"
 #include "terrain/battle_mesh.h"
 #include "terrain/image_vars.h"
 #include "terrain/overview_map.h"

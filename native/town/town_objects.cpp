@@ -1,10 +1,11 @@
 #include "town/town_objects.h"
 
-#include "entity/class7.h"
 #include "entity/entity.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
+#include "town/class7.h"
+#include "town/image_vars.h"
 #include "town/town_object_kinds.h"
 
 int UpdateOriginalClass7Entity(OriginalEntity* e) {

@@ -5,17 +5,10 @@
 #include <cstdint>
 
 #include "runtime/records.h"
+#include "world/town_records.h"
 
 constexpr uint32_t kUnitTypeCount = 21;
 constexpr uint32_t kUnitVariantTableSize = 256;
-
-// A recruit or officer candidate: a name, then eight attribute bytes (the
-// unit type, five skills, a portrait and one value).
-struct OriginalRecruitProfileBytes {
-  char name[64];
-  uint8_t attributes[8];
-};
-static_assert(sizeof(OriginalRecruitProfileBytes) == 72);
 
 // A unit of the type and weapon variant at the point, named (cut to 63
 // characters) or not; null for a pair g_validUnitVariants does not admit or

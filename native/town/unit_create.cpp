@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kUnitClass = 4;
 constexpr uint32_t kViewBattle = 4;
 constexpr uint8_t kUnitCadenceMask = 15;
 constexpr uint8_t kVariantGrenade = 21;

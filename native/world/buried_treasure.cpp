@@ -1,7 +1,8 @@
 #include "world/buried_treasure.h"
 
+#include "entity/entity.h"
 #include "runtime/random.h"
-#include "ships/ship.h"
+#include "world/fleet_walk.h"
 #include "world/image_vars.h"
 #include "world/record_ring.h"
 

@@ -1,10 +1,10 @@
 #include "entity/entity.h"
 #include "runtime/math_entries.h"
-#include "ships/ship.h"
-#include "ships/ship_type_tables.h"
 #include "world/fleet_gold.h"
+#include "world/fleet_walk.h"
 #include "world/image_vars.h"
 #include "world/post_battle_record.h"
+#include "world/tuning_block.h"
 
 namespace {
 

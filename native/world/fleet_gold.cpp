@@ -1,7 +1,8 @@
 #include "world/fleet_gold.h"
 
+#include "entity/entity.h"
 #include "runtime/math_entries.h"
-#include "ships/ship.h"
+#include "world/fleet_walk.h"
 #include "world/image_vars.h"
 
 namespace {

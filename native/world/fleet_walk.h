@@ -1,10 +1,22 @@
-// Walks of the player's fleet: the ring of ships from the flagship, as many
-// as the flagship's member count.
+// The player's flagship and walks of a fleet: the ring of ships from its
+// leader, as many as the leader's member count. The ships' own fleet
+// operations (attach, detach, promote) are the ships' (ships/ship.h).
 #pragma once
 
 #include <cstdint>
 
-#include "ships/ship.h"
+#include "runtime/records.h"
+
+uint32_t OriginalFleetMemberCount(const OriginalShip* leader);
+// The ship itself when it leads or belongs to no fleet, else its leader.
+OriginalShip* OriginalFleetLeaderOf(OriginalShip* ship);
+// The number of ships in the ship's fleet (0 for a follower without leader).
+uint32_t OriginalFleetSizeOf(OriginalShip* ship);
+// The player's flagship, the 32-bit link g_primaryShip of the player record.
+OriginalShip* OriginalPrimaryShip();
+void SetOriginalPrimaryShip(OriginalShip* ship);
+// The distance of a point from the flagship; 0 without a flagship.
+int QueryOriginalFlagshipDistance(int32_t x, int32_t y, uint32_t* distance);
 
 inline OriginalShip* NextFleetShip(OriginalShip* ship) { return static_cast<OriginalShip*>(ship->fleetNext); }
 
@@ -22,6 +34,3 @@ template <typename Visit>
 void ForEachPlayerFleetShip(Visit visit) {
   ForEachFleetShipFrom(OriginalPrimaryShip(), visit);
 }
-
-// Queues the want movie at the back unless its crisis bit is set, and sets it.
-void RequestWantMovieOnce(uint16_t bit, const char* path);

@@ -53,7 +53,7 @@ void CarryMinutes(uint32_t* hoursElapsed) {
     Add(og_pack_g_gameClockDay.minute, -60), Add(og_pack_g_gameClockDay.hour, 1);
     ++*hoursElapsed;
     Add(og_pack_g_trialMirrorDay.minute, -60), Add(og_pack_g_trialMirrorDay.hour, 1);
-    AdvanceOriginalWindGrid();
+    if (WorldSteps().advanceWindGrid != nullptr) WorldSteps().advanceWindGrid();
   }
 }
 

@@ -19,8 +19,36 @@ void RunOriginalWorldMonthEnd();
 void RunOriginalWorldYearEnd();
 void CountDownOriginalShipTimedHolds(uint32_t hoursElapsed);
 
-// The count, lowered one by one until the ship's load with count x unit
-// cost fits its type's capacity (0 when nothing fits).
-uint32_t FitOriginalShipLoadCount(const OriginalShip* ship, uint32_t count, uint32_t unitCost);
-// Strips and re-arms a town-stationed ship from the NPC ship rolls.
-void RearmOriginalTownStationedShip(OriginalShip* ship);
+// The steps the clock and the town cycle run, the world's own and the
+// ships', registered by the wiring at start-up (the clock's tests stand
+// spies in their place). An unregistered step does nothing and makes
+// nothing.
+struct WorldStepServices {
+  // Each hour, and each month: the wind.
+  void (*advanceWindGrid)();
+  uint32_t* (*selectWindBank)(uint8_t month);
+  // Each day out of port on the map and at sea: the fleet's supplies, then
+  // what their want does.
+  int (*foodSupply)();
+  int (*freshWaterSupply)();
+  int (*provisionReserves)();
+  int (*rumSupply)();
+  void (*starvation)();
+  // Each waiting day in port: the harbour charges and the arrest roll.
+  void (*harbourCharges)();
+  void (*arrestRoll)();
+  // Each day: a stationed fleet's standing, the flagship's captain rating.
+  void (*shipPortRelation)(OriginalShip* ship);
+  void (*refreshCaptainRating)(OriginalShip* ship);
+  // Each month and year: the damage files, the stationed ships' arms, the
+  // nations' relations.
+  void (*syncDamageFiles)();
+  void (*rearmStationedShip)(OriginalShip* ship);
+  int32_t (*loadRelations)(const char* path, int32_t year);
+  // The town cycle: reinforcements, arriving ships and the town's fleets.
+  void (*townReinforcements)(uint32_t town);
+  OriginalShip* (*spawnArrivingShip)(uint32_t town);
+  OriginalShip* (*spawnTownFleet)(uint32_t town, uint8_t fleetType);
+};
+void SetWorldStepServices(const WorldStepServices& services);
+const WorldStepServices& WorldSteps();

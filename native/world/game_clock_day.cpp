@@ -1,18 +1,17 @@
 // The work of a completed day: supplies, towns, the port's and the victory
 // screen's day counters, prices, the flagship and the entities' day counts.
+#include <initializer_list>
+
 #include "entity/entity.h"
 #include "gfx/presentation_flags.h"
-#include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
-#include "ships/ship.h"
-#include "ships/ship_tick_links.h"
+#include "world/fleet_walk.h"
 #include "world/game_clock.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 
 namespace {
 
-constexpr uint32_t kShipUnderWay = 0x1;
 constexpr uint8_t kFleetRoleTownStationed = 1;
 constexpr uint32_t kClassShip = 1;
 constexpr uint32_t kClassNodeMarker = 11;
@@ -22,11 +21,10 @@ bool InPort(const OriginalShip* ship) { return (ship->header.flags & kShipInPort
 void DrawSupplies(const OriginalShip* flagship) {
   if (g_activeViewId != kViewCaribbeanMap && g_activeViewId != kViewSailing) return;
   if (flagship == nullptr || InPort(flagship)) return;
-  UpdateOriginalFleetFoodSupplyTick();
-  UpdateOriginalFleetFreshWaterSupplyTick();
-  UpdateOriginalFleetProvisionReserves();
-  UpdateOriginalFleetRumSupply();
-  ApplyOriginalFleetStarvationConsequences();
+  const WorldStepServices& steps = WorldSteps();
+  for (int (*supply)() : {steps.foodSupply, steps.freshWaterSupply, steps.provisionReserves, steps.rumSupply})
+    if (supply != nullptr) supply();
+  if (steps.starvation != nullptr) steps.starvation();
 }
 
 // A waiting day in port costs harbour charges and risks arrest.
@@ -35,8 +33,8 @@ void CountViewDays() {
   if (g_activeViewId == kViewFrontPort) {
     if (g_portTimeSkipDaysLeft != 0) {
       --g_portTimeSkipDaysLeft;
-      UpdateOriginalFleetMarkerGroupAllotment();
-      StartOriginalTownTrialSequence();
+      if (WorldSteps().harbourCharges != nullptr) WorldSteps().harbourCharges();
+      if (WorldSteps().arrestRoll != nullptr) WorldSteps().arrestRoll();
     }
     if (g_shipRepairDaysLeft > 0) --g_shipRepairDaysLeft;
   } else if (g_activeViewId == kViewVictory) {
@@ -60,7 +58,7 @@ void CountShipDay(OriginalShip* ship) {
     ++ship->routeDwell;
   else if (!InPort(ship))
     ++ship->speedPenalty;
-  if (stationed) UpdateOriginalShipPortRelationStatus(ship);
+  if (stationed && WorldSteps().shipPortRelation != nullptr) WorldSteps().shipPortRelation(ship);
 }
 
 // Mended: a marker whose node is not loaded (or past the node count) only
@@ -95,7 +93,7 @@ void RunOriginalWorldDayWork() {
   MovePrices();
   if (flagship != nullptr) {
     if (!InPort(flagship)) ++flagship->speedPenalty;
-    RefreshOriginalShipField47c(flagship);
+    if (WorldSteps().refreshCaptainRating != nullptr) WorldSteps().refreshCaptainRating(flagship);
   }
   CountEntityDays();
 }

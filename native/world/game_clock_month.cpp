@@ -5,6 +5,7 @@
 
 #include "entity/entity.h"
 #include "runtime/image_vars.h"
+#include "world/economy_tables.h"
 #include "world/game_clock.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
@@ -46,10 +47,11 @@ void RunMonthlyTownStep(uint8_t endingMonth) {
 }
 
 void RearmTownStationedShips() {
+  if (WorldSteps().rearmStationedShip == nullptr) return;
   auto* ship = static_cast<OriginalShip*>(og_alias_g_activeShipHead);
   for (uint32_t i = 0; ship != nullptr && i < og_alias_g_activeShipCount; ++i) {
     auto* next = static_cast<OriginalShip*>(ship->header.classNext);
-    if ((ship->header.flags & kEntityFullRate) == 0 && ship->fleetRole == 1) RearmOriginalTownStationedShip(ship);
+    if ((ship->header.flags & kEntityFullRate) == 0 && ship->fleetRole == 1) WorldSteps().rearmStationedShip(ship);
     ship = next;
   }
 }
@@ -75,11 +77,12 @@ uint8_t OriginalCurrentMonthDayCount() {
 }
 
 void RunOriginalWorldMonthEnd() {
-  SyncOriginalTownTempRecordFile();
+  if (WorldSteps().syncDamageFiles != nullptr) WorldSteps().syncDamageFiles();
   uint8_t days = OriginalCurrentMonthDayCount();
   og_pack_g_gameClockDay.day = static_cast<uint8_t>(og_pack_g_gameClockDay.day - days);
   og_pack_g_trialMirrorDay.day = static_cast<uint8_t>(og_pack_g_trialMirrorDay.day - days);
-  g_targetWindBank = SelectOriginalWindBank(static_cast<uint8_t>((g_currentDate.month + 1) % 12));
+  if (WorldSteps().selectWindBank != nullptr)
+    g_targetWindBank = WorldSteps().selectWindBank(static_cast<uint8_t>((g_currentDate.month + 1) % 12));
   RearmTownStationedShips();
   RunMonthlyTownStep(g_currentDate.month);
   ++g_currentDate.month;
@@ -96,7 +99,7 @@ void RunOriginalWorldYearEnd() {
   og_pack_g_trialMirrorYear.month = static_cast<uint8_t>(og_pack_g_trialMirrorYear.month - 12);
   ++og_pack_g_trialMirrorYear.year;
   PayGovernorPrizes();
-  InitializeOriginalEconomyRelationTable("Data/Econ/AtWar.txt", g_currentDate.year);
+  if (WorldSteps().loadRelations != nullptr) WorldSteps().loadRelations("Data/Econ/AtWar.txt", g_currentDate.year);
 }
 
 int32_t g_governorPrizeTable[40] = {

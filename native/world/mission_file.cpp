@@ -17,6 +17,8 @@
 // of 8,000 bytes or more and a path of 200 characters or more refuse the
 // mission (one log line); the whole file and its texts are checked before the
 // record or the world changes, and bytes beyond a shorter length are zero.
+#include "world/mission_file.h"
+
 #include <cstring>
 
 #include "entity/entity.h"
@@ -27,9 +29,9 @@
 #include "runtime/log.h"
 #include "runtime/random.h"
 #include "world/image_vars.h"
-#include "world/mission_file.h"
 #include "world/missions.h"
 #include "world/town_records.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -255,8 +257,10 @@ int LoadOriginalMissionDefinition(OriginalMissionRecord* mission, const char* pa
   CopyGroup(mission->groupA, &view.groupA);
   CopyGroup(mission->groupB, &view.groupB);
   std::memset(mission->thirdGroup + kMissionGroupShipArray, 0, 4);
-  SpawnOriginalMissionGroupShips(mission, &view, &view.groupA, kMissionFleetA);
-  SpawnOriginalMissionGroupShips(mission, &view, &view.groupB, kMissionFleetB);
+  if (WorldShips().spawnMissionGroupShips != nullptr) {
+    WorldShips().spawnMissionGroupShips(mission, &view, &view.groupA, kMissionFleetA);
+    WorldShips().spawnMissionGroupShips(mission, &view, &view.groupB, kMissionFleetB);
+  }
   CopyBlocks(mission, &view);
   StoreTexts(mission, &view);
   mission->town = og_alias_g_currentTownIndex;

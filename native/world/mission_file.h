@@ -53,6 +53,3 @@ int ReadOriginalMissionFile(const char* path, MissionFileView* view);
 void ReleaseOriginalMissionFile(MissionFileView* view);
 // The group's ship count; a negative count is none.
 int32_t MissionGroupShipCount(const uint8_t* group);
-// Creates the ships of the group's first fleet group, in file order.
-void SpawnOriginalMissionGroupShips(OriginalMissionRecord* mission, const MissionFileView* view,
-                                    const MissionGroupView* group, MissionFleet fleet);

@@ -7,10 +7,10 @@
 #include "runtime/file_streams.h"
 #include "runtime/format.h"
 #include "runtime/vector.h"
-#include "screens/port/port_site.h"
 #include "world/image_vars.h"
 #include "world/missions.h"
 #include "world/town_records.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ int PruneOriginalGovernorMissionSlots(OriginalMissionRecord* mission, uint32_t t
     record->missionSlots[i] = kEmptySlot;
   }
   if (OriginalMissionListCount() == 0) return 0;
-  ReleaseOriginalPortSiteLinkedEntities(mission);
+  if (WorldShips().releasePortSiteEntities != nullptr) WorldShips().releasePortSiteEntities(mission);
   if (remembered < 0 || MissionPath(static_cast<int16_t>(remembered), path, sizeof path) == 0) return 0;
   if (LoadOriginalMissionDefinition(mission, path) == 0) return 0;
   record->missionSlots[position] = kEmptySlot;

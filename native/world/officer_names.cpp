@@ -5,6 +5,7 @@
 #include "runtime/file_streams.h"
 #include "runtime/format.h"
 #include "runtime/random.h"
+#include "shell/image_vars.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 
@@ -78,4 +79,10 @@ OriginalGovernorYearRecord* GenerateOriginalRandomPrisonerRecord(uint32_t town, 
   record.termYears = static_cast<int8_t>(term + static_cast<uint32_t>(OriginalRand()) % 4);
   record.traitFlags = 0;
   return g_governorRecords;
+}
+
+uint8_t PickOriginalOfficerPortrait() {
+  // Mended: without portraits the draw would divide by zero.
+  if (g_officerPortraitCount == 0) return 0;
+  return static_cast<uint8_t>(static_cast<uint32_t>(OriginalRand()) % g_officerPortraitCount);
 }

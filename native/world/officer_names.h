@@ -33,3 +33,5 @@ int32_t HasOriginalRecentNameTableMatch(const char* name);
 // from the column of the current town's nation. Returns g_governorRecords;
 // a town outside 0-84 writes nothing.
 OriginalGovernorYearRecord* GenerateOriginalRandomPrisonerRecord(uint32_t town, uint8_t nation);
+// The portrait of a new officer: 0 when no portraits are loaded.
+uint8_t PickOriginalOfficerPortrait();

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "gfx/presentation_flags.h"
 #include "runtime/image_vars.h"
 #include "runtime/random.h"
-#include "screens/aftermath/image_vars.h"
 #include "shell/view.h"
 #include "world/fleet_walk.h"
 #include "world/image_vars.h"
-#include "world/npc_fleets.h"
 #include "world/town_records.h"
+#include "world/world_services.h"
 
 uint8_t g_shipClassMarkerWeights[kShipTypeWeightCount] = {250, 150, 100, 100, 50, 30, 0};
 // Rows: infamy level 0-5; columns: status tier 0-5.
@@ -104,9 +104,10 @@ void StartOriginalTownTrialSequence() {
   if (p <= OriginalRand() % 100) return;
   g_townTrialPending = 1;
   g_trialArrivalReason = kTrialArrestedInPort;
-  RequestOriginalView(InitializeOriginalTrialView);
+  RequestOriginalViewById(kViewTrial);
 }
 
 void InvokeOriginalBoundedIndexHandler(uint32_t town) {
-  if (static_cast<uint8_t>(town) < kCaribbeanTownCount) RunOriginalTownScheduledReinforcements(town);
+  if (static_cast<uint8_t>(town) < kCaribbeanTownCount && WorldShips().townScheduledReinforcements != nullptr)
+    WorldShips().townScheduledReinforcements(town);
 }

@@ -8,6 +8,10 @@
 constexpr uint32_t kShipTypeWeightCount = 7;
 constexpr uint32_t kHarbourFeeDivisor = 7;
 constexpr uint32_t kInfamyPerLevel = 5000;
+// g_trialArrivalReason: -1 none; the trial keeps the fleet for 1, 3 and 4.
+constexpr int32_t kTrialNone = -1;
+constexpr int32_t kTrialCaptured = 2;
+constexpr int32_t kTrialArrestedInPort = 4;
 constexpr uint32_t kTrialLevels = 6;
 constexpr uint32_t kTrialTiers = 6;
 constexpr uint8_t kNationPirate = 6;

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kUnitClass = 4;
-constexpr uint32_t kMarkerClass = 16;
-
 void ClearVector(OriginalVector* vector) {
   vector->tag &= ~0xffu;
   vector->begin = vector->end = vector->capacityEnd = 0;
@@ -78,7 +75,7 @@ uint32_t DrainOriginalPostBattleLinkedEntities(OriginalPostBattleRecord* record)
   for (int32_t i = 0; i < count; ++i) {
     uint32_t link = *reinterpret_cast<const uint32_t*>(
         static_cast<uintptr_t>(GetOriginalPointerVectorElement(&record->items, static_cast<uint32_t>(i))));
-    ReleaseIfOnClassList(kMarkerClass, link);
+    ReleaseIfOnClassList(kCarriedMarkerClass, link);
   }
   record->items.end = record->items.begin;
   record->itemCount = 0;

@@ -20,9 +20,6 @@ constexpr uint32_t kPostBattleCommodityCount = 14;
 // Clears the record's first two words, its three vectors and word 0xa8, then
 // resets it to an empty pool. Never fails.
 OriginalPostBattleRecord* ConstructOriginalPostBattleRecord(OriginalPostBattleRecord* record);
-// Resets the record to an empty pool; flag 2 keeps the people and the gold.
-// So far the record holds no entity, so nothing is released.
-OriginalPostBattleRecord* OriginalFunction004204a0(OriginalPostBattleRecord* record, uint32_t flags);
 // Releases the blocks of the item list, the boat queue and the participant
 // list (in that order) and clears their addresses; tags stay.
 OriginalPostBattleRecord* OriginalFunction0041f990(OriginalPostBattleRecord* record);
@@ -85,9 +82,3 @@ double ComputeOriginalPostBattleScore(const OriginalPostBattleRecord* record);
 // The number of things the record holds; 0 when it is empty.
 double ComputeOriginalPostBattleRecordGrandTotal(const OriginalPostBattleRecord* record);
 
-// Shares the record out over the given ship's fleet, category by category.
-void OriginalFunction00421fd0(OriginalPostBattleRecord* record, OriginalShip* ship, uint32_t categories,
-                              uint32_t highCategories);
-// Puts one of the record's rowing boats on the ship: 1, or -1 when there is
-// none or no room.
-int32_t CaptureOriginalShipIntoFleetRecord(OriginalPostBattleRecord* record, OriginalShip* ship);

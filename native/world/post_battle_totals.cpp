@@ -1,9 +1,11 @@
 #include <initializer_list>
 
+#include "entity/entity.h"
 #include "runtime/vector.h"
-#include "ships/ship.h"
+#include "world/fleet_walk.h"
 #include "world/image_vars.h"
 #include "world/post_battle_record.h"
+#include "world/tuning_block.h"
 
 namespace {
 

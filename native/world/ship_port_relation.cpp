@@ -1,9 +1,11 @@
 // The relation status of a fleet stationed at a town of its own nation.
-#include "ships/ship.h"
+#include "world/ship_port_relation.h"
+
+#include "entity/entity.h"
+#include "world/fleet_walk.h"
 #include "world/image_vars.h"
 #include "world/letters_of_marque.h"
 #include "world/record_ring.h"
-#include "world/ship_snapshot.h"
 #include "world/town_records.h"
 
 namespace {

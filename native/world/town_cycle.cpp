@@ -1,15 +1,14 @@
 // The daily cycle over the towns: the yearly update on each town's
 // scheduled day, an arriving ship for a town at odds with the player, and
 // the awareness that sightings of the player's ships raise.
+#include "world/town_cycle.h"
+
 #include "entity/entity.h"
 #include "gfx/presentation_flags.h"
-#include "screens/port/town_stock.h"
 #include "shell/image_vars.h"
-#include "ships/ship.h"
-#include "ships/ship_tick_links.h"
 #include "world/image_vars.h"
-#include "world/town_cycle.h"
 #include "world/town_records.h"
+#include "world/town_stock.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ void RunYearlyUpdate(uint32_t town) {
     GenerateOriginalTownCommodityStock(town);
     RecomputeOriginalTownDailyEconomyRecord(town);
     ProcessOriginalTownCommodityPriceTierTransition(town);
-    InvokeOriginalBoundedIndexHandler(town);
+    if (WorldSteps().townReinforcements != nullptr) WorldSteps().townReinforcements(town);
   } else if (g_activeViewId == kViewCaribbeanMap) {
     ReleaseHomedShips(town);
   }
@@ -58,7 +57,8 @@ void SendArrivingShip(uint32_t town) {
   OriginalTownRecord& record = g_townRecords[town];
   if (QueryOriginalTownStatusTier(town) != 0 || record.population == 0 || town >= kCaribbeanTownCount) return;
   if (record.shipSpawnLocked != 0 || record.arrivalShipsOut != 0) return;
-  if (SpawnOriginalArrivingShip(town) != nullptr) ++record.arrivalShipsOut;
+  if (WorldSteps().spawnArrivingShip != nullptr && WorldSteps().spawnArrivingShip(town) != nullptr)
+    ++record.arrivalShipsOut;
 }
 
 // Mended: a town whose node is not loaded (no nodes, or an index past the

@@ -11,13 +11,12 @@
 #include "runtime/file_entries.h"
 #include "runtime/format.h"
 #include "runtime/random.h"
-#include "town/image_vars.h"
+#include "world/building_kinds.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 
 namespace {
 
-constexpr uint32_t kBuildingClass = 6;
 constexpr uint32_t kPathBytes = 32;
 constexpr int kWriteFlags = kOpenBinary | kOpenTruncate | kOpenCreate | kOpenWriteOnly;
 constexpr int kFilePermission = kPermissionRead | kPermissionWrite;

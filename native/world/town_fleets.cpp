@@ -12,7 +12,7 @@ constexpr uint8_t kGuardFleetType = 3;
 void SpawnRowFleets(uint32_t town, OriginalTownRecord& record, const OriginalShipGenerationRecord& row) {
   for (uint8_t type = 0; type < kFleetTypes; ++type)
     for (uint8_t n = 0; n < row.fleetCounts[type]; ++n) {
-      SpawnOriginalTownShipTypeFleet(town, type);
+      if (WorldSteps().spawnTownFleet != nullptr) WorldSteps().spawnTownFleet(town, type);
       ++record.typeFleetsSpawned;
     }
   record.nextPopulationBand = static_cast<uint16_t>(row.highestPopulation + 1);
@@ -30,6 +30,7 @@ void ProcessOriginalTownCommodityPriceTierTransition(uint32_t town) {
       SpawnRowFleets(town, *record, row);
   }
   if (record->shipSpawnLocked != 0) return;
-  for (uint16_t n = 0; n < record->pendingGuardFleets; ++n) SpawnOriginalTownShipTypeFleet(town, kGuardFleetType);
+  if (WorldSteps().spawnTownFleet == nullptr) return;
+  for (uint16_t n = 0; n < record->pendingGuardFleets; ++n) WorldSteps().spawnTownFleet(town, kGuardFleetType);
   record->pendingGuardFleets = 0;
 }

@@ -5,6 +5,14 @@
 
 #include <cstdint>
 
+// A recruit or officer candidate: a name, then eight attribute bytes (the
+// unit type, five skills, a portrait and one value).
+struct OriginalRecruitProfileBytes {
+  char name[64];
+  uint8_t attributes[8];
+};
+static_assert(sizeof(OriginalRecruitProfileBytes) == 72);
+
 #include "runtime/records.h"
 
 inline constexpr uint32_t kTownCount = 85;
@@ -58,6 +66,10 @@ int32_t CompareOriginalTownCommodityPriceForSort(const void* a, const void* b);
 // strictly nearer than the range (0: any distance); ties keep the lower index.
 uint32_t QueryOriginalNearestActiveTownIndex(uint32_t excluded, int32_t x, int32_t y, uint32_t range);
 uint32_t FindOriginalNearestEligibleTown(int32_t x, int32_t y, uint32_t range);
+// The node nearest (x, y) by the approximate distance, the lower on ties;
+// 0 and 0x7FFFFFFF without nodes.
+uint32_t FindOriginalNearestNavigationNode(const OriginalNavigationNode* nodes, uint32_t count, int32_t x, int32_t y,
+                                           uint32_t* distance);
 // The world navigation node nearest the point, never node 0; 0 while no
 // navigation graph is loaded.
 uint32_t FindOriginalWorldNavigationNode(int32_t x, int32_t y);

@@ -6,7 +6,6 @@
 #include "runtime/format.h"
 #include "runtime/math_entries.h"
 #include "runtime/random.h"
-#include "shell/starting_ship.h"
 #include "world/image_vars.h"
 #include "world/officer_names.h"
 #include "world/town_cycle.h"

@@ -9,6 +9,8 @@
 // must be in the file, else the town or that route is refused; the entry
 // array is zeroed to its whole allocation so that every point array can be
 // freed, counted or not.
+#include "world/town_routes.h"
+
 #include <cstring>
 
 #include "gfx/whole_file.h"
@@ -16,7 +18,6 @@
 #include "runtime/byte_reader.h"
 #include "runtime/format.h"
 #include "world/image_vars.h"
-#include "world/npc_trade.h"
 #include "world/town_records.h"
 
 namespace {

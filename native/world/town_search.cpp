@@ -1,6 +1,5 @@
 // The nearest-town searches over the Caribbean towns 0-79.
 #include "entity/point_distance.h"
-#include "ships/route_search.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 
@@ -33,4 +32,15 @@ uint32_t FindOriginalNearestEligibleTown(int32_t x, int32_t y, uint32_t range) {
 
 uint32_t FindOriginalWorldNavigationNode(int32_t x, int32_t y) {
   return FindOriginalNearestNavigationNode(g_worldNodes, g_worldNodeCount, x, y, nullptr);
+}
+
+uint32_t FindOriginalNearestNavigationNode(const OriginalNavigationNode* nodes, uint32_t count, int32_t x, int32_t y,
+                                           uint32_t* distance) {
+  uint32_t best = 0, bestDistance = 0x7FFFFFFF;
+  for (uint32_t i = 1; nodes != nullptr && i < count; ++i) {
+    uint32_t d = ApproximatePointDistance(nodes[i].x, nodes[i].y, x, y);
+    if (best == 0 || d < bestDistance) best = i, bestDistance = d;
+  }
+  if (distance != nullptr) *distance = bestDistance;
+  return best;
 }

@@ -11,3 +11,12 @@ int LoadOriginalGameStartupDataFile(const char* path) {
   InitializeOriginalGameplayTuningDefaults();
   return ReadOriginalFilePrefix004f1ba0(path, &og_block_g_reloadTimingBase, kTuningBlockBytes);
 }
+
+int OriginalMusicEnabled() { return og_alias_g_musicEnabled == 1 ? 1 : 0; }
+
+int32_t OriginalShipClassCapacityBase(uint32_t type) {
+  const int32_t holds[kShipTypeCount] = {og_alias_g_shipClassCapacityBase, og_alias_g_holdTonsDefault1,
+                                         og_alias_g_holdTonsDefault2,      og_alias_g_holdTonsDefault3,
+                                         og_alias_g_holdTonsDefault4,      og_alias_g_holdTonsDefault5};
+  return type < kShipTypeCount ? holds[type] : 0;
+}

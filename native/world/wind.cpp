@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/line.h"
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
 #include "shell/image_vars.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {

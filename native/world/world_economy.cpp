@@ -3,18 +3,25 @@
 #include <cstring>
 
 #include "runtime/format.h"
-
 #include "world/economy_tables.h"
-#include "world/fleet_supplies.h"
 #include "world/image_vars.h"
 #include "world/missions.h"
-#include "world/npc_trade.h"
 #include "world/npc_ship_tables.h"
 #include "world/town_cycle.h"
 #include "world/town_records.h"
+#include "world/town_routes.h"
 #include "world/town_snapshot.h"
 
 namespace {
+
+constexpr uint32_t kRationCount = 4;
+
+// Up to and including the first newline, or to the end of the file.
+void SkipHeaderLine(File32Shell* file) {
+  char c = 0;
+  while (OriginalFread(&c, 1, 1, file) == 1)
+    if (c == '\n') return;
+}
 
 constexpr uint8_t kTownFlagReset = 0x04;
 constexpr uint8_t kUnknownTier = 0xfe;
@@ -138,4 +145,20 @@ int32_t RestoreOriginalEconomyStateTables() {
   ReloadOriginalTownRouteTables(kTownRouteFolder);
   LoadOriginalBeachCoordinateTable(kBeachPositionFilePath);
   return 1;
+}
+
+void LoadOriginalProvisionRateTable(const char* path) {
+  if (path == nullptr) return;
+  File32Shell* file = OriginalFopen(path, "r");
+  if (file == nullptr) return;
+  SkipHeaderLine(file);
+  for (uint32_t i = 0; i < kRationCount; ++i) {
+    // Mended: the name is cut to its buffer (the rest of the word skipped)
+    // and the reading stops at the end of the file.
+    char name[64];
+    int value = 0;
+    if (OriginalFscanf(file, "%63s%*[^ \t\r\n\v\f]", name) != 1 || OriginalFscanf(file, "%d", &value) != 1) break;
+    g_fleetFoodRationRate[i] = static_cast<uint8_t>(value);
+  }
+  OriginalFclose(file);
 }

@@ -26,3 +26,7 @@ void LoadOriginalEconomyDataTables();
 void ReloadOriginalOrientationTable();
 // A town's new-game reset of what the player knows and its stocks.
 void ResetOriginalTownKnowledge(OriginalTownRecord* town);
+// Reads the four rations after a header line; a ration the file does not
+// reach keeps its value. A null path or a missing file changes nothing.
+inline constexpr const char* kProvisionRatesPath = "Data/Econ/PlayConsum.txt";
+void LoadOriginalProvisionRateTable(const char* path);

@@ -4,16 +4,16 @@
 
 #include "runtime/log.h"
 #include "runtime/random.h"
-#include "screens/port/town_stock.h"
 #include "world/economy_tables.h"
 #include "world/image_vars.h"
-#include "world/npc_trade.h"
 #include "world/port_wait.h"
-#include "world/ship_snapshot.h"
 #include "world/town_cycle.h"
 #include "world/town_records.h"
+#include "world/town_routes.h"
 #include "world/town_snapshot.h"
+#include "world/town_stock.h"
 #include "world/world_economy.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void SettleSnapshotTowns() {
 // 0 when the ship snapshot of the year is missing.
 int32_t BuildFromSnapshots() {
   ReloadOriginalTownRouteTables(kTownRouteFolder);
-  if (!LoadOriginalShipSnapshotFile()) return 0;
+  if (WorldShips().loadShipSnapshot == nullptr || !WorldShips().loadShipSnapshot()) return 0;
   LoadOriginalBeachCoordinateTable(kBeachPositionFilePath);
   ReloadOriginalOrientationTable();
   ReloadOriginalTownAndGovernorEconomyFiles();

@@ -1,5 +1,5 @@
-// A game build whose image table is not sorted: start-up refuses it before
-// anything else runs.
+// Game builds that start-up must refuse before anything else runs: an image
+// table that is not sorted, a callback slot registered twice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,14 +7,21 @@
 
 #include "fixtures/process_runner.h"
 
-TEST(BrokenImage, AnUnsortedTableStopsStartUpWithExitCode2) {
-  std::string directory = MakeTempDirectory();
-  std::string log = directory + "/game.log";
+namespace {
+
+ProcessResult RunBroken(const char* binary, const std::string& log) {
   ProcessOptions options;
-  options.directory = directory;
+  options.directory = MakeTempDirectory();
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_DATA_WATCH"};
   options.set = {{"SALTMARROW_LOG", log}, {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
-  ProcessResult result = RunProcess(SM_BROKEN_IMAGE_BINARY, options);
+  return RunProcess(binary, options);
+}
+
+}  // namespace
+
+TEST(BrokenImage, AnUnsortedTableStopsStartUpWithExitCode2) {
+  std::string log = MakeTempDirectory() + "/game.log";
+  ProcessResult result = RunBroken(SM_BROKEN_IMAGE_BINARY, log);
   ASSERT_TRUE(result.exited);
   EXPECT_EQ(result.exitCode, 2);
   const std::string message =
@@ -29,4 +36,20 @@ TEST(BrokenImage, AnUnsortedTableStopsStartUpWithExitCode2) {
   }
   EXPECT_EQ(fatal, 1);
   EXPECT_NE(result.standardError.find(message), std::string::npos) << result.standardError;
+}
+
+TEST(BrokenImage, ACallbackSlotRegisteredTwiceStopsStartUpNamingTheSlot) {
+  std::string log = MakeTempDirectory() + "/game.log";
+  ProcessResult result = RunBroken(SM_DOUBLED_SLOT_BINARY, log);
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.exitCode, 2);
+  std::vector<std::string> lines = ReadLines(log);
+  bool named = false, fatal = false;
+  for (const std::string& line : lines) {
+    named |= line == "entity: callback slot 5 (UpdateOriginalShipVisualState) was registered more than once";
+    fatal |= line == "fatal: the entity callback table is incomplete (the lines above name its slots)";
+    EXPECT_EQ(line.find("static initializers run"), std::string::npos) << "start-up went on: " << line;
+  }
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(fatal);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "child_game_driver.h"
+#include "frontend/log_book.h"
 #include "gfx/control.h"
 #include "gfx/ui_root_window.h"
 #include "platform/display_chain_fixture.h"

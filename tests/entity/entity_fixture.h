@@ -1,5 +1,6 @@
-// A clean entity world for each test: no entities, empty pools, zeroed town
-// records and mission links, the game heap as the record source.
+// A clean entity world for each test: no entities, empty pools, the game
+// heap as the record source (world/world_fixture.h adds the town and player
+// records).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "gfx/ui_root_types.h"
 #include "runtime/arena.h"
 #include "runtime/image_vars.h"
-#include "world/image_vars.h"
 #include "shell/image_vars.h"
 
 class EntityWorld : public ::testing::Test {
@@ -20,8 +20,6 @@ class EntityWorld : public ::testing::Test {
   static void Reset() {
     g_entityBlockAllocator = OriginalMalloc;
     ReleaseAllOriginalEntities();
-    std::memset(g_townRecords, 0, sizeof g_townRecords);
-    std::memset(&og_block_g_primaryShip, 0, sizeof og_block_g_primaryShip);
     g_staleFlagMask = 1;
     for (uint32_t c = 0; c <= kEntityClassCount; ++c) g_entityClassSlots[c].highWater = 0;
   }

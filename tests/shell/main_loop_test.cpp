@@ -110,6 +110,13 @@ class MainLoop : public ShellTest {
     unsetenv("SALTMARROW_EXIT_AFTER_MS");
     WindowQueueReset();
     ShellTest::SetUp();
+    // The world camera of a step, as the entity system applies it.
+    SetGameLoopServices({nullptr, nullptr,
+                         [](int) {
+                           g_cameraOriginX = g_cameraTargetX;
+                           g_cameraOriginY = g_cameraTargetY;
+                         },
+                         nullptr, nullptr});
     g_script = Script{};
     DirectDrawContextSettings settings{};
     settings.width = 800, settings.height = 600, settings.bitsPerPixel = 8, settings.backBufferCount = 1;
@@ -130,6 +137,7 @@ class MainLoop : public ShellTest {
   void TearDown() override {
     StopWorker();
     SetOriginalFrameSleepForTest(nullptr);
+    SetGameLoopServices({});
     if (g_directDrawDevice != nullptr) g_directDrawDevice->table = g_realDrawTable;
     if (g_uiRenderContext != nullptr && g_uiRenderContext->primarySurface != nullptr)
       g_uiRenderContext->primarySurface->table = g_realSurfaceTable;

@@ -11,22 +11,40 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/smacker_writer.h"
 #include "audio/image_vars.h"
+#include "fixtures/smacker_writer.h"
+#include "gfx/presentation_flags.h"
 #include "platform/dsound_buffer.h"
 #include "platform/dsound_device.h"
 #include "platform/smack.h"
 #include "platform/smack_sound.h"
-#include "world/image_vars.h"
-#include "gfx/presentation_flags.h"
+#include "platform/test_log.h"
 #include "shell/image_vars.h"
 #include "shell_fixture.h"
-#include "ships/ship.h"
-#include "platform/test_log.h"
 
 namespace {
 
-OriginalShip g_testFlagship;
+// The flagship and the music switch the worker asks about, as the test
+// sets them.
+struct TestWorld {
+  bool flagship = true;
+  int32_t flagshipX = 0, flagshipY = 0;
+  int music = 0;
+} g_testWorld;
+
+// The game's approximate distance, (2 x max + min) / 2 of the axis
+// differences.
+int TestFlagshipDistance(int32_t x, int32_t y, uint32_t* distance) {
+  if (!g_testWorld.flagship) return 0;
+  uint32_t dx =
+      static_cast<uint32_t>(x > g_testWorld.flagshipX ? x - g_testWorld.flagshipX : g_testWorld.flagshipX - x);
+  uint32_t dy =
+      static_cast<uint32_t>(y > g_testWorld.flagshipY ? y - g_testWorld.flagshipY : g_testWorld.flagshipY - y);
+  *distance = (2 * (dx > dy ? dx : dy) + (dx > dy ? dy : dx)) / 2;
+  return 1;
+}
+int TestMusicEnabled() { return g_testWorld.music; }
+
 OriginalEntity g_testOwner;
 
 // A movie of frames frames of one colour each (colour, colour + 1, ...),
@@ -72,13 +90,13 @@ class MovieQueueTest : public ShellTest {
     memset(g_movieThumbnailPixels, 0, sizeof g_movieThumbnailPixels);
     memset(g_lastMoviePath, 0, sizeof g_lastMoviePath);
     g_movieRequestPoolIndex = 0;
-    g_testFlagship = OriginalShip{};
-    SetOriginalPrimaryShip(&g_testFlagship);
+    g_testWorld = TestWorld{};
+    SetMovieQueueServices({TestFlagshipDistance, TestMusicEnabled});
   }
   void TearDown() override {
     ResetOriginalMovieRequests(1);
     UpdateOriginalQueuedMovie();
-    SetOriginalPrimaryShip(nullptr);
+    SetMovieQueueServices({});
     ShellTest::TearDown();
   }
   void Request(const char* path, int atFront = 0) { RequestOriginalQueuedMovie(path, atFront, 0, nullptr, 0); }
@@ -170,7 +188,7 @@ TEST_F(MovieQueueTest, EightSlotsInUseRefuseANinthUntilAMovieEndsOrAReset) {
 TEST_F(MovieQueueTest, AnOwnerOutOfRangeAtItsTurnNeverPlays) {
   WriteMovie("gfx/ad/near.smk", 1, 10);
   WriteMovie("gfx/ad/far.smk", 1, 10);
-  g_testFlagship.header.x = 1000;
+  g_testWorld.flagshipX = 1000;
   OriginalEntity far{}, near{};
   far.x = 1000 + 655361;  // (2 x 655361 + 0) / 2
   near.x = 1000 + 655360;
@@ -260,7 +278,7 @@ TEST_F(MovieQueueTest, TheTrackVolumeIsThreeTimesTheSpeechVolumeAtTheCentre) {
   SmackSoundUseDirectSound(device);
   WriteMovie("gfx/ad/talk.smk", 4, 20, 100, true);
   g_audioEnabled = 1;
-  og_alias_g_musicEnabled = 1;
+  g_testWorld.music = 1;
   g_speechVolume = 2000;
   Request("gfx/ad/talk.smk");
   ASSERT_EQ(StartOriginalQueuedMovies(), 1);

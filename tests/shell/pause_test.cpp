@@ -1,5 +1,5 @@
-// P and the pause box, Esc in the start-up menu, and the order of the three
-// locks before the palette and movie worker is suspended.
+// P and the pause box, and the order of the three locks before the palette
+// and movie worker is suspended.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,13 +23,6 @@ namespace {
 constexpr uint32_t kKeyP = 'P';
 
 CRITICAL_SECTION* Section(uint8_t* bytes) { return reinterpret_cast<CRITICAL_SECTION*>(bytes); }
-
-OriginalUiRoot* MakeRoot(OriginalUiRoot** slot) {
-  OriginalUiRootDescriptor d{};
-  d.contentWidth = d.contentHeight = 40;
-  d.right = d.bottom = 40;
-  return *slot = CreateOriginalUiRoot(&d, slot);
-}
 
 class PauseTest : public ShellTest {
  protected:
@@ -62,25 +55,6 @@ TEST_F(PauseTest, PWithTheLogBookOpenDoesNothing) {
   HandleOriginalGameShortcut(kKeyP);
   EXPECT_EQ(g_presentationFlags, kPresentationLogBookOpen);
   EXPECT_EQ(g_pausedMessageRoot, nullptr);
-}
-
-TEST_F(PauseTest, EscInTheStartupMenuReturnsToTheMainMenuButNotWhilePaused) {
-  g_activeViewId = kViewStartupMenu;
-  MakeRoot(&g_mainMenuUiRoot);
-  OriginalUiRoot* options = nullptr;
-  MakeRoot(&options);
-  ActivateOriginalControlRoot(options, kPlaceCentred);
-  g_activePanelRoot = options;
-
-  g_presentationFlags = kPresentationPaused;
-  HandleOriginalGameShortcut(VK_ESCAPE);
-  EXPECT_EQ(g_activePanelRoot, options);
-
-  g_presentationFlags = 0;
-  HandleOriginalGameShortcut(VK_ESCAPE);
-  EXPECT_EQ(g_activePanelRoot, g_mainMenuUiRoot);
-  EXPECT_NE(g_mainMenuUiRoot->flags & kRootOpen, 0u);
-  EXPECT_EQ(options->flags & kRootOpen, 0u);
 }
 
 // A worker that takes the three locks in turn, never stopping between.

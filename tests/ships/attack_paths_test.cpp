@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "demo_ship_paths.h"
-#include "entity/entity_fixture.h"
 #include "fixtures/attack_path_writer.h"
 #include "fixtures/byte_writer.h"
 #include "fixtures/scratch_tree.h"
@@ -19,8 +18,9 @@
 #include "platform/window_messages.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
-#include "ships/ship_behaviour_table.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_behaviour_table.h"
+#include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
 namespace {
@@ -34,10 +34,10 @@ void Put(const std::vector<uint8_t>& bytes) {
   ASSERT_TRUE(w.WriteFile(kPath));
 }
 
-class AttackPaths : public EntityWorld {
+class AttackPaths : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     for (int h = 0; h < 320; ++h) sine_[h] = static_cast<int32_t>(std::lround(32767 * std::sin(h * M_PI / 128)));
     savedSine_ = g_sinCosineTable;
@@ -46,7 +46,7 @@ class AttackPaths : public EntityWorld {
   void TearDown() override {
     LoadOriginalShipAttackPathData("none");
     g_sinCosineTable = savedSine_;
-    EntityWorld::TearDown();
+    TownShipWorld::TearDown();
   }
   void Load(const std::vector<AttackPathSpec>& records) {
     Put(WriteAttackPathFile(records));

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "entity/object_panels.h"
 #include "gfx/control_destroy.h"
 #include "gfx/ui_root.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "ship_world_fixture.h"
-#include "town/object_panels.h"
 #include "world/image_vars.h"
 
 class BattleShips : public ShipWorld {

@@ -8,14 +8,24 @@
 #include <vector>
 
 #include "encounter_fixture.h"
-#include "screens/sea/caribbean_map_view.h"
 #include "ships/image_vars.h"
+#include "ships/scene_stand_ins.h"
 #include "ships/ship_update.h"
 #include "world/letters_of_marque.h"
 
 namespace {
 
-class Assessment : public EncounterWorld {};
+class Assessment : public EncounterWorld {
+ protected:
+  void SetUp() override {
+    EncounterWorld::SetUp();
+    RegisterStandInShipScenes();
+  }
+  void TearDown() override {
+    SetShipSceneServices({});
+    EncounterWorld::TearDown();
+  }
+};
 
 constexpr int kTrials = 4000;
 // A chance c of the percent roll succeeds c / 101 of the time.
@@ -466,7 +476,7 @@ TEST_F(Assessment, AMapLeaderStopsTheVoyageByItsAnswer) {
   OriginalShip* hunter = Ship(1, 3, 1000000, 1500000);
   hunter->fleetRole = 1;
   EXPECT_EQ(UpdateOriginalShipVisualState(&hunter->header), 1);
-  EXPECT_EQ(g_updateViewCallback, UpdateOriginalCaribbeanMapSailingTransition) << "straight to the sailing view";
+  EXPECT_EQ(g_updateViewCallback, StandInMapSailingTransition) << "straight to the sailing view";
   EXPECT_EQ(g_activeSimState, kSimStopped);
   g_updateViewCallback = nullptr;
   g_battleTarget = nullptr;

@@ -8,7 +8,6 @@
 
 #include "entity/callback_table.h"
 #include "runtime/random.h"
-#include "screens/sea/image_vars.h"
 #include "ship_world_fixture.h"
 #include "ships/ship_condition.h"
 #include "ships/ship_roster.h"

@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "gfx/control_destroy.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root.h"
-#include "gfx/control_destroy.h"
 #include "log_capture.h"
 #include "os/critical_section.h"
 #include "runtime/random.h"
-#include "screens/aftermath/endgame_view.h"
-#include "screens/aftermath/image_vars.h"
-#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "ship_world_fixture.h"
@@ -317,7 +314,7 @@ TEST_F(Encounters, WhenThePlayersFleetHasStruckTheNearestLeaderEndsTheGame) {
   Drive(near);
   EXPECT_EQ(near->encounterState, kEncounterStateCapture);
   EXPECT_EQ(g_endgameOutcomeCode, 1);
-  EXPECT_EQ(g_pendingViewCallback, InitializeOriginalEndgameView);
+  EXPECT_TRUE(OriginalViewIsPending(kViewEndgame));
   EXPECT_EQ(og_alias_g_currentTownIndex, 17);
   EXPECT_NE(g_presentationFlags & kPresentationNoAdviserMovies, 0u);
   EXPECT_NE(g_presentationFlags & kPresentationFadedOut, 0u);

@@ -1,31 +1,30 @@
 // What fleets leave and how they keep together: sail matching to the
 // slowest ship, the world-node markers where ships met the player, and the
 // flagship's track points.
-#include "ships/ship_fleet_marks.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "entity/entity_fixture.h"
 #include "fixtures/navigation_writer.h"
 #include "fixtures/scratch_tree.h"
 #include "ships/navigation_nodes.h"
 #include "ships/ship.h"
+#include "ships/ship_fleet_marks.h"
+#include "ships/ship_world.h"
 #include "world/image_vars.h"
 #include "world/tuning_block.h"
 
 namespace {
 
-class FleetMarks : public EntityWorld {
+class FleetMarks : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
   }
   void TearDown() override {
     ReleaseOriginalNavigationNodes(&g_worldNodes, &g_worldNodeCount, nullptr);
-    EntityWorld::TearDown();
+    TownShipWorld::TearDown();
   }
   void LoadNodes() {
     NavigationFiles files = WriteNavigationSet({{0, 0, {}}, {1000000, 1000000, {2}}, {9000000, 1000000, {1}}});

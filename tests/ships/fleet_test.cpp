@@ -13,23 +13,21 @@
 #include <string>
 #include <vector>
 
-#include "entity/entity_fixture.h"
 #include "fixtures/process_runner.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
-#include "runtime/log.h"
 #include "log_capture.h"
-#include "screens/aftermath/endgame_view.h"
-#include "screens/aftermath/image_vars.h"
+#include "runtime/log.h"
 #include "shell/image_vars.h"
+#include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
 namespace {
 
-class Fleets : public EntityWorld {
+class Fleets : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     g_activeViewId = kViewBattle;
     g_pendingViewCallback = nullptr;
@@ -39,7 +37,7 @@ class Fleets : public EntityWorld {
     g_activeViewId = 0;
     g_pendingViewCallback = nullptr;
     g_presentationFlags = 0;
-    EntityWorld::TearDown();
+    TownShipWorld::TearDown();
   }
   static OriginalShip* Ship(uint8_t type, uint8_t allegiance = 1) {
     OriginalShip* ship = CreateOriginalShip(type, allegiance);
@@ -64,7 +62,6 @@ class Fleets : public EntityWorld {
     ship->header.y = static_cast<uint32_t>(y);
   }
 };
-
 
 }  // namespace
 
@@ -132,11 +129,11 @@ TEST_F(Fleets, ThePlayersLastShipLeavingInBattleEndsTheCareer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EntityWorld::Reset();
+    TownShipWorld::Reset();
     LogCapture log;
     g_activeViewId = c.view;
     g_endgameOutcomeCode = 0;
-    g_pendingViewCallback = c.alreadyPending ? InitializeOriginalEndgameView : nullptr;
+    g_pendingViewCallback = c.alreadyPending ? OriginalViewInitializer(kViewEndgame) : nullptr;
     OriginalShip* flagship = Ship(4, kAllegiancePlayer);
     std::strcpy(flagship->shipName, "Saltmarrow");
     DetachOriginalShipFromFleet(flagship);
@@ -146,13 +143,13 @@ TEST_F(Fleets, ThePlayersLastShipLeavingInBattleEndsTheCareer) {
     if (c.ends) {
       ASSERT_EQ(lines.size(), 1u);
       EXPECT_EQ(lines[0], "last-primary-detach: ship='Saltmarrow' class=4 flags=0x04008020 fleet-count=1 view=4");
-      EXPECT_EQ(g_pendingViewCallback, InitializeOriginalEndgameView);
+      EXPECT_TRUE(OriginalViewIsPending(kViewEndgame));
       EXPECT_EQ(g_endgameOutcomeCode, 3);  // no hostile ships, no land units
       EXPECT_EQ(g_activeSimState, 0u);
     } else {
       EXPECT_TRUE(lines.empty());
       EXPECT_EQ(g_endgameOutcomeCode, 0);
-      EXPECT_EQ(g_pendingViewCallback, c.alreadyPending ? InitializeOriginalEndgameView : nullptr);
+      EXPECT_EQ(g_pendingViewCallback, c.alreadyPending ? OriginalViewInitializer(kViewEndgame) : nullptr);
     }
   }
 }

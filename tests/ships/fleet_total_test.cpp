@@ -2,13 +2,13 @@
 // of another fleet, and no flagship counts nothing.
 #include <gtest/gtest.h>
 
-#include "entity/entity_fixture.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
+#include "ships/ship_world.h"
 
 namespace {
 
-using FleetTotals = EntityWorld;
+using FleetTotals = TownShipWorld;
 
 TEST_F(FleetTotals, SumTheCrewsOfTheFleetRing) {
   OriginalShip* flagship = CreateOriginalShip(0, kAllegiancePlayer);

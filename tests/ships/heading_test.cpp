@@ -1,7 +1,7 @@
 // Byte headings to direction indices: direction 0 is centred on heading 0,
 // the step is a byte (so one step gives 0), and every half step is the
 // boundary.
-#include "ships/heading.h"
+#include "entity/heading.h"
 
 #include <gtest/gtest.h>
 

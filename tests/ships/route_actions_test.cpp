@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "../world/ship_actions.h"
-#include "entity/entity_fixture.h"
 #include "fixtures/navigation_writer.h"
 #include "fixtures/process_runner.h"
 #include "fixtures/route_writer.h"
@@ -21,18 +19,18 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/log.h"
-#include "screens/port/front_port_view.h"
-#include "screens/sea/image_vars.h"
 #include "shell/heading_tables.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "ships/navigation_nodes.h"
 #include "ships/route_actions.h"
-#include "ships/ship_actions.h"
 #include "ships/ship.h"
+#include "ships/ship_action_helpers.h"
+#include "ships/ship_actions.h"
 #include "ships/ship_setup.h"
+#include "ships/ship_world.h"
 #include "world/image_vars.h"
-#include "world/npc_trade.h"
+#include "world/town_routes.h"
 #include "world/tuning_block.h"
 
 namespace {
@@ -49,10 +47,10 @@ void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
   fclose(file);
 }
 
-class RouteActions : public EntityWorld {
+class RouteActions : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     if (g_sinCosineTable == nullptr) g_sinCosineTable = LoadOriginalSinCosineTable("none");
     std::vector<NavigationNodeSpec> specs = {{0, 0, {}}};
@@ -75,7 +73,7 @@ class RouteActions : public EntityWorld {
     g_activeViewId = 0, g_activeSimState = 0;
     g_pendingViewCallback = nullptr;
     g_presentationFlags = 0;
-    EntityWorld::TearDown();
+    TownShipWorld::TearDown();
   }
   // A four-leg route of the home town with the given engagement ranges.
   void LoadRoute(const std::vector<uint8_t>& ranges) {
@@ -338,7 +336,7 @@ TEST_F(RouteActions, TheTownArrivalOnTheMapLogsAndStopsTheClockElsewhereThePortI
   InView(kViewBattle, kSimBattle);
   AddOriginalEntityCallbackAction(&ship->header, 0, 1, RunOriginalShipAction004c1a70, 24);
   RunOriginalShipAction004c1a70(&ship->header);
-  EXPECT_EQ(g_pendingViewCallback, InitializeFrontPortView);
+  EXPECT_TRUE(OriginalViewIsPending(kViewFrontPort));
   EXPECT_NE(g_presentationFlags & kPresentationFadedOut, 0u);
   EXPECT_EQ(g_activeSimState, kSimBattle);
 }

@@ -12,20 +12,19 @@
 #include <ostream>
 #include <vector>
 
-#include "entity/entity_fixture.h"
-#include "entity/world_grid.h"
 #include "fixtures/navigation_writer.h"
 #include "fixtures/scratch_tree.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
-#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "ships/navigation_nodes.h"
 #include "ships/route_actions.h"
-#include "ships/ship_actions.h"
 #include "ships/ship.h"
+#include "ships/ship_actions.h"
+#include "ships/ship_contact_chance.h"
 #include "ships/ship_setup.h"
+#include "ships/ship_world.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -82,10 +81,10 @@ Act Step(OriginalEntityActionCallback callback, int32_t kind, int32_t x = kAny, 
 
 // Nodes 1 to 4 along y = 10M at x = 10M to 40M, linked in a chain; node 4
 // is the node of town 7.
-class Planning : public EntityWorld {
+class Planning : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     std::vector<NavigationNodeSpec> specs = {{0, 0, {}}};
     for (int i = 1; i <= 4; ++i) specs.push_back({i * 10 * kM, 10 * kM, {i + 1 < 5 ? i + 1 : 0}});
     Load(specs, &g_worldNodes, &g_worldNodeCount);
@@ -97,7 +96,7 @@ class Planning : public EntityWorld {
     ReleaseOriginalNavigationNodes(&g_townNodes, &g_townNodeCount, nullptr);
     ReleaseOriginalWorldMapGridBitmap();
     g_activeViewId = 0;
-    EntityWorld::TearDown();
+    TownShipWorld::TearDown();
   }
   static void Load(const std::vector<NavigationNodeSpec>& specs, OriginalNavigationNode** nodes, uint32_t* count) {
     NavigationFiles files = WriteNavigationSet(specs);
@@ -197,7 +196,7 @@ TEST_F(Planning, OtherFleetsWorldRoute) {
 
 TEST_F(Planning, ThePlayersTownRoute) {
   for (bool inPort : {false, true}) {
-    EntityWorld::Reset();
+    TownShipWorld::Reset();
     g_townRecords[kTown].worldNode = 4;
     OriginalShip* flagship = ShipAt(kAllegiancePlayer, 5 * kM, NY, inPort);
     g_presentationFlags = 0x800001;

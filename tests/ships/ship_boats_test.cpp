@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "entity/entity_fixture.h"
-#include "ships/ship_actions.h"
 #include "ships/ship.h"
+#include "ships/ship_actions.h"
 #include "ships/ship_arms.h"
+#include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
 namespace {
 
-class Boats : public EntityWorld {
+class Boats : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
   }
   static OriginalShip* Ship(uint32_t type = 0, uint8_t allegiance = 1) {

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "battle_ship_fixture.h"
-#include "entity/class14.h"
 #include "entity/entity.h"
 #include "gfx/animation_bundle.h"
+#include "ships/class14.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship_motion.h"
 #include "ships/ship_stores.h"

@@ -4,31 +4,32 @@
 #include <sys/stat.h>
 
 #include <climits>
-#include <set>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "../gfx/gfx_fixture.h"
-#include "entity/entity_fixture.h"
 #include "fixtures/ship_bundle_writer.h"
 #include "runtime/random.h"
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
+#include "ships/ship_names.h"
 #include "ships/ship_setup.h"
+#include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
 namespace {
 
-class ShipCreation : public EntityWorld {
+class ShipCreation : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     g_activeViewId = kViewBattle;
   }
   void TearDown() override {
     g_activeViewId = 0;
-    EntityWorld::TearDown();
+    TownShipWorld::TearDown();
   }
 };
 
@@ -222,8 +223,8 @@ TEST_F(ShipBundles, AMissingBundleLeavesItsSlotNullAndShipsAreStillMade) {
   EXPECT_EQ(g_shipSpriteBundles[3], nullptr);
   EXPECT_EQ(g_shipAnimations[3], nullptr);
   EXPECT_NE(g_shipSpriteBundles[4], nullptr);
-  EntityWorld::Reset();
+  TownShipWorld::Reset();
   InitializeOriginalGameplayTuningDefaults();
   EXPECT_NE(CreateOriginalShip(3, 1), nullptr);
-  EntityWorld::Reset();
+  TownShipWorld::Reset();
 }

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "entity/action_tree.h"
-#include "entity/entity_fixture.h"
 #include "ships/ship.h"
+#include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
 namespace {
 
-class Ships : public EntityWorld {
+class Ships : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();  // the stores' unit costs
   }
   static OriginalShip* Ship(uint32_t type, uint8_t allegiance = 1) {

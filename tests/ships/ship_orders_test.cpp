@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "entity/action_tree.h"
-#include "entity/class14.h"
 #include "entity/point_distance.h"
 #include "ship_world_fixture.h"
+#include "ships/class14.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_motion.h"
 #include "ships/ship_stores.h"

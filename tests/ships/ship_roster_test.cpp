@@ -5,19 +5,19 @@
 #include <array>
 #include <vector>
 
-#include "entity/entity_fixture.h"
-#include "entity/world_grid.h"
 #include "ships/ship.h"
+#include "ships/ship_contact_chance.h"
+#include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
 namespace {
 
 using Skills = std::array<uint8_t, 5>;
 
-class Roster : public EntityWorld {
+class Roster : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
   }
   static OriginalShip* Ship(uint8_t allegiance = 1) {

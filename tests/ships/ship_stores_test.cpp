@@ -5,20 +5,20 @@
 #include <array>
 #include <vector>
 
-#include "entity/entity_fixture.h"
 #include "ships/ship.h"
 #include "ships/ship_arms.h"
 #include "ships/ship_type_tables.h"
+#include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
 namespace {
 
 using Six = std::array<int, 6>;
 
-class Stores : public EntityWorld {
+class Stores : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     InitializeOriginalShipTypeTables();
   }

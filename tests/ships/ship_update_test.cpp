@@ -5,17 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/ship_actions.h"
-#include "entity/entity_fixture.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
+#include "ships/battle_update.h"
 #include "ships/route_actions.h"
-#include "ships/ship_actions.h"
 #include "ships/ship.h"
+#include "ships/ship_action_helpers.h"
+#include "ships/ship_actions.h"
 #include "ships/ship_setup.h"
-#include "screens/aftermath/victory_view_least.h"
-#include "ships/ship_update_links.h"
+#include "ships/ship_world.h"
 #include "world/image_vars.h"
 #include "world/tuning_block.h"
 
@@ -24,10 +23,10 @@ namespace {
 int g_orderRuns = 0;
 int CountRun(OriginalEntity*) { return ++g_orderRuns, 0; }
 
-class ShipUpdate : public EntityWorld {
+class ShipUpdate : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     g_orderRuns = 0;
     g_pendingViewCallback = nullptr;
@@ -39,7 +38,7 @@ class ShipUpdate : public EntityWorld {
     g_activeViewId = 0;
     g_pendingViewCallback = nullptr;
     g_presentationFlags = 0;
-    EntityWorld::TearDown();
+    TownShipWorld::TearDown();
   }
   static OriginalShip* Ship(uint8_t allegiance, int32_t x, int32_t y) {
     OriginalShip* ship = CreateOriginalShip(1, allegiance);
@@ -149,7 +148,7 @@ TEST_F(ShipUpdate, ALeaderBesideTheFlagshipOpensNoViewUnlessItsCaseHolds) {
     uint32_t encounterFlags;
     OriginalViewCallback* pending;
   } cases[] = {
-      {true, 0, InitializeOriginalVictoryView},
+      {true, 0, OriginalViewInitializer(kViewVictory)},
       {true, 0x100000, nullptr},  // its prize was taken
       {false, 0, nullptr},        // state 7, but the flagship lies astern
   };

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "entity/entity_fixture.h"
 #include "fixtures/anb_writer.h"
 #include "fixtures/process_runner.h"
 #include "fixtures/scratch_tree.h"
@@ -24,6 +23,7 @@
 #include "shell/image_vars.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
+#include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
 namespace {
@@ -65,10 +65,10 @@ struct Cel {
   bool point = false;
 };
 
-class ShipLook : public EntityWorld {
+class ShipLook : public TownShipWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownShipWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     pixels_.assign(kW * kH, 0);
     g_drawSurfaceDesc = DDSURFACEDESC2{};
@@ -88,7 +88,7 @@ class ShipLook : public EntityWorld {
     g_sailShipsAnimations = g_movingWakeBundles = g_pennantFlagBundles = nullptr;
     g_activeViewId = g_activeSimState = 0;
     g_presentationFlags = 0;
-    EntityWorld::TearDown();
+    TownShipWorld::TearDown();
   }
   // count animations of steps steps each, every step one cel of entry
   // entry's frame (step mod its frames).

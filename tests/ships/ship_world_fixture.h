@@ -7,17 +7,19 @@
 #include <cmath>
 #include <vector>
 
-#include "entity/entity_fixture.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
+#include "ships/ships_registered.h"
 #include "world/tuning_block.h"
+#include "world/world_fixture.h"
 
-class ShipWorld : public EntityWorld {
+class ShipWorld : public TownWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownWorld::SetUp();
+    RegisterShipsForTest();
     InitializeOriginalGameplayTuningDefaults();
     sine_.resize(320);
     for (int h = 0; h < 320; ++h) sine_[h] = static_cast<int32_t>(std::lround(32767 * std::sin(h * M_PI / 128)));
@@ -31,7 +33,8 @@ class ShipWorld : public EntityWorld {
     g_activeSimState = 0;
     g_activeViewId = 0;
     g_selectedEntity = nullptr;
-    EntityWorld::TearDown();
+    TownWorld::TearDown();
+    ForgetShipsForTest();
   }
 
   // The simulation state and its view.

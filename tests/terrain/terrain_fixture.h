@@ -20,6 +20,7 @@
 #include "runtime/arena.h"
 #include "shell/image_vars.h"
 #include "terrain/image_vars.h"
+#include "terrain/terrain_registered.h"
 #include "world/image_vars.h"
 #include "world/map_year_data.h"
 
@@ -70,6 +71,7 @@ inline void FillSailingColours(const uint32_t* base, uint32_t* colours) {
 class TerrainTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterTerrainForTest();
     PlatformPoolReset();
     InitializeOriginalSurfaceLock();
     void* out = nullptr;
@@ -99,6 +101,7 @@ class TerrainTest : public ::testing::Test {
     g_terrainSourceSurface = nullptr;
     g_terrainSourceDesc = {};
     PlatformPoolReset();
+    ForgetTerrainForTest();
   }
 
   // An unlocked 8-bit surface whose palette is the colour table.

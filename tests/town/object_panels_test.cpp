@@ -1,18 +1,18 @@
 // Object panels: a copy of the named template's controls 1 to 99 under the
 // host, the callback over root and controls, the template read back, and
 // the release from any control of the panel.
-#include "town/object_panels.h"
+#include "entity/object_panels.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "entity/entity_fixture.h"
 #include "gfx/control.h"
 #include "gfx/control_destroy.h"
 #include "gfx/image_vars.h"
 #include "gfx/ui_root.h"
+#include "town/land_world.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ int Note(OriginalEntity*, OriginalControlNode* control) {
   return control->id == 5002 ? 1 : 0;
 }
 
-class ObjectPanels : public EntityWorld {
+class ObjectPanels : public LandWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    LandWorld::SetUp();
     g_seen.clear();
     OriginalUiRootDescriptor d{};
     d.right = 799, d.bottom = 599;
@@ -43,7 +43,7 @@ class ObjectPanels : public EntityWorld {
     g_currentUiRoot = saved_;
     DestroyOriginalControlRoot(template_);
     DestroyOriginalControlRoot(view_);
-    EntityWorld::TearDown();
+    LandWorld::TearDown();
   }
   OriginalUiRoot* view_ = nullptr;
   OriginalUiRoot* template_ = nullptr;

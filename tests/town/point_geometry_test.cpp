@@ -2,7 +2,7 @@
 // first, the heading points from the start toward it; the axes take the
 // shortcuts, off the axes truncation pulls a step toward 128; squares are summed
 // in 64 bits.
-#include "town/point_geometry.h"
+#include "entity/point_geometry.h"
 
 #include <gtest/gtest.h>
 

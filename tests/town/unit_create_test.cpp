@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "entity/entity_fixture.h"
 #include "town/image_vars.h"
+#include "town/land_world.h"
 
 namespace {
 
-class UnitFromProfile : public EntityWorld {};
+class UnitFromProfile : public LandWorld {};
 
 OriginalRecruitProfileBytes Profile(const char* name) {
   OriginalRecruitProfileBytes profile{};

@@ -1,7 +1,7 @@
 // Headings on a wheel of steps: 0 up the screen, a quarter toward larger x.
-#include <gtest/gtest.h>
+#include "entity/unit_heading.h"
 
-#include "town/unit_heading.h"
+#include <gtest/gtest.h>
 
 TEST(UnitHeading, QuartersOfTheWheelAndRounding) {
   struct Row {

@@ -11,10 +11,10 @@
 
 namespace {
 
-class EconomyTables : public ScratchTree {
+class EconomyTables : public ScratchDataTree {
  protected:
   void SetUp() override {
-    ScratchTree::SetUp();
+    ScratchDataTree::SetUp();
     memset(g_townRecords, 0, sizeof g_townRecords);
     ReleaseOriginalMapViewResourceSlots();
     ReleaseOriginalBeachSites();
@@ -22,7 +22,7 @@ class EconomyTables : public ScratchTree {
   void TearDown() override {
     ReleaseOriginalMapViewResourceSlots();
     ReleaseOriginalBeachSites();
-    ScratchTree::TearDown();
+    ScratchDataTree::TearDown();
   }
   static uint8_t Relation(uint32_t a, uint32_t b) { return g_diplomacyRelations[a * 8 + b]; }
   static uint8_t Prior(uint32_t a, uint32_t b) { return g_diplomacyPriorLevels[a * 8 + b]; }

@@ -70,7 +70,7 @@ class NpcTableSnapshot {
   std::vector<Saved> saved_;
 };
 
-class NpcTables : public ScratchTree {
+class NpcTables : public ScratchDataTree {
  protected:
   static std::string Npc(const std::string& name) { return std::string(kNpcTableFolder) + name; }
 

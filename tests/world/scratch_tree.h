@@ -39,7 +39,7 @@ class ScratchDirectory {
   char saved_[4096];
 };
 
-class ScratchTree : public ::testing::Test {
+class ScratchDataTree : public ::testing::Test {
  protected:
   void SetUp() override {
     scratch_.Enter();

@@ -18,15 +18,15 @@
 
 namespace {
 
-class ScriptFleets : public ScratchTree {
+class ScriptFleets : public ScratchDataTree {
  protected:
   void SetUp() override {
-    ScratchTree::SetUp();
+    ScratchDataTree::SetUp();
     ReleaseOriginalSiteNameRecords();
   }
   void TearDown() override {
     ReleaseOriginalSiteNameRecords();
-    ScratchTree::TearDown();
+    ScratchDataTree::TearDown();
   }
   static int Load(const std::string& text) {
     PutText("fleets.txt", text);

@@ -21,10 +21,10 @@
 
 namespace {
 
-class WorldData : public ScratchTree {
+class WorldData : public ScratchDataTree {
  protected:
   void SetUp() override {
-    ScratchTree::SetUp();
+    ScratchDataTree::SetUp();
     mkdir("Data/OfficerNames", 0755);
     memset(g_officerFirstNames, 0, sizeof g_officerFirstNames);
     memset(g_officerSurnames, 0, sizeof g_officerSurnames);

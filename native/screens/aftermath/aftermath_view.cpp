@@ -1,5 +1,6 @@
 #include "screens/aftermath/aftermath_view.h"
 
+#include "frontend/startup_menu.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"

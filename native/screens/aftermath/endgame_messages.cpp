@@ -1,5 +1,6 @@
 // The end-game view's message windows and where their buttons lead.
 #include "entity/point_distance.h"
+#include "frontend/startup_menu.h"
 #include "gfx/control.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
@@ -10,7 +11,6 @@
 #include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/retirement.h"
 #include "shell/image_vars.h"
-#include "shell/startup_menu.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"

@@ -1,6 +1,8 @@
 #include "screens/aftermath/endgame_view.h"
 
 #include "entity/entity.h"
+#include "frontend/loading_screen.h"
+#include "frontend/startup_menu.h"
 #include "gfx/control_destroy.h"
 #include "gfx/display_context.h"
 #include "gfx/font_table.h"
@@ -15,9 +17,9 @@
 #include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/retirement.h"
 #include "shell/image_vars.h"
-#include "shell/loading_screen.h"
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
+#include "world/image_vars.h"
 #include "world/world_economy.h"
 
 namespace {

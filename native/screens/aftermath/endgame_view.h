@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "gfx/ui_root_types.h"
-#include "screens/aftermath/endgame_outcome.h"
+#include "world/endgame_outcome.h"
 
 constexpr uint32_t kEndgameFrameRate = 60;
 constexpr uint32_t kEndgameMessageBytes = 512;

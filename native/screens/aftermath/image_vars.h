@@ -1,13 +1,15 @@
 // The aftermath screens' game-image rows, declared from their manifest.
 #pragma once
 
+#include "gfx/sprite_bundle.h"
+#include "gfx/ui_root_types.h"
+#include "runtime/records.h"
 #include "screens/aftermath/aftermath_view.h"
 #include "screens/aftermath/career_continuation.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/retirement.h"
 #include "screens/aftermath/trial_view.h"
 #include "screens/aftermath/victory_view_least.h"
-#include "gfx/sprite_bundle.h"
 
 #include "runtime/image_declare.h"
 #include "screens/aftermath/image.def"

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "frontend/hall_of_fame.h"
+#include "frontend/image_vars.h"
+#include "frontend/startup_menu.h"
+#include "frontend/startup_panels.h"
 #include "gfx/control.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
@@ -9,12 +13,9 @@
 #include "screens/aftermath/career_continuation.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/image_vars.h"
-#include "screens/port/front_port_view.h"
-#include "shell/hall_of_fame.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
-#include "shell/startup_menu.h"
-#include "shell/startup_panels.h"
+#include "shell/view.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -99,7 +100,7 @@ void ResumeOriginalCareer() {
   g_trialArrivalReason = kTrialNone;
   g_endgameOutcomeCode = kEndgameNone;
   CloseOriginalControlRoot(g_retireOptionsRoot);
-  g_pendingViewCallback = InitializeFrontPortView;
+  SetOriginalPendingView(kViewFrontPort);
   StartOriginalPaletteTransition(kPaletteTransitionDivisor);
 }
 

@@ -1,10 +1,10 @@
 #include "screens/aftermath/trial_view.h"
 
+#include "frontend/loading_screen.h"
 #include "gfx/control_destroy.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "screens/aftermath/aftermath_view.h"
-#include "shell/loading_screen.h"
 #include "world/world_economy.h"
 
 void InitializeOriginalTrialView(void*) {

@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-constexpr uint32_t kSoftwareFrameBufferWidth = 768;
-constexpr uint32_t kSoftwareFrameBufferHeight = 581;
-
 // Keeps the target within reach of the player's ships and land units.
 void ConstrainOriginalBattleCamera();
 // Moves the target along a 256-step heading by the scroll speed.

@@ -1,11 +1,11 @@
 #include "screens/port/front_port_view.h"
 
+#include "frontend/loading_screen.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "screens/port/image_vars.h"
 #include "screens/port/port_view_links.h"
 #include "shell/image_vars.h"
-#include "shell/loading_screen.h"
 #include "shell/palette_transition.h"
 #include "world/fleet_walk.h"
 #include "world/image_vars.h"

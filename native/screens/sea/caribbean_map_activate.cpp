@@ -9,6 +9,7 @@
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
+#include "shell/image_vars.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"

@@ -3,14 +3,13 @@
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "runtime/random.h"
-#include "screens/aftermath/endgame_outcome.h"
-#include "screens/aftermath/endgame_view.h"
-#include "screens/aftermath/image_vars.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
+#include "shell/view.h"
+#include "world/endgame_outcome.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -62,7 +61,7 @@ void TimedAdvice() {
 // it is.
 void VotedOut() {
   g_endgameOutcomeCode = kEndgameVotedOut;
-  g_pendingViewCallback = InitializeOriginalEndgameView;
+  SetOriginalPendingView(kViewEndgame);
   StartOriginalPaletteTransition(kPaletteTransitionDivisor);
 }
 

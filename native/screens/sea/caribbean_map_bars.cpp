@@ -1,4 +1,5 @@
 // The fleet bars (controls 90-94) and the wind arrows over the map.
+#include "entity/heading.h"
 #include "entity/image_vars.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
@@ -10,7 +11,6 @@
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/fleet.h"
-#include "ships/heading.h"
 #include "ships/ship.h"
 #include "world/wind.h"
 

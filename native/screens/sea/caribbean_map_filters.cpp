@@ -3,6 +3,7 @@
 #include "gfx/control.h"
 #include "gfx/image_vars.h"
 #include "gfx/ui_root_window.h"
+#include "runtime/image_vars.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"

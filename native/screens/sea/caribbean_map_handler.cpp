@@ -14,11 +14,10 @@
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_handler.h"
+#include "shell/image_vars.h"
 
 namespace {
 
-constexpr int32_t kClickAccepted = 3;
-constexpr int32_t kClickOther = 4;
 constexpr uint32_t kLeastTownMarker = 86;
 
 struct LeavingChoice {

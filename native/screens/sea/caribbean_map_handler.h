@@ -77,7 +77,10 @@ void PressOriginalSetMapFilters();
 void HideOriginalMapFilterLists();
 // The supply needs and the crew-bar maximum over the flagship's fleet.
 void ComputeOriginalMapSupplyNeeds();
-// Plays entry 3 (accepted) or 4 of the click sounds at the pointer.
+// The click sounds' entries: a click that does something, and any other.
+constexpr int32_t kClickAccepted = 3;
+constexpr int32_t kClickOther = 4;
+// Plays one of the click sounds at the pointer.
 void PlayOriginalMapClick(const OriginalControlEvent* event, int32_t entry);
 // The alert buttons' flag 4 cleared; the tooltip of a control id.
 void ClearOriginalMapAlertFlag4();

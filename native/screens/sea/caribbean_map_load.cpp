@@ -16,15 +16,16 @@
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
+#include "screens/sea/leaving_confirm.h"
 #include "screens/sea/map_panels.h"
 #include "screens/sea/town_panels.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
 #include "shell/software_cursor.h"
-#include "screens/battle/leaving_confirm.h"
+#include "ships/image_vars.h"
 #include "ships/ship.h"
-#include "ships/ship_tick_links.h"
+#include "ships/ship_stores.h"
 #include "world/image_vars.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // The map's markers: creation at load, their frames and their draws.
+#include "entity/callback_table.h"
 #include "entity/entity.h"
 #include "entity/entity_update.h"
 #include "entity/image_vars.h"
@@ -55,13 +56,13 @@ void SetOriginalMapMarkerFrame(OriginalEntity* marker, uint32_t entry, uint32_t 
 uint32_t OriginalTownMarkerEntry(int32_t town) { return town == kTown9 ? kTown9MarkerEntry : kTownMarkerEntry; }
 
 OriginalSceneryEntity* OriginalMapMarkerOf(OriginalEntity* entity, uint8_t kind) {
-  if (entity == nullptr || entity->entityClass != kMapMarkerClass) return nullptr;
+  if (entity == nullptr || entity->entityClass != kSceneryClass) return nullptr;
   auto* marker = reinterpret_cast<OriginalSceneryEntity*>(entity);
   return kind == 0 || (marker->markerKind & kind) != 0 ? marker : nullptr;
 }
 
 OriginalSceneryEntity* CreateOriginalMapMarker(int32_t index, uint8_t kind, int32_t x, int32_t y, void* draw) {
-  OriginalEntity* e = AllocateOriginalEntityByClass(kMapMarkerClass);
+  OriginalEntity* e = AllocateOriginalEntityByClass(kSceneryClass);
   if (e == nullptr) return nullptr;
   e->viewMask = kViewCaribbeanMap;
   e->x = static_cast<uint32_t>(x), e->y = static_cast<uint32_t>(y);
@@ -81,8 +82,8 @@ uint32_t OriginalTownFilterMatches(uint32_t town) {
 }
 
 void UpdateOriginalCaribbeanMarkerFrames() {
-  auto* e = static_cast<OriginalEntity*>(g_entityClassSlots[kMapMarkerClass].head);
-  for (uint32_t i = 0; i < g_entityClassSlots[kMapMarkerClass].count && e != nullptr;
+  auto* e = static_cast<OriginalEntity*>(g_entityClassSlots[kSceneryClass].head);
+  for (uint32_t i = 0; i < g_entityClassSlots[kSceneryClass].count && e != nullptr;
        ++i, e = static_cast<OriginalEntity*>(e->classNext)) {
     OriginalSceneryEntity* marker = OriginalMapMarkerOf(e, kMarkerTown);
     if (marker == nullptr || static_cast<uint32_t>(marker->markerIndex) >= kTownCount) continue;
@@ -125,4 +126,9 @@ void DrawOriginalCaribbeanMapMarker(OriginalEntity* entity, int32_t x, int32_t y
   }
   ShadowDrawSpriteFrameToDirectDrawSurface(g_backBufferSurface, &clip, frame, x - static_cast<int32_t>(frame->width),
                                            y - static_cast<int32_t>(frame->height));
+}
+
+void RegisterOriginalCaribbeanMapCallbacks() {
+  RegisterOriginalEntityCallback(kSlotDrawOriginalCaribbeanPrimaryMarker, DrawOriginalCaribbeanPrimaryMarker);
+  RegisterOriginalEntityCallback(kSlotDrawOriginalCaribbeanMapMarker, DrawOriginalCaribbeanMapMarker);
 }

@@ -4,7 +4,6 @@
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"
-#include "entity/world_grid.h"
 #include "gfx/animation_player.h"
 #include "gfx/control.h"
 #include "gfx/image_vars.h"
@@ -17,14 +16,15 @@
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
+#include "ships/image_vars.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
+#include "ships/ship_contact_chance.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 
 namespace {
 
-constexpr uint32_t kShipClass = 1;
 constexpr uint32_t kTownDiscovered = 0x1;
 constexpr uint32_t kLastOrderTown = 80;
 constexpr const char* kSailsSounds[3] = {"Audio/Ambient/Sails1.wav", "Audio/Ambient/Sails2.wav",

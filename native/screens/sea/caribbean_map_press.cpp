@@ -3,6 +3,7 @@
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"
+#include "frontend/log_book.h"
 #include "gfx/control.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
@@ -12,14 +13,12 @@
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
-#include "shell/log_book.h"
 #include "shell/movie_queue.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
 
 namespace {
 
-constexpr int32_t kClickAccepted = 3;
 constexpr int32_t kAttackedAlert = kMapFirstAlertControl + 5;
 constexpr uint8_t kNoFlag = 7;
 constexpr const char* kAcknowledgements[6] = {"gfx/ad/cnk/cnack.smk",  "gfx/ad/cnk/cnack1.smk",

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr uint32_t kTrackClass = 13;
 constexpr int32_t kLegendX = 66, kLegendY = 114;
 
 // The unzoomed picture is the atlas of entry 18, copied whole.
@@ -66,7 +65,7 @@ void Line(const RECT* clip, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint
 
 // As many lines as track points: newest to the flagship, then each older.
 void DrawTrack(const RECT* clip, OriginalShip* flagship) {
-  const OriginalEntityClassSlot& slot = g_entityClassSlots[kTrackClass];
+  const OriginalEntityClassSlot& slot = g_entityClassSlots[kTrackPointClass];
   auto* point = static_cast<OriginalEntity*>(slot.head);
   if (point == nullptr) return;
   Line(clip, EntityX(point), EntityY(point), EntityX(&flagship->header), EntityY(&flagship->header), kMapTrackColour);

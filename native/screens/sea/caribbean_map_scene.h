@@ -23,6 +23,8 @@ void DrawOriginalCaribbeanEnvironmentOverlay(OriginalControlNode* control, const
 // The entity draw callbacks of the markers, at the entity's screen point.
 void DrawOriginalCaribbeanPrimaryMarker(OriginalEntity* marker, int32_t x, int32_t y);
 void DrawOriginalCaribbeanMapMarker(OriginalEntity* marker, int32_t x, int32_t y);
+// The two markers' slots of the entity callback table, registered at start-up.
+void RegisterOriginalCaribbeanMapCallbacks();
 // Chooses the frame of every town marker from the filters, the highlighted
 // town and the destination.
 void UpdateOriginalCaribbeanMarkerFrames();

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr uint32_t kShipClass = 1;
 constexpr uint32_t kShipFlag2 = 0x2;
 constexpr uint32_t kShipFlag1000000 = 0x1000000;
 constexpr int32_t kKindVoyageHold = 21;

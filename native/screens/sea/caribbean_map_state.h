@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "entity/entity.h"
+
 // g_worldMapFlags.
 constexpr uint32_t kWorldMapZoomed = 0x1;
 constexpr uint32_t kWorldMapImportListOpen = 0x2;
@@ -34,8 +36,7 @@ constexpr uint16_t kMapAlertDefault = 2;
 constexpr uint16_t kMapAlertCruise = 0x80;
 
 // Map markers: entities of class 8 drawn on the map only.
-constexpr uint32_t kMapMarkerClass = 8;
-constexpr uint32_t kMapMarkerClassMask = 1u << kMapMarkerClass;
+constexpr uint32_t kMapMarkerClassMask = 1u << kSceneryClass;
 constexpr uint8_t kMarkerTreasure = 0x08;
 constexpr uint8_t kMarkerTown = 0x10;
 constexpr uint8_t kMarkerFlagship = 0x20;

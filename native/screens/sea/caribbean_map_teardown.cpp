@@ -5,13 +5,14 @@
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/world_geometry.h"
+#include "frontend/loading_screen.h"
 #include "gfx/control_destroy.h"
 #include "gfx/font_table.h"
 #include "gfx/image_vars.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
-#include "shell/loading_screen.h"
+#include "ships/image_vars.h"
 #include "world/letters_of_marque.h"
 
 namespace {

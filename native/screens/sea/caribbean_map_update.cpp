@@ -53,8 +53,8 @@ void RequestSailingView() {
 }  // namespace
 
 void QueueOriginalMapMarkers(int recompute) {
-  auto* e = static_cast<OriginalEntity*>(g_entityClassSlots[kMapMarkerClass].head);
-  uint32_t count = g_entityClassSlots[kMapMarkerClass].count;
+  auto* e = static_cast<OriginalEntity*>(g_entityClassSlots[kSceneryClass].head);
+  uint32_t count = g_entityClassSlots[kSceneryClass].count;
   for (uint32_t i = 0; i < count && e != nullptr; ++i, e = static_cast<OriginalEntity*>(e->classNext)) {
     int queued = AppendOriginalEntityToDrawQueue(&og_ext_g_interactiveDrawQueue, e);
     if (!recompute)

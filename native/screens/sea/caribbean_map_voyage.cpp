@@ -11,7 +11,6 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "platform/cursor.h"
-#include "screens/port/image_vars.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
@@ -31,11 +30,7 @@
 
 namespace {
 
-constexpr int32_t kClickAccepted = 3;
 constexpr uint32_t kLastMarkedTown = 85;
-constexpr uint32_t kShipUnderWay = 0x1;
-constexpr uint32_t kShipSailOverride = 0x100;
-constexpr uint32_t kShipHoveTo = 0x20000;
 constexpr uint8_t kFullSail = 255;
 constexpr int32_t kTargetPanelTemplate = 10;
 constexpr uint8_t kRightButtonHeld = 0x4;

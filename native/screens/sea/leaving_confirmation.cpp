@@ -32,7 +32,6 @@ void OpenOriginalLeavingConfirmation(int32_t destination, int32_t message, int32
   ActivateOriginalControlRoot(g_leavingConfirmRoot, kPlaceCentred);
 }
 
-void RequestOriginalSailingViewSwitch(void (*initializer)(void*)) {
-  RequestOriginalView(initializer);
-  g_activeSimState = kSimStopped;
+void RequestOriginalSailingViewSwitch(uint32_t viewId) {
+  if (RequestOriginalViewById(viewId)) g_activeSimState = kSimStopped;
 }

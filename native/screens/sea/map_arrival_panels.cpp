@@ -8,12 +8,10 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
-#include "screens/battle/battle_view_least.h"
-#include "screens/port/front_port_strings.h"
-#include "screens/port/front_port_view.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
+#include "screens/sea/front_port_strings.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/map_panels.h"
 #include "shell/image_vars.h"
@@ -28,12 +26,10 @@
 
 namespace {
 
-constexpr int32_t kClickOther = 4;
 constexpr uint32_t kHoldFlags = 0x8, kHoldDepth = 1;
 constexpr int32_t kKindHold = 22;
 constexpr uint32_t kWaitFlags = 0x8, kTopDepth = 0xffffffff;
 constexpr int32_t kKindPlain = 0;
-constexpr uint32_t kShipHoveTo = 0x20000;
 
 OriginalControlNode* MapControl(int32_t id) { return FindOriginalRootControl(g_currentUiRoot, id); }
 
@@ -103,7 +99,7 @@ void LandAtBeach(OriginalControlEvent* event) {
   }
   CloseOriginalControlRoot(event->root);
   GiveOriginalMapHandlerBack();
-  RequestOriginalView(InitializeBattleScreenView);
+  RequestOriginalViewById(kViewBattle);
   g_worldMapFlags &= ~kWorldMapVoyage;
   g_sailAmbientPlayed = 0;
   if (flagship != nullptr) SetOriginalFleetFlag400(flagship);
@@ -114,7 +110,7 @@ void DockInPort(OriginalControlEvent* event) {
   PlayOriginalMapClick(event, kClickOther);
   GiveOriginalMapHandlerBack();
   g_worldMapFlags &= ~kWorldMapLandingPending;
-  RequestOriginalView(InitializeFrontPortView);
+  RequestOriginalViewById(kViewFrontPort);
 }
 
 // CRUISE and ANCHOR of "OnArrival": the panel stays open (a press on the

@@ -7,7 +7,6 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
-#include "screens/port/front_port_view.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
@@ -18,6 +17,7 @@
 #include "shell/view.h"
 #include "ships/fleet.h"
 #include "ships/image_vars.h"
+#include "ships/post_battle_share.h"
 #include "ships/ship.h"
 #include "ships/ship_stores.h"
 #include "ships/ship_type_tables.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int32_t kClickOther = 4;
 constexpr int32_t kLoadUnitsPerTon = 2048;
 constexpr int32_t kPersonsPerPeso = 10;
 constexpr uint32_t kCannotMoveAll = kControlTranslucent | kControlDisabled;
@@ -144,7 +143,7 @@ void OpenOriginalMapFleetScreen() {
   g_worldMapFlags |= kWorldMapOpenFleetWindow;
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationLandingSitePort, __ATOMIC_ACQ_REL);
   GiveOriginalMapHandlerBack();
-  RequestOriginalView(InitializeFrontPortView);
+  RequestOriginalViewById(kViewFrontPort);
 }
 
 void HandleOriginalMapDockWarning00483120(OriginalControlEvent* event) {

@@ -2,14 +2,14 @@
 // confirmation and the advised state of the map and harbour buttons.
 #include <cstdint>
 
+#include "entity/entity.h"
 #include "entity/point_distance.h"
+#include "frontend/startup_menu.h"
 #include "gfx/control.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
-#include "screens/battle/battle_view_least.h"
-#include "screens/port/front_port_view.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_flags.h"
@@ -18,11 +18,10 @@
 #include "shell/image_vars.h"
 #include "shell/panel_controls.h"
 #include "shell/software_cursor.h"
-#include "shell/startup_menu.h"
+#include "ships/battle_update.h"
 #include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
-#include "ships/ship_update_links.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 
@@ -159,12 +158,12 @@ void HandleOriginalSailingOnArrival004be700(OriginalControlEvent* event) {
     case kDockButton:
       SetOriginalFleetFlag400(flagship);
       CloseModal(event->root);
-      RequestOriginalSailingViewSwitch(InitializeFrontPortView);
+      RequestOriginalSailingViewSwitch(kViewFrontPort);
       return;
     case kLandButton:
       LandAtBeach(flagship);
       CloseModal(event->root);
-      RequestOriginalSailingViewSwitch(InitializeBattleScreenView);
+      RequestOriginalSailingViewSwitch(kViewBattle);
       return;
     case kAnchorButton:
       Anchor(flagship);

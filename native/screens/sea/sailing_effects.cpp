@@ -32,7 +32,7 @@ int32_t RandomOffset() {
 
 // A class-2 entity at the point, or null when none is free.
 OriginalEntity* Spawn(int32_t x, int32_t y) {
-  OriginalEntity* e = AllocateOriginalEntityByClass(kSailingEffectClass);
+  OriginalEntity* e = AllocateOriginalEntityByClass(kEffectClass);
   if (e == nullptr) return nullptr;
   e->x = static_cast<uint32_t>(x);
   e->y = static_cast<uint32_t>(y);
@@ -115,11 +115,8 @@ void DrawOriginalSailingAnimationEffect(OriginalEntity* entity, int32_t x, int32
 }
 
 void RegisterOriginalSailingEffectCallbacks() {
-  g_entityActionCallbacks[kSlotUpdateOriginalSailingPixelEffect] =
-      reinterpret_cast<void*>(&UpdateOriginalSailingPixelEffect);
-  g_entityActionCallbacks[kSlotUpdateOriginalSailingAnimationEffect] =
-      reinterpret_cast<void*>(&UpdateOriginalSailingAnimationEffect);
-  g_entityActionCallbacks[kSlotDrawOriginalSailingAnimationEffect] =
-      reinterpret_cast<void*>(&DrawOriginalSailingAnimationEffect);
-  g_entityActionCallbacks[kSlotDrawOriginalSailingScenery] = reinterpret_cast<void*>(&DrawOriginalSailingScenery);
+  RegisterOriginalEntityCallback(kSlotUpdateOriginalSailingPixelEffect, UpdateOriginalSailingPixelEffect);
+  RegisterOriginalEntityCallback(kSlotUpdateOriginalSailingAnimationEffect, UpdateOriginalSailingAnimationEffect);
+  RegisterOriginalEntityCallback(kSlotDrawOriginalSailingAnimationEffect, DrawOriginalSailingAnimationEffect);
+  RegisterOriginalEntityCallback(kSlotDrawOriginalSailingScenery, DrawOriginalSailingScenery);
 }

@@ -11,14 +11,13 @@
 
 #include <cstdint>
 
+#include "entity/entity.h"
 #include "runtime/records.h"
 
 constexpr const char* kBeachPlacementsPath = "Data/Beaches.dat";
 constexpr const char* kMountainPlacementsPath = "Data/Mountains.dat";
 constexpr const char* kTownPlacementsPath = "Data/Towns.dat";
 constexpr uint32_t kSceneryPlacementSize = 16;
-constexpr uint32_t kSailingEffectClass = 2;
-constexpr uint32_t kSailingSceneryClass = 8;
 constexpr uint32_t kSailingSparkleFlag = 0x1;
 // The square around the flagship effects spawn in.
 constexpr int32_t kSailingEffectSpan = 1392640;

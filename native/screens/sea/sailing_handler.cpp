@@ -6,6 +6,7 @@
 
 #include "audio/audio_services.h"
 #include "audio/image_vars.h"
+#include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"
 #include "gfx/control.h"
@@ -17,7 +18,6 @@
 #include "hires/movie_binding.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_flags.h"
-#include "screens/sea/sailing_scene.h"
 #include "shell/software_cursor.h"
 #include "ships/ship.h"
 #include "terrain/image_vars.h"
@@ -151,7 +151,7 @@ const char* OriginalSailingTooltip(int32_t controlId) { return FindText(kTooltip
 
 bool OriginalSailingSeaAt(int32_t x, int32_t y) {
   uint8_t terrainClass = ReadOriginalTerrainClassAtWorld(x, y, 0);
-  return terrainClass >= kFirstSeaClass && terrainClass <= kLastSeaClass;
+  return terrainClass >= kFirstWaterClass && terrainClass <= kLastWaterClass;
 }
 
 bool OriginalSailingShipAnswerable(OriginalShip* ship) {

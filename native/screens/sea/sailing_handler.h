@@ -50,17 +50,12 @@ constexpr uint8_t kSceneryMountain = 2;
 constexpr uint8_t kSceneryBeach = 4;
 constexpr uint8_t kSceneryTownIcon = 16;
 constexpr uint8_t kSceneryRefusedBit = 2;
-// Terrain classes of the sea.
-constexpr uint8_t kFirstSeaClass = 12;
-constexpr uint8_t kLastSeaClass = 16;
 // Pursuit orders' value and the pursuit's encounter marks.
 constexpr uint32_t kPursuitValue = 127;
 constexpr uint32_t kPursuedMark = 0x40;
 constexpr uint32_t kPursuedCode = 5;
 constexpr uint32_t kEncounterPursued = 0x40;
 constexpr uint32_t kEncounterHailed = 0x100000;
-// Entity flags a steering order sets and clears.
-constexpr uint32_t kShipSteered = 0x1;
 // Beach sites are routed to as pending town 85 and up.
 constexpr int32_t kBeachTownBase = 85;
 
@@ -106,4 +101,4 @@ void FlyOriginalSailingSignal(OriginalUiRoot* root, OriginalControlNode* button,
 // Plays an entry of the click table at the event's pointer.
 void PlayOriginalSailingClick(const OriginalControlEvent* event, int32_t entry);
 // The view switch of this screen: the initializer pending with the fade.
-void RequestOriginalSailingViewSwitch(void (*initializer)(void*));
+void RequestOriginalSailingViewSwitch(uint32_t viewId);

@@ -1,7 +1,7 @@
 // The sailing screen's control presses: the flags and signals with their
 // movies, the log book, the sails, the markers and the leaving buttons.
 #include "audio/image_vars.h"
-#include "entity/world_grid.h"
+#include "frontend/log_book.h"
 #include "gfx/control.h"
 #include "gfx/image_vars.h"
 #include "gfx/ui_root_window.h"
@@ -9,12 +9,12 @@
 #include "screens/sea/sailing_flags.h"
 #include "screens/sea/sailing_handler.h"
 #include "screens/sea/sailing_view.h"
-#include "shell/log_book.h"
 #include "shell/movie_queue.h"
+#include "ships/encounter_assessment.h"
 #include "ships/fleet.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
-#include "ships/encounter_assessment.h"
+#include "ships/ship_contact_chance.h"
 #include "world/image_vars.h"
 
 namespace {

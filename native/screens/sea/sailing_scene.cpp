@@ -1,6 +1,5 @@
 // Drawing the sailing view's sea area: the visible part of the cache, the
 // sea sparkles, the queued entities and the ring around the near town.
-#include "screens/sea/sailing_scene.h"
 
 #include "entity/entity.h"
 #include "entity/world_geometry.h"
@@ -10,8 +9,9 @@
 #include "gfx/draw_state.h"
 #include "gfx/image_vars.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/timestamp_counter.h"
+#include "screens/sea/sailing_effects.h"
 #include "shell/image_vars.h"
+#include "shell/timestamp_counter.h"
 #include "terrain/image_vars.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
@@ -21,8 +21,6 @@ uint8_t g_targetTownIndex = kNoTargetTown;
 namespace {
 
 constexpr DWORD kBackBufferLockFlags = 0x801;  // wait, no system lock
-constexpr uint32_t kEffectClass = 2;
-constexpr uint32_t kSparkleFlag = 0x1;
 constexpr uint8_t kSparkleColours[kSparklePhaseCount] = {185, 200, 205, 202, 198, 193, 187, 180, 176};
 // The cache starts one cell before the camera's cell.
 constexpr int32_t kCacheMargin = 16;
@@ -57,7 +55,7 @@ void PaintSparkles(const DDSURFACEDESC2* back) {
   OriginalEntityClassSlot& effects = g_entityClassSlots[kEffectClass];
   auto* e = static_cast<OriginalEntity*>(effects.head);
   for (uint32_t i = 0; e != nullptr && i < effects.count; ++i, e = static_cast<OriginalEntity*>(e->classNext)) {
-    if ((e->flags & kSparkleFlag) == 0) continue;
+    if ((e->flags & kSailingSparkleFlag) == 0) continue;
     auto phase = static_cast<uint32_t>(reinterpret_cast<OriginalBuildingMarkerEffect*>(e)->lifetime);
     if (phase >= kSparklePhaseCount) continue;  // no colour beyond the last phase
     int32_t x = -1, y = -1;

@@ -1,7 +1,5 @@
-// The sailing view's terrain resources (the 1,200 x 1,200 source surface
-// with the sailing palette, the 30 tile atlases, the water texture) and the
-// draw callback of its sea area: the cache, the sea sparkles, the queued
-// entities and the ring around the selected near town.
+// The draw callback of the sailing view's sea area: the cache, the sea
+// sparkles, the queued entities and the ring around the selected near town.
 #pragma once
 
 #include <cstdint>
@@ -9,36 +7,12 @@
 #include "gfx/ui_root_types.h"
 #include "platform/ddraw_types.h"
 
-constexpr const char* kSailingWaterTexturePath = "gfx/watertextures.bmp";
-constexpr const char* kTerrainAtlasDirectory = "gfx/ss/";
 constexpr uint8_t kNoTargetTown = 255;
 constexpr uint32_t kNearbyEntitySlots = 64;
 // The sparkle colours by phase 0 to 8, and the town ring.
 constexpr uint32_t kSparklePhaseCount = 9;
 constexpr uint8_t kTownRingColour = 58;
 constexpr int32_t kTownRingRadii[2] = {27, 28};
-
-// One palette entry: red | green << 8 | blue << 16, each a byte, flags 0.
-uint32_t PackPaletteEntry(uint32_t red, uint32_t green, uint32_t blue);
-// Packs 256 colours (0x00BBGGRR) into entries, releases g_terrainPalette and
-// makes a new 8-bit palette of all 256 entries, set on the surface when
-// there is one; true when the palette was created.
-bool ReplaceOriginalTerrainPalette(const uint32_t* colours, uint32_t* entries, ShimSurface* surface);
-// The battle colours merged into the sailing palette's colours and
-// entries, attached to the surface.
-bool BuildAndAttachSailingTerrainPalette(ShimSurface* surface);
-
-// Creates the source surface (kept locked for its life) with the sailing
-// palette and loads the atlases, each keyed on index 0; an atlas that does
-// not load leaves its slot null.
-void InitializeSailingTerrainResources(int32_t width, int32_t height);
-// Releases the source surface and the atlases; the palette stays.
-void ReleaseSailingTerrainResources();
-// Loads the water texture into g_terrainTexturePixels; one narrower than
-// 128 pixels or shorter than 16 rows is refused (logged) and leaves it
-// null. True when loaded.
-bool LoadSailingWaterTexture(const char* path);
-void ReleaseSailingWaterTexture();
 
 // The sea area's draw callback (a kind-6 visual): the rectangle is the
 // control's area on the back buffer, right and bottom inclusive.

@@ -36,7 +36,7 @@ SceneryPlacementRecord Decode(const uint8_t* p) {
 }
 
 OriginalSceneryEntity* Place(const SceneryPlacementRecord& r, int32_t index, AnimationBundle* bundle, void* draw) {
-  OriginalEntity* e = AllocateOriginalEntityByClass(kSailingSceneryClass);
+  OriginalEntity* e = AllocateOriginalEntityByClass(kSceneryClass);
   if (e == nullptr) return nullptr;
   auto* s = reinterpret_cast<OriginalSceneryEntity*>(e);
   e->x = static_cast<uint32_t>(r.x);

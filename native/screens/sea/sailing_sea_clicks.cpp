@@ -5,6 +5,7 @@
 
 #include "entity/entity.h"
 #include "entity/image_vars.h"
+#include "entity/unit_heading.h"
 #include "entity/world_geometry.h"
 #include "gfx/draw_state.h"
 #include "gfx/image_vars.h"
@@ -17,7 +18,6 @@
 #include "shell/movie_queue.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
-#include "town/unit_heading.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -35,7 +35,7 @@ void Refuse(const OriginalControlEvent* event) { PlayOriginalSailingClick(event,
 
 // The flagship takes the order's own course; its followers follow it.
 void TakeCourse(OriginalShip* flagship) {
-  flagship->header.flags = (flagship->header.flags | kShipSteered) & ~(kShipSailOverride | kShipHoveTo);
+  flagship->header.flags = (flagship->header.flags | kShipUnderWay) & ~(kShipSailOverride | kShipHoveTo);
   PrepareOriginalFleetFollowerActions(flagship, kShipKindFollow, 1);
 }
 

@@ -10,7 +10,6 @@
 #include "runtime/format.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_flags.h"
-#include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/movie_queue.h"
 #include "ships/image_vars.h"

@@ -5,6 +5,7 @@
 #include "entity/entity_update.h"
 #include "entity/image_vars.h"
 #include "entity/point_distance.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/image_vars.h"
 #include "screens/sea/image_vars.h"
@@ -17,18 +18,14 @@
 #include "ships/ship_update.h"
 #include "ships/ship_visual.h"
 #include "terrain/terrain_source.h"
-#include "town/point_geometry.h"
 
 namespace {
 
-constexpr uint32_t kShipClass = 1;
 constexpr uint32_t kSailingViewMask = 0x2;
 constexpr int32_t kKindSailToTown = 23;
 constexpr uint32_t kKindFollowLeader = 29;
-constexpr uint32_t kShipSailOverride = 0x100;
 constexpr uint8_t kNoSignal = 255;
 constexpr uint8_t kFullSail = 255;
-constexpr uint8_t kFirstWaterClass = 12;
 constexpr int32_t kSpiralFirstStep = 40960;
 constexpr int32_t kSpiralGrowth = 10240;
 constexpr uint8_t kSpiralTurn = 32;

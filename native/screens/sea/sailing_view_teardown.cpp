@@ -4,26 +4,26 @@
 #include "audio/owned_sound.h"
 #include "entity/entity.h"
 #include "entity/world_geometry.h"
+#include "frontend/loading_screen.h"
 #include "gfx/control_destroy.h"
 #include "gfx/image_vars.h"
 #include "platform/lockstep.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_effects.h"
 #include "screens/sea/sailing_flags.h"
-#include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/image_vars.h"
-#include "shell/loading_screen.h"
 #include "ships/image_vars.h"
 #include "terrain/image_vars.h"
 #include "terrain/map_bits.h"
+#include "terrain/sailing_terrain_resources.h"
 #include "world/letters_of_marque.h"
 
 namespace {
 
 constexpr uint8_t kFadeStep = 5;
 constexpr int32_t kMusicFadeStep = 100;
-constexpr uint32_t kEffectAndSceneryClasses = 1u << kSailingEffectClass | 1u << kSailingSceneryClass;
+constexpr uint32_t kEffectAndSceneryClasses = 1u << kEffectClass | 1u << kSceneryClass;
 
 bool AllQuiet() {
   for (OriginalSailingFlagRecord& r : g_sailingFlagRecords)

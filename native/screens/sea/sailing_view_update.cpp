@@ -4,6 +4,7 @@
 #include "entity/entity.h"
 #include "entity/entity_update.h"
 #include "entity/image_vars.h"
+#include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/control.h"
 #include "gfx/control_geometry.h"
@@ -23,7 +24,6 @@
 #include "shell/view.h"
 #include "ships/ship.h"
 #include "ships/ship_actions.h"
-#include "town/point_geometry.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -34,7 +34,6 @@ constexpr uint32_t kKeyDown = 0x8000;
 constexpr int32_t kSteeringStep = 16;
 constexpr uint32_t kStraightAheadFlags = 0x8;
 constexpr int32_t kKindStraightAhead = 0;
-constexpr uint32_t kShipUnderWay = 0x1;
 constexpr uint32_t kShipSteeringCleared = 0x100 | 0x20000;
 constexpr uint32_t kThunderWind = 128;
 constexpr int32_t kEffectAttempts = 5;

@@ -13,6 +13,7 @@
 #include "gfx/ui_root.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
+#include "runtime/image_vars.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"

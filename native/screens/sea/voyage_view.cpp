@@ -6,6 +6,7 @@
 #include "entity/action_tree.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
+#include "frontend/loading_screen.h"
 #include "gfx/control.h"
 #include "gfx/control_destroy.h"
 #include "gfx/font_table.h"
@@ -16,11 +17,9 @@
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/format.h"
-#include "screens/port/front_port_view.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
-#include "shell/loading_screen.h"
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
 #include "shell/software_cursor.h"
@@ -37,7 +36,6 @@ uint16_t g_voyageSpawnTownIndex = kNoVoyageSpawnTown;
 
 namespace {
 
-constexpr uint32_t kShipClass = 1;
 constexpr uint32_t kWaitFlags = 0x8;
 constexpr uint32_t kWaitDepth = 1;
 constexpr int32_t kKindWait = 5;
@@ -125,7 +123,7 @@ void InitializeOriginalVoyageView(void*) {
 
 void UpdateOriginalVoyageView(void*) {
   if (g_voyageUpdateCounter == kVoyageUpdates) {
-    RequestOriginalView(InitializeFrontPortView);
+    RequestOriginalViewById(kViewFrontPort);
     g_activeSimState = kSimStopped;
   }
   ++g_voyageUpdateCounter;

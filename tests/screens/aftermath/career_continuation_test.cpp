@@ -35,7 +35,7 @@ TEST_F(Continuation, FameGivesTheShipItsTypeCannonsShotAndFood) {
   } rows[] = {{999, 5, 2, 2000, 3.0f},     {1000, 5, 2, 2000, 4.0f},    {5000, 4, 4, 4000, 3.0f},
               {24999, 0, 12, 12000, 7.0f}, {25000, 0, 12, 12000, 7.0f}, {4000000000u, 0, 12, 12000, 7.0f}};
   for (const Row& row : rows) {
-    EntityWorld::Reset();
+    TownWorld::Reset();
     Populate(12, 5000, 6000);
     Flagship();
     og_alias_g_playerScoreTotal = row.fame;
@@ -69,7 +69,7 @@ TEST_F(Continuation, TheCrewKeptFollowsLoyaltyOrTheShare) {
               {true, 1499, kSailors * 95 / 100, kGunners * 95 / 100, kMarines * 95 / 100},
               {true, 2000, kSailors, kGunners, kMarines}};
   for (const Row& row : rows) {
-    EntityWorld::Reset();
+    TownWorld::Reset();
     Populate(12, 5000, 6000);
     OldFleet(kSailors, kGunners, kMarines);
     og_alias_g_playerScoreTotal = 10000;
@@ -133,7 +133,7 @@ TEST_F(Continuation, ACargoSlotThatFindsNoRoomIsEmptied) {
 
 TEST_F(Continuation, TheShareVariantsPortraitIsBoundedByThePortraits) {
   for (uint16_t count : {0, 1, 3, 60}) {
-    EntityWorld::Reset();
+    TownWorld::Reset();
     Populate(12, 5000, 6000);
     Flagship();
     g_officerPortraitCount = count;

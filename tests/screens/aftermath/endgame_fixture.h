@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "entity/entity_fixture.h"
 #include "fixtures/endgame_files.h"
 #include "fixtures/startup_menu_files.h"
+#include "frontend/hall_of_fame.h"
+#include "frontend/image_vars.h"
+#include "frontend/startup_menu.h"
 #include "gfx/control.h"
 #include "gfx/control_destroy.h"
 #include "gfx/font_table.h"
@@ -23,23 +25,24 @@
 #include "gfx/sprite_bundle.h"
 #include "gfx/ui_root_window.h"
 #include "os/critical_section.h"
+#include "screens/aftermath/aftermath_registered.h"
 #include "screens/aftermath/image_vars.h"
 #include "screens/port/image_vars.h"
-#include "shell/hall_of_fame.h"
 #include "shell/image_vars.h"
 #include "shell/shell_fixture.h"
-#include "shell/startup_menu.h"
 #include "ships/image_vars.h"
 #include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
 #include "world/post_battle_record.h"
 #include "world/tuning_block.h"
+#include "world/world_fixture.h"
 
 class EndgameTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    EntityWorld::Reset();
+    TownWorld::Reset();
+    RegisterScreensForTest();
     InitializeCriticalSection(OriginalUiCriticalSection());
     saved_context_ = g_uiRenderContext;
     memset(&context_, 0, sizeof context_);
@@ -75,7 +78,8 @@ class EndgameTest : public ShellTest {
     g_endgameOutcomeCode = 0;
     g_trialArrivalReason = 0;
     g_officerPortraitCount = 0;
-    EntityWorld::Reset();
+    TownWorld::Reset();
+    ForgetScreensForTest();
     ShellTest::TearDown();
   }
   static void PutLayout(const std::vector<std::string>& without) {

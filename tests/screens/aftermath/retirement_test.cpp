@@ -7,6 +7,7 @@
 #include <string>
 
 #include "endgame_fixture.h"
+#include "frontend/image_vars.h"
 #include "screens/port/front_port_view.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(Retirement, ResumingRebuildsTheFleetByShareOrLoyaltyOrKeepsItAfterSomeTri
   } rows[] = {{9, 0, 1234},  {108, 0, 1234}, {kEndgameNoShips, 0, 500}, {kEndgameAfterTrial, 2, 500},
               {kEndgameAfterTrial, 1, 77}, {kEndgameAfterTrial, 3, 77}, {kEndgameAfterTrial, 4, 77}};
   for (const Row& row : rows) {
-    EntityWorld::Reset();
+    TownWorld::Reset();
     Flagship()->shipGold = 77;
     g_plunderShareValue = 1234;
     g_trialArrivalReason = row.trialReason;

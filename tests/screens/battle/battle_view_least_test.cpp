@@ -1,19 +1,20 @@
 // The battle view's least form: it clears the pending landing, stops the
 // world and makes the map pending from its first update, once.
+#include "screens/battle/battle_view_least.h"
+
 #include <gtest/gtest.h>
 
-#include "entity/entity_fixture.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
-#include "screens/battle/battle_view_least.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
+#include "world/world_fixture.h"
 
 namespace {
 
-using LeastBattleView = EntityWorld;
+using LeastBattleView = TownWorld;
 
 TEST_F(LeastBattleView, ALandingComesBackToTheMap) {
   g_worldMapFlags = kWorldMapLandingPending | kWorldMapArrived;

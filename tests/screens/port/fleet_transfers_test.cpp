@@ -1,23 +1,24 @@
 // The fleet window's batch moves from a post-battle record to a ship: what
 // one call moves, and when it refuses.
+#include "ships/fleet_transfers.h"
+
 #include <gtest/gtest.h>
 
-#include "entity/entity_fixture.h"
-#include "screens/port/fleet_transfers.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
 #include "world/post_battle_record.h"
 #include "world/tuning_block.h"
+#include "world/world_fixture.h"
 
 namespace {
 
-class FleetTransfers : public EntityWorld {
+class FleetTransfers : public TownWorld {
  protected:
   OriginalPostBattleRecord record{};
   OriginalShip* ship = nullptr;
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     InitializeOriginalShipTypeTables();
     ConstructOriginalPostBattleRecord(&record);
@@ -27,7 +28,7 @@ class FleetTransfers : public EntityWorld {
   void TearDown() override {
     OriginalFunction004204a0(&record, 0);
     OriginalFunction0041f990(&record);
-    EntityWorld::TearDown();
+    TownWorld::TearDown();
   }
   static constexpr uint32_t kHold = 250 * 2048;  // a type-0 ship's hold in load units
 };

@@ -3,17 +3,17 @@
 // counters, the town's pending trial).
 #include <gtest/gtest.h>
 
-#include "entity/entity_fixture.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "screens/port/image_vars.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
+#include "world/world_fixture.h"
 
 namespace {
 
-using FrontPortView = EntityWorld;
+using FrontPortView = TownWorld;
 
 TEST_F(FrontPortView, EnteringSetsTheViewAndAllowsSaving) {
   g_presentationFlags = kPresentationQuitting | kPresentationNoSave | kPresentationSimulationView;

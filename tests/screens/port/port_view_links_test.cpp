@@ -2,7 +2,6 @@
 // request and makes the map pending with the black fade, once.
 #include <gtest/gtest.h>
 
-#include "entity/entity_fixture.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "screens/port/front_port_view.h"
@@ -10,10 +9,11 @@
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
+#include "world/world_fixture.h"
 
 namespace {
 
-using LeastPortVisit = EntityWorld;
+using LeastPortVisit = TownWorld;
 
 TEST_F(LeastPortVisit, TheFirstUpdateSendsThePlayerBackToTheMap) {
   g_worldMapFlags = kWorldMapOpenFleetWindow | kWorldMapZoomed;

@@ -1,12 +1,13 @@
 // The yard and armoury stocks of a town's yearly update: the rates by
 // population band, the ammunition floor and the number of draws.
+#include "world/town_stock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "runtime/random.h"
-#include "screens/port/town_stock.h"
 #include "world/image_vars.h"
 
 namespace {

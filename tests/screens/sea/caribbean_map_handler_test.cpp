@@ -5,7 +5,6 @@
 // at town 0 gives no rest advice, and Start Voyage from a port with goods
 // on the dock warns first.
 #include "entity/world_geometry.h"
-#include "entity/world_grid.h"
 #include "extras/map_pins.h"
 #include "map_fixture.h"
 #include "runtime/arena.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/map_state_writer.h"
+#include "runtime/image_vars.h"
 #include "screens/sea/image_vars.h"
 #include "world/image_vars.h"
 

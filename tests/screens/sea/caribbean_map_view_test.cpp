@@ -4,8 +4,6 @@
 // markers released at teardown.
 #include "map_fixture.h"
 #include "runtime/arena.h"
-#include "screens/aftermath/endgame_view.h"
-#include "screens/aftermath/image_vars.h"
 #include "world/buried_treasure.h"
 #include "world/letters_of_marque.h"
 
@@ -58,7 +56,7 @@ TEST_F(MapView, AnEmptyTownLosesItsShipsButThePlayersAndTownsEightyUpGetNoMarker
   EXPECT_EQ(Marker(14)->markerKind, kMarkerTown);
   ASSERT_NE(Marker(kFlagshipMarkerIndex), nullptr);
   EXPECT_EQ(Marker(kFlagshipMarkerIndex)->header.x, static_cast<uint32_t>(kPortRoyalX));
-  EXPECT_EQ(g_entityClassSlots[kMapMarkerClass].count, 3u) << "the flagship, Port Royal and town 14";
+  EXPECT_EQ(g_entityClassSlots[kSceneryClass].count, 3u) << "the flagship, Port Royal and town 14";
 }
 
 TEST_F(MapView, TreasureMarkersStandAtTheirTownOrBeachRowAndOthersAreSkipped) {
@@ -124,7 +122,7 @@ TEST_F(MapView, LoyaltyZeroEndsTheCareerEvenUnderWay) {
   UpdateOriginalCaribbeanMapView(nullptr);
   EXPECT_TRUE(Queued("gfx/ad/fm/fmloy5.smk"));
   EXPECT_EQ(g_endgameOutcomeCode, 4);
-  EXPECT_EQ(g_pendingViewCallback, InitializeOriginalEndgameView);
+  EXPECT_TRUE(OriginalViewIsPending(kViewEndgame));
   EXPECT_EQ(g_presentationFlags & kPresentationFadedOut, 0u) << "no fade to black";
 }
 
@@ -153,10 +151,10 @@ TEST_F(MapView, TheUpdateWritesTheDateAndTeardownReleasesEveryMarker) {
   UpdateOriginalCaribbeanMapView(nullptr);
   EXPECT_STREQ(Control(1001)->caption, "March 7, 1650");
   EXPECT_GT(og_alias_g_activeEntityCount, 1u);
-  ASSERT_GT(g_entityClassSlots[kMapMarkerClass].count, 0u);
+  ASSERT_GT(g_entityClassSlots[kSceneryClass].count, 0u);
   TeardownOriginalCaribbeanMapView(nullptr);
   g_teardownViewCallback = nullptr;
-  EXPECT_EQ(g_entityClassSlots[kMapMarkerClass].count, 0u);
+  EXPECT_EQ(g_entityClassSlots[kSceneryClass].count, 0u);
   EXPECT_EQ(g_caribbeanMapSprites, nullptr);
   EXPECT_EQ(g_mapAnimationBundle, nullptr);
   EXPECT_EQ(g_currentUiRoot, nullptr);

@@ -2,22 +2,23 @@
 // and 30 atlases load through the game's loaders, and a whole cache of
 // 37 x 37 cells composed around a demo town's coast from the demo chunks leaves no
 // pixel unwritten, showing both the shaded sea and the land tiles.
+#include "demo_sailing_terrain.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
 
 #include "demo_map_bits.h"
-#include "demo_sailing_terrain.h"
 #include "demo_world.h"
 #include "entity/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/arena.h"
 #include "sailing_fixture.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/sailing_scene.h"
 #include "shell/heading_tables.h"
 #include "terrain/image_vars.h"
 #include "terrain/map_bits.h"
+#include "terrain/sailing_terrain_resources.h"
 
 namespace {
 

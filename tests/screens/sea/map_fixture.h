@@ -16,7 +16,6 @@
 #include "entity/action_tree.h"
 #include "entity/draw_queue.h"
 #include "entity/entity.h"
-#include "entity/entity_fixture.h"
 #include "entity/image_vars.h"
 #include "fixtures/demo_map_controls.h"
 #include "fixtures/map_files.h"
@@ -34,6 +33,7 @@
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
+#include "screens/sea/sea_registered.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/shell_fixture.h"
@@ -44,6 +44,7 @@
 #include "world/image_vars.h"
 #include "world/post_battle_record.h"
 #include "world/tuning_block.h"
+#include "world/world_fixture.h"
 
 class MapTest : public ShellTest {
  protected:
@@ -53,7 +54,8 @@ class MapTest : public ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
-    EntityWorld::Reset();
+    TownWorld::Reset();
+    RegisterSeaForTest();
     InitializeCriticalSection(OriginalUiCriticalSection());
     saved_context_ = g_uiRenderContext;
     memset(&context_, 0, sizeof context_);
@@ -109,7 +111,8 @@ class MapTest : public ShellTest {
     // test may draw them.
     ResetOriginalViewQueueCount(&og_ext_g_interactiveDrawQueue);
     ResetOriginalViewQueueCount(&og_ext_g_backgroundDrawQueue);
-    EntityWorld::Reset();
+    TownWorld::Reset();
+    ForgetSeaForTest();
     ShellTest::TearDown();
   }
 
@@ -151,8 +154,8 @@ class MapTest : public ShellTest {
   }
   // The markers by index.
   static OriginalSceneryEntity* Marker(int32_t index) {
-    auto* e = static_cast<OriginalEntity*>(g_entityClassSlots[kMapMarkerClass].head);
-    for (uint32_t i = 0; i < g_entityClassSlots[kMapMarkerClass].count && e != nullptr;
+    auto* e = static_cast<OriginalEntity*>(g_entityClassSlots[kSceneryClass].head);
+    for (uint32_t i = 0; i < g_entityClassSlots[kSceneryClass].count && e != nullptr;
          ++i, e = static_cast<OriginalEntity*>(e->classNext))
       if (reinterpret_cast<OriginalSceneryEntity*>(e)->markerIndex == index)
         return reinterpret_cast<OriginalSceneryEntity*>(e);

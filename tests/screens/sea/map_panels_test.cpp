@@ -2,12 +2,11 @@
 // (dock, cruise and anchor, the beach landing, the close box), the choice
 // after an ended cruise that must be made, the dock warning's texts and its
 // fee, and the ships left in dock until one remains and sails.
+#include "screens/sea/map_panels.h"
+
 #include "entity/action_tree.h"
 #include "map_fixture.h"
-#include "screens/battle/battle_view_least.h"
-#include "screens/port/front_port_strings.h"
-#include "screens/port/front_port_view.h"
-#include "screens/sea/map_panels.h"
+#include "screens/sea/front_port_strings.h"
 #include "ships/fleet.h"
 #include "ships/ship_actions.h"
 #include "ships/ship_type_tables.h"
@@ -87,7 +86,7 @@ TEST_F(MapPanels, DockInPortFadesToThePortAndCruiseAndAnchorExcludeEachOther) {
   ActivateOriginalControlRoot(g_mapOnArrivalRoot, kPlaceLayout);
   g_worldMapFlags |= kWorldMapLandingPending;
   SendTo(g_mapOnArrivalRoot, kUiEventPressed, kArrivalDockControl);
-  EXPECT_EQ(g_pendingViewCallback, InitializeFrontPortView);
+  EXPECT_TRUE(OriginalViewIsPending(kViewFrontPort));
   EXPECT_TRUE(BlackFadeToward());
   EXPECT_EQ(g_worldMapFlags & kWorldMapLandingPending, 0u);
   EXPECT_TRUE(MapHasHandler());
@@ -141,7 +140,7 @@ TEST_F(MapPanels, LandingAtTheBeachHoldsTheWholeFleetOnTheTownsBeachPoint) {
     EXPECT_EQ(static_cast<int32_t>(current->value), 22);
   }
   EXPECT_NE(flagship_->header.flags & kShipInPort, 0u);
-  EXPECT_EQ(g_pendingViewCallback, InitializeBattleScreenView);
+  EXPECT_TRUE(OriginalViewIsPending(kViewBattle));
   EXPECT_NE(g_worldMapFlags & kWorldMapLandingPending, 0u);
   EXPECT_EQ(g_worldMapFlags & kWorldMapVoyage, 0u);
   EXPECT_FALSE(IsOpen(g_mapOnArrivalRoot));
@@ -249,7 +248,7 @@ TEST_F(MapPanels, GoToFleetScreenOpensThePortOnTheFleetWindow) {
     g_presentationFlags |= kPresentationLandingSitePort;
     ActivateOriginalControlRoot(root, kPlaceCentred);
     SendTo(root, kUiEventReleased, root == g_dockWarningRoot ? kDockFleetScreenControl : kShipsFleetScreenControl);
-    EXPECT_EQ(g_pendingViewCallback, InitializeFrontPortView);
+    EXPECT_TRUE(OriginalViewIsPending(kViewFrontPort));
     EXPECT_NE(g_worldMapFlags & kWorldMapOpenFleetWindow, 0u);
     EXPECT_EQ(g_presentationFlags & kPresentationLandingSitePort, 0u);
     EXPECT_TRUE(MapHasHandler());

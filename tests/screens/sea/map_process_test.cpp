@@ -21,13 +21,15 @@
 #include <vector>
 
 #include "../../app/child_game_driver.h"
-#include "new_game_request.h"
 #include "entity/action_tree.h"
+#include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"
 #include "fixtures/demo_map_controls.h"
+#include "frontend/new_game.h"
 #include "gfx/golden_image.h"
 #include "gfx/ui_root_window.h"
+#include "new_game_request.h"
 #include "platform/display_chain_fixture.h"
 #include "platform/frame_dump.h"
 #include "platform/window_messages.h"
@@ -35,7 +37,6 @@
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
-#include "shell/new_game.h"
 #include "shell/palette_transition.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
@@ -127,7 +128,7 @@ void Drive(std::string) {
   MoveTo(760, 580);
   RequestDemoNewGame(kStartYear, kStartTown);
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
-  ReferenceLog("map e2e: map open, %u town markers", g_entityClassSlots[kMapMarkerClass].count);
+  ReferenceLog("map e2e: map open, %u town markers", g_entityClassSlots[kSceneryClass].count);
   SDL_Delay(4 * kSettleMs);
   PresentDumpFrame(kSettledDump);
   Point start = FlagshipOnScreen();

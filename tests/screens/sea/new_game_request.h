@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "frontend/new_game.h"
+#include "frontend/starting_ship.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
-#include "shell/new_game.h"
 #include "shell/palette_transition.h"
 
 inline void RequestDemoNewGame(int16_t year, uint8_t town) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "entity/entity_fixture.h"
 #include "gfx/control_destroy.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
@@ -17,19 +16,22 @@
 #include "runtime/random.h"
 #include "screens/sea/image_vars.h"
 #include "screens/sea/offer_popup.h"
+#include "screens/sea/sea_registered.h"
 #include "shell/image_vars.h"
 #include "ships/encounter_machine.h"
 #include "ships/fleet.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
 #include "world/tuning_block.h"
+#include "world/world_fixture.h"
 
 namespace {
 
-class OfferPopups : public EntityWorld {
+class OfferPopups : public TownWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownWorld::SetUp();
+    RegisterSeaForTest();
     InitializeOriginalGameplayTuningDefaults();
     InitializeCriticalSection(OriginalUiCriticalSection());
     g_pendingViewCallback = nullptr;
@@ -51,7 +53,8 @@ class OfferPopups : public EntityWorld {
     g_pendingViewCallback = nullptr;
     g_presentationFlags = 0;
     g_activeSimState = 0;
-    EntityWorld::TearDown();
+    ForgetSeaForTest();
+    TownWorld::TearDown();
   }
   static OriginalUiRoot* Window(OriginalControlHandler handler, std::vector<int32_t> ids) {
     std::vector<OriginalControlNode> children(ids.size());

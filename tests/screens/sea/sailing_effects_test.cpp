@@ -43,7 +43,7 @@ class SailingEffects : public SailingViewTest {
     int32_t column = ((x - g_terrainSourceLeft) >> 6) / 40 + 8, row = ((y - g_terrainSourceTop) >> 6) / 40 + 8;
     source_[static_cast<size_t>(row) * kSide + column] = 0;
   }
-  static uint32_t Effects() { return g_entityClassSlots[kSailingEffectClass].count; }
+  static uint32_t Effects() { return g_entityClassSlots[kEffectClass].count; }
   static OriginalEntity* FirstEffect() { return static_cast<OriginalEntity*>(g_entityClassSlots[2].head); }
 
   static constexpr uint32_t kSide = 1200;
@@ -118,14 +118,14 @@ TEST_F(SailingEffects, EffectsSpawnOnlyOnTheirWater) {
     bool animations;
   } cases[] = {{-1, false, false}, {255, false, false}, {13, true, false}, {16, true, false}, {12, true, true}};
   for (const Case& c : cases) {
-    ReleaseOriginalEntitiesByClassMask(1u << kSailingEffectClass);
+    ReleaseOriginalEntitiesByClassMask(1u << kEffectClass);
     source_.assign(source_.size(), kLandPixel);
     Window(kSeaX - 1500000, kSeaY - 1500000);
     if (c.terrainClass == 255) Window(0, 0);
     if (c.terrainClass >= 12 && c.terrainClass <= 16) Fill(static_cast<uint8_t>(c.terrainClass));
     for (int i = 0; i < 20; ++i) CreateOriginalSailingPixelEffect();
     EXPECT_EQ(Effects() > 0, c.sparkles) << c.terrainClass;
-    ReleaseOriginalEntitiesByClassMask(1u << kSailingEffectClass);
+    ReleaseOriginalEntitiesByClassMask(1u << kEffectClass);
     for (int i = 0; i < 20; ++i) CreateOriginalSailingAnimationEffect();
     EXPECT_EQ(Effects() > 0, c.animations) << c.terrainClass;
     for (OriginalEntity* e = FirstEffect(); e != nullptr && c.animations; e = nullptr) {
@@ -154,8 +154,8 @@ class SailingScenery : public SailingViewTest {
  protected:
   static std::vector<OriginalSceneryEntity*> Scenery() {
     std::vector<OriginalSceneryEntity*> out;
-    auto* e = static_cast<OriginalEntity*>(g_entityClassSlots[kSailingSceneryClass].head);
-    for (uint32_t i = 0; i < g_entityClassSlots[kSailingSceneryClass].count && e != nullptr;
+    auto* e = static_cast<OriginalEntity*>(g_entityClassSlots[kSceneryClass].head);
+    for (uint32_t i = 0; i < g_entityClassSlots[kSceneryClass].count && e != nullptr;
          ++i, e = static_cast<OriginalEntity*>(e->classNext))
       out.insert(out.begin(), reinterpret_cast<OriginalSceneryEntity*>(e));  // newest first
     return out;

@@ -13,10 +13,12 @@
 #include "platform/object_pool.h"
 #include "platform/shim_create.h"
 #include "shell/image_vars.h"
+#include "terrain/terrain_registered.h"
 
 class SailingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterTerrainForTest();
     PlatformPoolReset();
     InitializeOriginalSurfaceLock();
     void* out = nullptr;
@@ -30,6 +32,7 @@ class SailingTest : public ::testing::Test {
     ClearOriginalGraphicsDevice714870();
     g_directDrawDevice = nullptr;
     PlatformPoolReset();
+    ForgetTerrainForTest();
   }
 
   ShimSurface* Surface(DWORD width, DWORD height) { return CreateTestSurface(g_directDrawDevice, width, height); }

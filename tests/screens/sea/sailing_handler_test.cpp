@@ -4,15 +4,13 @@
 // confirmation's offer, the twelve leaving requests and the shared
 // confirmation's "Yes" and "No".
 #include "entity/point_distance.h"
-#include "screens/battle/leaving_confirm.h"
-#include "screens/port/front_port_view.h"
+#include "sailing_screen_fixture.h"
 #include "screens/sea/caribbean_map_view.h"
-#include "screens/battle/battle_view_least.h"
+#include "screens/sea/leaving_confirm.h"
 #include "screens/sea/sailing_view.h"
 #include "shell/view.h"
-#include "sailing_screen_fixture.h"
+#include "ships/battle_update.h"
 #include "ships/ship_actions.h"
-#include "ships/ship_update_links.h"
 
 namespace {
 
@@ -51,7 +49,7 @@ TEST_F(SailingHandler, ALeftClickOnOpenSeaSteersTowardTheClickedSide) {
   OriginalEntityActionNode* node = Current(flagship_);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->callback, reinterpret_cast<void*>(&RunOriginalShipAction004c5cc0));
-  EXPECT_NE(flagship_->header.flags & kShipSteered, 0u);
+  EXPECT_NE(flagship_->header.flags & kShipUnderWay, 0u);
   EXPECT_EQ(g_navigationRecords[kHeadingMarkerRecord].targetHeading, 64);
   EXPECT_TRUE(Shown(static_cast<OriginalControlNode*>(g_navigationRecords[kHeadingMarkerRecord].control)));
   PressScreen(kSeaAreaControl, kCentreX, kCentreY + 100);
@@ -189,13 +187,13 @@ TEST_F(SailingHandler, TheArrivalPanelDocksLandsOrAnchors) {
   EXPECT_STREQ(TextOf(g_arrivalPopupRoot, 1), g_townNames[kTown]);
   EXPECT_EQ(g_activeSimState, kSimStopped) << "the view is suspended";
   SendTo(g_arrivalPopupRoot, HandleOriginalSailingOnArrival004be700, kUiEventReleased, 2);
-  EXPECT_EQ(g_pendingViewCallback, &InitializeFrontPortView);
+  EXPECT_TRUE(OriginalViewIsPending(kViewFrontPort));
   EXPECT_NE(flagship_->header.flags & kShipInPort, 0u);
   EXPECT_NE(g_presentationFlags & kPresentationFadedOut, 0u);
 
   open();
   SendTo(g_arrivalPopupRoot, HandleOriginalSailingOnArrival004be700, kUiEventReleased, 4);
-  EXPECT_EQ(g_pendingViewCallback, &InitializeBattleScreenView);
+  EXPECT_TRUE(OriginalViewIsPending(kViewBattle));
   EXPECT_NE(g_worldMapFlags & kWorldMapLandingPending, 0u);
   EXPECT_EQ(ShipX(follower), 4000);
   EXPECT_EQ(ShipY(follower), 5000);
@@ -225,7 +223,7 @@ TEST_F(SailingHandler, SurrenderIsOfferedOnlyWithAFleetNearAndNotInPort) {
   // distance of the other fleet (0 none), in port, "Yes"/"No" offered
   const Row rows[] = {{0, false, false}, {491520, false, false}, {491000, false, true}, {491000, true, false}};
   for (const Row& r : rows) {
-    EntityWorld::Reset();
+    TownWorld::Reset();
     flagship_ = CreateOriginalShip(3, kAllegiancePlayer);
     SetOriginalPrimaryShip(flagship_);
     flagship_->header.x = 10000000, flagship_->header.y = 10000000;
@@ -286,8 +284,10 @@ TEST_F(SailingHandler, YesOnTheConfirmationMakesTheRequestedViewPendingWithTheFa
     OriginalViewCallback* initializer;
   };
   // destination view, the initializer made pending
-  const Row rows[] = {{1, InitializeCaribbeanMapView}, {2, InitializeSailingView}, {4, InitializeBattleScreenView},
-                      {32, InitializeFrontPortView}};
+  const Row rows[] = {{1, InitializeCaribbeanMapView},
+                      {2, InitializeSailingView},
+                      {4, OriginalViewInitializer(kViewBattle)},
+                      {32, OriginalViewInitializer(kViewFrontPort)}};
   for (const Row& r : rows) {
     g_pendingViewCallback = nullptr;
     g_presentationFlags &= ~kPresentationFadedOut;

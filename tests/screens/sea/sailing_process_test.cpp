@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "../../app/child_game_driver.h"
-#include "new_game_request.h"
 #include "entity/image_vars.h"
+#include "frontend/new_game.h"
 #include "gfx/image_vars.h"
+#include "new_game_request.h"
 #include "platform/window_messages.h"
 #include "runtime/log.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
-#include "shell/new_game.h"
 #include "shell/palette_transition.h"
 #include "shell/view.h"
 #include "ships/image_vars.h"

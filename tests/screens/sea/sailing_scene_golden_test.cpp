@@ -78,8 +78,8 @@ TEST_F(SailingSceneGolden, TheSceneAtAFixedCameraMatchesTheGoldenImage) {
   og_pack_g_currentEntityCadence = 64;
   for (int i = 0; i < 60; ++i) CreateOriginalSailingPixelEffect();
   for (int i = 0; i < 12; ++i) CreateOriginalSailingAnimationEffect();
-  ASSERT_GT(g_entityClassSlots[kSailingEffectClass].count, 0u);
-  ASSERT_GT(g_entityClassSlots[kSailingSceneryClass].count, 0u) << "the demo scenery";
+  ASSERT_GT(g_entityClassSlots[kEffectClass].count, 0u);
+  ASSERT_GT(g_entityClassSlots[kSceneryClass].count, 0u) << "the demo scenery";
 
   g_activeSimState = kSimStopped;  // queue what is there, move nothing
   ResetOriginalViewQueueCount(&og_ext_g_interactiveDrawQueue);

@@ -16,7 +16,6 @@
 #include "os/clock.h"
 #include "sailing_fixture.h"
 #include "screens/sea/image_vars.h"
-#include "screens/sea/sailing_scene.h"
 #include "terrain/image_vars.h"
 #include "world/image_vars.h"
 

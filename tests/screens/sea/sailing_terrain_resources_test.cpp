@@ -2,6 +2,8 @@
 // sailing palette, the atlases keyed on 0 (a missing or overlong one left
 // null), their release with the palette kept; the palette's merge of the
 // battle colours and its replacement; the water texture's size check.
+#include "terrain/sailing_terrain_resources.h"
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -10,11 +12,10 @@
 
 #include "fixtures/sailing_terrain_writer.h"
 #include "platform/test_log.h"
-#include "screens/sea/image_vars.h"
-#include "screens/sea/sailing_scene.h"
 #include "sailing_fixture.h"
+#include "screens/sea/image_vars.h"
+#include "terrain/battle_colours.h"
 #include "terrain/image_vars.h"
-#include "town/battle_colours.h"
 
 namespace {
 

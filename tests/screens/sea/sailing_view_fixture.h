@@ -12,7 +12,6 @@
 #include <string>
 
 #include "entity/entity.h"
-#include "entity/entity_fixture.h"
 #include "entity/image_vars.h"
 #include "fixtures/glyph_font_writer.h"
 #include "fixtures/sailing_view_files.h"
@@ -29,8 +28,8 @@
 #include "screens/sea/image_vars.h"
 #include "screens/sea/sailing_effects.h"
 #include "screens/sea/sailing_flags.h"
-#include "screens/sea/sailing_scene.h"
 #include "screens/sea/sailing_view.h"
+#include "screens/sea/sea_registered.h"
 #include "shell/heading_tables.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
@@ -41,6 +40,7 @@
 #include "terrain/image_vars.h"
 #include "world/image_vars.h"
 #include "world/tuning_block.h"
+#include "world/world_fixture.h"
 
 class SailingViewTest : public ShellTest {
  protected:
@@ -48,7 +48,8 @@ class SailingViewTest : public ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
-    EntityWorld::Reset();
+    TownWorld::Reset();
+    RegisterSeaForTest();
     InitializeCriticalSection(OriginalUiCriticalSection());
     saved_context_ = g_uiRenderContext;
     memset(&context_, 0, sizeof context_);
@@ -87,7 +88,8 @@ class SailingViewTest : public ShellTest {
     memset(g_keyDown, 0, sizeof g_keyDown);
     memset(g_keyLatch, 0, sizeof g_keyLatch);
     ResetOriginalMovieRequests(1);
-    EntityWorld::Reset();
+    TownWorld::Reset();
+    ForgetSeaForTest();
     ShellTest::TearDown();
   }
 

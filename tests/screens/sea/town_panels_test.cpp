@@ -2,10 +2,11 @@
 // town and of a discovered one showing only the values it has, the label
 // of a treasure, and the town list of populated towns only, whose rows stay
 // single however often it opens, and whose pick highlights the marker.
+#include "screens/sea/town_panels.h"
+
 #include "entity/entity.h"
 #include "map_fixture.h"
-#include "screens/port/front_port_strings.h"
-#include "screens/sea/town_panels.h"
+#include "screens/sea/front_port_strings.h"
 #include "world/buried_treasure.h"
 
 namespace {

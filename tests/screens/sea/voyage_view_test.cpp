@@ -4,12 +4,12 @@
 // released and a wait in its place, saving is refused,
 // and the port becomes pending after the 256th update and never again,
 // with or without the layout file.
+#include "screens/sea/voyage_view.h"
+
 #include <sys/stat.h>
 
 #include "fixtures/voyage_files.h"
 #include "map_fixture.h"
-#include "screens/port/front_port_view.h"
-#include "screens/sea/voyage_view.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST_F(VoyageView, ThePortIsRequestedAfterThe256thUpdateOnceWithOrWithoutTheLayo
     EXPECT_EQ(g_pendingViewCallback, nullptr) << "256 updates shown";
     g_presentationFlags &= ~kPresentationFadedOut;
     UpdateOriginalVoyageView(nullptr);
-    EXPECT_EQ(g_pendingViewCallback, InitializeFrontPortView);
+    EXPECT_TRUE(OriginalViewIsPending(kViewFrontPort));
     EXPECT_NE(g_presentationFlags & kPresentationFadedOut, 0u);
     EXPECT_EQ(g_activeSimState, kSimStopped);
     g_pendingViewCallback = nullptr;

@@ -30,6 +30,7 @@ class FiringBattle : public ShipWorld {
     ReleaseAllOriginalAttachedAnimations();
     ResetOriginalMovieRequests(1);
     SetOriginalPrimaryShip(nullptr);
+    ForgetSpies();
     ShipWorld::TearDown();
   }
 

@@ -1,6 +1,5 @@
-// Spies in place of the services the firing and the impacts call (the
-// whole of ships/ship_contact_links.cpp and ships/ship_firing_links.cpp in
-// this program): every sound and projectile is noted.
+// Spies registered in place of the sounds and the shots at the land the
+// firing and the impacts make: every sound and projectile is noted.
 #pragma once
 
 #include <cstdint>
@@ -22,4 +21,7 @@ struct BattleSpies {
   std::vector<Projectile> projectiles;
 };
 BattleSpies& Spies();
+// Empties the notes and stands the spies in.
 void ResetSpies();
+// Puts the game's own calls back.
+void ForgetSpies();

@@ -1,14 +1,11 @@
 #include "contact_spies.h"
 
-#include "ships/impact_carriers.h"
-#include "ships/ship_contact_links.h"
+#include "ships/ship_contact_hooks.h"
 
 ContactSpies& Spies() {
   static ContactSpies spies;
   return spies;
 }
-
-void ResetSpies() { Spies() = ContactSpies{}; }
 
 namespace {
 
@@ -17,21 +14,30 @@ void Note(const std::string& call, OriginalShip* ship) {
   Spies().callShips.push_back(ship);
 }
 
-}  // namespace
-
-void ApplyOriginalShipSideImpact(OriginalShip* ship, uint32_t group, uint32_t, uint32_t amount, bool markHit) {
+void SpySideImpact(OriginalShip* ship, uint32_t group, uint32_t, uint32_t amount, bool markHit) {
   Spies().impacts.push_back({ship, group, amount, markHit});
 }
 
-OriginalShipLinkedRecord* TransferOriginalShipStateAndRelease(OriginalShip* ship, OriginalShip* boat) {
+OriginalShipLinkedRecord* SpyTransfer(OriginalShip* ship, OriginalShip* boat) {
   Note("transfer", ship);
   Note("boat", boat);
   return nullptr;
 }
 
-void* RequestOriginalEntitySound(void*, int32_t entry, OriginalEntity* entity, int32_t, int32_t, int32_t) {
+void* SpySound(void*, int32_t entry, OriginalEntity* entity, int32_t, int32_t, int32_t) {
   Note("sound " + std::to_string(entry), reinterpret_cast<OriginalShip*>(entity));
   return nullptr;
 }
 
-void* FindOriginalPlayingSoundSlot(void*, int32_t) { return nullptr; }
+void* NoPlayingSound(void*, int32_t) { return nullptr; }
+
+constexpr ShipContactHooks kSpyHooks = {SpySound, NoPlayingSound, SpySideImpact, SpyTransfer};
+
+}  // namespace
+
+void ResetSpies() {
+  Spies() = ContactSpies{};
+  SetShipContactHooksForTest(&kSpyHooks);
+}
+
+void ForgetSpies() { SetShipContactHooksForTest(nullptr); }

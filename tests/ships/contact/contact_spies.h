@@ -1,7 +1,7 @@
-// Spies in place of the services a ship contact calls (the whole of
-// ships/ship_contact_links.cpp, the boat transfer and the sounds, and the
-// side impact): each call is noted in order. The partners' panels and
-// boarding are the real ones; the test reads them back.
+// Spies registered in place of the calls a ship contact makes (the boat
+// transfer, the sounds and the side impact): each call is noted in order.
+// The partners' panels and boarding are the real ones; the test reads them
+// back.
 #pragma once
 
 #include <cstdint>
@@ -22,4 +22,7 @@ struct ContactSpies {
   std::vector<OriginalShip*> callShips;
 };
 ContactSpies& Spies();
+// Empties the notes and stands the spies in.
 void ResetSpies();
+// Puts the game's own calls back.
+void ForgetSpies();

@@ -10,22 +10,22 @@
 #include <vector>
 
 #include "contact_spies.h"
-#include "entity/entity_fixture.h"
+#include "entity/object_panels.h"
+#include "gfx/control_destroy.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
+#include "gfx/ui_root.h"
 #include "runtime/random.h"
+#include "shell/movie_queue.h"
 #include "ships/ship.h"
 #include "ships/ship_action_nodes.h"
 #include "ships/ship_motion.h"
 #include "ships/ship_panels.h"
 #include "ships/ship_partners.h"
-#include "gfx/control_destroy.h"
-#include "gfx/ui_root.h"
-#include "town/object_panels.h"
-#include "shell/movie_queue.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_source.h"
 #include "world/tuning_block.h"
+#include "world/world_fixture.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ constexpr uint8_t kReef = 120;   // class 6
 
 // A battle terrain window over the first 163,840 units of each axis, 256
 // units a pixel, all deep water until painted.
-class Contact : public EntityWorld {
+class Contact : public TownWorld {
  protected:
   void SetUp() override {
-    EntityWorld::SetUp();
+    TownWorld::SetUp();
     InitializeOriginalGameplayTuningDefaults();
     ResetSpies();
     for (int h = 0; h < 320; ++h) sine_[h] = static_cast<int32_t>(std::lround(32768 * std::sin(h * M_PI / 128)));  // exact on the axes
@@ -68,7 +68,8 @@ class Contact : public EntityWorld {
     g_sinCosineTable = savedSine_;
     g_activeViewId = 0;
     ResetOriginalMovieRequests(0);
-    EntityWorld::TearDown();
+    ForgetSpies();
+    TownWorld::TearDown();
   }
   OriginalUiRoot* panelRoot_ = nullptr;
   OriginalUiRoot* savedUiRoot_ = nullptr;

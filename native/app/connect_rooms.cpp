@@ -1,0 +1,190 @@
+// The wiring of the rooms: each lower room that calls a higher service gets
+// it here, at the first step of WinMain, before any of them runs.
+#include "app/game_threads.h"
+#include "app/startup.h"
+#include "entity/callback_table.h"
+#include "entity/camera.h"
+#include "entity/draw_queue.h"
+#include "entity/effects.h"
+#include "entity/entity_render.h"
+#include "entity/world_services.h"
+#include "extras/map_pins.h"
+#include "frontend/credits.h"
+#include "frontend/game_assets.h"
+#include "frontend/log_book.h"
+#include "frontend/startup_menu.h"
+#include "gfx/pointer_input.h"
+#include "gfx/pointer_worker.h"
+#include "gfx/presentation_flags.h"
+#include "gfx/text_edit.h"
+#include "hires/classic_draws.h"
+#include "hires/shadow_cursor.h"
+#include "hires/ui_geometry.h"
+#include "platform/replay/replay_start.h"
+#include "platform/view_transition.h"
+#include "runtime/file_entries.h"
+#include "runtime/game_thread_start.h"
+#include "runtime/replay/replay.h"
+#include "save/save_blocks.h"
+#include "save/save_guard.h"
+#include "screens/aftermath/endgame_view.h"
+#include "screens/aftermath/trial_view.h"
+#include "screens/aftermath/victory_view_least.h"
+#include "screens/battle/battle_camera.h"
+#include "screens/battle/battle_links.h"
+#include "screens/battle/battle_view_least.h"
+#include "screens/battle/shortcut_ships.h"
+#include "screens/port/front_port_view.h"
+#include "screens/port/governor_movie.h"
+#include "screens/sea/caribbean_map_handler.h"
+#include "screens/sea/caribbean_map_scene.h"
+#include "screens/sea/caribbean_map_state.h"
+#include "screens/sea/caribbean_map_view.h"
+#include "screens/sea/sailing_effects.h"
+#include "screens/sea/sailing_flags.h"
+#include "screens/sea/sailing_handler.h"
+#include "screens/sea/sailing_view.h"
+#include "screens/sea/voyage_view.h"
+#include "shell/main_loop.h"
+#include "shell/movie_queue.h"
+#include "shell/palette_worker.h"
+#include "shell/shortcuts.h"
+#include "shell/software_cursor.h"
+#include "shell/view.h"
+#include "ships/fleet_supplies.h"
+#include "ships/mission_spawn.h"
+#include "ships/npc_fleets.h"
+#include "ships/port_site.h"
+#include "ships/ship_arrival.h"
+#include "ships/ship_callbacks.h"
+#include "ships/ship_rearm.h"
+#include "ships/ship_scene_services.h"
+#include "ships/ship_snapshot.h"
+#include "ships/ship_stores.h"
+#include "terrain/battle_render.h"
+#include "terrain/sailing_cells.h"
+#include "terrain/terrain_contact.h"
+#include "terrain/terrain_queries.h"
+#include "terrain/view_caches.h"
+#include "town/land_battle_links.h"
+#include "town/town_callbacks.h"
+#include "town/unit.h"
+#include "world/economy_tables.h"
+#include "world/fleet_walk.h"
+#include "world/game_clock.h"
+#include "world/port_wait.h"
+#include "world/ship_port_relation.h"
+#include "world/town_damage.h"
+#include "world/tuning_block.h"
+#include "world/wind.h"
+#include "world/world_services.h"
+
+namespace {
+
+// The map pins' wrappers pass through to the map's handler and render.
+void ConnectMapPins() { SetMapPinsClassic({HandleOriginalCaribbeanMapScreen, RenderQueuedEntitiesToBackbuffer}); }
+
+// Each owner's slots of the entity callback table (checked once the log
+// is open: CheckOriginalEntityCallbackTable).
+void RegisterEntityCallbacks() {
+  RegisterOriginalEffectCallbacks();
+  RegisterOriginalShipCallbacks();
+  RegisterOriginalTownCallbacks();
+  RegisterOriginalSailingEffectCallbacks();
+  RegisterOriginalCaribbeanMapCallbacks();
+}
+
+// The wind, the terrain and the battle camera the entity system asks for.
+void ConnectEntity() {
+  SetEntityWorldServices({SampleOriginalWindAtWorld, RefreshOriginalEntityTerrainContact, OriginalTerrainOffsetAtWorld,
+                          UpdateWorldViewCaches, ConstrainOriginalBattleCamera, MoveOriginalBattleCamera});
+}
+
+// The world's steps, its own and the ships', and what else it asks of the
+// ships.
+void ConnectWorld() {
+  SetWorldStepServices(
+      {AdvanceOriginalWindGrid, SelectOriginalWindBank, UpdateOriginalFleetFoodSupplyTick,
+       UpdateOriginalFleetFreshWaterSupplyTick, UpdateOriginalFleetProvisionReserves, UpdateOriginalFleetRumSupply,
+       ApplyOriginalFleetStarvationConsequences, UpdateOriginalFleetMarkerGroupAllotment,
+       StartOriginalTownTrialSequence, UpdateOriginalShipPortRelationStatus, RefreshOriginalShipField47c,
+       SyncOriginalTownTempRecordFile, RearmOriginalTownStationedShip, InitializeOriginalEconomyRelationTable,
+       InvokeOriginalBoundedIndexHandler, SpawnOriginalArrivingShip, SpawnOriginalTownShipTypeFleet});
+  SetWorldShipServices({SpawnOriginalMissionGroupShips, RunOriginalTownScheduledReinforcements,
+                        LoadOriginalShipSnapshotFile, ReleaseOriginalPortSiteLinkedEntities});
+}
+
+// The sea screens' and the town scene's services the ships ask for.
+void ConnectShips() {
+  SetShipSceneServices({.openLeavingConfirmation = OpenOriginalLeavingConfirmation,
+                        .mapSailingTransition = UpdateOriginalCaribbeanMapSailingTransition,
+                        .createUnitFromProfile = CreateOriginalUnitFromProfile,
+                        .landPartyAshore = QueryOriginalPositiveStateWords6ddab6});
+}
+
+// Every view that a room below its screen asks for by id.
+void RegisterViews() {
+  RegisterOriginalView(kViewCaribbeanMap, InitializeCaribbeanMapView);
+  RegisterOriginalView(kViewSailing, InitializeSailingView);
+  RegisterOriginalView(kViewBattle, InitializeBattleScreenView);
+  RegisterOriginalView(kViewFrontPort, InitializeFrontPortView);
+  RegisterOriginalView(kViewCredits, InitializeCreditsView);
+  RegisterOriginalView(kViewVictory, InitializeOriginalVictoryView);
+  RegisterOriginalView(kViewTrial, InitializeOriginalTrialView);
+  RegisterOriginalView(kViewStartupMenu, UpdateEndGameTransition);
+  RegisterOriginalView(kViewEndgame, InitializeOriginalEndgameView);
+  RegisterOriginalView(kViewVoyage, InitializeOriginalVoyageView);
+}
+
+// What the shell's loop, shortcuts and movie worker run of the rooms above.
+void ConnectShell() {
+  SetGameLoopServices({InitializeOriginalGameAssets, ReleaseOriginalGameAssets, ApplyWorldViewCamera,
+                       AdvanceOriginalGameSimulationTick, ResetOriginalDrawQueues});
+  SetGameShortcutServices({OpenOverlayPanel, SwitchOriginalStartupPanel, OpenOriginalLeavingConfirmation,
+                           HandleBattleScreenEvent, CycleOriginalBattleUnitsByField324, StepSelectedShipReputation,
+                           StepFleetReputation, FireSelectedShips, FireOriginalBroadside});
+  SetMovieQueueServices({QueryOriginalFlagshipDistance, OriginalMusicEnabled});
+  SetOriginalGovernorMovieUpdate(UpdateOriginalGovernorMovie);
+}
+
+// The saved forms of the blocks whose state other rooms own, in file order.
+int RestoreMapFilters(const uint8_t* in, uint32_t length) {
+  return length >= kMapStateBlockSize ? RestoreOriginalCaribbeanMapState(in) : 0;
+}
+int RestoreMovieQueue(const uint8_t* in, uint32_t length) { return UnpackOriginalMovieBlock(in, length); }
+
+void RegisterSaveBlocks() {
+  RegisterOriginalSaveBlock(SaveBlockMapFilters,
+                            {kMapStateBlockSize, true, SaveOriginalCaribbeanMapState, RestoreMapFilters});
+  RegisterOriginalSaveBlock(SaveBlockMovieQueue, {kMovieBlockSize, true, PackOriginalMovieBlock, RestoreMovieQueue});
+  RegisterOriginalSaveBlock(SaveBlockSailingFlags, {kSailingFlagBlockSize, false, SaveOriginalSailingFlagRecords,
+                                                    RestoreOriginalSailingFlagRecords});
+}
+
+// The overlay renderer's wrappers pass through to the game's own draws.
+void ConnectClassicDraws() {
+  SetShadowClassicDraws({RenderBattleViewport, RenderOriginalTerrainStrip, RasterizeSailingTerrainCellBase,
+                         DrawOriginalSoftwareCursor, BindOriginalQueuedMovieControl});
+}
+
+}  // namespace
+
+void ConnectRooms() {
+  ReplaySetDoorServices(PlatformReplayServices());
+  FileSetReadOnlyOpenObserver(ViewTransitionResource);
+  InstallSaveGuard();
+  FileSetLayoutPatcher({UiGeometryHasQxtRules, UiGeometryPatchQxt});
+  InstallPointerTransitionReset();
+  SetOriginalPointerCursorDraw(ShadowDrawOriginalSoftwareCursor);
+  SetOriginalGameShortcutHandler(HandleOriginalGameShortcut);
+  SetGameThreadServices({OriginalBeginThread, OriginalJoinGameWorkers});
+  RegisterEntityCallbacks();
+  ConnectEntity();
+  ConnectWorld();
+  ConnectShips();
+  ConnectClassicDraws();
+  ConnectMapPins();
+  RegisterViews();
+  RegisterSaveBlocks();
+  ConnectShell();
+}

@@ -1,0 +1,57 @@
+// The least form of the leaving confirmation: the message, the sailing view
+// paused while it is open, the switch on "Yes" and the way back on "No".
+#include "screens/sea/leaving_confirm.h"
+
+#include "gfx/control.h"
+#include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "gfx/ui_root_window.h"
+#include "screens/sea/image_vars.h"
+#include "screens/sea/sailing_handler.h"
+#include "shell/image_vars.h"
+#include "shell/panel_controls.h"
+#include "ships/battle_update.h"
+
+namespace {
+
+constexpr int32_t kMessageControl = 2, kYesButton = 3, kNoButton = 4;
+
+// The views the confirmation leaves for.
+constexpr uint32_t kDestinations[] = {kViewCaribbeanMap, kViewSailing, kViewBattle, kViewFrontPort};
+
+bool InSailingView() { return g_activeViewId == kViewSailing; }
+
+void Activate(OriginalUiRoot* root) {
+  int32_t index = g_leavingConfirmMessageIndex;
+  // Mended: the index comes from any screen; one outside the table shows nothing.
+  const char* text = index >= 0 && index < kLeavingMessageCount ? g_leavingConfirmMessages[index] : "";
+  BindOriginalControlText(FindOriginalRootControl(root, kMessageControl), text);
+  if (InSailingView()) SuspendOriginalSailingUpdatesForModal();
+}
+
+void Leave(OriginalUiRoot* root) {
+  for (uint32_t view : kDestinations) {
+    if (view != static_cast<uint32_t>(g_leavingConfirmDestination)) continue;
+    CloseOriginalControlRoot(root);
+    RequestOriginalSailingViewSwitch(view);
+    return;
+  }
+}
+
+void Stay(OriginalUiRoot* root) {
+  if (InSailingView()) ResumeOriginalSailingUpdatesAfterModal();
+  CloseOriginalControlRoot(root);
+}
+
+}  // namespace
+
+void HandleOriginalLeavingConfirm0041c990(OriginalControlEvent* event) {
+  if (event == nullptr) return;
+  if (event->code == kUiEventActivated) {
+    Activate(event->root);
+    return;
+  }
+  if (event->code != kUiEventReleased || event->control == nullptr) return;
+  if (event->control->id == kYesButton) Leave(event->root);
+  if (event->control->id == kNoButton) Stay(event->root);
+}

@@ -1,2 +1,0 @@
-#include "ships/ship_update_links.h"
-
