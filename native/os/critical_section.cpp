@@ -1,6 +1,7 @@
 #include "os/critical_section.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <cstring>
 
@@ -39,6 +40,17 @@ int TryTakeWord(CRITICAL_SECTION* section) {
 void TakeWord(CRITICAL_SECTION* section) {
   if (TryTakeWord(section)) return;
   while (__atomic_exchange_n(&section->LockWord, 2, __ATOMIC_ACQUIRE) != 0) OsFutexWait(&section->LockWord, 2, -1);
+}
+
+// A releaser that woke a waiter lets it take the section before it can
+// take it back itself: a thread that leaves and enters again at once (the
+// game thread drawing with Frame Lock off) would otherwise starve the
+// pointer worker for good. Bounded, so a waiter that is slow to run costs
+// the releaser only a few yields.
+constexpr int kHandOffYields = 64;
+
+void AwaitHandOff(CRITICAL_SECTION* section) {
+  for (int i = 0; i < kHandOffYields && __atomic_load_n(&section->LockWord, __ATOMIC_RELAXED) == 0; ++i) sched_yield();
 }
 
 void BecomeOwner(CRITICAL_SECTION* section, DWORD self) {
@@ -89,7 +101,10 @@ void LeaveCriticalSection(CRITICAL_SECTION* section) {
   if (__atomic_sub_fetch(&section->RecursionCount, 1, __ATOMIC_RELAXED) > 0) return;
   StoreOwner(section, 0);
   __atomic_sub_fetch(&section->LockCount, 1, __ATOMIC_RELAXED);
-  if (__atomic_exchange_n(&section->LockWord, 0, __ATOMIC_RELEASE) == 2) OsFutexWake(&section->LockWord, 1);
+  if (__atomic_exchange_n(&section->LockWord, 0, __ATOMIC_RELEASE) == 2) {
+    OsFutexWake(&section->LockWord, 1);
+    AwaitHandOff(section);
+  }
 }
 
 DWORD OsCriticalSectionOwner(const CRITICAL_SECTION* section) { return LoadOwner(section); }

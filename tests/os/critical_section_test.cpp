@@ -100,4 +100,35 @@ TEST(CriticalSection, WaiterGetsTheSectionAfterRelease) {
   EXPECT_EQ(entered.load(), 1);
 }
 
+// A holder that leaves and enters again at once, as the game thread does
+// when it draws with no frame lock, must still let a waiting thread in.
+TEST(CriticalSection, AHolderEnteringAgainAtOnceLetsTheWaiterIn) {
+  CRITICAL_SECTION section;
+  InitializeCriticalSection(&section);
+  std::atomic<bool> started{false}, done{false}, timedOut{false};
+  std::thread holder([&] {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        timedOut = true;
+        return;
+      }
+      OsEnterCriticalSection(&section);
+      started = true;
+      auto busy = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
+      while (std::chrono::steady_clock::now() < busy) {
+      }
+      LeaveCriticalSection(&section);
+    }
+  });
+  while (!started) std::this_thread::yield();
+  for (int entry = 0; entry < 20; ++entry) {
+    OsEnterCriticalSection(&section);
+    LeaveCriticalSection(&section);
+  }
+  done = true;
+  holder.join();
+  EXPECT_FALSE(timedOut.load()) << "the waiter got in only after the holder stopped";
+}
+
 }  // namespace
