@@ -22,13 +22,38 @@ constexpr const char* kLogFileName = "saltmarrow-reference.log";
 constexpr size_t kLineLimit = 8192;
 
 // The duplicate of standard error a report writes to when the log cannot be
-// opened; plain LF there, as on any terminal.
+// opened or stops taking writes; plain LF there, as on any terminal.
 int g_reportStandardError = -1;
+// The log descriptor of the report being written, while it is the log.
+int g_reportLog = -1;
+
+void WriteAll(int fd, const char* data, size_t length);
+
+// Mended: a report whose log opened but refused its writes (a full disk)
+// was lost; the report's descriptor is turned into standard error and the
+// rest of the report, from the refused write on, goes there.
+bool DivertReport(int fd) {
+  if (fd != g_reportLog || dup3(STDERR_FILENO, fd, O_CLOEXEC) < 0) return false;
+  g_reportLog = -1;
+  g_reportStandardError = fd;
+  static const char kNote[] = "saltmarrow-reference: the log refused a write; the report continues here\n";
+  WriteAll(fd, kNote, sizeof kNote - 1);
+  return true;
+}
 
 void WriteAll(int fd, const char* data, size_t length) {
   while (length > 0) {
     ssize_t n = write(fd, data, length);
-    if (n <= 0) return;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (!DivertReport(fd)) return;
+      // A refused CR LF goes on as the terminal's LF.
+      if (length >= 2 && data[0] == '\r' && data[1] == '\n') {
+        ++data;
+        --length;
+      }
+      continue;
+    }
     data += n;
     length -= static_cast<size_t>(n);
   }
@@ -36,15 +61,11 @@ void WriteAll(int fd, const char* data, size_t length) {
 
 // Text mode: every LF goes to disk as CR LF.
 void WriteTextMode(int fd, const char* text, size_t length) {
-  if (fd == g_reportStandardError) {
-    WriteAll(fd, text, length);
-    return;
-  }
   size_t start = 0;
   for (size_t i = 0; i < length; ++i) {
-    if (text[i] != '\n') continue;
+    if (text[i] != '\n' || fd == g_reportStandardError) continue;
     WriteAll(fd, text + start, i - start);
-    WriteAll(fd, "\r\n", 2);
+    WriteAll(fd, fd == g_reportStandardError ? "\n" : "\r\n", fd == g_reportStandardError ? 1 : 2);
     start = i + 1;
   }
   WriteAll(fd, text + start, length - start);
@@ -68,7 +89,10 @@ int OpenLog(const char* mode) {
 
 int OpenReportLog() {
   int log = OpenLog("a");
-  if (log >= 0) return log;
+  if (log >= 0) {
+    g_reportLog = log;
+    return log;
+  }
   log = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   if (log >= 0) g_reportStandardError = log;
   return log;
@@ -77,6 +101,7 @@ int OpenReportLog() {
 void CloseLog(int log) {
   if (log < 0) return;
   if (log == g_reportStandardError) g_reportStandardError = -1;
+  if (log == g_reportLog) g_reportLog = -1;
   close(log);
 }
 

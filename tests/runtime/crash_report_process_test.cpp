@@ -108,6 +108,19 @@ TEST_F(CrashTest, UnwritableLogSendsTheReportToStandardErrorAndEndsBySignal) {
                                           "0x0000000000000010\\)\nrip: .*WriteToLowAddress");
 }
 
+// The log opens but takes no write: the report is not lost with it.
+TEST_F(CrashTest, ALogThatRefusesWritesSendsTheReportToStandardError) {
+  EXPECT_EXIT(
+      {
+        strcpy(g_logPath, "/dev/full");
+        InstallCrashFilter();
+        WriteToLowAddress();
+      },
+      ::testing::KilledBySignal(SIGSEGV), "the log refused a write; the report continues here\n\n=== unhandled "
+                                          "exception ===\ncode 0xc0000005 at 0x[0-9a-f]+ \\(writing "
+                                          "0x0000000000000010\\)\nrip: .*WriteToLowAddress");
+}
+
 TEST_F(CrashTest, AbortIsReportedAndEndsBySigabrt) {
   EXPECT_EXIT(
       {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 #include "crash_log_fixture.h"
 #include "os/thread.h"
@@ -38,6 +39,19 @@ TEST_F(HangTest, NoFramePresentedLogsTheMainThreadAndExitsWith3) {
   EXPECT_HAS(log, "\r\n=== hang: no frame presented for 1200 ms (0 frames so far); the main thread:\r\nstack trace (");
   EXPECT_HAS(log, "BlockMainThreadForHang()+0x");
   EXPECT_HAS(log, "hang_watchdog_process_test.cpp:");
+}
+
+// A log that opens but takes no write (a full disk) loses no hang report.
+TEST_F(HangTest, ALogThatRefusesWritesSendsTheHangReportToStandardError) {
+  EXPECT_EXIT(
+      {
+        strcpy(g_logPath, "/dev/full");
+        setenv("SALTMARROW_HANG_AFTER_MS", "500", 1);
+        StartHangWatchdog();
+        BlockMainThreadForHang();
+      },
+      ::testing::ExitedWithCode(3), "report continues here\n\n=== hang: no frame presented for 500 ms .*"
+                                    "BlockMainThreadForHang");
 }
 
 // A main thread that blocks the suspend signal cannot be stopped: the report
