@@ -36,6 +36,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
       ReplayStreamWriter(1).Value("dsb.play", 1).Repeat(2).Value("PeekMessageA", 0).Bytes("dis", keys, 4).Text(),
       ReplayStreamWriter().Value("GetTickCount", 1).Raw("B MSG 28 0a0b").Text(),
       ReplayStreamWriter().Raw("V").Raw("V tag").Raw("R 3").Text(),
+      ReplayStreamWriter().Value("GetTickCount", 1).Raw("R 4294967305").Raw("V PeekMessageA 100000000").Text(),
   };
   int index = 0;
   for (const std::string& seed : seeds) {

@@ -128,6 +128,12 @@ TEST_F(ReplayStreamTest, MalformedEntriesAreReportedNeverReadPast) {
       // Only the end of the stream ends a replay; a line that is no entry is damage.
       {"XX dis 1\n", false, "malformed entry: 'XX' is not an entry"},
       {"garbage in the middle\nV GetTickCount 5\n", false, "malformed entry: 'garbage' is not an entry"},
+      // A number past its 32 bits is damage, not the number it wraps to.
+      {"V GetTickCount 100000000\n", false, "malformed entry: value '100000000' is out of range"},
+      {"V GetTickCount 0x1ffffffff\n", false, "malformed entry: value '0x1ffffffff' is out of range"},
+      {"V GetTickCount 5\nR 4294967305\n", false, "malformed entry: repeat count '4294967305' is out of range"},
+      {"V GetTickCount 5\nR 99999999999999999999\n", false, "repeat count '99999999999999999999' is out of range"},
+      {"B dis 4294967300 0a0b0c0d", true, "malformed entry: value '4294967300' is out of range"},
   };
   for (const Case& c : cases) {
     size_t before = log_.Lines().size();

@@ -49,15 +49,20 @@ int HexDigit(char c) {
   return -1;
 }
 
-uint32_t ParseNumber(const char* text, bool hexadecimal) {
-  uint32_t value = 0;
-  if (hexadecimal) {
-    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text += 2;
-    for (; HexDigit(*text) >= 0; ++text) value = value * 16 + static_cast<uint32_t>(HexDigit(*text));
-  } else {
-    for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + static_cast<uint32_t>(*text - '0');
+// Mended: a number past 32 bits wrapped ("R 4294967305" read as 9, nine hex
+// digits as 0), so damage passed for a valid entry; it is refused instead.
+bool ParseNumber(const char* text, bool hexadecimal, uint32_t* value) {
+  uint64_t number = 0;
+  uint32_t base = hexadecimal ? 16 : 10;
+  if (hexadecimal && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text += 2;
+  for (;; ++text) {
+    int digit = hexadecimal ? HexDigit(*text) : (*text >= '0' && *text <= '9' ? *text - '0' : -1);
+    if (digit < 0) break;
+    number = number * base + static_cast<uint32_t>(digit);
+    if (number > UINT32_MAX) return false;
   }
-  return value;
+  *value = static_cast<uint32_t>(number);
+  return true;
 }
 
 int ReadHead(Head* head, bool hexadecimal) {
@@ -86,7 +91,10 @@ int ReadHead(Head* head, bool hexadecimal) {
     Fatal("malformed entry: missing value");
     return kHeadMismatch;
   }
-  head->value = ParseNumber(value, hexadecimal);
+  if (!ParseNumber(value, hexadecimal, &head->value)) {
+    Fatal("malformed entry: value '%s' is out of range", value);
+    return kHeadMismatch;
+  }
   return kHeadEntry;
 }
 
@@ -111,7 +119,11 @@ uint32_t PeekRepeat(const char* tag, uint32_t value) {
   char kind[32], count[32];
   if (Token(kind, sizeof kind) == 1 && kind[0] == 'R' && Token(count, sizeof count) > 0 && count[0] >= '0' &&
       count[0] <= '9') {
-    g_replay.repeatLeft = ParseNumber(count, false);
+    if (!ParseNumber(count, false, &g_replay.repeatLeft)) {
+      g_replay.repeatLeft = 0;
+      Fatal("malformed entry: repeat count '%s' is out of range", count);
+      return 0;
+    }
     g_replay.repeatValue = value;
     snprintf(g_replay.repeatTag, sizeof g_replay.repeatTag, "%s", tag);
     EndLine();
@@ -180,7 +192,7 @@ uint32_t ReadValue(const char* tag, uint32_t live) {
   }
   EndLine();
   PeekRepeat(head.tag, head.value);
-  return head.value;
+  return ReplayMode() == kReplayReplay ? head.value : live;
 }
 
 void ReadBytes(const char* tag, uint8_t* buffer, size_t length) {
