@@ -123,7 +123,11 @@ int TextWrite(int descriptor, const unsigned char* data, uint32_t count) {
 
 int GameDescriptorOpenMapped(const char* mappedPath, int flags, int permission) {
   mode_t mode = 0;
-  if (flags & kOpenCreate) mode = (permission & kPermissionWrite) ? 0666 : 0444;
+  // The permission bits are the owner's alone, as the game asks (0x180 is
+  // 0600); a created file is always readable by its owner.
+  // Mended: they were widened to 0666 or 0444, so the saved games and the
+  // options file landed readable by everyone.
+  if (flags & kOpenCreate) mode = (permission & kPermissionWrite) ? 0600 : 0400;
   int descriptor;
   do descriptor = open(mappedPath, LinuxFlags(flags), mode);
   while (descriptor < 0 && errno == EINTR);

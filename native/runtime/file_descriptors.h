@@ -17,7 +17,8 @@ constexpr int kOpenTruncate = 0x200;
 constexpr int kOpenExclusive = 0x400;
 constexpr int kOpenText = 0x4000;
 constexpr int kOpenBinary = 0x8000;
-// Permission bits of a create: write allowed or read only.
+// Permission bits of a create: write allowed or read only; the file is the
+// owner's alone (0600 or 0400, less the umask).
 constexpr int kPermissionWrite = 0x80;
 constexpr int kPermissionRead = 0x100;
 

@@ -1,5 +1,7 @@
 #include "runtime/file_entries.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "file_tree_fixture.h"
@@ -83,6 +85,24 @@ TEST_F(DescriptorTree, TextModeWritesCrLf) {
   EXPECT_EQ(OriginalWrite(descriptor, "l1\nl2\n", 6), 6);
   OriginalClose(descriptor);
   EXPECT_EQ(Get("data/w.txt"), "l1\r\nl2\r\n");
+}
+
+TEST_F(DescriptorTree, ACreatedFileHasTheOwnerOnlyModeAsked) {
+  struct Case {
+    int permission;
+    mode_t mode;
+  } cases[] = {{kPermissionRead | kPermissionWrite, 0600}, {kPermissionWrite, 0600}, {kPermissionRead, 0400}, {0, 0400}};
+  mode_t savedMask = umask(022);
+  for (const Case& c : cases) {
+    unlink("data/made.bin");
+    int descriptor = OriginalOpen("data/made.bin", kOpenWriteOnly | kOpenCreate | kOpenBinary, c.permission);
+    ASSERT_GE(descriptor, 0) << c.permission;
+    OriginalClose(descriptor);
+    struct stat info;
+    ASSERT_EQ(stat("data/made.bin", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, c.mode) << std::hex << c.permission;
+  }
+  umask(savedMask);
 }
 
 TEST_F(DescriptorTree, UnlinkAndMakeDirectoryUseTheExistingSpelling) {
