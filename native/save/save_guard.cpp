@@ -55,16 +55,28 @@ int IsTownDamagePath(const char* path, const char* name) {
   return EqualsNoCase(at, 4, "data") && separator(at[4]) && EqualsNoCase(at + 5, 4, "temp") && separator(at[9]);
 }
 
+// The translucency cache "trans.dat" in a folder "data", either separator,
+// any case.
+int IsTranslucencyCachePath(const char* path, const char* name) {
+  const size_t kFolder = strlen("data/");
+  size_t folders = static_cast<size_t>(name - path);
+  if (!EqualsNoCase(name, strlen(name), "trans.dat") || folders < kFolder) return 0;
+  const char* at = name - kFolder;
+  if (at != path && at[-1] != '/' && at[-1] != '\\') return 0;
+  return EqualsNoCase(at, 4, "data");
+}
+
 // The saved games; the options file, whose loss would clear the player's
 // frame lock and detail at the next start; the towns' damage files, which a
-// half write would leave without their last record.
+// half write would leave without their last record; the translucency cache,
+// which a full disk would otherwise leave cut short.
 int IsGuardedPath(const char* path) {
   const char* name = path;
   for (const char* c = path; *c != 0; ++c)
     if (*c == '/' || *c == '\\') name = c + 1;
   size_t length = strlen(name);
   return ContainsNoCase(path, "SavedGames") || EqualsNoCase(name, length, "Saltmarrow.cfg") ||
-         IsTownDamagePath(path, name);
+         IsTownDamagePath(path, name) || IsTranslucencyCachePath(path, name);
 }
 
 SaveGuardSlot* Find(int descriptor) {

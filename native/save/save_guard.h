@@ -1,6 +1,6 @@
 // The save guard: a saved game (a path under "SavedGames"), the options
-// file "Saltmarrow.cfg" or a town's damage file ("Data/Temp/*.nrh") is
-// written to "%s.tmp" beside its file
+// file "Saltmarrow.cfg", a town's damage file ("Data/Temp/*.nrh") or the
+// translucency cache ("data/trans.dat") is written to "%s.tmp" beside its file
 // and moved over it only when every write, the flush and the close
 // succeeded, so a failed save keeps the previous file. Every decision is
 // logged with a line beginning "save-guard:".

@@ -3,7 +3,10 @@
 // stands, a missing or wrongly sized one is rebuilt and rewritten; the game
 // palette takes what the file holds with entries 0 and 255 forced.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "gfx/whole_file.h"
 #include "platform/test_log.h"
 #include "runtime/arena.h"
+#include "save/save_guard.h"
 #include "shell/shell_fixture.h"
 
 namespace {
@@ -104,6 +108,38 @@ TEST_F(Translucency, AFileOfAnyOtherLengthIsRebuiltAndRewritten) {
   }
   EXPECT_EQ(log_.Count("palette: trans.dat holds "), 5);
   EXPECT_TRUE(log_.Has("palette: trans.dat holds 65537 bytes, not 65536; rebuilt"));
+}
+
+// A full disk cuts the write short (here a file size limit of 20 KiB): the
+// cache is the old file or none, never the first 20 KiB of a new one.
+TEST_F(Translucency, AShortWriteLeavesTheOldCacheOrNone) {
+  InstallSaveGuard();
+  std::vector<PALETTEENTRY> palette = Entries(WriteRawPalette(BandPalette()));
+  mkdir("data", 0700);
+  std::vector<uint8_t> old = WriteRawTable(100, 4);
+  for (bool hadOne : {true, false}) {
+    SCOPED_TRACE(hadOne ? "an old cache" : "no cache");
+    unlink("data/trans.dat");
+    if (hadOne) Put("data/trans.dat", old);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 20 * 1024;
+    void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    LoadOrBuildTransparencyLookupTable("data/trans.dat", palette.data());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, handler);
+    ASSERT_NE(g_transparencyRemapTable, nullptr) << "the built table is used all the same";
+    struct stat info;
+    if (hadOne)
+      EXPECT_EQ(FileBytes("data/trans.dat"), old);
+    else
+      EXPECT_NE(stat("data/trans.dat", &info), 0);
+    EXPECT_NE(stat("data/trans.dat.tmp", &info), 0);
+  }
+  LoadOrBuildTransparencyLookupTable("data/trans.dat", palette.data());
+  EXPECT_EQ(FileBytes("data/trans.dat").size(), 65536u) << "with room on the disk it is written whole";
 }
 
 TEST_F(Translucency, TheTableReachesTheDisplayContextsBlendTable) {

@@ -120,7 +120,7 @@ TEST_F(SaveTree, AFailedSaveKeepsThePreviousFile) {
   EXPECT_TRUE(Exists("SavedGames/00.sav/inside"));
 }
 
-TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesTheOptionsAndDamageFilesAreGuarded) {
+TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesTheOptionsDamageAndTranslucencyFilesAreGuarded) {
   struct Case {
     const char* path;
     int flags;
@@ -144,6 +144,12 @@ TEST_F(SaveTree, OnlyCreateTruncateWritesOfSavedGamesTheOptionsAndDamageFilesAre
       {"Temp/7.nrh", kSaveFlags, false},
       {"MyData/Temp/7.nrh", kSaveFlags, false},
       {"Data/Temp/.nrh", kSaveFlags, false},
+      {"data/trans.dat", kSaveFlags, true},
+      {"game\\DATA\\Trans.DAT", kSaveFlags, true},
+      {"data/trans.dat", kOpenBinary, false},
+      {"trans.dat", kSaveFlags, false},
+      {"mydata/trans.dat", kSaveFlags, false},
+      {"data/trans.dat.old", kSaveFlags, false},
   };
   for (const Case& c : cases) {
     int descriptor = -2;
