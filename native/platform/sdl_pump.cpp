@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "os/quit_signals.h"
 #include "platform/frame_upload.h"
 #include "platform/key_map.h"
 #include "platform/message_queue.h"
@@ -192,6 +193,12 @@ void PumpSdl() {
   WatchPumpGap();
   WindowApplyRelativeMode();
   SDL_PumpEvents();
+  // Mended: these ended the game by their default action, without the
+  // shutdown and with no line in the log.
+  if (const char* name = OsTakeQuitSignal()) {
+    PlatformLog("window: %s received; posting WM_CLOSE", name);
+    Post(WM_CLOSE, 0, 0);
+  }
   SDL_Event event;
   while (RoomForEvent() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
     TranslateEvent(event);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "os/process_info.h"
+#include "os/quit_signals.h"
 #include "platform/ddraw_types.h"
 #include "platform/message_queue.h"
 #include "platform/platform_core.h"
@@ -182,6 +183,8 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD, int, int
   if (!CreateSdlWindow(width, height, fullscreen)) return nullptr;
   g_win.destroyed = 0;
   MarkCreated();
+  // Beside SDL's own SIGTERM and SIGINT, for as long as the window lives.
+  OsCatchQuitSignals();
   return WindowToken();
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "os/process_info.h"
+#include "os/quit_signals.h"
 #include "platform/frame_upload.h"
 #include "platform/message_queue.h"
 #include "platform/platform_core.h"
@@ -134,6 +135,7 @@ void WindowShutdown() {
   g_win.renderer = nullptr;
   g_win.sdlWindow = nullptr;
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  OsReleaseQuitSignals();
   WindowFreeFrames();
   g_textureWidth = g_textureHeight = 0;
 }

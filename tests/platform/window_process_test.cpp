@@ -1,9 +1,11 @@
-// The real binary with the window layer: the exit timer ends the main loop,
-// bad scale settings fall back to a 800x600 window, and a window that cannot
+// The real binary with the window layer: the exit timer and the terminating
+// signals end the main loop, bad scale settings fall back to a 800x600 window, and a window that cannot
 // be shown ends the run with its own exit code.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,10 @@ struct GameRun {
   double seconds = 0;
 };
 
-// videoDriver nullptr leaves SDL_VIDEODRIVER unset.
-GameRun RunGame(std::vector<std::pair<std::string, std::string>> extra, const char* videoDriver = "dummy") {
+// videoDriver nullptr leaves SDL_VIDEODRIVER unset; whileRunning gets the
+// game's process id and its log.
+GameRun RunGame(std::vector<std::pair<std::string, std::string>> extra, const char* videoDriver = "dummy",
+                std::function<void(int pid, const std::string& log)> whileRunning = {}) {
   GameRun run;
   std::string directory = MakeTempDirectory();
   ProcessOptions options;
@@ -32,6 +36,10 @@ GameRun RunGame(std::vector<std::pair<std::string, std::string>> extra, const ch
   else
     options.unset.push_back("SDL_VIDEODRIVER");
   for (auto& pair : extra) options.set.push_back(pair);
+  if (whileRunning) {
+    std::string log = directory + "/game.log";
+    options.whileRunning = [whileRunning, log](int pid, const std::string&) { whileRunning(pid, log); };
+  }
   auto start = std::chrono::steady_clock::now();
   run.result = RunProcess(SM_BINARY_PATH, options);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -62,6 +70,34 @@ TEST(WindowProcess, ExitTimerClosesTheWindowAndTheGameExitsWithZero) {
   EXPECT_GT(returned, fired);
   EXPECT_GE(IndexOf(run.lines, "window: RegisterClassA(\"SaltmarrowWindowClass\") stored the window procedure"), 0);
   EXPECT_GE(IndexOf(run.lines, "window: pacing pumps "), 0);
+}
+
+// A hang-up, quit or user signal ends the game as SIGTERM does: the window
+// closes, the main loop returns and the game exits with 0; each is logged.
+TEST(WindowProcess, TerminatingSignalsCloseTheWindowAndTheGameExitsWithZero) {
+  struct Case {
+    int signal;
+    const char* logged;  // nullptr: SDL's own quit, no line of its own
+  } cases[] = {{SIGTERM, nullptr},
+               {SIGHUP, "window: SIGHUP received; posting WM_CLOSE"},
+               {SIGQUIT, "window: SIGQUIT received; posting WM_CLOSE"},
+               {SIGUSR1, "window: SIGUSR1 received; posting WM_CLOSE"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signal);
+    GameRun run = RunGame({}, "dummy", [&c](int pid, const std::string& log) {
+      WaitForFileText(log, "window: presenting", 30);
+      kill(pid, c.signal);
+    });
+    ASSERT_TRUE(run.result.exited) << run.result.standardError;
+    EXPECT_EQ(run.result.exitCode, 0) << run.result.standardError;
+    long returned = IndexOf(run.lines, "RunGameMainLoop returned 0");
+    EXPECT_GE(returned, 0);
+    if (c.logged != nullptr) {
+      long logged = IndexOf(run.lines, c.logged);
+      EXPECT_GE(logged, 0);
+      EXPECT_GT(returned, logged);
+    }
+  }
 }
 
 TEST(WindowProcess, BadScaleValuesAreRefusedAndGiveScaleOne) {
