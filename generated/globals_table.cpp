@@ -7571,8 +7571,7 @@ const OriginalNarrowPointer kOriginalNarrowPointers[] = {
 const uint32_t kOriginalNarrowPointerCount = 11;
 
 const OriginalCodeSymbol kOriginalCodeSymbols[] = {
-    {reinterpret_cast<uintptr_t>(&RunStaticInitializers), 0x00401000, 0, "RunStaticInitializers"},
-    {reinterpret_cast<uintptr_t>(&BuildOriginalFrontPortStringTable), 0x00401010, 0, "BuildOriginalFrontPortStringTable"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalMoviePresentation), 0x00401000, 0, "ResetOriginalMoviePresentation"},
     {reinterpret_cast<uintptr_t>(&InitializeOriginalFrontPortStringTableThunk), 0x00401020, 0, "InitializeOriginalFrontPortStringTableThunk"},
     {reinterpret_cast<uintptr_t>(&RunGameMainLoop), 0x00401030, 0, "RunGameMainLoop"},
     {reinterpret_cast<uintptr_t>(&NoOpCallback), 0x00401040, 0, "NoOpCallback"},
@@ -7646,7 +7645,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalGlobalCriticalSection), 0x00401480, 0, "ReleaseOriginalGlobalCriticalSection"},
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalMapViewResources), 0x00401490, 0, "ReleaseOriginalMapViewResources"},
     {reinterpret_cast<uintptr_t>(&ReleaseOriginalMapViewResourceSlots), 0x004014a0, 0, "ReleaseOriginalMapViewResourceSlots"},
-    {reinterpret_cast<uintptr_t>(&ResetOriginalMoviePresentation), 0x004014b0, 0, "ResetOriginalMoviePresentation"},
+    {reinterpret_cast<uintptr_t>(&RunStaticInitializers), 0x004014b0, 0, "RunStaticInitializers"},
     {reinterpret_cast<uintptr_t>(&CloseAllOriginalMovieRequests), 0x004014c0, 0, "CloseAllOriginalMovieRequests"},
     {reinterpret_cast<uintptr_t>(&SendOriginalLoaderStatus), 0x004014d0, 0, "SendOriginalLoaderStatus"},
     {reinterpret_cast<uintptr_t>(&InitializeOriginalOverlayResources), 0x004014e0, 0, "InitializeOriginalOverlayResources"},
@@ -8120,6 +8119,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleOriginalSailingFoodPopup), 0x00403220, 0, "HandleOriginalSailingFoodPopup"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalSailingEscortPopup), 0x00403230, 0, "HandleOriginalSailingEscortPopup"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalShipEncounterPresentation), 0x00403240, 0, "UpdateOriginalShipEncounterPresentation"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalFrontPortStringTable), 0x00403250, 0, "BuildOriginalFrontPortStringTable"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8136,8 +8136,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
 const uint32_t kOriginalCodeSymbolCount = 561;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
-    {0x00401000, 0x00401010, "RunStaticInitializers"},
-    {0x00401010, 0x00401020, "BuildOriginalFrontPortStringTable"},
+    {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
     {0x00401020, 0x00401030, "InitializeOriginalFrontPortStringTableThunk"},
     {0x00401030, 0x00401040, "RunGameMainLoop"},
     {0x00401040, 0x00401050, "NoOpCallback"},
@@ -8211,7 +8210,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401480, 0x00401490, "ReleaseOriginalGlobalCriticalSection"},
     {0x00401490, 0x004014a0, "ReleaseOriginalMapViewResources"},
     {0x004014a0, 0x004014b0, "ReleaseOriginalMapViewResourceSlots"},
-    {0x004014b0, 0x004014c0, "ResetOriginalMoviePresentation"},
+    {0x004014b0, 0x004014c0, "RunStaticInitializers"},
     {0x004014c0, 0x004014d0, "CloseAllOriginalMovieRequests"},
     {0x004014d0, 0x004014e0, "SendOriginalLoaderStatus"},
     {0x004014e0, 0x004014f0, "InitializeOriginalOverlayResources"},
@@ -8685,6 +8684,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403220, 0x00403230, "HandleOriginalSailingFoodPopup"},
     {0x00403230, 0x00403240, "HandleOriginalSailingEscortPopup"},
     {0x00403240, 0x00403250, "UpdateOriginalShipEncounterPresentation"},
+    {0x00403250, 0x00403260, "BuildOriginalFrontPortStringTable"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},

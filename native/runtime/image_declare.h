@@ -12,6 +12,7 @@
 //   IMAGE_UNWIND(game function)                  an abnormal-exit clean-up entry of the narrow
 //                                                table: no slot, nothing filled in
 //   GAME_FUNC(address, name)                     a game function of the image
+//   GAME_FUNC_SPAN(address, name, bytes)         one whose code is known to run that long
 //   NATIVE_VAR(name)                             a g_ global the image does not hold
 //   SAVE_RANGE("name", start, length)            an image range a saved game stores
 // The address is the image address or AUTO (placed by the generator, kept in
@@ -36,5 +37,6 @@ using ImageAliasType = std::conditional_t<N == 1, T, T[N]>;
 #define IMAGE_NARROW(slot, offset, target)
 #define IMAGE_UNWIND(function)
 #define GAME_FUNC(address, name)
+#define GAME_FUNC_SPAN(address, name, bytes)
 #define NATIVE_VAR(name)
 #define SAVE_RANGE(name, start, length)

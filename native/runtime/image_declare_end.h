@@ -7,5 +7,6 @@
 #undef IMAGE_FIELD
 #undef IMAGE_NARROW
 #undef GAME_FUNC
+#undef GAME_FUNC_SPAN
 #undef NATIVE_VAR
 #undef SAVE_RANGE

@@ -11,6 +11,7 @@
 #include "app/image_tables.h"
 #include "runtime/image.h"
 #include "runtime/image_vars.h"
+#include "runtime/stack_trace.h"
 #include "world/image_vars.h"
 #include "world/post_battle_record.h"
 
@@ -131,4 +132,14 @@ TEST_F(GeneratedImage, CanonicalWordsAnswerAsTheSearchAcrossTheWholeSpan) {
     changed += canonical != v;
   }
   EXPECT_GT(changed, inside / 7 / 2) << "about one in seven bytes of every variable is compared";
+}
+
+// The image's first function runs past its first 16 bytes: an address inside
+// it names it, its offset and its start.
+TEST_F(GeneratedImage, AStaleCodeAddressIsDescribedByTheFunctionHoldingIt) {
+  char text[512];
+  DescribeAddress(0x401010, text, sizeof text);
+  EXPECT_STREQ(text, "no module (heap, stack or unmapped memory) -- STALE ORIGINAL CODE ADDRESS: "
+                     "ResetOriginalMoviePresentation+0x10 (original function at 0x00401000); a data dword gen_globals "
+                     "kept numeric, or a literal in a recovered body");
 }

@@ -354,6 +354,8 @@ bool CheckSaveRanges(ImageLayout& layout, std::vector<std::string>& errors) {
   return ok;
 }
 
+uint32_t FunctionSpan(const ManifestRow& row) { return row.codeSpan != 0 ? row.codeSpan : kFunctionSpan; }
+
 bool PlaceFunctions(std::vector<Manifest>& manifests, std::map<std::string, LockEntry>& lock, ImageLayout& layout,
                     std::vector<std::string>& errors) {
   std::vector<ManifestRow*> functions;
@@ -371,7 +373,7 @@ bool PlaceFunctions(std::vector<Manifest>& manifests, std::map<std::string, Lock
         errors.push_back(row.Where() + " (" + Hex(row.address) + ") has the address of " + clash->what);
         ok = false;
       } else {
-        uint32_t end = std::min(row.address + kFunctionSpan, kCodeEnd);
+        uint32_t end = std::min(row.address + FunctionSpan(row), kCodeEnd);
         AddSpan(used, {row.address, end, row.name + " (" + Hex(row.address) + ")"});
       }
     }
@@ -381,7 +383,7 @@ bool PlaceFunctions(std::vector<Manifest>& manifests, std::map<std::string, Lock
             [](const CodeRange& a, const CodeRange& b) { return a.start < b.start; });
   for (size_t i = 0; i < layout.functions.size(); ++i) {
     uint32_t next = i + 1 < layout.functions.size() ? layout.functions[i + 1].start : kCodeEnd;
-    layout.functions[i].end = std::min(layout.functions[i].start + kFunctionSpan, next);
+    layout.functions[i].end = std::min(layout.functions[i].start + FunctionSpan(*layout.functions[i].row), next);
   }
   return true;
 }

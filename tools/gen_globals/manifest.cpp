@@ -48,6 +48,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"IMAGE_ZERO", {RowKind::Zero, 3}},     {"IMAGE_ZERO_ARRAY", {RowKind::ZeroArray, 4}},
       {"IMAGE_ALIAS", {RowKind::Alias, 5}},   {"IMAGE_NARROW", {RowKind::Narrow, 3}},
       {"IMAGE_FIELD", {RowKind::Field, 3}},   {"GAME_FUNC", {RowKind::Func, 2}},
+      {"GAME_FUNC_SPAN", {RowKind::Func, 3}},
       {"NATIVE_VAR", {RowKind::Native, 1}},   {"IMAGE_UNWIND", {RowKind::Unwind, 1}},
       {"SAVE_RANGE", {RowKind::Save, 3}},
   };
@@ -101,6 +102,8 @@ std::string FillRow(RowKind kind, const std::vector<std::string>& a, ManifestRow
     case RowKind::Func:
       if (!ParseAddress(a[0], row)) return "bad address '" + a[0] + "'";
       row.name = a[1];
+      if (a.size() == 3 && (row.autoAddress || !ParseNumber(a[2], row.codeSpan) || row.codeSpan == 0))
+        return "bad span '" + a[2] + "' (a fixed address and a positive length)";
       break;
     case RowKind::Native:
       row.name = a[0];

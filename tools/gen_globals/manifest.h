@@ -31,6 +31,7 @@ struct ManifestRow {
   std::string type;
   std::string name;
   uint32_t count = 1;
+  uint32_t codeSpan = 0;  // GAME_FUNC_SPAN's bytes; 0: the usual span
   std::string block;   // alias and field: the block; narrow: the slot variable
   uint32_t offset = 0; // alias and narrow; a field's once resolved
   std::string target;  // narrow; a field's path
