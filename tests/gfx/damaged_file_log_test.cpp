@@ -88,6 +88,7 @@ Bytes GoodBitmap() {
   spec.width = 4;
   spec.height = 3;
   spec.colours = {0x000000, 0xffffff};
+  spec.coloursUsed = 2;
   spec.pixels.assign(12, 1);
   return WriteBmp(spec);
 }
@@ -147,7 +148,9 @@ TEST_F(DamagedFiles, EveryReaderNamesADamagedFileOnceAndGivesWhatItGaveBefore) {
        [](bool damaged) {
          AnimationBundle* bundle = LoadAnimationBundle("main.anb", nullptr);
          ASSERT_NE(bundle, nullptr);
-         if (!damaged) EXPECT_EQ(bundle->animationCount, 1u);
+         if (!damaged) {
+           EXPECT_EQ(bundle->animationCount, 1u);
+         }
          ReleaseAnimationBundle(bundle);
        }},
       {"bitmap", "main.bmp", GoodBitmap(), 18,
