@@ -142,6 +142,8 @@ AnimationBundle* ReadAnimationBundleBytes(const uint8_t* data, uint64_t size, Sp
   return bundle;
 }
 
+namespace {
+
 // The rest of the file from the descriptor's position; a damaged file is
 // named in the log when its path is known.
 AnimationBundle* ReadAnimationBundleNamed(int descriptor, SpriteBundle* sprites, const char* path) {
@@ -157,6 +159,8 @@ AnimationBundle* ReadAnimationBundleNamed(int descriptor, SpriteBundle* sprites,
   OriginalFree(data);
   return bundle;
 }
+
+}  // namespace
 
 AnimationBundle* ReadAnimationBundle(int descriptor, SpriteBundle* sprites) {
   return ReadAnimationBundleNamed(descriptor, sprites, nullptr);
