@@ -65,7 +65,7 @@ void InitializeCreditsView(void*) {
   g_tooltipTextBuffer[0] = 0;
   g_creditsSprites = LoadSpriteBundle(kCreditsSpritesPath, 1);
   uint32_t size = 0;
-  uint8_t* layout = LoadWholeFile(kCreditsLayoutPath, &size);
+  uint8_t* layout = LoadOriginalLayoutFile(kCreditsLayoutPath, &size);
   if (layout != nullptr) {
     g_creditsViewRoot =
         CreateOriginalControlTree(layout, "Credits", HandleCreditsEvent, g_creditsSprites, &g_creditsViewRoot);

@@ -14,6 +14,7 @@
 #include "gfx/control_destroy.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
+#include "gfx/layout.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/template.h"
 #include "gfx/whole_file.h"
@@ -100,7 +101,7 @@ void LoadCustomControlsLayout() {
   DirectDrawContext* context = g_uiRenderContext;
   if (context == nullptr) return;
   FreeGlobal(&context->customControlsLayout);
-  context->customControlsLayout = LoadWholeFile(kCustomControlsPath, nullptr);
+  context->customControlsLayout = LoadOriginalLayoutFile(kCustomControlsPath, nullptr);
 }
 
 void LoadHeadingTables() {

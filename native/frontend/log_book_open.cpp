@@ -12,7 +12,6 @@
 #include "gfx/sprite_bundle.h"
 #include "gfx/ui_root.h"
 #include "gfx/ui_root_window.h"
-#include "gfx/whole_file.h"
 #include "platform/view_transition.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
@@ -133,7 +132,7 @@ OriginalUiRoot* shippingSuspendedRoots[kOverlaySuspendedRootSlots];
 
 int BuildOriginalOverlayPanels() {
   uint32_t size = 0;
-  uint8_t* layout = LoadWholeFile(kOverlayLayoutPath, &size);
+  uint8_t* layout = LoadOriginalLayoutFile(kOverlayLayoutPath, &size);
   if (layout == nullptr) return 0;
   for (OriginalOverlayPanel& panel : g_overlayPanels)
     panel.root = CreateOriginalControlTree(layout, panel.windowName, panel.handler, g_overlaySpriteBundle, &panel.root);

@@ -112,6 +112,11 @@ void HandleStartupMainMenuEvent(OriginalControlEvent* event) {
     case 2: PlayOriginalStartupClick(), SwitchOriginalStartupPanel(g_loadGameUiRoot); break;
     case 4: PlayOriginalStartupClick(), SwitchOriginalStartupPanel(g_optionsUiRoot); break;
     case 3:
+      // Mended: without the prompt's window Quit did nothing; it quits at once.
+      if (g_stdMessageUiRoot == nullptr) {
+        QuitOriginalStartupMenu();
+        break;
+      }
       PlayOriginalStartupClick();
       ActivateOriginalControlRoot(g_stdMessageUiRoot, kPlaceCentred);
       break;

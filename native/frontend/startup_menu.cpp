@@ -15,7 +15,6 @@
 #include "gfx/sprite_bundle.h"
 #include "gfx/tooltip.h"
 #include "gfx/ui_root_window.h"
-#include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
@@ -41,15 +40,18 @@ const StartupWindow kStartupWindows[] = {
     {"Credits", HandleStartupCreditsEvent, &g_creditsUiRoot},
 };
 
-// Without the layout no window exists and the view stays empty.
+// Without the layout no window exists and the view stays empty; Escape
+// and closing the window still quit.
 void BuildStartupWindows() {
   g_startupSpriteBundle = LoadSpriteBundle(kStartupSpritesPath, 1);
   uint32_t size = 0;
-  uint8_t* layout = LoadWholeFile(kStartupLayoutPath, &size);
+  uint8_t* layout = LoadOriginalLayoutFile(kStartupLayoutPath, &size);
   if (layout == nullptr) return;
   for (const StartupWindow& window : kStartupWindows)
     *window.slot = CreateOriginalControlTree(layout, window.name, window.handler, g_startupSpriteBundle, window.slot);
   OriginalFree(layout);
+  if (g_mainMenuUiRoot == nullptr)
+    LogMissingOriginalLayoutWindow(kStartupLayoutPath, "MainMenu", "the menu is empty; Escape quits");
 }
 
 void SetStartupViewCallbacks() {

@@ -48,6 +48,8 @@ const char* DrawOriginalGenericShipName();
 int32_t MeasureOriginalQuitPromptHeight(const OriginalControlNode* message, const char* text);
 // Centres a prompt of that height vertically on the display.
 void PlaceOriginalPromptVertically(OriginalUiRoot* root, int32_t height);
+// Quit's Yes: the click, the busy pointer and WM_DESTROY to the game window.
+void QuitOriginalStartupMenu();
 
 // Closes the open main panel, opens panel at its layout position and makes
 // it the open one.

@@ -68,13 +68,17 @@ void CloseQuitPrompt(OriginalUiRoot* root) {
 }
 
 void QuitGame(OriginalUiRoot* root) {
-  PlayOriginalStartupClick();
-  SelectOriginalCursor(kCursorBusy);
-  if (g_uiRenderContext != nullptr) PostMessageA(g_uiRenderContext->window, WM_DESTROY, 0, 0);
+  QuitOriginalStartupMenu();
   CloseQuitPrompt(root);
 }
 
 }  // namespace
+
+void QuitOriginalStartupMenu() {
+  PlayOriginalStartupClick();
+  SelectOriginalCursor(kCursorBusy);
+  if (g_uiRenderContext != nullptr) PostMessageA(g_uiRenderContext->window, WM_DESTROY, 0, 0);
+}
 
 void PlaceOriginalPromptVertically(OriginalUiRoot* root, int32_t height) {
   if (root == nullptr) return;

@@ -26,6 +26,7 @@
 #include "runtime/arena.h"
 #include "runtime/byte_reader.h"
 #include "runtime/file_entries.h"
+#include "runtime/refused_file.h"
 #include "runtime/ring.h"
 
 namespace {
@@ -71,20 +72,27 @@ void ConvertNode(AnimationBundle* bundle, OriginalAnimationNode* node, bool old,
   if (sprites != nullptr) BindAnimationNodeSprites(node, sprites);
 }
 
-void FillBundle(AnimationBundle* bundle, const uint8_t* data, uint64_t size, SpriteBundle* sprites) {
+// What is wrong with the file, or null; the bundle holds what fits.
+const char* FillBundle(AnimationBundle* bundle, const uint8_t* data, uint64_t size, SpriteBundle* sprites) {
   ByteReader r = ByteReaderOver(data, size);
   uint32_t magic = ByteReaderU32(&r);
-  if (!ByteReaderOk(&r) || (magic != kAnimationBundleMagic00 && magic != kAnimationBundleMagic01)) return;
+  if (!ByteReaderOk(&r) || (magic != kAnimationBundleMagic00 && magic != kAnimationBundleMagic01))
+    return "it is no animation bundle";
   uint32_t nodeCount = ByteReaderU32(&r);
   uint32_t animationCount = ByteReaderU32(&r);
-  if (!ByteReaderOk(&r)) return;
+  if (!ByteReaderOk(&r)) return "it is shorter than its 12-byte header";
   uint64_t present = ByteReaderLeft(&r) / kFileSize_OriginalAnimationNode;
+  const char* problem = nullptr;
+  if (nodeCount > present || ByteReaderLeft(&r) % kFileSize_OriginalAnimationNode != 0)
+    problem = "its nodes run past its end; the whole ones are used";
+  else if (animationCount > nodeCount)
+    problem = "it counts more animations than nodes";
   if (nodeCount > present) nodeCount = static_cast<uint32_t>(present);
   if (animationCount > nodeCount) animationCount = nodeCount;
   uint64_t nativeBytes = static_cast<uint64_t>(nodeCount) * sizeof(OriginalAnimationNode);
-  if (nodeCount == 0 || nativeBytes > 0xffffffffu) return;
+  if (nodeCount == 0 || nativeBytes > 0xffffffffu) return problem;
   void* nodes = OriginalAllocate(static_cast<uint32_t>(nativeBytes));
-  if (nodes == nullptr) return;  // no nodes: both counts stay 0
+  if (nodes == nullptr) return nullptr;  // no nodes: both counts stay 0
   std::memset(nodes, 0, nativeBytes);
   bundle->nodes = static_cast<OriginalAnimationNode*>(nodes);
   bundle->nodeCount = nodeCount;
@@ -93,6 +101,7 @@ void FillBundle(AnimationBundle* bundle, const uint8_t* data, uint64_t size, Spr
   Unpack_OriginalAnimationNodeArray(bundle->nodes, ByteReaderView(&r, bytes), nodeCount, bytes);
   for (uint32_t i = 0; i < nodeCount; ++i)
     ConvertNode(bundle, bundle->nodes + i, magic == kAnimationBundleMagic00, sprites);
+  return problem;
 }
 
 int BindNode(OriginalAnimationNode* node, SpriteBundle* sprites, int depth) {
@@ -129,25 +138,38 @@ AnimationBundle* AllocateAnimationBundle() {
 
 AnimationBundle* ReadAnimationBundleBytes(const uint8_t* data, uint64_t size, SpriteBundle* sprites) {
   AnimationBundle* bundle = AllocateAnimationBundle();
-  if (bundle != nullptr && data != nullptr) FillBundle(bundle, data, size, sprites);
+  if (bundle != nullptr && data != nullptr) (void)FillBundle(bundle, data, size, sprites);
   return bundle;
 }
 
-AnimationBundle* ReadAnimationBundle(int descriptor, SpriteBundle* sprites) {
+namespace {
+
+// The rest of the file from the descriptor's position; a damaged file is
+// named in the log when its path is known.
+AnimationBundle* ReadAnimationBundleNamed(int descriptor, SpriteBundle* sprites, const char* path) {
   int32_t length = GetOriginalFileLength(descriptor);
   int32_t position = OriginalSeek(descriptor, 0, 1);
   uint32_t size = length > position && position >= 0 ? static_cast<uint32_t>(length - position) : 0;
   uint8_t* data = size > 0 ? static_cast<uint8_t*>(OriginalAllocate(size)) : nullptr;
   uint32_t got = data != nullptr ? ReadOriginalFully(descriptor, data, size) : 0;
-  AnimationBundle* bundle = ReadAnimationBundleBytes(data, got, sprites);
+  AnimationBundle* bundle = AllocateAnimationBundle();
+  const char* problem = bundle != nullptr ? FillBundle(bundle, data, got, sprites) : nullptr;
+  if (bundle != nullptr && size == 0) problem = "it is empty";
+  if (problem != nullptr && path != nullptr) LogRefusedFile("animations", path, "%s", problem);
   OriginalFree(data);
   return bundle;
+}
+
+}  // namespace
+
+AnimationBundle* ReadAnimationBundle(int descriptor, SpriteBundle* sprites) {
+  return ReadAnimationBundleNamed(descriptor, sprites, nullptr);
 }
 
 AnimationBundle* LoadAnimationBundle(const char* path, SpriteBundle* sprites) {
   int descriptor = OriginalOpen(path, 0x8000);
   if (descriptor < 0) return nullptr;
-  AnimationBundle* bundle = ReadAnimationBundle(descriptor, sprites);
+  AnimationBundle* bundle = ReadAnimationBundleNamed(descriptor, sprites, path);
   OriginalClose(descriptor);
   return bundle;
 }

@@ -8,10 +8,14 @@
 #include "runtime/byte_reader.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
+#include "runtime/refused_file.h"
 
 namespace {
 
 constexpr uint32_t kHeadersSize = 54;
+
+// Once per file: the first reason found is the one named.
+void RefuseBitmap(const char* path, const char* reason) { LogRefusedFile("bitmap", path, "%s", reason); }
 constexpr uint32_t kScratchSpare = 16;
 constexpr DWORD kBitmapSurfaceFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT;
 constexpr DWORD kBitmapSurfaceCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
@@ -66,6 +70,7 @@ int Load8BitBmpSurface(const char* path, ShimSurface** slot, PALETTEENTRY* palet
   if (data == nullptr) return 0;
   BitmapInfo info{};
   int ok = ParseBitmapInfo(data, size, &info) && info.bitsPerPixel == 8;
+  if (!ok) RefuseBitmap(path, "its header is not that of an 8-bit bitmap");
   // The colour table must be in the file, and so must every stored row of
   // an uncompressed picture.
   uint64_t tableBytes = 4ull * info.colours;
@@ -77,6 +82,7 @@ int Load8BitBmpSurface(const char* path, ShimSurface** slot, PALETTEENTRY* palet
     uint64_t stride = (info.width + 3ull) & ~3ull;
     ok = RangeFits(0, stride * (info.rows - 1) + info.width, pixelBytes);
   }
+  if (!ok) RefuseBitmap(path, "its colours or rows run past its end");
   if (ok) {
     if (width != nullptr) *width = static_cast<int32_t>(info.width);
     if (height != nullptr) *height = static_cast<int32_t>(info.rows);
@@ -164,6 +170,9 @@ uint8_t* LoadOriginalBitmapPixels(const char* path, PALETTEENTRY* palette, uint3
     if (width != nullptr) *width = info.width;
     if (height != nullptr) *height = info.rows;
     out = LoadPixelsFrom(descriptor, &info, palette);
+    if (out == nullptr) RefuseBitmap(path, "its colours or pixels run past its end, or it has no 1 or 8 bits a pixel");
+  } else {
+    RefuseBitmap(path, "its header is not that of a bitmap");
   }
   OriginalClose(descriptor);
   return out;

@@ -14,6 +14,7 @@
 #include "gfx/text.h"
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
+#include "runtime/refused_file.h"
 
 FontTable* ParseFontTable(const uint8_t* data, uint32_t size) {
   auto* table = static_cast<FontTable*>(OriginalAllocate(sizeof(FontTable)));
@@ -34,6 +35,9 @@ FontTable* LoadFontTable(const char* path, SpriteBundle* bundle, const PALETTEEN
   uint32_t size = 0;
   uint8_t* file = LoadWholeFile(path, &size);
   if (file == nullptr) return nullptr;
+  // The styles that are whole are still used; the rest stay unbound.
+  if (size < kFontStyleFileSize || size % kFontStyleFileSize != 0)
+    LogRefusedFile("fonts", path, "%u bytes, not a whole number of %u-byte styles", size, kFontStyleFileSize);
   FontTable* table = ParseFontTable(file, size);
   OriginalFree(file);
   if (table == nullptr) return nullptr;

@@ -21,3 +21,12 @@ OriginalUiRoot* CreateOriginalControlTreeSized(const uint8_t* layout, uint32_t s
 void BuildOriginalQxtNodes(const uint8_t* layout, uint32_t size, uint32_t poolOffset, uint32_t index,
                            OriginalControlNode* parent, uint32_t count, SpriteBundle* bundle);
 void BindOriginalQxtVisual(uint32_t* payload, uint32_t reference, uint8_t kind, SpriteBundle* bundle);
+
+// Reads a layout file whole into a game-heap buffer the caller frees. A
+// file that cannot be read or whose counts and indices run past its end is
+// named in the log once; a damaged file is still given back, so the windows
+// that fit are built as before.
+uint8_t* LoadOriginalLayoutFile(const char* path, uint32_t* size);
+// The one line for a screen whose layout gives no window it cannot do
+// without; silent when the file was named already.
+void LogMissingOriginalLayoutWindow(const char* path, const char* window, const char* consequence);

@@ -10,6 +10,7 @@
 #include "runtime/byte_reader.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
+#include "runtime/refused_file.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ uint64_t FileLength(int file) {
 uint64_t RecordBytes(uint32_t count) { return uint64_t{count} * kFileSize_OriginalSpriteFrame; }
 
 uint64_t AtlasBytes(const OriginalSpriteEntry* entry) { return uint64_t{entry->atlasRows} * entry->atlasRowBytes; }
+
+// Names the entry's file (the bundle itself for bundled entries) once; 0.
+int Damaged(const OriginalSpriteEntry* entry, const char* reason) {
+  LogRefusedFile("sprites", reinterpret_cast<const char*>(entry->path), "%s", reason);
+  return 0;
+}
 
 // After the widening each stream is an offset from the block start; it must
 // point inside the blob, and an RLE frame never has an owner.
@@ -45,7 +52,7 @@ int LoadBundledRle(OriginalSpriteEntry* entry, int file) {
   uint64_t block = uint64_t{entry->blobSize} + OriginalSpriteFrameBlobDelta(count);
   if (!RangeFits(entry->fileOffset, entry->blobSize, FileLength(file)) || entry->blobSize < RecordBytes(count) ||
       block > UINT32_MAX || uint64_t{count} * kSpriteFrameGrowth > UINT32_MAX)
-    return 0;
+    return Damaged(entry, "an entry's blob does not lie in the file or cannot hold its frames");
   auto* frames = static_cast<OriginalSpriteFrame*>(OriginalAllocate(static_cast<uint32_t>(block)));
   if (frames == nullptr) return 0;
   memset(frames, 0, block);
@@ -55,17 +62,18 @@ int LoadBundledRle(OriginalSpriteEntry* entry, int file) {
     return 0;
   ExpandOriginalSpriteFrameBlob(frames, entry->blobSize, count);
   ShiftOriginalSpriteFrameBlobStreams(frames, count);
-  if (!RebaseStreams(frames, count, block)) return 0;
+  if (!RebaseStreams(frames, count, block)) return Damaged(entry, "a frame's stream lies outside its blob");
   entry->flags &= ~kSpriteEntryUnloaded;
   return 1;
 }
 
 int LoadOwnFileRle(OriginalSpriteEntry* entry) {
   OriginalSpriteFrame* frames = LoadOriginalSpriteFrameBlobFile(entry, entry->frameCount);
-  if (frames == nullptr) return 0;
+  if (frames == nullptr) return Damaged(entry, "it is missing or shorter than its frame records");
   entry->frames = frames;
   ShiftOriginalSpriteFrameBlobStreams(frames, entry->frameCount);
-  if (!RebaseStreams(frames, entry->frameCount, OriginalAllocationSize(frames))) return 0;
+  if (!RebaseStreams(frames, entry->frameCount, OriginalAllocationSize(frames)))
+    return Damaged(entry, "a frame's stream lies outside its blob");
   entry->flags &= ~kSpriteEntryUnloaded;
   return 1;
 }
@@ -75,7 +83,7 @@ int LoadAtlas(OriginalSpriteEntry* entry, int file, int always) {
   uint32_t count = entry->frameCount;
   int32_t at = OriginalSeek(file, 0, 1);
   if (at < 0 || !RangeFits(static_cast<uint64_t>(at), RecordBytes(count) + AtlasBytes(entry), FileLength(file)))
-    return 0;
+    return Damaged(entry, "an entry's frames and pixels run past its end");
   if (count > 0 || always) {
     uint64_t bytes = uint64_t{count} * sizeof(OriginalSpriteFrame);
     auto* frames = static_cast<OriginalSpriteFrame*>(OriginalAllocate(static_cast<uint32_t>(bytes)));

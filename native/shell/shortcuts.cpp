@@ -4,9 +4,12 @@
 #include "gfx/control.h"
 #include "gfx/control_destroy.h"
 #include "gfx/control_event.h"
+#include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
+#include "platform/user_types.h"
+#include "platform/window_messages.h"
 #include "shell/image_vars.h"
 
 namespace {
@@ -57,13 +60,19 @@ void Escape() {
     Run(g_shortcutServices.openLogBookPanel, 0, 0);
     return;
   }
-  if (g_activeViewId != kViewStartupMenu || g_mainMenuUiRoot == nullptr) return;
-  if (g_activePanelRoot == g_mainMenuUiRoot) {
-    OriginalControlNode* quit = FindOriginalRootControl(g_mainMenuUiRoot, kQuitControl);
-    if (quit != nullptr) DispatchOriginalControlEvent(g_mainMenuUiRoot, quit, kUiEventReleased, 0);
+  if (g_activeViewId != kViewStartupMenu) return;
+  if (g_mainMenuUiRoot != nullptr && g_activePanelRoot != g_mainMenuUiRoot) {
+    Run(g_shortcutServices.showMainMenuPanel, g_mainMenuUiRoot);
     return;
   }
-  Run(g_shortcutServices.showMainMenuPanel, g_mainMenuUiRoot);
+  OriginalControlNode* quit = FindOriginalRootControl(g_mainMenuUiRoot, kQuitControl);
+  if (quit != nullptr) {
+    DispatchOriginalControlEvent(g_mainMenuUiRoot, quit, kUiEventReleased, 0);
+    return;
+  }
+  // Mended: a layout without the main menu or its Quit button left the
+  // player no way out but killing the game; Escape quits as Quit's Yes does.
+  if (g_uiRenderContext != nullptr) PostMessageA(g_uiRenderContext->window, WM_DESTROY, 0, 0);
 }
 
 void TogglePause() {

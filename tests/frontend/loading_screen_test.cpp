@@ -9,16 +9,20 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "entity/draw_queue.h"
 #include "entity/entity.h"
 #include "fixtures/bmp_writer.h"
 #include "fixtures/glyph_font_writer.h"
 #include "fixtures/glyph_spacing_writer.h"
+#include "fixtures/process_runner.h"
 #include "fixtures/sprite_bundle_writer.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/text.h"
 #include "runtime/arena.h"
+#include "runtime/log.h"
+#include "runtime/refused_file.h"
 #include "shell/shell_fixture.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
@@ -267,7 +271,21 @@ TEST_F(LoadingScreen, QuitMissingPictureAndShortSpacing) {
   std::vector<uint8_t> spacing = WriteGlyphRowSpacing(small_);
   spacing.pop_back();
   Put("short.spa", spacing);
+  char savedLog[kLogPathSize];
+  std::strcpy(savedLog, g_logPath);
+  const char* log = "spacing.log";
+  std::strcpy(g_logPath, log);
+  ForgetRefusedFilesForTest();
+  EXPECT_EQ(LoadOriginalGlyphSpacingFile("short.spa", &bundle->entries[0]), nullptr);
   EXPECT_EQ(LoadOriginalGlyphSpacingFile("short.spa", &bundle->entries[0]), nullptr);
   EXPECT_EQ(LoadOriginalGlyphSpacingFile("missing.spa", &bundle->entries[0]), nullptr);
+  std::strcpy(g_logPath, savedLog);
+  int shortLines = 0, missingLines = 0;
+  for (const std::string& line : ReadLines(log)) {
+    shortLines += line.find("glyph spacing: short.spa refused: ") != std::string::npos;
+    missingLines += line.find("missing.spa") != std::string::npos;
+  }
+  EXPECT_EQ(shortLines, 1);
+  EXPECT_EQ(missingLines, 0);
   ReleaseSpriteBundleHandle(&bundle);
 }

@@ -11,9 +11,7 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/ui_root_window.h"
-#include "gfx/whole_file.h"
 #include "runtime/arena.h"
-#include "runtime/log.h"
 #include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/retirement.h"
 #include "shell/image_vars.h"
@@ -54,13 +52,19 @@ const EndgameWindow kEndgameWindows[] = {
 int BuildEndgameWindows() {
   for (const EndgameWindow& window : kEndgameWindows) *window.slot = nullptr;
   uint32_t size = 0;
-  uint8_t* layout = LoadWholeFile(kEndgameLayoutPath, &size);
+  uint8_t* layout = LoadOriginalLayoutFile(kEndgameLayoutPath, &size);
   if (layout == nullptr) return 0;
   for (const EndgameWindow& window : kEndgameWindows)
     *window.slot = CreateOriginalControlTreeSized(layout, size, window.name, window.handler, g_endgameSprites,
                                                   window.slot);
   OriginalFree(layout);
   return 1;
+}
+
+const char* WindowName(OriginalUiRoot** slot) {
+  for (const EndgameWindow& window : kEndgameWindows)
+    if (window.slot == slot) return window.name;
+  return "";
 }
 
 // The window of an outcome code (code 5: the level window by fame); null
@@ -131,12 +135,14 @@ void InitializeOriginalEndgameView(void*) {
   g_teardownViewCallback = TeardownOriginalEndgameView;
   g_activeViewId = kViewEndgame;
   g_activeSimState = kSimStopped;
-  if (!built) ReferenceLog("endgame: no layout %s; going on as the outcome's button would", kEndgameLayoutPath);
   OriginalUiRoot** slot = OutcomeWindow(g_endgameOutcomeCode);
-  if (slot != nullptr && *slot != nullptr)
+  if (slot != nullptr && *slot != nullptr) {
     ActivateOriginalControlRoot(*slot, kPlaceLayout);
-  else
+  } else {
+    // A missing file was named when it was read.
+    if (built && slot != nullptr) LogMissingOriginalLayoutWindow(kEndgameLayoutPath, WindowName(slot), "going on as its button would");
     g_updateViewCallback = GoOnWithoutWindow;
+  }
   OriginalPrepareViewPresentation();
   LoadEndgameFonts();
 }

@@ -10,7 +10,6 @@
 #include "gfx/layout.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
-#include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_state.h"
@@ -78,13 +77,17 @@ void CreateTrees(const uint8_t* layout, uint32_t size) {
   if (g_findTownRoot != nullptr) g_findTownRoot->flags |= kUiEventKey;
 }
 
-// A missing layout file leaves every root null.
+// A missing layout file leaves every root null. Without the backdrop the
+// map has no controls; the log book (Escape) stays the way on.
 void LoadTrees() {
   uint32_t size = 0;
-  uint8_t* layout = LoadWholeFile(kMapLayoutPath, &size);
+  uint8_t* layout = LoadOriginalLayoutFile(kMapLayoutPath, &size);
   if (layout == nullptr) return;
   CreateTrees(layout, size);
-  if (g_currentUiRoot != nullptr) ActivateOriginalControlRoot(g_currentUiRoot, kPlaceLayout);
+  if (g_currentUiRoot != nullptr)
+    ActivateOriginalControlRoot(g_currentUiRoot, kPlaceLayout);
+  else
+    LogMissingOriginalLayoutWindow(kMapLayoutPath, kMapBackdropWindow, "the map has no controls; Escape opens the log book");
   OriginalFree(layout);
 }
 

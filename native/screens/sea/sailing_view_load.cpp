@@ -11,7 +11,6 @@
 #include "gfx/layout.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
-#include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
 #include "screens/sea/escort_popup.h"
@@ -91,7 +90,7 @@ void CreateTrees(const uint8_t* layout, uint32_t size) {
 
 bool LoadTrees() {
   uint32_t size = 0;
-  uint8_t* layout = LoadWholeFile(kSailingLayoutPath, &size);
+  uint8_t* layout = LoadOriginalLayoutFile(kSailingLayoutPath, &size);
   if (layout == nullptr) return false;
   CreateTrees(layout, size);
   OriginalFree(layout);

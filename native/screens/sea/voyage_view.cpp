@@ -14,7 +14,6 @@
 #include "gfx/layout.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
-#include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/format.h"
 #include "screens/sea/caribbean_map_view.h"
@@ -64,7 +63,7 @@ void InstallViewCallbacks() {
 void LoadWindow() {
   g_voyageSpriteBundle = LoadSpriteBundle(kVoyageSpritesPath, 1);
   uint32_t size = 0;
-  uint8_t* layout = LoadWholeFile(kVoyageLayoutPath, &size);
+  uint8_t* layout = LoadOriginalLayoutFile(kVoyageLayoutPath, &size);
   if (layout == nullptr) {
     g_currentUiRoot = nullptr;
     return;
