@@ -150,6 +150,18 @@ struct ChildRun {
   std::string directory;
 };
 
+// The demo tree of this test binary, written on first use; a test may
+// change its files before its first child runs.
+inline const std::string& DemoTree() {
+  static std::string tree;
+  if (tree.empty()) {
+    tree = MakeTempDirectory();
+    ProcessResult made = MakeDemoTree(SM_BINARY_PATH, tree);
+    EXPECT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
+  }
+  return tree;
+}
+
 // Runs this test binary's child test (filter) with mode in the variable
 // modeVariable, on one demo tree per test binary; the child is ended after
 // exitAfterMs. Unless given, that is only a bound for a driver that never
@@ -158,12 +170,7 @@ struct ChildRun {
 inline ChildRun RunChild(const char* filter, const char* modeVariable, const char* mode,
                          const char* exitAfterMs = nullptr,
                          const std::vector<std::pair<std::string, std::string>>& extra = {}) {
-  static std::string tree;
-  if (tree.empty()) {
-    tree = MakeTempDirectory();
-    ProcessResult made = MakeDemoTree(SM_BINARY_PATH, tree);
-    EXPECT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
-  }
+  const std::string& tree = DemoTree();
   std::string log = tree + "/" + mode + ".log";
   ProcessOptions options;
   options.directory = tree;

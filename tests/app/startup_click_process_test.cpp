@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -110,7 +111,20 @@ void ToggleFrameLock() {
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
+// A start-up layout whose count runs past its end gives no main menu:
+// Escape still quits.
+void QuitWithoutTheMenu() {
+  if (!WaitFor([] { return Settled(kViewStartupMenu); })) return;
+  ReferenceLog("click-through: empty menu settled, main menu %s", g_mainMenuUiRoot == nullptr ? "absent" : "built");
+  Focus();
+  Key(SDL_SCANCODE_ESCAPE);
+}
+
 void Drive(std::string mode) {
+  if (mode == "damaged") {
+    QuitWithoutTheMenu();
+    return;
+  }
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) {
     ReferenceLog("click-through: the menu never faded in");
     return;
@@ -193,4 +207,31 @@ TEST(StartupClickThrough, OptionsFrameLockAndMainMenuWriteTheOptionsFile) {
   std::vector<uint8_t> options = ReadDumpBytes(run.directory + "/Saltmarrow.cfg");
   ASSERT_EQ(options.size(), 21u);
   EXPECT_EQ(options[2], 0) << "frame lock off";
+}
+
+TEST(StartupClickThrough, ADamagedLayoutIsNamedOnceAndEscapeStillQuits) {
+  std::string layout = DemoTree() + "/gfx/su/su.qxt";
+  const std::vector<uint8_t> good = ReadDumpBytes(layout);
+  ASSERT_GT(good.size(), 8u);
+  auto write = [&](const std::vector<uint8_t>& bytes) {
+    FILE* file = fopen(layout.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+  };
+  // A window count past the file: every window's controls lie outside it.
+  std::vector<uint8_t> damaged = good;
+  std::fill(damaged.begin() + 4, damaged.begin() + 8, 0xff);
+  write(damaged);
+  ChildRun run = RunChild(kChild, kModeVariable, "damaged");
+  write(good);  // the other cases share the tree
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "click-through: empty menu settled, main menu absent"));
+  int named = 0;
+  for (const std::string& line : run.log) named += line.find("gfx/su/su.qxt refused: ") != std::string::npos;
+  EXPECT_EQ(named, 1);
+  EXPECT_TRUE(HasLineStartingWith(run.log, "RunGameMainLoop returned 0"));
+  EXPECT_FALSE(HasLineStartingWith(run.log, "window: SALTMARROW_EXIT_AFTER_MS="))
+      << "the game did not quit by itself";
 }
