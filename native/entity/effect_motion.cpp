@@ -7,11 +7,15 @@
 
 namespace {
 
-int32_t Sine(uint32_t heading) { return g_sinCosineTable[heading & 255]; }
+// Mended: without a table (a tool or a test before the assets load) an
+// effect stands still instead of reading through null.
+int32_t Sine(uint32_t heading) { return g_sinCosineTable != nullptr ? g_sinCosineTable[heading & 255] : 0; }
 
-// (sin x speed) >> shift in 32 bits, as the game's words wrap.
-int32_t Step(uint32_t heading, int32_t speed, int shift) {
-  return static_cast<int32_t>(static_cast<uint32_t>(Sine(heading)) * static_cast<uint32_t>(speed)) >> shift;
+// (sin x speed) >> shift, times the cadence, in 32 bits as the game's words
+// wrap; unsigned, so a wrap is not an overflow.
+uint32_t Step(uint32_t heading, int32_t speed, int shift, int32_t cadence = 1) {
+  auto step = static_cast<int32_t>(static_cast<uint32_t>(Sine(heading)) * static_cast<uint32_t>(speed)) >> shift;
+  return static_cast<uint32_t>(step) * static_cast<uint32_t>(cadence);
 }
 
 // Positions inside a cell in 16-unit steps.
@@ -39,10 +43,10 @@ void UpdateOriginalEffectMotion(OriginalEntity* e) {
   int32_t m = dormant && g_activeViewId != kViewCaribbeanMap ? e->cadenceMask + 1 : 1;
   auto s = static_cast<int32_t>(e->speed);
   int32_t ox = EntityX(e), oy = EntityY(e);
-  e->x += static_cast<uint32_t>(Step(e->heading, s, shift) * m);
-  e->y -= static_cast<uint32_t>(Step(e->heading + 64u, s, shift) * m);
+  e->x += Step(e->heading, s, shift, m);
+  e->y -= Step(e->heading + 64u, s, shift, m);
   // An awake effect climbs at a sixteenth of its speed.
-  e->z += static_cast<uint32_t>(dormant ? Step(e->climb, s, shift) * m : Step(e->climb, s >> 4, shift));
+  e->z += dormant ? Step(e->climb, s, shift, m) : Step(e->climb, s >> 4, shift);
   if ((e->flags & kEntityNoTerrainRefresh) != 0) return;
   if (OriginalEffectMoveNeedsTerrainRefresh(ox, oy, EntityX(e), EntityY(e)) &&
       EntityWorld().refreshTerrainContact != nullptr)

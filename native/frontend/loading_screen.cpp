@@ -17,7 +17,7 @@
 #include "gfx/whole_file.h"
 #include "hires/shadow_bitmap.h"
 #include "runtime/arena.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "shell/software_cursor.h"
@@ -113,7 +113,7 @@ uint8_t* LoadOriginalGlyphSpacingFile(const char* path, const OriginalSpriteEntr
   // Mended: kerning reads two bytes per glyph row of the font; a shorter
   // table would be read past its end, so it is not used.
   if (size < needed) {
-    LogRefusedFile("glyph spacing", path, "%u bytes, short of the %lu its font's glyph rows take", size,
+    LogFileFault("glyph spacing", path, "refused: %u bytes, short of the %lu its font's glyph rows take", size,
                    static_cast<unsigned long>(needed));
     OriginalFree(table);
     return nullptr;

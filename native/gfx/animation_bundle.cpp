@@ -26,7 +26,7 @@
 #include "runtime/arena.h"
 #include "runtime/byte_reader.h"
 #include "runtime/file_entries.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 #include "runtime/ring.h"
 
 namespace {
@@ -155,7 +155,7 @@ AnimationBundle* ReadAnimationBundleNamed(int descriptor, SpriteBundle* sprites,
   AnimationBundle* bundle = AllocateAnimationBundle();
   const char* problem = bundle != nullptr ? FillBundle(bundle, data, got, sprites) : nullptr;
   if (bundle != nullptr && size == 0) problem = "it is empty";
-  if (problem != nullptr && path != nullptr) LogRefusedFile("animations", path, "%s", problem);
+  if (problem != nullptr && path != nullptr) LogFileFault("animations", path, "refused: %s", problem);
   OriginalFree(data);
   return bundle;
 }

@@ -8,14 +8,14 @@
 #include "runtime/byte_reader.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 
 namespace {
 
 constexpr uint32_t kHeadersSize = 54;
 
 // Once per file: the first reason found is the one named.
-void RefuseBitmap(const char* path, const char* reason) { LogRefusedFile("bitmap", path, "%s", reason); }
+void RefuseBitmap(const char* path, const char* reason) { LogFileFault("bitmap", path, "refused: %s", reason); }
 constexpr uint32_t kScratchSpare = 16;
 constexpr DWORD kBitmapSurfaceFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT;
 constexpr DWORD kBitmapSurfaceCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;

@@ -14,7 +14,7 @@
 #include "gfx/text.h"
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 
 FontTable* ParseFontTable(const uint8_t* data, uint32_t size) {
   auto* table = static_cast<FontTable*>(OriginalAllocate(sizeof(FontTable)));
@@ -37,7 +37,7 @@ FontTable* LoadFontTable(const char* path, SpriteBundle* bundle, const PALETTEEN
   if (file == nullptr) return nullptr;
   // The styles that are whole are still used; the rest stay unbound.
   if (size < kFontStyleFileSize || size % kFontStyleFileSize != 0)
-    LogRefusedFile("fonts", path, "%u bytes, not a whole number of %u-byte styles", size, kFontStyleFileSize);
+    LogFileFault("fonts", path, "refused: %u bytes, not a whole number of %u-byte styles", size, kFontStyleFileSize);
   FontTable* table = ParseFontTable(file, size);
   OriginalFree(file);
   if (table == nullptr) return nullptr;

@@ -8,7 +8,7 @@
 #include "gfx/layout_records.h"
 #include "gfx/whole_file.h"
 #include "runtime/byte_reader.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 
 namespace {
 
@@ -26,19 +26,19 @@ bool RangeOutside(uint32_t first, uint32_t count, uint64_t poolCount) {
 
 void CheckLayout(const char* path, const uint8_t* layout, uint32_t size) {
   if (size < kQxtHeaderBytes) {
-    LogRefusedFile("layout", path, "%u bytes, shorter than its %u-byte header", size, kQxtHeaderBytes);
+    LogFileFault("layout", path, "refused: %u bytes, shorter than its %u-byte header", size, kQxtHeaderBytes);
     return;
   }
   uint32_t windows = U32At(layout, size, 4);
   uint64_t poolOffset = kQxtHeaderBytes + uint64_t{windows} * kQxtWindowBytes;
   if (poolOffset > size) {
-    LogRefusedFile("layout", path, "its %u windows need %" PRIu64 " bytes, the file holds %u", windows, poolOffset,
+    LogFileFault("layout", path, "refused: its %u windows need %" PRIu64 " bytes, the file holds %u", windows, poolOffset,
                    size);
     return;
   }
   uint64_t poolCount = (size - poolOffset) / kQxtControlBytes;
   if ((size - poolOffset) % kQxtControlBytes != 0) {
-    LogRefusedFile("layout", path, "it ends %" PRIu64 " bytes into control record %" PRIu64,
+    LogFileFault("layout", path, "refused: it ends %" PRIu64 " bytes into control record %" PRIu64,
                    (size - poolOffset) % kQxtControlBytes, poolCount);
     return;
   }
@@ -46,7 +46,7 @@ void CheckLayout(const char* path, const uint8_t* layout, uint32_t size) {
     uint64_t at = kQxtHeaderBytes + uint64_t{i} * kQxtWindowBytes + kWindowControlsOffset;
     uint32_t first = U32At(layout, size, at), count = U32At(layout, size, at + 4);
     if (RangeOutside(first, count, poolCount)) {
-      LogRefusedFile("layout", path, "window %u takes %u controls from %u, the file holds %" PRIu64, i, count, first,
+      LogFileFault("layout", path, "refused: window %u takes %u controls from %u, the file holds %" PRIu64, i, count, first,
                      poolCount);
       return;
     }
@@ -55,7 +55,7 @@ void CheckLayout(const char* path, const uint8_t* layout, uint32_t size) {
     uint64_t at = poolOffset + i * kQxtControlBytes;
     uint32_t first = U32At(layout, size, at), count = U32At(layout, size, at + 4);
     if (RangeOutside(first, count, poolCount)) {
-      LogRefusedFile("layout", path, "control %" PRIu64 " takes %u children from %u, the file holds %" PRIu64, i,
+      LogFileFault("layout", path, "refused: control %" PRIu64 " takes %u children from %u, the file holds %" PRIu64, i,
                      count, first, poolCount);
       return;
     }
@@ -68,7 +68,7 @@ uint8_t* LoadOriginalLayoutFile(const char* path, uint32_t* size) {
   uint32_t length = 0;
   uint8_t* layout = LoadWholeFile(path, &length);
   if (layout == nullptr) {
-    LogRefusedFile("layout", path, "it cannot be read");
+    LogFileFault("layout", path, "refused: it cannot be read");
     return nullptr;
   }
   CheckLayout(path, layout, length);
@@ -77,5 +77,5 @@ uint8_t* LoadOriginalLayoutFile(const char* path, uint32_t* size) {
 }
 
 void LogMissingOriginalLayoutWindow(const char* path, const char* window, const char* consequence) {
-  LogRefusedFile("layout", path, "it gives no window \"%s\"; %s", window, consequence);
+  LogFileFault("layout", path, "refused: it gives no window \"%s\"; %s", window, consequence);
 }

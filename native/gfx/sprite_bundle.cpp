@@ -28,7 +28,7 @@
 #include "runtime/byte_reader.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 
 namespace {
 
@@ -132,14 +132,14 @@ SpriteBundle* LoadSpriteBundle(const char* path, uint8_t loadNow) {
   uint32_t count = ByteReaderU32(&r);
   bool known = ByteReaderOk(&r) && (magic == kSpriteBundleMagic00 || magic == kSpriteBundleMagic01);
   if (!ByteReaderOk(&r))
-    LogRefusedFile("sprites", path, "it is shorter than its %u-byte header", kSpriteBundleHeaderSize);
+    LogFileFault("sprites", path, "refused: it is shorter than its %u-byte header", kSpriteBundleHeaderSize);
   else if (!known)
-    LogRefusedFile("sprites", path, "it is no sprite bundle (magic 0x%08x)", magic);
+    LogFileFault("sprites", path, "refused: it is no sprite bundle (magic 0x%08x)", magic);
   // A header the file cannot hold gives an empty bundle, as another magic does.
   bool refused = !known;
   OriginalSpriteEntry* entries = known ? ReadEntries(file, count, &refused) : nullptr;
   if (known && refused)
-    LogRefusedFile("sprites", path, "its %u entries do not fit its %d bytes", count, GetOriginalFileLength(file));
+    LogFileFault("sprites", path, "refused: its %u entries do not fit its %d bytes", count, GetOriginalFileLength(file));
   if (entries == nullptr && !refused) {
     ReleaseSpriteBundle(bundle);
     OriginalClose(file);

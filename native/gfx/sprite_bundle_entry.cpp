@@ -10,7 +10,7 @@
 #include "runtime/byte_reader.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ uint64_t AtlasBytes(const OriginalSpriteEntry* entry) { return uint64_t{entry->a
 
 // Names the entry's file (the bundle itself for bundled entries) once; 0.
 int Damaged(const OriginalSpriteEntry* entry, const char* reason) {
-  LogRefusedFile("sprites", reinterpret_cast<const char*>(entry->path), "%s", reason);
+  LogFileFault("sprites", reinterpret_cast<const char*>(entry->path), "refused: %s", reason);
   return 0;
 }
 

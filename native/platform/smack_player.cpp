@@ -11,6 +11,7 @@
 
 #include "platform/dsound_buffer.h"
 #include "runtime/path_map.h"
+#include "runtime/file_fault.h"
 
 namespace {
 
@@ -25,10 +26,14 @@ std::vector<uint8_t> ReadMovieFile(const char* path) {
   std::vector<uint8_t> bytes;
   char mapped[4096];
   if (!MapGamePath(path, mapped, sizeof mapped)) return bytes;
-  int fd = open(mapped, O_RDONLY | O_CLOEXEC);
+  // Non-blocking: a FIFO in the movie's place must not hold the open.
+  int fd = open(mapped, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return bytes;
   struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) <= kMaxMovieBytes) {
+  bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (!regular) LogFileFault("movies", path, "refused: it is not a regular file");
+  if (regular && static_cast<uint64_t>(info.st_size) <= kMaxMovieBytes) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     bytes.resize(static_cast<size_t>(info.st_size));
     size_t done = 0;
     while (done < bytes.size()) {

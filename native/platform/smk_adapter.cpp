@@ -442,10 +442,11 @@ const SmkDecoder kFfmpegDecoder = {
 const SmkDecoder* g_smkDecoder = &kFfmpegDecoder;
 
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
-  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info;
   bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= INT32_MAX;
+  if (ok) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (ok) bytes.resize(static_cast<size_t>(info.st_size));
   size_t done = 0;
   while (ok && done < bytes.size()) {

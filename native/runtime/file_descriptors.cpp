@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "runtime/path_map.h"
+#include "runtime/file_fault.h"
 
 namespace {
 
@@ -119,19 +120,46 @@ int TextWrite(int descriptor, const unsigned char* data, uint32_t count) {
   return static_cast<int>(done);
 }
 
+const char* KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something else";
+}
+
+// A read is of a data file: anything else (a FIFO would block the main
+// thread forever, a device never ends) is refused. Closes the descriptor
+// and answers false when refused.
+bool KeepRegular(int descriptor, const char* mappedPath) {
+  struct stat info {};
+  bool known = fstat(descriptor, &info) == 0;
+  if (known && S_ISREG(info.st_mode)) {
+    int status = fcntl(descriptor, F_GETFL);
+    if (status >= 0) fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK);
+    return true;
+  }
+  LogFileFault("files", mappedPath, "refused: it is %s, not a regular file", known ? KindOf(info.st_mode) : "unknown");
+  close(descriptor);
+  errno = known && S_ISDIR(info.st_mode) ? EISDIR : EACCES;
+  return false;
+}
+
 }  // namespace
 
 int GameDescriptorOpenMapped(const char* mappedPath, int flags, int permission) {
   mode_t mode = 0;
   // The permission bits are the owner's alone, as the game asks (0x180 is
   // 0600); a created file is always readable by its owner.
-  // Mended: they were widened to 0666 or 0444, so the saved games and the
-  // options file landed readable by everyone.
   if (flags & kOpenCreate) mode = (permission & kPermissionWrite) ? 0600 : 0400;
+  bool read = OpenFlagsReadOnly(flags);
   int descriptor;
-  do descriptor = open(mappedPath, LinuxFlags(flags), mode);
+  // Non-blocking only for the open itself: a FIFO without a writer must not
+  // hold the open.
+  do descriptor = open(mappedPath, LinuxFlags(flags) | (read ? O_NONBLOCK : 0), mode);
   while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) return -1;
+  if (read && !KeepRegular(descriptor, mappedPath)) return -1;
   if (!Valid(descriptor)) {
     close(descriptor);
     errno = EMFILE;

@@ -5,11 +5,13 @@
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
+#include "runtime/file_fault.h"
 
 namespace {
 
 constexpr double kQ15One = 32768.0;
 constexpr double kStepsPerTurn = 256.0;
+constexpr int32_t kQ15Limit = 32768;
 
 int32_t* ComputeSinTable() {
   auto* table = static_cast<int32_t*>(OriginalMalloc(kSinTableEntries * sizeof(int32_t)));
@@ -19,16 +21,36 @@ int32_t* ComputeSinTable() {
   return table;
 }
 
+// The first entry outside -1..1 in Q15, or kSinTableEntries.
+uint32_t FirstOutOfRange(const int32_t* table) {
+  for (uint32_t h = 0; h < kSinTableEntries; ++h)
+    if (table[h] < -kQ15Limit || table[h] > kQ15Limit) return h;
+  return kSinTableEntries;
+}
+
 }  // namespace
 
 int32_t* LoadOriginalSinCosineTable(const char* path) {
   uint32_t size = 0;
   uint8_t* file = LoadWholeFile(path, &size);
-  if (file != nullptr && size >= kSinTableEntries * sizeof(int32_t)) return reinterpret_cast<int32_t*>(file);
+  if (file == nullptr) {
+    ReferenceLog("sine table: '%s' is missing; computing the table", path);
+    return ComputeSinTable();
+  }
   // Mended: a short table would be read past its end by every heading
-  // routine; it is computed instead.
-  ReferenceLog("sine table: '%s' %s; computing the table", path, file == nullptr ? "is missing" : "is too short");
-  if (file != nullptr) OriginalFree(file);
+  // routine, and a value beyond one in Q15 overflows their products; either
+  // is computed instead.
+  auto* table = reinterpret_cast<int32_t*>(file);
+  if (size < kSinTableEntries * sizeof(int32_t)) {
+    LogFileFault("sine table", path, "refused: %lu bytes, not the %lu of its %lu entries; computing the table",
+                   size, kSinTableEntries * 4, kSinTableEntries);
+  } else if (uint32_t h = FirstOutOfRange(table); h < kSinTableEntries) {
+    LogFileFault("sine table", path, "refused: entry %lu is %ld, outside -32,768..32,768; computing the table", h,
+                   table[h]);
+  } else {
+    return table;
+  }
+  OriginalFree(file);
   return ComputeSinTable();
 }
 

@@ -13,8 +13,10 @@ struct Offset {
   int32_t x, y;
 };
 
+// In 64 bits: a tuning radius times a sine may not fit in 32.
 Offset Along(uint8_t heading, int32_t distance) {
-  return {(OriginalSine(heading) * distance) >> 15, -((OriginalCosine(heading) * distance) >> 15)};
+  int64_t x = int64_t{OriginalSine(heading)} * distance, y = int64_t{OriginalCosine(heading)} * distance;
+  return {static_cast<int32_t>(x >> 15), static_cast<int32_t>(-(y >> 15))};
 }
 
 void Put(OriginalFootprintPoint* point, int32_t x, int32_t y) {

@@ -1,6 +1,7 @@
 // The five loader patterns of the NPC ship tables. The scanner's results are
 // not checked: a number that cannot be read stores the loader's last value
 // (0 before the first), so every table is filled whole.
+#include "runtime/file_fault.h"
 #include "runtime/file_streams.h"
 #include "runtime/qsort.h"
 #include "world/economy_tables.h"
@@ -13,21 +14,29 @@ constexpr uint32_t kMaxOutcomes = 8;
 constexpr uint32_t kGenerationFields = 7;
 constexpr uint32_t kReinforcementFields = 6;
 
-// One loader's reading state: the file and the value variable every "%d"
-// shares.
+// One loader's reading state: the file, the value variable every "%d"
+// shares, and how many numbers could not be read.
 struct TableReader {
   File32Shell* file;
   int value;
+  uint32_t misses;
 };
 
-uint16_t ReadWord(TableReader* reader) {
-  OriginalFscanf(reader->file, "%d", &reader->value);
-  return static_cast<uint16_t>(reader->value);
+int ReadNumber(TableReader* reader) {
+  if (OriginalFscanf(reader->file, "%d", &reader->value) != 1) ++reader->misses;
+  return reader->value;
 }
 
-uint8_t ReadByte(TableReader* reader) {
-  OriginalFscanf(reader->file, "%d", &reader->value);
-  return static_cast<uint8_t>(reader->value);
+uint16_t ReadWord(TableReader* reader) { return static_cast<uint16_t>(ReadNumber(reader)); }
+uint8_t ReadByte(TableReader* reader) { return static_cast<uint8_t>(ReadNumber(reader)); }
+
+// A file that ends early or holds a word where a number belongs is still
+// taken whole, as the game does, and named once in the log.
+void CloseTable(TableReader* reader, const char* path) {
+  OriginalFclose(reader->file);
+  if (reader->misses > 0)
+    LogFileFault("NPC ship tables", path, "lacks %lu of its numbers; each keeps the last number read",
+                 reader->misses);
 }
 
 // Mended: a label is read into its cell and the rest of a long token skipped.
@@ -47,14 +56,14 @@ void SortIndices(uint16_t* indices, uint32_t count, OriginalCompare compare) {
 void LoadOutcomeTable(const char* path, uint32_t count, uint16_t* outcomes, uint16_t* weights, uint16_t* rank,
                       OriginalCompare compare) {
   if (path == nullptr) return;
-  TableReader reader = {OriginalFopen(path, "r"), 0};
+  TableReader reader = {OriginalFopen(path, "r"), 0, 0};
   if (reader.file == nullptr) return;
   for (uint32_t i = 0; i < count; ++i) outcomes[i] = ReadWord(&reader);
   for (uint32_t type = 0; type < kNpcShipTypes; ++type) {
     SkipLabel(&reader);
     for (uint32_t i = 0; i < count; ++i) weights[type * count + i] = ReadWord(&reader);
   }
-  OriginalFclose(reader.file);
+  CloseTable(&reader, path);
   if (rank == nullptr) return;
   for (uint32_t type = 0; type < kNpcShipTypes; ++type) {
     uint16_t indices[kMaxOutcomes];
@@ -74,20 +83,20 @@ File32Shell* OpenPastHeader(const char* path) {
 
 // Pattern 2: a header, six rows of a label and count numbers.
 void LoadCountTable(const char* path, uint32_t count, uint16_t* table) {
-  TableReader reader = {OpenPastHeader(path), 0};
+  TableReader reader = {OpenPastHeader(path), 0, 0};
   if (reader.file == nullptr) return;
   for (uint32_t type = 0; type < kNpcShipTypes; ++type) {
     SkipLabel(&reader);
     for (uint32_t i = 0; i < count; ++i) table[type * count + i] = ReadWord(&reader);
   }
-  OriginalFclose(reader.file);
+  CloseTable(&reader, path);
 }
 
 // Pattern 3: a header, six rows of a label and three weights; the column
 // maxima are stored after every value, then each column's rank is rebuilt.
 void LoadTypeMixTable(const char* path, uint16_t* grid, uint16_t* maxima, uint16_t* (*rankRow)(uint32_t),
                       OriginalCompare compare) {
-  TableReader reader = {OpenPastHeader(path), 0};
+  TableReader reader = {OpenPastHeader(path), 0, 0};
   if (reader.file == nullptr) return;
   uint16_t largest[kTypeMixColumns] = {};
   for (uint32_t type = 0; type < kNpcShipTypes; ++type) {
@@ -99,7 +108,7 @@ void LoadTypeMixTable(const char* path, uint16_t* grid, uint16_t* maxima, uint16
       maxima[column] = largest[column];
     }
   }
-  OriginalFclose(reader.file);
+  CloseTable(&reader, path);
   for (uint32_t column = 0; column < kTypeMixColumns; ++column) {
     uint16_t types[kNpcShipTypes];
     g_rankTableRowCursor = column;
@@ -111,27 +120,27 @@ void LoadTypeMixTable(const char* path, uint16_t* grid, uint16_t* maxima, uint16
 // Pattern 4: lines of a label and a (base, extra) byte pair.
 void LoadBudgetPairs(const char* path, uint8_t* bytes, uint32_t pairs) {
   if (path == nullptr) return;
-  TableReader reader = {OriginalFopen(path, "r"), 0};
+  TableReader reader = {OriginalFopen(path, "r"), 0, 0};
   if (reader.file == nullptr) return;
   for (uint32_t pair = 0; pair < pairs; ++pair) {
     SkipLabel(&reader);
     bytes[pair * 2] = ReadByte(&reader);
     bytes[pair * 2 + 1] = ReadByte(&reader);
   }
-  OriginalFclose(reader.file);
+  CloseTable(&reader, path);
 }
 
 // Pattern 5: a header, 14 records of two populations and the fleet counts.
 template <typename Record>
 void LoadSchedule(const char* path, Record* records, uint32_t fields) {
-  TableReader reader = {OpenPastHeader(path), 0};
+  TableReader reader = {OpenPastHeader(path), 0, 0};
   if (reader.file == nullptr) return;
   for (uint32_t i = 0; i < kScheduleRecords; ++i) {
     records[i].lowestPopulation = ReadWord(&reader);
     records[i].highestPopulation = ReadWord(&reader);
     for (uint32_t fleet = 0; fleet + 2 < fields; ++fleet) records[i].fleetCounts[fleet] = ReadByte(&reader);
   }
-  OriginalFclose(reader.file);
+  CloseTable(&reader, path);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "runtime/file_fault.h"
 #include "runtime/file_streams.h"
 #include "runtime/format.h"
 #include "runtime/random.h"
@@ -14,13 +15,15 @@ const char* const kOfficerNameLanguages[kOfficerNameColumns] = {"ENGLISH", "FREN
 
 namespace {
 
-// Reads up to rows words into the column; stops at the end of the file.
+// Reads up to rows words into the column; stops at the end of the file, and
+// the rows it did not reach keep their names.
 void ReadNameColumn(const char* format, uint32_t column, uint32_t rows, char* (*cell)(uint32_t, uint32_t)) {
   char path[260];
   OriginalSnprintf(path, sizeof path, format, kOfficerNameLanguages[column]);
   File32Shell* file = OriginalFopen(path, "r");
   if (file == nullptr) return;
-  for (uint32_t row = 0; row < rows; ++row) {
+  uint32_t row = 0;
+  for (; row < rows; ++row) {
     char word[kOfficerNameCell];
     // Mended: a word is cut to its cell and the rest of it skipped.
     if (OriginalFscanf(file, "%19s", word) != 1) break;
@@ -28,6 +31,7 @@ void ReadNameColumn(const char* format, uint32_t column, uint32_t rows, char* (*
     memcpy(cell(row, column), word, strlen(word) + 1);
   }
   OriginalFclose(file);
+  if (row < rows) LogFileFault("officer names", path, "holds %lu of its %lu names; the rest keep theirs", row, rows);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/byte_reader.h"
+#include "runtime/file_fault.h"
 #include "runtime/format.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
@@ -39,7 +40,14 @@ int32_t ReadRouteCount(const char* prefix, uint32_t town) {
   ByteReader reader = ByteReaderOver(bytes, size);
   int32_t count = ByteReaderI32(&reader);
   OriginalFree(bytes);
-  if (!ByteReaderOk(&reader) || count < 0 || count > kMostRoutes) return 0;
+  if (!ByteReaderOk(&reader)) {
+    LogFileFault("town routes", path, "refused: %lu bytes hold no route count; the town has no routes", size);
+    return 0;
+  }
+  if (count < 0 || count > kMostRoutes) {
+    LogFileFault("town routes", path, "refused: %ld routes, not 0-255; the town has no routes", count);
+    return 0;
+  }
   return count;
 }
 
@@ -58,7 +66,10 @@ int LoadRoute(const char* prefix, uint32_t town, int32_t k, OriginalTownRoute* e
   if (bytes == nullptr) return 0;
   ByteReader reader = ByteReaderOver(bytes, size);
   int counted = 0;
-  if (ByteReaderU32(&reader) == kPatMagic && ByteReaderOk(&reader)) {
+  const char* fault = nullptr;
+  if (ByteReaderU32(&reader) != kPatMagic || !ByteReaderOk(&reader)) {
+    fault = "refused: it does not begin with PAT0; the route is not followed";
+  } else {
     ByteReaderI32(&reader);
     int32_t points = ByteReaderI32(&reader);
     entry->routeNumber = static_cast<uint8_t>(k);
@@ -66,12 +77,14 @@ int LoadRoute(const char* prefix, uint32_t town, int32_t k, OriginalTownRoute* e
     uint64_t need = static_cast<uint64_t>(points < 0 ? 0 : points) * kRoutePointBytes;
     if (!ByteReaderOk(&reader) || points < 0 || need > ByteReaderLeft(&reader)) {
       entry->pointCount = 0;
+      fault = "refused: it does not hold its count of points; the route is not followed";
     } else if (points > 1) {
       entry->points = OriginalAllocate(static_cast<uint32_t>(need));
       counted = entry->points != nullptr && ByteReaderBytes(&reader, entry->points, need);
     }
   }
   OriginalFree(bytes);
+  if (fault != nullptr) LogFileFault("town routes", path, "%s", fault);
   return counted;
 }
 

@@ -44,7 +44,8 @@ WindVector VectorOf(uint32_t cell) {
   if (g_sinCosineTable == nullptr) return {0, 0};
   int32_t s = Strength(cell);
   uint8_t h = Heading(cell);
-  return {(g_sinCosineTable[h] * s) >> 15, -((g_sinCosineTable[static_cast<uint8_t>(h + 64)] * s) >> 15)};
+  int64_t x = int64_t{g_sinCosineTable[h]} * s, y = int64_t{g_sinCosineTable[static_cast<uint8_t>(h + 64)]} * s;
+  return {static_cast<int32_t>(x >> 15), static_cast<int32_t>(-(y >> 15))};
 }
 
 int32_t Weigh(int32_t value, int32_t weight) { return OriginalMulDiv(value, weight, kCellUnit); }

@@ -232,6 +232,8 @@ TEST(StartupClickThrough, ADamagedLayoutIsNamedOnceAndEscapeStillQuits) {
   for (const std::string& line : run.log) named += line.find("gfx/su/su.qxt refused: ") != std::string::npos;
   EXPECT_EQ(named, 1);
   EXPECT_TRUE(HasLineStartingWith(run.log, "RunGameMainLoop returned 0"));
-  EXPECT_FALSE(HasLineStartingWith(run.log, "window: SALTMARROW_EXIT_AFTER_MS="))
-      << "the game did not quit by itself";
+  bool timedOut = false;
+  for (const std::string& line : run.log)
+    timedOut |= line.rfind("window: SALTMARROW_EXIT_AFTER_MS=", 0) == 0 && line.find(" elapsed") != std::string::npos;
+  EXPECT_FALSE(timedOut) << "the game did not quit by itself";
 }

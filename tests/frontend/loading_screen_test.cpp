@@ -22,7 +22,7 @@
 #include "gfx/text.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 #include "shell/shell_fixture.h"
 #include "ships/ship.h"
 #include "world/image_vars.h"
@@ -275,7 +275,7 @@ TEST_F(LoadingScreen, QuitMissingPictureAndShortSpacing) {
   std::strcpy(savedLog, g_logPath);
   const char* log = "spacing.log";
   std::strcpy(g_logPath, log);
-  ForgetRefusedFilesForTest();
+  ForgetFileFaultsForTest();
   EXPECT_EQ(LoadOriginalGlyphSpacingFile("short.spa", &bundle->entries[0]), nullptr);
   EXPECT_EQ(LoadOriginalGlyphSpacingFile("short.spa", &bundle->entries[0]), nullptr);
   EXPECT_EQ(LoadOriginalGlyphSpacingFile("missing.spa", &bundle->entries[0]), nullptr);

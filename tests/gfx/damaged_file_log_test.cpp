@@ -24,7 +24,7 @@
 #include "gfx_fixture.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 
 namespace {
 
@@ -172,13 +172,13 @@ TEST_F(DamagedFiles, EveryReaderNamesADamagedFileOnceAndGivesWhatItGaveBefore) {
   };
   for (const Reader& reader : readers) {
     SCOPED_TRACE(reader.name);
-    ForgetRefusedFilesForTest();
+    ForgetFileFaultsForTest();
     Put(reader.path, reader.good);
     reader.read(false);
     EXPECT_EQ(LinesNaming(reader.path), 0) << "a good file";
     for (const Damage& damage : Damages(reader.good, reader.countOffset)) {
       SCOPED_TRACE(damage.what);
-      ForgetRefusedFilesForTest();
+      ForgetFileFaultsForTest();
       Put("test.log", {});
       Put(reader.path, damage.bytes);
       reader.read(true);

@@ -6,6 +6,10 @@
 
 #include "file_tree_fixture.h"
 #include "runtime/file_descriptors.h"
+#include "runtime/file_handles.h"
+#include "runtime/file_mmio.h"
+#include "runtime/file_streams.h"
+#include "runtime/file_fault.h"
 #include "runtime/file_image_ranges.h"
 #include "runtime/image.h"
 
@@ -137,3 +141,35 @@ TEST(ImageRangeChunk, InnerBoundariesFallOnAlignedAddresses) {
   }
 }
 
+
+// A data file that is not a regular file: every entry that opens for reading
+// answers at once with a failure, and the log names the file once however
+// often it is opened.
+TEST_F(DescriptorTree, ReadsRefuseFilesThatAreNotRegularWithOneLine) {
+  ForgetFileFaultsForTest();
+  ASSERT_EQ(mkfifo("data/palette.dat", 0644), 0);
+  Make("data/routes");
+  struct Case {
+    const char* path;
+    const char* kind;
+  };
+  for (const Case& c : {Case{"data/palette.dat", "a FIFO"}, Case{"Data/Routes", "a directory"}}) {
+    SCOPED_TRACE(c.path);
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(OriginalOpen(c.path, kOpenBinary), -1);
+      EXPECT_EQ(OriginalFopen(c.path, "rb"), nullptr);
+      EXPECT_EQ(SystemCreateFileA(c.path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+                INVALID_HANDLE_VALUE);
+      MMIOINFO info{};
+      EXPECT_EQ(SystemMmioOpenA(c.path, &info, 0), nullptr);
+    }
+    EXPECT_EQ(CountLogLines(std::string("refused: it is ") + c.kind + ", not a regular file"), 1);
+  }
+  EXPECT_EQ(CountLogLines("palette.dat refused"), 1);
+  EXPECT_EQ(CountLogLines("routes refused"), 1);
+
+  int regular = OriginalOpen("data/econ/x.txt", kOpenBinary);
+  EXPECT_GE(regular, 0);
+  OriginalClose(regular);
+  EXPECT_EQ(CountLogLines("refused"), 2);
+}

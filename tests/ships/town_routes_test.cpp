@@ -9,8 +9,11 @@
 
 #include "entity/action_tree.h"
 #include "fixtures/byte_writer.h"
+#include "fixtures/damaged_files.h"
 #include "fixtures/process_runner.h"
 #include "fixtures/route_writer.h"
+#include "platform/test_log.h"
+#include "runtime/file_fault.h"
 #include "runtime/path_map.h"
 #include "ships/fleet_fixture.h"
 #include "ships/npc_trade.h"
@@ -142,4 +145,34 @@ TEST_F(TownRoutes, ResumingSchedulesTheStoredPointOrNothingOutsideTheTable) {
   EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipAction00425720)), 1);
   EXPECT_EQ(CountShipActions(ship, reinterpret_cast<void*>(RunOriginalShipAction004c4a00)), 2);
   EXPECT_EQ(g_routeCursors[kTown], 1);
+}
+
+// Every damaged form of a route count or a route is refused with one line
+// naming the file, however often the tables are reloaded; the town keeps
+// its other routes.
+TEST_F(TownRoutes, DamagedRouteFilesAreRefusedWithOneLineEach) {
+  struct Family {
+    std::string file;
+    std::vector<uint8_t> good;
+    size_t countOffset;
+  } families[] = {{".hed", WriteRouteHeader(2), 0}, {"_1.pat", WriteRouteFile(Points(3)), 8}};
+  for (const Family& family : families) {
+    for (const DamagedFile& damaged : DamagedForms(family.good, family.countOffset)) {
+      SCOPED_TRACE(family.file + ", " + damaged.form);
+      TestLog log;
+      ForgetFileFaultsForTest();
+      Put(Path(kTown, ".hed"), WriteRouteHeader(2));
+      Put(Path(kTown, "_0.pat"), WriteRouteFile(Points(3)));
+      Put(Path(kTown, "_1.pat"), WriteRouteFile(Points(4)));
+      Put(Path(kTown, family.file), damaged.bytes);
+      for (int round = 0; round < 2; ++round) ReloadOriginalTownRouteTables(kRouteTablePrefix);
+      EXPECT_EQ(g_townLoadedRouteCounts[kTown], family.file == ".hed" ? 0 : 1);
+      std::vector<std::string> named;
+      for (const std::string& line : log.Lines())
+        if (line.find("town routes: ") != std::string::npos) named.push_back(line);
+      ASSERT_EQ(named.size(), 1u);
+      EXPECT_NE(named[0].find("town routes: " + Path(kTown, family.file) + " refused: "), std::string::npos)
+          << named[0];
+    }
+  }
 }

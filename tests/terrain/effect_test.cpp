@@ -51,6 +51,21 @@ TEST_F(Effects, MotionByViewWithTheDormantMultiplierAndTheVerticalSixteenth) {
   EXPECT_EQ(EntityY(up), 1000 - 32768);  // heading 0 runs toward smaller y
 }
 
+// Before the assets load there is no sine table: an effect stands still.
+TEST_F(Effects, MotionWithoutASineTableStandsStill) {
+  g_sinCosineTable = nullptr;
+  for (uint32_t view : {kViewBattle, kViewSailing, kViewCaribbeanMap}) {
+    g_activeViewId = view;
+    OriginalEntity* e = Effect(5000, 6000, 70);
+    e->speed = 64, e->heading = 40, e->climb = 10, e->flags |= kEntityDormant;
+    UpdateOriginalEffectMotion(e);
+    EXPECT_EQ(EntityX(e), 5000) << view;
+    EXPECT_EQ(EntityY(e), 6000) << view;
+    EXPECT_EQ(e->z, 70u) << view;
+    ReleaseOriginalEntity(e);
+  }
+}
+
 TEST_F(Effects, TerrainRefreshOnCellAndDiagonalCrossingsOnly) {
   struct Case {
     int32_t ox, oy, nx, ny;

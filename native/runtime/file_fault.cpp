@@ -1,4 +1,4 @@
-#include "runtime/refused_file.h"
+#include "runtime/file_fault.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint32_t kNamedFileSlots = 256;
-constexpr size_t kReasonSize = 512;
+constexpr size_t kFaultSize = 512;
 
 // Hashes of the files already named; 0 is a free slot. When every slot is
 // taken no more lines are written, so a run never repeats one.
@@ -43,18 +43,18 @@ bool ClaimFirst(uint64_t key) {
 
 }  // namespace
 
-void LogRefusedFile(const char* what, const char* path, const char* reasonFormat, ...) {
+void LogFileFault(const char* what, const char* path, const char* faultFormat, ...) {
   if (path == nullptr) path = "(no name)";
   if (!ClaimFirst(PathKey(path))) return;
-  char reason[kReasonSize];
+  char fault[kFaultSize];
   va_list arguments;
-  va_start(arguments, reasonFormat);
-  int length = OriginalVsnprintf(reason, sizeof reason, reasonFormat, arguments);
+  va_start(arguments, faultFormat);
+  int length = OriginalVsnprintf(fault, sizeof fault, faultFormat, arguments);
   va_end(arguments);
-  if (length < 0) reason[0] = 0;
-  ReferenceLog("%s: %s refused: %s", what, path, reason);
+  if (length < 0) fault[0] = 0;
+  ReferenceLog("%s: %s %s", what, path, fault);
 }
 
-void ForgetRefusedFilesForTest() {
+void ForgetFileFaultsForTest() {
   for (std::atomic<uint64_t>& slot : g_namedFiles) slot.store(0);
 }
