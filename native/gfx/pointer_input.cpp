@@ -27,7 +27,9 @@ int MoveAxis(int32_t* position, int32_t* previous, int32_t motion, int32_t low, 
   } else if (x > high) {
     x = high;
   }
-  *position = x;
+  // Stored atomically: the game thread's cursor draw reads the position
+  // outside the UI lock.
+  __atomic_store_n(position, x, __ATOMIC_RELAXED);
   if ((*buttons & kPointerLeftHeld) != 0 && Distance(leftOrigin, x) > kPointerDragSlack)
     *buttons |= kPointerLeftDragged;
   if ((*buttons & kPointerRightHeld) != 0 && Distance(rightOrigin, x) > kPointerDragSlack)

@@ -179,7 +179,8 @@ void TranslateButton(const SDL_MouseButtonEvent& event, int down) {
 }
 
 void WindowApplyRelativeMode() {
-  int wanted = g_focused && g_wantRelative && !g_transitionVisible;
+  // The pointer worker asks for relative mode; the pump applies it.
+  int wanted = g_focused && __atomic_load_n(&g_wantRelative, __ATOMIC_RELAXED) && !g_transitionVisible;
   if (wanted == g_haveRelative) return;
   if (!g_relativeHintSet) {
     g_relativeHintSet = 1;

@@ -26,7 +26,7 @@ void WindowMouseDelta(int32_t* dx, int32_t* dy, uint8_t* buttons) {
   int32_t outY = 0;
   uint8_t outButtons[4] = {0, 0, 0, 0};
   if (WindowExists()) {
-    g_wantRelative = 1;
+    __atomic_store_n(&g_wantRelative, 1, __ATOMIC_RELAXED);
     std::lock_guard<std::recursive_mutex> guard(WindowLock());
     MouseSamples& m = g_mouseSamples;
     if (g_focused && m.count > 0) {

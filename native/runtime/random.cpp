@@ -16,7 +16,7 @@ int32_t Step() {
 }  // namespace
 
 int32_t OriginalRand() {
-  ++g_originalRandCalls;
+  __atomic_fetch_add(&g_originalRandCalls, 1, __ATOMIC_RELAXED);
   return Step();
 }
 

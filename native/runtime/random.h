@@ -6,8 +6,8 @@
 #include <cstdint>
 
 extern thread_local uint32_t g_holdrand;
-// Calls of OriginalRand, for the replay trace; a plain counter, meaningful on
-// the main thread only.
+// Calls of OriginalRand on every thread, for the replay trace; counted
+// atomically, since the workers draw too.
 extern uint32_t g_originalRandCalls;
 
 // One step, counted in g_originalRandCalls.

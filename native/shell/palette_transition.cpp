@@ -64,8 +64,12 @@ int AdvancePaletteTowardTarget(PALETTEENTRY* current, const PALETTEENTRY* target
 
 // Kept: the starter's step count is ignored; every fade divides by 15.
 void StartOriginalPaletteTransition(int) {
+  // Under the lock the worker's pass takes: a fade laid out while an earlier
+  // one still runs never meets a pass halfway through its steps.
+  EnterOriginalSurfaceLock();
   PreparePaletteTransitionSteps(OriginalPaletteEntries(g_currentPalette), OriginalPaletteEntries(g_targetPalette),
                                 OriginalPaletteEntries(g_paletteSteps), kPaletteTransitionDivisor);
+  LeaveOriginalSurfaceLock();
   __atomic_store_n(&g_transitionDeadline, GetTickCount() + kPaletteTransitionDeadlineMs, __ATOMIC_RELEASE);
   __atomic_or_fetch(&g_presentationFlags, kPresentationFading, __ATOMIC_ACQ_REL);
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationFadedOut, __ATOMIC_ACQ_REL);

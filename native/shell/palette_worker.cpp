@@ -42,18 +42,28 @@ void EndFade() {
   ClearFlags(kPresentationFading | kPresentationPaletteReapply);
 }
 
+// A pass, under the lock the game thread lays out a fade under.
+int AdvanceFade() {
+  EnterOriginalSurfaceLock();
+  int done = AdvancePaletteTowardTarget(OriginalPaletteEntries(g_currentPalette),
+                                        OriginalPaletteEntries(g_targetPalette), OriginalPaletteEntries(g_paletteSteps));
+  LeaveOriginalSurfaceLock();
+  return done;
+}
+
 void StepFade() {
   SetPointerWorkerPriority(THREAD_PRIORITY_BELOW_NORMAL);
-  if (AdvancePaletteTowardTarget(OriginalPaletteEntries(g_currentPalette), OriginalPaletteEntries(g_targetPalette),
-                                 OriginalPaletteEntries(g_paletteSteps))) {
+  if (AdvanceFade()) {
     EndFade();
     ApplyOriginalPaletteOnVerticalBlank();
     return;
   }
   // Unsigned: a deadline across the tick counter's wrap still compares right.
   if (static_cast<int32_t>(GetTickCount() - __atomic_load_n(&g_transitionDeadline, __ATOMIC_ACQUIRE)) > 0) {
+    EnterOriginalSurfaceLock();
     memcpy(g_currentPalette, g_targetPalette, kPaletteBytes);
     SetAllEntries();
+    LeaveOriginalSurfaceLock();
     EndFade();
     EnterOriginalSurfaceLock();
     SetAllEntries();

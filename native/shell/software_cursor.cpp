@@ -101,8 +101,9 @@ void DrawCursorLocked(const DDSURFACEDESC2* locked, void* context) {
     g_cursorSavedWidth = g_cursorSavedHeight = 0;
     return;
   }
-  int32_t x = g_pointerPositionX + static_cast<int32_t>(cel->x);
-  int32_t y = g_pointerPositionY + static_cast<int32_t>(cel->y);
+  // The pointer worker moves the position while the game thread draws.
+  int32_t x = __atomic_load_n(&g_pointerPositionX, __ATOMIC_RELAXED) + static_cast<int32_t>(cel->x);
+  int32_t y = __atomic_load_n(&g_pointerPositionY, __ATOMIC_RELAXED) + static_cast<int32_t>(cel->y);
   if (!draw->onBackBuffer) {
     // Kept: the place compared is the saved block's, which a cursor cut at
     // the left or top edge never matches, so there it is redrawn each time.

@@ -51,7 +51,7 @@ void LayOutVoyage(RoutePlan* plan, int32_t x, int32_t y, OriginalEntityActionCal
 int ScheduleOriginalPlayerTownRoute(OriginalShip* ship, uint32_t town) {
   RoutePlan* plan = BeginOriginalRoutePlan(ship);
   OriginalShip* leader = plan->leader;
-  g_presentationFlags &= ~kTrackCleared;
+  __atomic_and_fetch(&g_presentationFlags, ~kTrackCleared, __ATOMIC_ACQ_REL);
   SpawnOriginalClass13NearPrimaryShip();
   uint32_t end = TownEndNode(town);
   uint8_t heading = OriginalNavigationHeading(OriginalPlanWorldNode(end)->x, OriginalPlanWorldNode(end)->y,

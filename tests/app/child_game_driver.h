@@ -21,6 +21,7 @@
 #include "fixtures/process_runner.h"
 #include "gfx/control_geometry.h"
 #include "gfx/image_vars.h"
+#include "gfx/pointer_worker.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "os/process_info.h"
@@ -39,15 +40,34 @@ inline constexpr uint32_t kSettleMs = 150;
 
 inline uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
 
+// The game's frames, its transitions and the pointer worker's polls all hold
+// the UI lock: the driver looks at the game's state under it, between them.
+// The lock exists once the pointer worker has published its handle.
+template <typename Look>
+inline auto Locked(Look look) {
+  while (__atomic_load_n(&g_mainThreadHandle, __ATOMIC_ACQUIRE) == nullptr) SDL_Delay(10);
+  ViewTransitionLockInput();
+  auto seen = look();
+  ViewTransitionUnlockInput();
+  return seen;
+}
+
 // Waits up to seconds (ten unless given, longer in a sanitizer build) for
-// the condition; false when it never held.
+// the condition, looked at under the UI lock; false when it never held.
 template <typename Condition>
 inline bool WaitFor(Condition condition, int seconds = 10) {
   for (int i = 0; i < seconds * kSanitizerSlowdown * 100; ++i) {
-    if (condition()) return true;
+    if (Locked(condition)) return true;
     SDL_Delay(10);
   }
   return false;
+}
+
+struct PointerAt {
+  int32_t x, y;
+};
+inline PointerAt Pointer() {
+  return Locked([] { return PointerAt{g_pointerPositionX, g_pointerPositionY}; });
 }
 
 // The window drops input from a transition's begin until the host has shown
@@ -75,8 +95,10 @@ inline void Focus() {
 // pointer worker has moved it, and a few steps land it exactly.
 inline void MoveTo(int x, int y) {
   WaitFor(InputTaken);
-  for (int step = 0; step < 4 && (g_pointerPositionX != x || g_pointerPositionY != y); ++step) {
-    int fromX = g_pointerPositionX, fromY = g_pointerPositionY;
+  for (int step = 0; step < 4; ++step) {
+    PointerAt from = Pointer();
+    if (from.x == x && from.y == y) break;
+    int fromX = from.x, fromY = from.y;
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.x = x, event.motion.y = y;
@@ -92,13 +114,14 @@ inline void MoveTo(int x, int y) {
 // control of an open root.
 inline bool ClickControl(OriginalUiRoot* root, int32_t id, Uint8 button = SDL_BUTTON_LEFT) {
   RECT r{};
-  if (!IsOpen(root) || !ResolveOriginalRootControlRectangle(root, id, &r)) return false;
+  if (!Locked([&] { return IsOpen(root) && ResolveOriginalRootControlRectangle(root, id, &r) != 0; })) return false;
   MoveTo((r.left + r.right) / 2 & ~1, (r.top + r.bottom) / 2 & ~1);
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event event{};
     event.type = type;
     event.button.button = button;
-    event.button.x = g_pointerPositionX, event.button.y = g_pointerPositionY;
+    PointerAt at = Pointer();
+    event.button.x = at.x, event.button.y = at.y;
     Push(event);
     SDL_Delay(kSettleMs);
   }
@@ -113,7 +136,8 @@ inline void Press(int x, int y) {
     SDL_Event event{};
     event.type = type;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = g_pointerPositionX, event.button.y = g_pointerPositionY;
+    PointerAt at = Pointer();
+    event.button.x = at.x, event.button.y = at.y;
     Push(event);
     SDL_Delay(kSettleMs);
   }

@@ -105,7 +105,7 @@ TEST_F(Credits, ASavedGameNamingTheViewEntersItAfterTheMenusTeardown) {
   EXPECT_EQ(g_teardownViewCallback, TeardownCreditsView);
   EXPECT_EQ(g_mainMenuUiRoot, nullptr);
   ASSERT_TRUE(IsOpen(g_creditsViewRoot));
-  EXPECT_EQ(g_presentationFlags & (kPresentationCampaignActive | kPresentationRestoring),
+  EXPECT_EQ(__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & (kPresentationCampaignActive | kPresentationRestoring),
             kPresentationCampaignActive | kPresentationRestoring)
       << "the reader clears the restoring flag itself";
   WaitForOriginalPaletteTransition();

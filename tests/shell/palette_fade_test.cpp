@@ -84,7 +84,7 @@ class PaletteWorker : public ShellTest {
   void StartFade(uint32_t from, uint32_t to) {
     FillOriginalPaletteRange(g_currentPalette, 0, 255, from);
     FillOriginalPaletteRange(g_targetPalette, 0, 255, to);
-    g_presentationFlags |= kPresentationFadedOut | kPresentationPaletteReapply;
+    __atomic_or_fetch(&g_presentationFlags, kPresentationFadedOut | kPresentationPaletteReapply, __ATOMIC_ACQ_REL);
     StartOriginalPaletteTransition(30);
   }
   uint32_t DeviceEntry(int i) {

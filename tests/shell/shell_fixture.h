@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "gfx/gfx_fixture.h"
@@ -13,11 +14,12 @@
 #include "os/thread.h"
 #include "shell/image_vars.h"
 
-inline uint32_t& FakeTick() {
-  static uint32_t tick;
+// Atomic: the presenter thread reads the clock while a test moves it.
+inline std::atomic<uint32_t>& FakeTick() {
+  static std::atomic<uint32_t> tick;
   return tick;
 }
-inline uint64_t FakeClock() { return uint64_t{FakeTick()} * 1000000u; }
+inline uint64_t FakeClock() { return uint64_t{FakeTick().load()} * 1000000u; }
 // A clock that moves on 5 ms at every read, for code that waits on the
 // clock itself (the start-up load measures the processor clock over one
 // second of it).

@@ -141,7 +141,7 @@ void* NaturalAddressOfOriginal(uint32_t address, uint32_t* available) {
 void TraceFrameWatches() {
   if (g_replay.trace == nullptr) return;
   if (g_frameWatchCount < 0) ReadWatchList();
-  ReplayTrace("# rand %lu", g_originalRandCalls);
+  ReplayTrace("# rand %lu", __atomic_load_n(&g_originalRandCalls, __ATOMIC_RELAXED));
   for (int i = 0; i < g_frameWatchCount; ++i) {
     char line[kTraceLineSize];
     WatchLine(g_frameWatch[i], line, sizeof line);
