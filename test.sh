@@ -56,9 +56,12 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
+# Leak detection is on: the suppressions name only leaks inside SDL, FFmpeg
+# or the C library.
 asan_suite() {
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DSM_SANITIZE=ON \
-    -DSM_BUILD_BENCH=OFF
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
+    LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp print_suppressions=0} \
+    run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DSM_SANITIZE=ON -DSM_BUILD_BENCH=OFF
 }
 
 # --- ThreadSanitizer: the os and platform tests, whose threads, locks and
