@@ -2,9 +2,9 @@
 # Checks that each room names only the rooms below it, by its includes and
 # by the symbols its library links, then builds and runs every test: the release build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the os and platform tests
-# under ThreadSanitizer, then the fuzz smoke runs
-# (FUZZ_SECONDS per target), then checks that the build left the generated
-# files as they are checked in. Each phase prints its duration; a failure
+# under ThreadSanitizer, then the fuzz smoke runs (FUZZ_SECONDS per target,
+# FUZZ_JOBS targets at once, by default one a core), then checks that the
+# build left the generated files as they are checked in. Each phase prints its duration; a failure
 # names its phase.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -56,9 +56,12 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
+# Leak detection is on: the suppressions name only leaks inside SDL, FFmpeg
+# or the C library.
 asan_suite() {
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DSM_SANITIZE=ON \
-    -DSM_BUILD_BENCH=OFF
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
+    LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp print_suppressions=0} \
+    run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DSM_SANITIZE=ON -DSM_BUILD_BENCH=OFF
 }
 
 # --- ThreadSanitizer: the os and platform tests, whose threads, locks and
@@ -89,7 +92,7 @@ phase "tests (Release)" run_suite build/test -DCMAKE_BUILD_TYPE=Release
 phase "tests under ASan + UBSan" asan_suite
 phase "os and platform tests under ThreadSanitizer" tsan_suite
 if [ -x fuzz/smoke.sh ]; then
-  phase "fuzz smoke" fuzz/smoke.sh
+  phase "fuzz smoke" env FUZZ_JOBS="${FUZZ_JOBS:-$jobs}" fuzz/smoke.sh
 fi
 phase "generated files unchanged" check_generated
 echo "test.sh: all phases passed in $((SECONDS - started)) s"

@@ -32,6 +32,11 @@ for lib in $(find "$build" -name 'libsm_*.a' | sort); do
 done
 [ "$blind" = 0 ] || exit 1
 
+# Each target writes its own log; a failing one leaves its name in the
+# failed list, and its log is shown once every target has ended, so that
+# targets running at once do not interleave their reports.
+failed_list=$build/fuzz-failed.txt
+: >"$failed_list"
 run_target() {
   local t=$1 corpus="$corpora/$1" log="$build/$1.log"
   mkdir -p "$corpus"
@@ -45,7 +50,7 @@ run_target() {
       "exec/s: $(sed -n 's/.*exec\/s: \([0-9]*\).*/\1/p' <<<"$last")"
   else
     echo "fuzz: $t FAILED"
-    tail -50 "$log"
+    echo "$t" >>"$failed_list"
     return 1
   fi
 }
@@ -64,8 +69,12 @@ while [ "$running" -gt 0 ]; do
   wait -n || failed=1
   running=$((running - 1))
 done
-if [ "$failed" != 0 ]; then
-  echo "fuzz: a target failed"
+if [ "$failed" != 0 ] || [ -s "$failed_list" ]; then
+  while read -r t; do
+    echo "== fuzz: $t failed; the end of $build/$t.log:"
+    tail -50 "$build/$t.log"
+  done <"$failed_list"
+  echo "fuzz: failed targets: $(tr '\n' ' ' <"$failed_list")"
   exit 1
 fi
 echo "fuzz: all targets ran clean"

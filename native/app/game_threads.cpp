@@ -43,7 +43,9 @@ LiveGameWorkerStart* NewStart(GameThreadRoutine routine, void* argument) {
 }
 
 // The runtime library's plain thread start: the thread ends with code 0
-// when the routine returns; its handle is never waited for.
+// when the routine returns. As that library's start did, it keeps no
+// handle of its own: the value it returns names the thread only while it
+// runs, and is never waited for or closed.
 uintptr_t BeginRuntimeThread(GameThreadRoutine routine, uint32_t stackSize, void* argument) {
   LiveGameWorkerStart* start = NewStart(routine, argument);
   if (start == nullptr) return kBeginThreadFailed;
@@ -52,6 +54,7 @@ uintptr_t BeginRuntimeThread(GameThreadRoutine routine, uint32_t stackSize, void
     OriginalFree(start);
     return kBeginThreadFailed;
   }
+  CloseHandle(thread);
   return reinterpret_cast<uintptr_t>(thread);
 }
 
@@ -92,8 +95,10 @@ uintptr_t OriginalBeginThread(GameThreadRoutine routine, uint32_t stackSize, voi
   UseGameWorkerStacks();
   const GameWorkerRow* worker = FindGameWorker(routine);
   HANDLE thread = nullptr;
-  if (LockstepStartThread(routine, worker != nullptr ? worker->name : nullptr, stackSize, argument, &thread))
+  if (LockstepStartThread(routine, worker != nullptr ? worker->name : nullptr, stackSize, argument, &thread)) {
+    CloseHandle(thread);  // the lockstep keeps its own duplicate
     return reinterpret_cast<uintptr_t>(thread);
+  }
   if (ReplayMode() != kReplayOff || worker == nullptr || worker->liveSlot == nullptr)
     return BeginRuntimeThread(routine, stackSize, argument);
   return BeginLiveWorker(*worker, stackSize, argument);

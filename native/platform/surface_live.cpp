@@ -1,6 +1,8 @@
 #include "platform/surface_live.h"
 
 #include "platform/ddraw_lock.h"
+#include "platform/object_pool.h"
+#include "platform/surface_bits.h"
 
 namespace {
 ShimSurface* g_liveSurfaces[kLiveSurfaceLimit];
@@ -36,4 +38,16 @@ ShimSurface* ShimSurfaceFromPixels(const void* address) {
     if (s->pixels != nullptr && a >= start && a < start + static_cast<uint64_t>(s->pitch) * s->height) return s;
   }
   return nullptr;
+}
+
+void LiveResetPool() {
+  {
+    DrawLockGuard guard;
+    for (int32_t i = 0; i < g_liveCount; ++i) {
+      DestroyBits(g_liveSurfaces[i]);
+      g_liveSurfaces[i] = nullptr;
+    }
+    g_liveCount = 0;
+  }
+  PlatformPoolReset();
 }

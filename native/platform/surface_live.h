@@ -15,3 +15,7 @@ void LiveRemove(ShimSurface* surface);
 int32_t LiveCount();
 // The first listed surface whose pixels hold address, else null.
 ShimSurface* ShimSurfaceFromPixels(const void* address);
+// Wipes the object pool as PlatformPoolReset does, first freeing the bits
+// of every listed surface, which live outside the pool and which the wipe
+// would otherwise lose. For tests that end with surfaces still held.
+void LiveResetPool();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "os/process_info.h"
@@ -92,9 +93,12 @@ TEST_F(ThreadFixture, SuspendedByAnotherThreadStopsAndGoesOn) {
   EXPECT_TRUE(Frozen());
   // In the loop itself, or in an atomic it calls (unoptimised builds, or the
   // sanitizer's own atomics a few frames deep). A thread stopped inside
-  // sanitizer code without frame records cannot be walked: stop it again.
+  // sanitizer code without frame records cannot be walked: stop it again,
+  // for some seconds rather than some times, as how often it stops there
+  // depends on the load.
   bool named = StoppedInWorkerLoop(thread);
-  for (int attempt = 0; attempt < 20 && !named; ++attempt) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!named && std::chrono::steady_clock::now() < deadline) {
     uint64_t at = worker.counter;
     ASSERT_EQ(OsResumeThread(thread), 1u);
     ASSERT_TRUE(WaitUntil([&] { return worker.counter > at + 100; }));

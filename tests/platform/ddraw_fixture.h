@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/ddraw_types.h"
-#include "platform/object_pool.h"
 #include "platform/platform_core.h"
 #include "platform/presenter.h"
 #include "platform/scaler.h"
 #include "platform/shim_create.h"
+#include "platform/surface_live.h"
 #include "test_log.h"
 
 struct CaughtFrame {
@@ -72,7 +72,7 @@ inline DDSURFACEDESC2 PrimaryDesc(DWORD backBuffers) {
 class DrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformPoolReset();
+    LiveResetPool();
     CaughtFrames().clear();
     PresentSetSink(CatchFrame);
     unsetenv("SALTMARROW_SCALER");
@@ -90,7 +90,7 @@ class DrawTest : public ::testing::Test {
     PresenterPass();
     PresenterFreeBuffers();
     PresentSetSink(nullptr);
-    PlatformPoolReset();
+    LiveResetPool();
   }
   // Releases both faces; the device goes once its children are gone too.
   void ReleaseFaces() {

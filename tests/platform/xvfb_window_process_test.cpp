@@ -1,7 +1,9 @@
 // One real X display (Xvfb): an 800x600 window shows a known frame and the
 // pixels read back from the renderer are that frame.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,20 @@ LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// Keeps the GL drivers the renderer loaded (Mesa's *_dri.so) mapped until
+// the process ends. They are unloaded at SDL_Quit with state still
+// allocated; with their globals gone, the leak checker would report that
+// state as lost, from frames it can no longer name or suppress.
+void KeepGlDriversLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name != nullptr && strstr(info->dlpi_name, "_dri.so") != nullptr)
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 uint32_t Expected(int x, int y) {
   static const uint32_t kQuadrants[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
   if (x == y) return 0xFF123456;  // a diagonal catches flips and offsets
@@ -102,6 +119,7 @@ TEST(XvfbWindow, PresentedFrameReadsBack) {
   HWND window = CreateWindowExA(0, "Xvfb", "Xvfb", 0, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr) << SDL_GetError();
   ASSERT_NE(g_win.renderer, nullptr);
+  KeepGlDriversLoaded();
   int width = 0, height = 0;
   SDL_GetWindowSize(WindowSdlWindow(), &width, &height);
   EXPECT_EQ(width, 800);

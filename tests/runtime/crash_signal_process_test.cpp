@@ -20,6 +20,18 @@ struct SignalledRun {
   std::string log;
 };
 
+// Until the file holds then somewhere after first.
+bool WaitForFileTextAfter(const std::string& path, const std::string& first, const std::string& then, int seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::string text = ReadTextFile(path);
+    size_t at = text.find(first);
+    if (at != std::string::npos && text.find(then, at + first.size()) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
 // Starts the game, waits until it enters its main loop (a line of the log,
 // or of standard error when the log cannot be written), then sends SIGSEGV:
 // with tgkill to the main thread, or with kill to the process.
@@ -33,14 +45,18 @@ SignalledRun SignalGame(const std::string& logPath, bool logWritable, bool toMai
                  {"SDL_VIDEODRIVER", "dummy"},
                  {"SDL_AUDIODRIVER", "dummy"},
                  {"SALTMARROW_AUDIO_DEVICE", "dummy"},
-                 {"SALTMARROW_EXIT_AFTER_MS", "20000"}};
+                 {"SALTMARROW_EXIT_AFTER_MS", std::to_string(40000 * kSanitizerSlowdown)}};
   options.whileRunning = [&](int pid, const std::string& standardError) {
     // The start-up load (which measures the processor clock for a second)
-    // ends before the first frame switches to the start-up menu.
+    // ends before the first frame switches to the start-up menu. While that
+    // switch loads, the main thread also runs the host fiber, whose stack
+    // holds no main loop: once the switch is complete (and its last refresh
+    // shown, a frame later), the main thread stays in the frame loop.
     if (logWritable)
-      WaitForFileText(logPath, "transition: begin Leaving screen", 30);
+      EXPECT_TRUE(WaitForFileTextAfter(logPath, "transition: begin Leaving screen", "transition: complete",
+                                       30 * kSanitizerSlowdown));
     else
-      WaitForFileText(standardError, "could not be opened", 30);
+      WaitForFileText(standardError, "could not be opened", 30 * kSanitizerSlowdown);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // into the frame loop
     if (toMainThread)
       syscall(SYS_tgkill, pid, pid, SIGSEGV);

@@ -24,6 +24,12 @@
 
 namespace {
 
+bool Draining() {
+  for (const SmackDrainSlot& slot : g_drain)
+    if (slot.state.load() != kDrainFree) return true;
+  return false;
+}
+
 // The flagship and the music switch the worker asks about, as the test
 // sets them.
 struct TestWorld {
@@ -292,7 +298,12 @@ TEST_F(MovieQueueTest, TheTrackVolumeIsThreeTimesTheSpeechVolumeAtTheCentre) {
   ResetOriginalMovieRequests(1);
   g_audioEnabled = 0;
   SmackSoundUseDirectSound(nullptr);
-  SmackSweepDrain();
+  // The closed movie's tail drains in a slot until its deadline on the
+  // clock; only then does a sweep release the buffer and its data.
+  for (int i = 0; i < 1000 && Draining(); ++i) {
+    FakeTick() += 10;
+    SmackSweepDrain();
+  }
   device->table->Release(device);
 }
 

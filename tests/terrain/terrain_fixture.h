@@ -15,8 +15,8 @@
 #include "fixtures/test_surfaces.h"
 #include "fixtures/world_data_writer.h"
 #include "gfx/display_context.h"
-#include "platform/object_pool.h"
 #include "platform/shim_create.h"
+#include "platform/surface_live.h"
 #include "runtime/arena.h"
 #include "shell/image_vars.h"
 #include "terrain/image_vars.h"
@@ -72,7 +72,7 @@ class TerrainTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterTerrainForTest();
-    PlatformPoolReset();
+    LiveResetPool();
     InitializeOriginalSurfaceLock();
     void* out = nullptr;
     ASSERT_EQ(ShimDirectDrawCreate(nullptr, &out, nullptr), 0);
@@ -100,7 +100,7 @@ class TerrainTest : public ::testing::Test {
     for (ShimSurface* s : surfaces_) s->table->Release(s);
     g_terrainSourceSurface = nullptr;
     g_terrainSourceDesc = {};
-    PlatformPoolReset();
+    LiveResetPool();
     ForgetTerrainForTest();
   }
 

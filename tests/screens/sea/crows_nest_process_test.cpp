@@ -88,7 +88,10 @@ TEST(CrowsNestProcess, Child) {
 }
 
 TEST(CrowsNestProcess, TheMapsCrowsNestButtonReachesTheSailingViewAndItsMapButtonReturns) {
-  ChildRun run = RunChild(kChild, kModeVariable, "crows-nest", "120000");
+  // Only a bound for a driver that never closes the window, as long as
+  // its waits in a sanitizer build.
+  std::string lifetimeMs = std::to_string(120000 * kSanitizerSlowdown);
+  ChildRun run = RunChild(kChild, kModeVariable, "crows-nest", lifetimeMs.c_str());
   EXPECT_TRUE(run.result.exited && run.result.exitCode == 0) << run.result.standardError;
   const std::string leave =
       "crows nest e2e: sailing view asks \"Are you sure you want to go to The Map?\", simulation state 0";

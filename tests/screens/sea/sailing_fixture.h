@@ -10,8 +10,8 @@
 #include "fixtures/scratch_tree.h"
 #include "fixtures/test_surfaces.h"
 #include "gfx/display_context.h"
-#include "platform/object_pool.h"
 #include "platform/shim_create.h"
+#include "platform/surface_live.h"
 #include "shell/image_vars.h"
 #include "terrain/terrain_registered.h"
 
@@ -19,7 +19,7 @@ class SailingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterTerrainForTest();
-    PlatformPoolReset();
+    LiveResetPool();
     InitializeOriginalSurfaceLock();
     void* out = nullptr;
     ASSERT_EQ(ShimDirectDrawCreate(nullptr, &out, nullptr), 0);
@@ -31,7 +31,7 @@ class SailingTest : public ::testing::Test {
   void TearDown() override {
     ClearOriginalGraphicsDevice714870();
     g_directDrawDevice = nullptr;
-    PlatformPoolReset();
+    LiveResetPool();
     ForgetTerrainForTest();
   }
 

@@ -81,7 +81,10 @@ TEST(SailingProcess, Child) {
 }
 
 TEST(SailingProcess, TheViewLoadsEveryDemoFileAndRunsUntilTheWindowCloses) {
-  ChildRun run = RunChild(kChild, kModeVariable, "sailing", "120000");
+  // Only a bound for a driver that never closes the window, as long as
+  // its waits in a sanitizer build.
+  std::string lifetimeMs = std::to_string(120000 * kSanitizerSlowdown);
+  ChildRun run = RunChild(kChild, kModeVariable, "sailing", lifetimeMs.c_str());
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_EQ(run.result.exitCode, 0);
   EXPECT_TRUE(Has(run.log, "sailing e2e: map open"));
