@@ -63,7 +63,9 @@ TEST(Ellipses, FlatOnesTouchTheirFourExtremePointsAndStayInside) {
       EXPECT_LE(std::abs(x - 48), c.rx) << c.rx << "x" << c.ry;
       EXPECT_LE(std::abs(y - 8), c.ry) << c.rx << "x" << c.ry;
     }
-    if (c.ry == 0) EXPECT_EQ(p.size(), static_cast<size_t>(2 * c.rx + 1)) << "a flat ellipse is one full row";
+    if (c.ry == 0) {
+      EXPECT_EQ(p.size(), static_cast<size_t>(2 * c.rx + 1)) << "a flat ellipse is one full row";
+    }
   }
 }
 
