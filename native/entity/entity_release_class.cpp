@@ -25,6 +25,12 @@ void CleanUpBuilding(OriginalBuilding* building) {
   FreeAndClear(building->markers);
 }
 
+// A town object's name and texts are heap copies of its beacon record.
+void CleanUpTownObject(OriginalClass7Entity* object) {
+  FreeAndClear(object->name);
+  for (void*& text : object->texts) FreeAndClear(text);
+}
+
 }  // namespace
 
 void SetOriginalEntityClassCleanup(uint32_t entityClass, void (*cleanup)(OriginalEntity* entity)) {
@@ -34,6 +40,7 @@ void SetOriginalEntityClassCleanup(uint32_t entityClass, void (*cleanup)(Origina
 void RunOriginalEntityClassCleanup(OriginalEntity* entity) {
   switch (entity->entityClass) {
     case 6: CleanUpBuilding(reinterpret_cast<OriginalBuilding*>(entity)); break;
+    case kTownObjectClass: CleanUpTownObject(reinterpret_cast<OriginalClass7Entity*>(entity)); break;
     case 16: DetachOriginalClass16Entity(entity); break;
     default:
       if (entity->entityClass < kEntityClassSlotCount && g_entityClassCleanups[entity->entityClass] != nullptr)
