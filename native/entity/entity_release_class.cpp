@@ -54,8 +54,11 @@ OriginalEntity* DetachOriginalClass16Entity(OriginalEntity* entity) {
   auto* carrier = EntityFromLink(marker->carrier);
   if (carrier == nullptr) return nullptr;
   uint32_t* link = &EntityExtension(carrier)->attachedChainHead;
-  while (*link != 0 && *link != EntityLink(marker)) link = &EntityFromLink<OriginalClass16Entity>(*link)->chainNext;
-  if (*link != 0) {
+  // A chain holds no more markers than are live; a longer one loops.
+  uint32_t live = g_entityClassSlots[kCarriedMarkerClass].count;
+  for (uint32_t i = 0; *link != 0 && *link != EntityLink(marker) && i < live; ++i)
+    link = &EntityFromLink<OriginalClass16Entity>(*link)->chainNext;
+  if (*link == EntityLink(marker)) {
     *link = marker->chainNext;
     marker->chainNext = 0;
     marker->carrier = 0;
