@@ -153,7 +153,7 @@ inline void LinkEntityBeforeHead(OriginalEntity* entity, void** head, uint32_t* 
   ++*count;
 }
 
-constexpr uint32_t kEntityClassesWithCleanup = 1u << 1 | 1u << 4 | 1u << 6 | 1u << 16;
+constexpr uint32_t kEntityClassesWithCleanup = 1u << 1 | 1u << 4 | 1u << 6 | 1u << 7 | 1u << 16;
 void RunOriginalEntityClassCleanup(OriginalEntity* entity);
 
 // The parts of the class table that rooms above fill at start-up: a

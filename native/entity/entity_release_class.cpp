@@ -25,6 +25,12 @@ void CleanUpBuilding(OriginalBuilding* building) {
   FreeAndClear(building->markers);
 }
 
+// A town object's name and texts are heap copies of its beacon record.
+void CleanUpTownObject(OriginalClass7Entity* object) {
+  FreeAndClear(object->name);
+  for (void*& text : object->texts) FreeAndClear(text);
+}
+
 }  // namespace
 
 void SetOriginalEntityClassCleanup(uint32_t entityClass, void (*cleanup)(OriginalEntity* entity)) {
@@ -34,6 +40,7 @@ void SetOriginalEntityClassCleanup(uint32_t entityClass, void (*cleanup)(Origina
 void RunOriginalEntityClassCleanup(OriginalEntity* entity) {
   switch (entity->entityClass) {
     case 6: CleanUpBuilding(reinterpret_cast<OriginalBuilding*>(entity)); break;
+    case kTownObjectClass: CleanUpTownObject(reinterpret_cast<OriginalClass7Entity*>(entity)); break;
     case 16: DetachOriginalClass16Entity(entity); break;
     default:
       if (entity->entityClass < kEntityClassSlotCount && g_entityClassCleanups[entity->entityClass] != nullptr)
@@ -47,8 +54,11 @@ OriginalEntity* DetachOriginalClass16Entity(OriginalEntity* entity) {
   auto* carrier = EntityFromLink(marker->carrier);
   if (carrier == nullptr) return nullptr;
   uint32_t* link = &EntityExtension(carrier)->attachedChainHead;
-  while (*link != 0 && *link != EntityLink(marker)) link = &EntityFromLink<OriginalClass16Entity>(*link)->chainNext;
-  if (*link != 0) {
+  // A chain holds no more markers than are live; a longer one loops.
+  uint32_t live = g_entityClassSlots[kCarriedMarkerClass].count;
+  for (uint32_t i = 0; *link != 0 && *link != EntityLink(marker) && i < live; ++i)
+    link = &EntityFromLink<OriginalClass16Entity>(*link)->chainNext;
+  if (*link == EntityLink(marker)) {
     *link = marker->chainNext;
     marker->chainNext = 0;
     marker->carrier = 0;

@@ -124,6 +124,9 @@ void DrawOriginalOverlayFleetLoadGauge(OriginalControlNode* control, const RECT*
   if (control == nullptr || clip == nullptr || position == nullptr || control->id < kGaugeId) return;
   const OriginalShip* ship = OverlayFleetShip(static_cast<uint32_t>((control->id - kGaugeId) / kRowStride));
   if (ship == nullptr) return;
+  // Both rectangles are inclusive, so the gauge is bottom - top + 1 rows and
+  // a fill of n rows starts n - 1 rows above the clip's bottom: an empty
+  // hold shows no row, a full one every row, the rest in proportion.
   uint32_t rows = static_cast<uint32_t>(int64_t{position->bottom} - position->top + 1);
   RECT cut = *clip;
   // An overloaded ship shows the whole gauge, and nothing above the clip.

@@ -20,6 +20,7 @@
 
 #include <cstring>
 
+#include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/whole_file.h"
@@ -174,6 +175,13 @@ AnimationBundle* LoadAnimationBundle(const char* path, SpriteBundle* sprites) {
   return bundle;
 }
 
+AnimationBundle* LoadOwnedAnimationBundle(AnimationBundle** slot, const char* path, SpriteBundle* sprites) {
+  AnimationBundle* bundle = LoadAnimationBundle(path, sprites);
+  if (bundle != nullptr) bundle->owner = slot;
+  if (slot != nullptr) *slot = bundle;
+  return bundle;
+}
+
 void ReadOriginalAnimationNodeRecords(int descriptor, OriginalAnimationNode* nodes, uint32_t count) {
   uint64_t bytes = static_cast<uint64_t>(count) * kFileSize_OriginalAnimationNode;
   if (nodes == nullptr || bytes > 0xffffffffu) return;
@@ -198,7 +206,13 @@ void ReleaseAnimationBundle(AnimationBundle* bundle) {
     bundle->next->prev = bundle->prev;
   }
   --g_animationBundleCount;
+  if (bundle->owner != nullptr && *bundle->owner == bundle) *bundle->owner = nullptr;
   OriginalFree(bundle);
+}
+
+// The most recently loaded first, until the ring is empty.
+void ReleaseAllOriginalAnimationBundles() {
+  while (g_animationBundleHead != nullptr) ReleaseAnimationBundle(g_animationBundleHead->prev);
 }
 
 void ReleaseAnimationBundleHandle(AnimationBundle** slot) {

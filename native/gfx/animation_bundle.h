@@ -34,6 +34,7 @@ struct AnimationBundle {
   OriginalAnimationNode* nodes;  // owned; nodeCount nodes
   uint32_t animationCount;
   uint32_t nodeCount;
+  AnimationBundle** owner;  // the slot that holds it, cleared on release; may be null
 };
 
 // The node's linked node, its children and its bound frame, typed.
@@ -43,6 +44,9 @@ inline int32_t AnimationChildCount(const OriginalAnimationNode* node) {
 }
 
 AnimationBundle* LoadAnimationBundle(const char* path, SpriteBundle* sprites);
+// Loads into *slot and names the slot as its owner, so that releasing every
+// bundle (ReleaseAllOriginalAnimationBundles) leaves no slot dangling.
+AnimationBundle* LoadOwnedAnimationBundle(AnimationBundle** slot, const char* path, SpriteBundle* sprites);
 AnimationBundle* ReadAnimationBundle(int descriptor, SpriteBundle* sprites);
 // The same over a whole file in memory (size bytes).
 AnimationBundle* ReadAnimationBundleBytes(const uint8_t* data, uint64_t size, SpriteBundle* sprites);

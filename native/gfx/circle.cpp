@@ -82,6 +82,12 @@ void Ellipse(const Plot& p, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
     }
     Quadrants(p, cx, cy, x, y);
   }
+  // A flat ellipse can reach the centre row before x reaches the radius; the
+  // centre row runs on to the side points.
+  while (x < rx) {
+    ++x;
+    Quadrants(p, cx, cy, x, 0);
+  }
 }
 
 }  // namespace

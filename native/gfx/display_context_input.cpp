@@ -88,10 +88,6 @@ int InitializeOriginalInputAndUi(const DirectDrawContextSettings* settings) {
   return 0;
 }
 
-void ReleaseAllOriginalAnimationBundles() {
-  // No animation bundle is ever loaded yet: the list is always empty.
-}
-
 void DestroyDirectDrawContext() {
   DirectDrawContext* context = g_uiRenderContext;
   if (context == nullptr) return;

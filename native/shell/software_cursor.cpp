@@ -132,7 +132,7 @@ DirectDrawContext* LoadOriginalCursorResources(const char* path) {
   context->cursorSprites = LoadSpriteBundle(path, 1);
   char animations[kCursorPathCapacity];
   if (AnimationPathBeside(path, animations, sizeof animations))
-    context->cursorAnimations = LoadAnimationBundle(animations, context->cursorSprites);
+    LoadOwnedAnimationBundle(&context->cursorAnimations, animations, context->cursorSprites);
   return context;
 }
 

@@ -59,8 +59,11 @@ void SwitchOriginalView() {
   if (OriginalViewCallback* teardown = g_teardownViewCallback) teardown(nullptr);
   g_teardownViewCallback = nullptr;
   ViewTransitionPhase("Loading screen");
-  if (OriginalViewCallback* initialize = g_pendingViewCallback) initialize(nullptr);
-  g_pendingViewCallback = nullptr;
+  // The initializer still sees its own request pending (the loading picture
+  // is chosen by it); a view it asks for in turn stays pending.
+  OriginalViewCallback* initialize = g_pendingViewCallback;
+  if (initialize != nullptr) initialize(nullptr);
+  if (g_pendingViewCallback == initialize) g_pendingViewCallback = nullptr;
   ViewTransitionPhase("Preparing screen");
   SelectOriginalCursor(kCursorNormal);
   ResetDrawQueues();

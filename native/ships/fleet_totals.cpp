@@ -8,8 +8,6 @@ constexpr uint8_t kSailingTypes = 6;
 constexpr uint8_t kKindPirateOfficer = 16;
 constexpr uint8_t kKindPirateOfficerB = 17;
 constexpr uint8_t kKindSoldierOfficer = 2;
-// A roster chain that never ends is read no further than this.
-constexpr uint32_t kRosterWalkLimit = 0x10000;
 
 template <typename Field>
 uint32_t SumOverFleet(OriginalShip* ship, Field field) {
@@ -38,12 +36,8 @@ void ForEachOfficer(OriginalShip* leader, Visit visit) {
   bool player = leader->header.allegiance == kAllegiancePlayer;
   bool done = false;
   ForEachOriginalFleetShip(leader, OriginalFleetMemberCount(leader), [&](OriginalShip* at) {
-    uint32_t link = at->rosterHead;
-    for (uint32_t i = 0; !done && link != 0 && i < kRosterWalkLimit; ++i) {
-      auto* unit = EntityFromLink<OriginalUnit>(link);
-      if (IsOfficer(unit, player)) done = visit(unit);
-      link = unit->rosterNext;
-    }
+    if (!done)
+      FindOriginalRosterUnit(at, [&](OriginalUnit* unit) { return done = IsOfficer(unit, player) && visit(unit); });
   });
 }
 

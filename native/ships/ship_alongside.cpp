@@ -134,11 +134,12 @@ void FriendlyTransfer(OriginalShip* s, OriginalShip* p) {
 // of equals stays.
 OriginalUnit* SpareOfficer(OriginalShip* ship) {
   OriginalUnit* best = nullptr;
-  for (auto* unit = EntityFromLink<OriginalUnit>(ship->rosterHead); unit != nullptr;
-       unit = EntityFromLink<OriginalUnit>(unit->rosterNext)) {
-    if (!IsOriginalOfficerKind(unit->unitType) || (unit->header.flags & kUnitCaptain) != 0) continue;
-    if (best == nullptr || OriginalUnitSkill(unit, 1) > OriginalUnitSkill(best, 1)) best = unit;
-  }
+  FindOriginalRosterUnit(ship, [&](OriginalUnit* unit) {
+    if (IsOriginalOfficerKind(unit->unitType) && (unit->header.flags & kUnitCaptain) == 0 &&
+        (best == nullptr || OriginalUnitSkill(unit, 1) > OriginalUnitSkill(best, 1)))
+      best = unit;
+    return false;
+  });
   return best;
 }
 

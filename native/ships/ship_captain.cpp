@@ -6,9 +6,9 @@
 
 OriginalEntity* FindOriginalShipFlag1Unit(OriginalEntity* ship) {
   if (ship == nullptr) return nullptr;
-  auto* unit = EntityFromLink<OriginalUnit>(reinterpret_cast<OriginalShip*>(ship)->rosterHead);
-  while (unit != nullptr && (unit->header.flags & kUnitCaptain) == 0)
-    unit = EntityFromLink<OriginalUnit>(unit->rosterNext);
+  OriginalUnit* unit = FindOriginalRosterUnit(reinterpret_cast<OriginalShip*>(ship), [](const OriginalUnit* at) {
+    return (at->header.flags & kUnitCaptain) != 0;
+  });
   if (unit != nullptr)
     ship->flags &= ~kShipNoCaptain;
   else

@@ -21,7 +21,7 @@ void LoadOriginalShipResources() {
     else
       g_shipSpriteBundles[type] = LoadSpriteBundle(kSpritePaths[type], 1);
     if (g_shipAnimations[type] == nullptr)
-      g_shipAnimations[type] = LoadAnimationBundle(kAnimationPaths[type], g_shipSpriteBundles[type]);
+      LoadOwnedAnimationBundle(&g_shipAnimations[type], kAnimationPaths[type], g_shipSpriteBundles[type]);
   }
 }
 

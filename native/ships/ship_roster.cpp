@@ -39,17 +39,15 @@ bool BetterCaptain(const OriginalUnit* unit, const OriginalUnit* best) {
   return false;
 }
 
-OriginalUnit* Next(const OriginalUnit* unit) { return EntityFromLink<OriginalUnit>(unit->rosterNext); }
-
 // The sum of a skill over the officer-kind units aboard, of the ship's
 // own allegiance only when asked.
 uint32_t SumSkill(const OriginalShip* ship, int skill, bool ownOnly) {
   uint32_t sum = 0;
-  for (auto* unit = EntityFromLink<OriginalUnit>(ship->rosterHead); unit != nullptr; unit = Next(unit)) {
-    if (!IsOriginalOfficerKind(unit->unitType)) continue;
-    if (ownOnly && unit->header.allegiance != ship->header.allegiance) continue;
-    sum += OriginalUnitSkill(unit, skill);
-  }
+  FindOriginalRosterUnit(ship, [&](const OriginalUnit* unit) {
+    if (IsOriginalOfficerKind(unit->unitType) && (!ownOnly || unit->header.allegiance == ship->header.allegiance))
+      sum += OriginalUnitSkill(unit, skill);
+    return false;
+  });
   return sum;
 }
 
@@ -80,8 +78,10 @@ void DetachOriginalUnitFromShipRoster(OriginalUnit* unit) {
   if (unit == nullptr || unit->header.entityClass != 4 || unit->rosterShip == 0) return;
   auto* ship = EntityFromLink<OriginalShip>(unit->rosterShip);
   uint32_t* link = &ship->rosterHead;
-  while (*link != 0 && *link != EntityLink(unit)) link = &EntityFromLink<OriginalUnit>(*link)->rosterNext;
-  if (*link == 0) {
+  // Bounded as every roster walk is, against a chain that loops.
+  for (uint32_t i = 0; *link != 0 && *link != EntityLink(unit) && i < og_alias_g_unitListCount; ++i)
+    link = &EntityFromLink<OriginalUnit>(*link)->rosterNext;
+  if (*link != EntityLink(unit)) {
     // Mended: a unit missing from its ship's chain (a saved game's links)
     // lowered the ship's counters and load and stayed marked aboard; now
     // it is only marked ashore and the ship is left as it is.
@@ -111,11 +111,13 @@ void SelectOriginalShipRosterFlag1ByAttributes(OriginalShip* ship) {
   if (ship == nullptr) return;
   OriginalUnit* best = EntityFromLink<OriginalUnit>(ship->rosterHead);
   uint32_t officers = 0;
-  for (auto* unit = best; unit != nullptr; unit = Next(unit)) {
-    if (!IsOriginalOfficerKind(unit->unitType)) continue;
-    ++officers;
-    if (BetterCaptain(unit, best)) best = unit;
-  }
+  FindOriginalRosterUnit(ship, [&](OriginalUnit* unit) {
+    if (IsOriginalOfficerKind(unit->unitType)) {
+      ++officers;
+      if (BetterCaptain(unit, best)) best = unit;
+    }
+    return false;
+  });
   ship->officerCount = officers;
   if (best == nullptr) {
     ship->header.flags |= kShipNoCaptain;

@@ -6,12 +6,26 @@
 
 #include <cstdint>
 
+#include "entity/entity.h"
 #include "runtime/records.h"
 
 // Skill 1 to 5 of a unit (its profile bytes 1 to 5).
 inline uint8_t OriginalUnitSkill(const OriginalUnit* unit, int skill) { return unit->profileBytes[skill]; }
 // Unit kinds 2, 16 and 17 are officers.
 bool IsOriginalOfficerKind(uint8_t unitType);
+
+// The first unit of the ship's roster, from its head, for which match
+// answers true, or null; match may not take its unit off. Mended: a chain
+// that a saved game made loop ends after as many units as are live.
+template <typename Match>
+OriginalUnit* FindOriginalRosterUnit(const OriginalShip* ship, Match match) {
+  auto* unit = EntityFromLink<OriginalUnit>(ship->rosterHead);
+  for (uint32_t i = 0; unit != nullptr && i < og_alias_g_unitListCount; ++i) {
+    if (match(unit)) return unit;
+    unit = EntityFromLink<OriginalUnit>(unit->rosterNext);
+  }
+  return nullptr;
+}
 
 // Puts the unit aboard, leaving any other ship first; null ship or unit
 // does nothing. The captain is not chosen here.

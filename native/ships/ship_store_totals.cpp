@@ -26,9 +26,10 @@ uint32_t AddCargoLoad(const OriginalShip* ship, uint32_t load, bool onlyPositive
 
 uint32_t RosterUnits(const OriginalShip* ship) {
   uint32_t units = 0;
-  for (auto* unit = EntityFromLink<OriginalUnit>(ship->rosterHead); unit != nullptr;
-       unit = EntityFromLink<OriginalUnit>(unit->rosterNext))
+  FindOriginalRosterUnit(ship, [&](const OriginalUnit*) {
     ++units;
+    return false;
+  });
   return units;
 }
 

@@ -30,11 +30,17 @@ void ClearSpans() {
   for (OriginalTerrainSpan& span : g_terrainSpanRecords) span.count = -1;
 }
 
+// A strip that starts left of the screen has columns before the row's
+// start, which would land at the end of the row above; they get no span.
+bool LeftOfRow(int32_t x) {
+  return g_terrainStripColumnBase + x < g_softwareFrameBuffer + kTerrainFrameRowOffset * kTerrainFrameWidth;
+}
+
 void SetSpan(int32_t x, int32_t count, int32_t firstRow, int32_t firstTexel, int32_t step) {
-  g_terrainSpanRecords[x] = {g_terrainStripColumnBase + x, count, firstRow, firstTexel, step, false};
+  if (!LeftOfRow(x)) g_terrainSpanRecords[x] = {g_terrainStripColumnBase + x, count, firstRow, firstTexel, step, false};
 }
 void SetCopySpan(int32_t x, int32_t count, int32_t firstRow, int32_t firstTexel) {
-  g_terrainSpanRecords[x] = {g_terrainStripColumnBase + x, count, firstRow, firstTexel, 0, true};
+  if (!LeftOfRow(x)) g_terrainSpanRecords[x] = {g_terrainStripColumnBase + x, count, firstRow, firstTexel, 0, true};
 }
 
 const uint8_t* ColumnTexels(int32_t x) { return g_terrainStripWorkOrCount + int64_t{x} * kTerrainWorkWidth; }

@@ -16,6 +16,12 @@ T* At(uint32_t address) {
 
 uint32_t AddressOf(const void* pointer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pointer)); }
 
+// The destination's end after count values, taken as an integer position so
+// a null destination moves on without pointer arithmetic on null.
+uint16_t* AdvancedDestination(uint16_t* destination, uint32_t count) {
+  return reinterpret_cast<uint16_t*>(reinterpret_cast<uintptr_t>(destination) + uintptr_t{count} * 2);
+}
+
 // A 16-bit signed count taken from the low bits of an i32; negative reads as 0.
 int ReadCount(File32Shell* file, int32_t* count) {
   int32_t value = 0;
@@ -86,15 +92,16 @@ int32_t ComputeOriginalInt16SpanElementCount(const OriginalMapYearRevisionRecord
 }
 
 uint16_t* CopyOriginalUint16Range(const uint16_t* first, const uint16_t* last, uint16_t* destination) {
-  for (; first < last; ++first, ++destination)
-    if (destination != nullptr) *destination = *first;
-  return destination;
+  uint32_t count = first < last ? static_cast<uint32_t>(last - first) : 0;
+  if (destination != nullptr)
+    for (uint32_t i = 0; i < count; ++i) destination[i] = first[i];
+  return AdvancedDestination(destination, count);
 }
 
 uint16_t* FillOriginalInt16RangeFromScalar(uint16_t* destination, uint32_t count, const int16_t* value) {
-  for (uint32_t i = 0; i < count; ++i, ++destination)
-    if (destination != nullptr) *destination = static_cast<uint16_t>(*value);
-  return destination;
+  if (destination != nullptr)
+    for (uint32_t i = 0; i < count; ++i) destination[i] = static_cast<uint16_t>(*value);
+  return AdvancedDestination(destination, count);
 }
 
 void LoadOriginalMapYearRevisionData() {

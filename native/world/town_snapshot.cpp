@@ -15,6 +15,7 @@
 #include "world/officer_names.h"
 #include "world/town_cycle.h"
 #include "world/town_records.h"
+#include "world/town_routes.h"
 #include "world/snapshot_file.h"
 #include "world/town_snapshot.h"
 
@@ -59,7 +60,6 @@ uint32_t NameColumn(uint8_t nation) {
 void RebuildCandidates(uint32_t index) {
   OriginalTownRecord& town = g_townRecords[index];
   town.recruitProfiles = 0;
-  g_townRouteTables[index] = nullptr;
   if (town.recruitCount == 0) return;
   uint32_t bytes = static_cast<uint32_t>(town.recruitCount) * sizeof(OriginalRecruitProfile);
   auto* profiles = static_cast<OriginalRecruitProfile*>(OriginalMalloc(bytes));
@@ -95,6 +95,9 @@ int32_t LoadOriginalTownSnapshotFile() {
   if (data == nullptr) return 0;
   if (!foreign) {
     ReadTowns(&reader, path);
+    // The route tables are read again after the snapshot; the old ones are
+    // freed here rather than forgotten (a second new game leaked them).
+    ReleaseOriginalTownRouteTables();
     for (uint32_t index = 0; index < kTownCount; ++index) RebuildCandidates(index);
   }
   OriginalFree(data);

@@ -13,7 +13,7 @@ inline constexpr const char* kTownYearFileFormat = "Data/Econ/TownFilesBin/%s.bi
 inline constexpr const char* kGovernorYearFileFormat = "Data/Econ/GovernorBin/%s.bin";
 
 // Reads the snapshot of the clock's year into the town records and builds
-// every town's officer candidates anew (route tables are left for the
+// every town's officer candidates anew (route tables are freed for the
 // caller to reload); 1 when it was read, 0 when missing or foreign.
 int32_t LoadOriginalTownSnapshotFile();
 // The yearly economy and governor records of every town but the twelve

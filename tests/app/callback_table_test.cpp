@@ -178,6 +178,9 @@ TEST(EntityCallbackTable, NamedSlotsFollowTheSavedOrder) {
 
 TEST(EntityCallbackTable, SearchFindsTheFirstSlotAndIndexingIsBounded) {
   EXPECT_EQ(QueryOriginalActionCallbackTableIndex(Address(RunOriginalShipAction004c1b50)), 63);
+  // The map markers' draw callbacks are saved by these indices.
+  EXPECT_EQ(QueryOriginalActionCallbackTableIndex(Draw(DrawOriginalCaribbeanPrimaryMarker)), 47);
+  EXPECT_EQ(QueryOriginalActionCallbackTableIndex(Draw(DrawOriginalCaribbeanMapMarker)), 48);
   EXPECT_EQ(QueryOriginalActionCallbackTableIndex(nullptr), -1);
   EXPECT_EQ(QueryOriginalActionCallbackTableIndex(reinterpret_cast<void*>(&At)), -1);
   for (int32_t slot : {-1, 110, 111, 112, 0x7fffffff}) EXPECT_EQ(At(slot), nullptr) << slot;

@@ -4,13 +4,16 @@
 // draws through the blitter table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "fixtures/anb_writer.h"
 #include "gfx/animation_bundle.h"
 #include "gfx/animation_draw.h"
 #include "gfx/animation_player.h"
+#include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/sprite_bundle.h"
 #include "runtime/random.h"
@@ -305,4 +308,29 @@ TEST_F(Animations, BundlesLiveOnOneRing) {
   EXPECT_EQ(g_animationBundleHead, b);
   ReleaseAnimationBundleHandle(&a);
   EXPECT_EQ(g_animationBundleCount, 1);
+}
+
+TEST_F(Animations, ReleasingEveryBundleEmptiesTheRingAndClearsTheOwnersSlots) {
+  std::string path = ::testing::TempDir() + "owned.anb";
+  std::vector<uint8_t> bytes = WriteAnimationBundle(LayOutAnimations({Steps(0, 1)}), 1);
+  FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  AnimationBundle* ships = nullptr;
+  AnimationBundle* map = nullptr;
+  ASSERT_NE(LoadOwnedAnimationBundle(&ships, path.c_str(), &sprites_), nullptr);
+  Bundle({Steps(0, 1)});  // no owner
+  ASSERT_NE(LoadOwnedAnimationBundle(&map, path.c_str(), &sprites_), nullptr);
+  EXPECT_EQ(g_animationBundleCount, 3);
+  ReleaseAllOriginalAnimationBundles();
+  EXPECT_EQ(g_animationBundleCount, 0);
+  EXPECT_EQ(g_animationBundleHead, nullptr);
+  EXPECT_EQ(ships, nullptr);
+  EXPECT_EQ(map, nullptr);
+  // Again, and an owner's own release after it, do nothing.
+  ReleaseAllOriginalAnimationBundles();
+  ReleaseAnimationBundleHandle(&ships);
+  EXPECT_EQ(g_animationBundleCount, 0);
+  std::remove(path.c_str());
 }

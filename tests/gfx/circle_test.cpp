@@ -1,4 +1,6 @@
-// Circle outlines: the point sets of small radii and clipping.
+// Circle and ellipse outlines: the point sets of small radii, flat ellipses'
+// extreme points and clipping.
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -10,18 +12,19 @@ namespace {
 using Points = std::set<std::pair<int, int>>;
 
 struct Buffer {
-  std::vector<uint8_t> pixels = std::vector<uint8_t>(16 * 16, 0);
+  int width;
+  std::vector<uint8_t> pixels;
   DDSURFACEDESC2 desc{};
-  Buffer() {
+  explicit Buffer(int w = 16, int h = 16) : width(w), pixels(static_cast<size_t>(w) * h, 0) {
     desc.lpSurface = pixels.data();
-    desc.lPitch = 16;
-    desc.dwWidth = 16;
-    desc.dwHeight = 16;
+    desc.lPitch = w;
+    desc.dwWidth = static_cast<uint32_t>(w);
+    desc.dwHeight = static_cast<uint32_t>(h);
   }
   Points Set() const {
     Points p;
-    for (int i = 0; i < 256; ++i)
-      if (pixels[i] != 0) p.insert({i % 16, i / 16});
+    for (int i = 0; i < static_cast<int>(pixels.size()); ++i)
+      if (pixels[i] != 0) p.insert({i % width, i / width});
     return p;
   }
 };
@@ -44,6 +47,26 @@ TEST(Circles, SmallRadiiPlotTheirPoints) {
   EXPECT_EQ(Circle(nullptr, 5, 5, 2), Offset({{0, -2}, {-2, 0}, {2, 0}, {0, 2}, {-1, -2}, {1, -2}, {-2, -1}, {2, -1},
                                               {-2, 1}, {2, 1}, {-1, 2}, {1, 2}},
                                              5, 5));
+}
+
+TEST(Ellipses, FlatOnesTouchTheirFourExtremePointsAndStayInside) {
+  const struct {
+    int rx, ry;
+  } cases[] = {{1, 0}, {6, 0}, {3, 1}, {8, 1}, {20, 1}, {40, 1}, {32, 2}, {40, 2}, {8, 4}, {0, 3}};
+  for (const auto& c : cases) {
+    Buffer b(96, 16);
+    DrawPaletteEllipseToLockedBuffer(&b.desc, nullptr, 48, 8, c.rx, c.ry, 3);
+    Points p = b.Set();
+    for (const auto& [x, y] : Points({{48 - c.rx, 8}, {48 + c.rx, 8}, {48, 8 - c.ry}, {48, 8 + c.ry}}))
+      EXPECT_TRUE(p.count({x, y})) << c.rx << "x" << c.ry << " misses " << x << "," << y;
+    for (const auto& [x, y] : p) {
+      EXPECT_LE(std::abs(x - 48), c.rx) << c.rx << "x" << c.ry;
+      EXPECT_LE(std::abs(y - 8), c.ry) << c.rx << "x" << c.ry;
+    }
+    if (c.ry == 0) {
+      EXPECT_EQ(p.size(), static_cast<size_t>(2 * c.rx + 1)) << "a flat ellipse is one full row";
+    }
+  }
 }
 
 TEST(Circles, ClippingKeepsTheInsidePointsOnly) {

@@ -27,6 +27,7 @@ struct Script {
   int updates = 0;
   int newUpdates = 0;
   int inits = 0;
+  int forwardingInits = 0;
   int teardowns = 0;
   int restores = 0;
   int requestAtUpdate = 0;     // the update that stores a pending view
@@ -48,6 +49,11 @@ void NewView(void*) {
   ++g_script.inits;
   g_updateViewCallback = NewUpdate;
   g_activeViewId = kViewCredits;
+}
+// An initializer that finds it cannot stay and asks for another view.
+void ForwardingView(void*) {
+  ++g_script.forwardingInits;
+  g_pendingViewCallback = NewView;
 }
 void OldUpdate(void*) {
   FakeTick() += g_script.tickPerUpdate;
@@ -241,6 +247,21 @@ TEST_F(MainLoop, ARequestDuringAFadeWaitsThenSwitchesThroughTheNamedPhases) {
   EXPECT_EQ(phases, (std::vector<std::string>{"transition: begin Leaving screen", "transition: Loading screen",
                                               "transition: Preparing screen"}));
   EXPECT_EQ(g_script.restores, 0);
+}
+
+TEST_F(MainLoop, AViewAnInitializerAsksForIsKeptAndTakenNext) {
+  OnGameFiber([&] {
+    EnterOldView(false, 1);
+    StartWorker();
+    g_pendingViewCallback = ForwardingView;
+    Frame();
+    EXPECT_EQ(g_script.forwardingInits, 1);
+    EXPECT_EQ(g_pendingViewCallback, NewView) << "the initializer's own request is not dropped";
+    Frame();
+    EXPECT_EQ(g_script.inits, 1);
+    EXPECT_EQ(g_activeViewId, kViewCredits);
+    EXPECT_EQ(g_pendingViewCallback, nullptr);
+  });
 }
 
 TEST_F(MainLoop, ANullUpdateGetsNoCameraTickOrCadenceStep) {

@@ -21,7 +21,7 @@ class ShipPartners : public BattleShips {
  protected:
   void SetUp() override {
     BattleShips::SetUp();
-    bundle_ = AnimationBundle{nullptr, nullptr, nodes_, 9, 9};
+    bundle_ = AnimationBundle{nullptr, nullptr, nodes_, 9, 9, nullptr};
     savedBundle_ = g_shipUiAnimationBundle;
     g_shipUiAnimationBundle = &bundle_;
   }

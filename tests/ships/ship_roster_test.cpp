@@ -5,8 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "ships/fleet.h"
 #include "ships/ship.h"
 #include "ships/ship_contact_chance.h"
+#include "ships/ship_stores.h"
 #include "ships/ship_world.h"
 #include "world/tuning_block.h"
 
@@ -153,6 +155,30 @@ TEST_F(Roster, AUnitMissingFromItsShipsChainOnlyGoesAshore) {
   EXPECT_EQ(stray->header.flags & kUnitAboard, 0u);
   EXPECT_NE(stray->header.x, 300u);
   EXPECT_EQ(ship->rosterHead, EntityLink(aboard));
+}
+
+// A saved chain that comes back on itself: every walk ends, none counts a
+// unit more often than there are live units.
+TEST_F(Roster, EveryWalkEndsOnAChainThatLoops) {
+  OriginalShip* ship = Ship(1);
+  OriginalUnit* first = Unit(16, 1, {0, 1, 0, 0, 0});
+  OriginalUnit* second = Unit(16, 1, {0, 2, 0, 0, 0});
+  OriginalUnit* stray = Unit(16, 1);
+  Board(ship, {first, second});
+  second->rosterNext = EntityLink(first);
+  second->header.flags &= ~kUnitCaptain, first->header.flags &= ~kUnitCaptain;
+  uint32_t live = og_alias_g_unitListCount;
+  EXPECT_EQ(Captain(ship), nullptr);
+  EXPECT_LE(SumOriginalShipUnitAttribute31e(ship), live * 2);
+  CalculateOriginalUnitValuationTotal(ship);
+  SelectOriginalShipRosterFlag1ByAttributes(ship);
+  EXPECT_LE(ship->officerCount, live);
+  EXPECT_EQ(Captain(ship), second);
+  EXPECT_LE(CountOriginalVictoryEligibleShips(ship), live);
+  stray->rosterShip = EntityLink(ship);
+  DetachOriginalUnitFromShipRoster(stray);  // not in the chain: only marked ashore
+  EXPECT_EQ(stray->rosterShip, 0u);
+  EXPECT_EQ(ship->rosterHead, EntityLink(first));
 }
 
 TEST_F(Roster, SumsTakeOfficerKindsAndTheShipsOwnSide) {

@@ -10,11 +10,14 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "fixtures/route_writer.h"
 #include "fixtures/ship_snapshot_writer.h"
 #include "fixtures/town_snapshot_writer.h"
 #include "fixtures/town_year_writer.h"
+#include "runtime/arena.h"
 #include "runtime/random.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
@@ -23,6 +26,7 @@
 #include "world/npc_tables_fixture.h"
 #include "world/scratch_tree.h"
 #include "world/town_records.h"
+#include "world/town_routes.h"
 #include "world/town_snapshot.h"
 #include "world/tuning_block.h"
 
@@ -223,6 +227,27 @@ TEST_F(EconomySetUp, YearlyFilesOfTheWrongSizeAreRefused) {
   EXPECT_EQ(g_townYearEconomyRecords[2 * kTownYearSlots + kYear].populationA, 0) << "refused: the slots stay empty";
   EXPECT_EQ(g_townYearEconomyRecords[3 * kTownYearSlots + kYear].populationA, 500);
   EXPECT_STREQ(g_governorRecords[kPeopled * kTownYearSlots + kYear].name, "Hendrik Vos");
+}
+
+// The snapshot clears the route tables for the reload after it; the tables
+// of the game before are freed, not lost.
+TEST_F(EconomySetUp, ATownSnapshotFreesTheRouteTablesOfTheGameBefore) {
+  mkdir("Data/Routes", 0755);
+  std::string stem = std::string("Data/Routes/") + g_townNames[kPeopled];
+  PutBytes(stem + ".hed", WriteRouteHeader(1));
+  PutBytes(stem + "_0.pat", WriteRouteFile({{1000, 500, 0, 0, 0}, {2000, 1000, 0, 0, 0}}));
+  g_townRecords[kPeopled].population = 100;
+  ReloadOriginalTownRouteTables(kRouteTablePrefix);
+  OriginalTownRoute* table = g_townRouteTables[kPeopled];
+  ASSERT_NE(table, nullptr);
+  void* points = table->points;
+  ASSERT_NE(points, nullptr);
+  PutSnapshots(false);
+  ASSERT_EQ(LoadOriginalTownSnapshotFile(), 1);
+  EXPECT_EQ(g_townRouteTables[kPeopled], nullptr);
+  if (ArenaBase() == 0) return;  // the C heap: the leak checker sees a lost table
+  for (void* block : {static_cast<void*>(table), points})
+    EXPECT_EQ(reinterpret_cast<const ArenaBlockHeader*>(static_cast<uint8_t*>(block) - 16)->magic, kArenaMagicFree);
 }
 
 TEST_F(EconomySetUp, ARestoreRebuildsTheTablesWithEveryRouteCursorAtZero) {

@@ -71,7 +71,23 @@ TEST_F(Strip, FlatNodesCopyTexelsToTheirRowsAcrossTheStrip) {
   Render(-1, 0);  // eleven nodes from column -1
   EXPECT_EQ(Column(702, 0, 32), Texels(0, 31));
   EXPECT_EQ(Pixel(0, 703), 0);
-  EXPECT_EQ(frame_[2 * kTerrainFrameWidth - 1], 1);  // column -1: the margin of the row above
+  EXPECT_EQ(frame_[2 * kTerrainFrameWidth - 1], 0);  // column -1 is not the margin of the row above
+}
+
+// A canary in the last columns of every row: a strip that starts up to 63
+// columns left of the screen draws none of its left-hand columns there.
+TEST_F(Strip, AStripLeftOfTheScreenLeavesTheRowAboveAlone) {
+  for (int32_t x : {-1, -32, -63}) {
+    frame_.assign(frame_.size(), 0);
+    for (int r = -2; r < 40; ++r)
+      for (int c = kTerrainFrameWidth - 64; c < kTerrainFrameWidth; ++c)
+        frame_[(r + 2) * kTerrainFrameWidth + c] = 0xee;
+    Render(x, 0);
+    for (int r = -2; r < 40; ++r)
+      for (int c = kTerrainFrameWidth - 64; c < kTerrainFrameWidth; ++c)
+        ASSERT_EQ(Pixel(r, c), 0xee) << x << ": " << r << "," << c;
+    EXPECT_EQ(Column(0, 0, 32), Texels(0, 31)) << "column 0 is the node's column " << -x;
+  }
 }
 
 // The south edge 10 rows below flat: 43 rows of texels 0, 0, 1, 2, 2, 3,

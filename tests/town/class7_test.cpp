@@ -5,9 +5,11 @@
 #include "town/class7.h"
 
 #include <cstring>
+#include <vector>
 
 #include "entity/entity.h"
 #include "fixtures/beacon_record_writer.h"
+#include "runtime/arena.h"
 #include "ships/ship.h"
 #include "terrain/effect_fixture.h"
 #include "town/image_vars.h"
@@ -104,6 +106,22 @@ TEST_F(TownObjects, AFullNameFieldIsCopiedWithinItsThirtyTwoBytes) {
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(std::string(static_cast<const char*>(o->name)), std::string(32, 'N'));
   EXPECT_EQ(o->colour, 21);
+}
+
+// The arena marks a freed block; with the C heap the leak checker sees them.
+TEST_F(TownObjects, ReleasingAnObjectFreesItsNameAndTexts) {
+  BeaconRecordFields f;
+  f.texts[1] = "muster";
+  OriginalClass7Entity* o = Create(f);
+  ASSERT_NE(o, nullptr);
+  std::vector<void*> blocks{o->name, o->texts[0], o->texts[1], o->texts[2], o->texts[3]};
+  for (void* block : blocks) ASSERT_NE(block, nullptr);
+  ReleaseOriginalEntity(&o->header);
+  EXPECT_EQ(o->name, nullptr);
+  for (void* text : o->texts) EXPECT_EQ(text, nullptr);
+  if (ArenaBase() == 0) return;
+  for (void* block : blocks)
+    EXPECT_EQ(reinterpret_cast<const ArenaBlockHeader*>(static_cast<uint8_t*>(block) - 16)->magic, kArenaMagicFree);
 }
 
 TEST_F(TownObjects, UnitTypeRangesFromTheFlagWords) {

@@ -164,6 +164,25 @@ TEST_F(ReleaseCleanup, UnitsLeaveTheirShipAndFreeTheirPath) {
   EXPECT_EQ(g_entityClassSlots[4].count, 0u);
 }
 
+// A saved chain that loops and lacks the marker: the search ends and the
+// chain is left as it was.
+TEST_F(ReleaseCleanup, AMarkerMissingFromALoopingChainLeavesItAlone) {
+  OriginalEntity* carrier = Make(4);
+  auto* near = reinterpret_cast<OriginalClass16Entity*>(Make(16));
+  auto* far = reinterpret_cast<OriginalClass16Entity*>(Make(16));
+  auto* stray = reinterpret_cast<OriginalClass16Entity*>(Make(16));
+  EntityExtension(carrier)->attachedChainHead = EntityLink(near);
+  near->chainNext = EntityLink(far);
+  far->chainNext = EntityLink(near);
+  stray->carrier = EntityLink(carrier);
+  carrier->attachedCount = 3;
+  EXPECT_EQ(DetachOriginalClass16Entity(&stray->header), carrier);
+  EXPECT_EQ(EntityExtension(carrier)->attachedChainHead, EntityLink(near));
+  EXPECT_EQ(far->chainNext, EntityLink(near));
+  far->chainNext = near->chainNext = stray->carrier = 0;
+  EntityExtension(carrier)->attachedChainHead = 0;
+}
+
 TEST_F(ReleaseCleanup, MarkersLeaveTheirCarrierEvenWhenItWentFirst) {
   OriginalEntity* carrier = Make(4);
   auto* near = reinterpret_cast<OriginalClass16Entity*>(Make(16));

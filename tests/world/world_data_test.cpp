@@ -16,6 +16,7 @@
 #include "runtime/random.h"
 #include "runtime/vector.h"
 #include "world/image_vars.h"
+#include "world/map_year_data.h"
 #include "world/scratch_tree.h"
 #include "world/town_records.h"
 
@@ -138,4 +139,22 @@ TEST_F(WorldData, MapYearsLoadAppendReleaseAndReload) {
     LoadOriginalMapYearRevisionData();
     EXPECT_TRUE(Table().empty());
   });
+}
+
+// A null destination counts the values without writing; a real one is
+// written and ends after the last value.
+TEST(MapYearRanges, NullDestinationAdvancesWithoutWriting) {
+  const uint16_t source[3] = {1650, 1700, 1710};
+  const int16_t year = 1666;
+  for (uint32_t count : {0u, 1u, 2u, 3u}) {
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(CopyOriginalUint16Range(source, source + count, nullptr)), count * 2u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(FillOriginalInt16RangeFromScalar(nullptr, count, &year)), count * 2u);
+  }
+  uint16_t out[4] = {0, 0, 0, 0xbeef};
+  EXPECT_EQ(CopyOriginalUint16Range(source, source + 3, out), out + 3);
+  EXPECT_EQ(out[2], 1710);
+  EXPECT_EQ(FillOriginalInt16RangeFromScalar(out, 2, &year), out + 2);
+  EXPECT_EQ(out[1], 1666);
+  EXPECT_EQ(out[2], 1710);
+  EXPECT_EQ(out[3], 0xbeef);
 }

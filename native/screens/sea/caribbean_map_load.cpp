@@ -97,7 +97,7 @@ void LoadResources() {
   g_lastHoveredMarker = nullptr;
   g_caribbeanMapSprites = LoadSpriteBundle(kMapSpritesPath, 1);
   g_mapAnimationSprites = LoadSpriteBundle(kMapAnimationSpritesPath, 1);
-  g_mapAnimationBundle = LoadAnimationBundle(kMapAnimationBundlePath, g_mapAnimationSprites);
+  LoadOwnedAnimationBundle(&g_mapAnimationBundle, kMapAnimationBundlePath, g_mapAnimationSprites);
 }
 
 void FinishSetUp() {

@@ -70,7 +70,7 @@ void LoadBundles() {
   LoadSailingWaterTexture(kSailingWaterTexturePath);
   for (const BundleLoad& l : loads) *l.spriteSlot = LoadSpriteBundle(l.sprites, 1);
   for (const BundleLoad& l : loads)
-    if (l.animations != nullptr) *l.animationSlot = LoadAnimationBundle(l.animations, *l.spriteSlot);
+    if (l.animations != nullptr) LoadOwnedAnimationBundle(l.animationSlot, l.animations, *l.spriteSlot);
 }
 
 void CreateTrees(const uint8_t* layout, uint32_t size) {
