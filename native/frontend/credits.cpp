@@ -1,5 +1,6 @@
 #include "frontend/credits.h"
 
+#include "frontend/game_assets.h"
 #include "frontend/startup_menu.h"
 #include "frontend/startup_panels.h"
 #include "gfx/control.h"
@@ -9,7 +10,6 @@
 #include "gfx/sprite_bundle.h"
 #include "gfx/tooltip.h"
 #include "gfx/ui_root_window.h"
-#include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
@@ -73,7 +73,7 @@ void InitializeCreditsView(void*) {
   }
   g_tooltipFontStyle = 1;
   OriginalPrepareViewPresentation();
-  ReadOriginalFilePrefix004f1ba0(kCreditsPalettePath, g_targetPalette, kPaletteBytes);
+  ReadOriginalPaletteFile(kCreditsPalettePath, g_targetPalette);
   StartOriginalPaletteTransition(kPaletteTransitionDivisor);
   if (layout != nullptr) OriginalFree(layout);
   __atomic_or_fetch(&g_presentationFlags, kPresentationFading, __ATOMIC_ACQ_REL);

@@ -22,6 +22,7 @@
 #include "platform/cursor.h"
 #include "platform/replay/recorded_hooks.h"
 #include "runtime/arena.h"
+#include "runtime/file_fault.h"
 #include "runtime/game_thread_start.h"
 #include "runtime/random.h"
 #include "runtime/replay/replay.h"
@@ -109,9 +110,20 @@ void LoadHeadingTables() {
   g_terrainShadeTable = LoadOriginalTerrainShadeTable(kTerrainShadeTablePath);
 }
 
-// A shorter file fills less; a missing one leaves the entries as they were.
+}  // namespace
+
+void ReadOriginalPaletteFile(const char* path, void* entries) {
+  uint32_t read = 0;
+  if (ReadOriginalFilePrefix004f1ba0(path, entries, kPaletteBytes, &read) == 0)
+    LogFileFault("palette", path, "refused: it does not open; the entries stay as they were");
+  else if (read < kPaletteBytes)
+    LogFileFault("palette", path, "holds %lu of its %lu bytes; the rest stay as they were", read, kPaletteBytes);
+}
+
+namespace {
+
 void LoadGamePalette() {
-  ReadOriginalFilePrefix004f1ba0(kGamePalettePath, g_gamePaletteEntries, kPaletteBytes);
+  ReadOriginalPaletteFile(kGamePalettePath, g_gamePaletteEntries);
   g_gamePaletteEntries[0] = kBlackEntry;
   g_gamePaletteEntries[kPaletteEntryCount - 1] = kWhiteEntry;
 }

@@ -16,6 +16,11 @@ constexpr const char* kShipClassBehaviorPath = "data/normal.txt";
 constexpr const char* kShipAttackPathsPath = "data/normal.path";
 constexpr uint32_t kMapBitsChunkSlots = 4;
 
+// The first 1,024 bytes of a palette file into entries: a shorter file
+// fills less and a missing one leaves the entries as they were; either is
+// named once in the log.
+void ReadOriginalPaletteFile(const char* path, void* entries);
+
 // The start-up load, step by step in this order; no step checks the one
 // before, and a file that does not open leaves its table null. Ends with
 // the start-up menu pending (no fade: the screen is black here).

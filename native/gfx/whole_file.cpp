@@ -47,11 +47,13 @@ uint8_t* LoadWholeFile(const char* path, uint32_t* size) {
   return data;
 }
 
-int ReadOriginalFilePrefix004f1ba0(const char* path, void* buffer, uint32_t maximum) {
+int ReadOriginalFilePrefix004f1ba0(const char* path, void* buffer, uint32_t maximum, uint32_t* bytesRead) {
+  if (bytesRead != nullptr) *bytesRead = 0;
   int descriptor = OriginalOpen(path, kReadFlags);
   if (descriptor < 0) return 0;
   uint32_t length = static_cast<uint32_t>(GetOriginalFileLength(descriptor));
-  ReadOriginalFully(descriptor, buffer, length < maximum ? length : maximum);
+  uint32_t read = ReadOriginalFully(descriptor, buffer, length < maximum ? length : maximum);
+  if (bytesRead != nullptr) *bytesRead = read;
   OriginalClose(descriptor);
   return 1;
 }

@@ -10,7 +10,9 @@
 // still gives one), or null; *size is written only on success.
 uint8_t* LoadWholeFile(const char* path, uint32_t* size);
 // 1 when the file opened: reads the smaller of its length and the maximum.
-int ReadOriginalFilePrefix004f1ba0(const char* path, void* buffer, uint32_t maximum);
+// *bytesRead, when given, gets the bytes read (0 when the file did not open),
+// so a caller can tell a short file.
+int ReadOriginalFilePrefix004f1ba0(const char* path, void* buffer, uint32_t maximum, uint32_t* bytesRead = nullptr);
 // 1 when the file opened (created or truncated); the write's own outcome is
 // not reported.
 int WriteOriginalFile(const char* path, const void* data, uint32_t length);

@@ -13,6 +13,7 @@
 
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
+#include "runtime/file_fault.h"
 #include "ships/image_vars.h"
 
 char g_shipBehaviorCharset[38] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890-";
@@ -64,9 +65,10 @@ int32_t ReadInteger(Text* t) {
   return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
-void ReadRow(Text* t, uint32_t section, uint32_t row) {
+// False when no line break ends the row.
+bool ReadRow(Text* t, uint32_t section, uint32_t row) {
   const void* lineBreak = memchr(t->bytes + t->at, '\n', t->length - t->at);
-  if (lineBreak == nullptr) return;
+  if (lineBreak == nullptr) return false;
   auto end = static_cast<uint32_t>(static_cast<const char*>(lineBreak) - t->bytes);
   for (uint32_t entry = 0; t->at < end;) {
     SkipSeparators(t);
@@ -82,19 +84,23 @@ void ReadRow(Text* t, uint32_t section, uint32_t row) {
     int32_t* words = OriginalShipBehaviorEntry(section, row, entry++);
     words[0] = second, words[1] = first, words[2] = keyword;
   }
+  return true;
 }
 
-void ReadSection(const char* text, uint32_t length, uint32_t section) {
+// The rows read: 0 for a section the text lacks.
+uint32_t ReadSection(const char* text, uint32_t length, uint32_t section) {
   const char* word = kSectionWords[section];
   size_t n = strlen(word);
   const char* found = nullptr;
   for (uint32_t i = 0; found == nullptr && i + n <= length; ++i)
     if (memcmp(text + i, word, n) == 0) found = text + i;
-  if (found == nullptr) return;
+  if (found == nullptr) return 0;
   Text t{text, length, static_cast<uint32_t>(found - text)};
   SkipToken(&t);
   SkipSeparators(&t);
-  for (uint32_t row = 0; row < kShipBehaviorRows; ++row) ReadRow(&t, section, row);
+  uint32_t rows = 0;
+  for (uint32_t row = 0; row < kShipBehaviorRows; ++row) rows += ReadRow(&t, section, row);
+  return rows;
 }
 
 }  // namespace
@@ -115,7 +121,14 @@ int LoadOriginalShipClassBehaviorTable(const char* path) {
   uint32_t length = size == 0 ? 0 : size - 1;
   for (uint32_t i = 0; i < length; ++i)
     if (text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
-  for (uint32_t section = 0; section < kShipBehaviorSections; ++section) ReadSection(text, length, section);
+  uint32_t shortSections = 0;
+  const char* first = nullptr;
+  for (uint32_t section = 0; section < kShipBehaviorSections; ++section)
+    if (ReadSection(text, length, section) < kShipBehaviorRows && shortSections++ == 0) first = kSectionWords[section];
   OriginalFree(data);
+  // The rows it lacks stay empty: those ships take no orders from it.
+  if (shortSections > 0)
+    LogFileFault("ship behaviour", path, "lacks rows in %lu of its %lu sections, first %s; those rows stay empty",
+                 shortSections, kShipBehaviorSections, first);
   return 1;
 }

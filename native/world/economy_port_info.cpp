@@ -2,6 +2,7 @@
 // "Data/Econ/PortInfo.txt" per five-year period.
 #include <cstring>
 
+#include "runtime/file_fault.h"
 #include "runtime/file_streams.h"
 #include "runtime/image_vars.h"
 #include "world/economy_tables.h"
@@ -43,7 +44,8 @@ void LearnTown(uint32_t town) {
   g_townRecords[town].townFlags |= kTownDetailsKnown;
 }
 
-// One line: a count and that many towns. 0 at the end of the file.
+// One line: a count and that many towns. 0 at the end of the file, -1 when
+// the line ends before its towns.
 int32_t ApplyLine(File32Shell* file) {
   int count = 0;
   // Mended: a count that cannot be read ends the file instead of looping on it.
@@ -51,7 +53,7 @@ int32_t ApplyLine(File32Shell* file) {
   for (int i = 0; i < count; ++i) {
     int town = 0;
     // Mended: the towns end with the file, and a number outside 0-84 is skipped.
-    if (OriginalFscanf(file, "%d", &town) != 1) return 0;
+    if (OriginalFscanf(file, "%d", &town) != 1) return -1;
     if (town >= 0 && static_cast<uint32_t>(town) < kTownCount) LearnTown(static_cast<uint32_t>(town));
   }
   return 1;
@@ -63,11 +65,18 @@ int32_t ProcessOriginalTownPortInfoQueue() {
   File32Shell* file = OriginalFopen(kPortInfoFilePath, "rt");
   if (file == nullptr) return 0;
   int32_t period = (StartYear() - kFirstTownYear) / static_cast<int32_t>(kYearsPerLine);
+  int32_t applied = 0, outcome = 1;
   for (;;) {
     int32_t skipped = 1;
     for (int32_t line = 0; line < period && skipped; ++line) skipped = SkipOriginalTextLine(file);
-    if (!skipped || !ApplyLine(file)) break;
+    if (!skipped || (outcome = ApplyLine(file)) != 1) break;
+    ++applied;
   }
   OriginalFclose(file);
+  // The towns read are known all the same.
+  if (outcome < 0)
+    LogFileFault("known towns", kPortInfoFilePath, "has a line that ends before its towns; the rest stay unknown");
+  else if (applied == 0)
+    LogFileFault("known towns", kPortInfoFilePath, "holds no line for the start year; no town is known");
   return 1;
 }

@@ -1,5 +1,8 @@
 // The relations between the nations, reloaded from "Data/Econ/AtWar.txt"
 // every new year: line year - 1624 holds the ten European pairs.
+#include <iterator>
+
+#include "runtime/file_fault.h"
 #include "runtime/file_streams.h"
 #include "world/economy_tables.h"
 #include "world/image_vars.h"
@@ -33,11 +36,16 @@ int32_t InitializeOriginalEconomyRelationTable(const char* path, int32_t year) {
   for (uint32_t nation = 0; nation < kEuropeanNationCount; ++nation)
     g_diplomacyRelations[nation * kNationCount + nation] = kRelationSelf;
   int value = 0;
+  uint32_t read = 0;
   for (const auto& pair : kPairs) {
-    OriginalFscanf(file, "%d", &value);
+    read += OriginalFscanf(file, "%d", &value) == 1;
     g_diplomacyRelations[pair[0] * kNationCount + pair[1]] = static_cast<uint8_t>(value);
     g_diplomacyRelations[pair[1] * kNationCount + pair[0]] = static_cast<uint8_t>(value);
   }
   OriginalFclose(file);
+  // Kept: a pair the line does not give takes the last value read.
+  if (read < std::size(kPairs))
+    LogFileFault("relations", path, "gives %lu of the %lu pairs for %ld; the rest repeat the last value", read,
+                 static_cast<uint32_t>(std::size(kPairs)), year);
   return 1;
 }

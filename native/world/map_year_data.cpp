@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "runtime/arena.h"
+#include "runtime/file_fault.h"
 #include "runtime/file_streams.h"
 #include "runtime/vector.h"
 #include "world/image_vars.h"
@@ -22,12 +23,14 @@ uint16_t* AdvancedDestination(uint16_t* destination, uint32_t count) {
   return reinterpret_cast<uint16_t*>(reinterpret_cast<uintptr_t>(destination) + uintptr_t{count} * 2);
 }
 
-// A 16-bit signed count taken from the low bits of an i32; negative reads as 0.
-int ReadCount(File32Shell* file, int32_t* count) {
+// A 16-bit signed count taken from the low bits of an i32; negative reads as
+// 0 (and, when asked, is told).
+int ReadCount(File32Shell* file, int32_t* count, bool* negative = nullptr) {
   int32_t value = 0;
   if (OriginalFread(&value, 4, 1, file) != 1) return 0;
   int16_t low = static_cast<int16_t>(value);
   *count = low < 0 ? 0 : low;
+  if (negative != nullptr) *negative = low < 0;
   return 1;
 }
 
@@ -107,11 +110,20 @@ uint16_t* FillOriginalInt16RangeFromScalar(uint16_t* destination, uint32_t count
 void LoadOriginalMapYearRevisionData() {
   File32Shell* file = OriginalFopen(kMapYearDataPath, "rb");
   if (file == nullptr) return;
-  int32_t entries = 0;
-  if (ReadCount(file, &entries))
-    for (int32_t i = 0; i < entries && ReadEntry(file); ++i) {
-    }
+  int32_t entries = 0, read = 0;
+  bool negative = false;
+  int counted = ReadCount(file, &entries, &negative);
+  if (counted)
+    while (read < entries && ReadEntry(file)) ++read;
   OriginalFclose(file);
+  // The entries read are kept; the map takes no revision for a chunk it lacks.
+  if (!counted)
+    LogFileFault("map years", kMapYearDataPath, "refused: it ends before its count; no chunk has revisions");
+  else if (negative)
+    LogFileFault("map years", kMapYearDataPath, "refused: its count is negative; no chunk has revisions");
+  else if (read < entries)
+    LogFileFault("map years", kMapYearDataPath, "ends after %ld of its %ld entries; the rest have no revisions", read,
+                 entries);
 }
 
 void ReleaseOriginalMapYearRevisionEntryBuffer(OriginalMapYearRevisionRecord* entry) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "runtime/arena.h"
+#include "runtime/file_fault.h"
 #include "runtime/file_streams.h"
 #include "runtime/vector.h"
 #include "world/image_vars.h"
@@ -62,15 +63,15 @@ char* CopyName(const char* name) {
 }
 
 // Three characters, the name and the two values into the record; 0 when
-// not even the three characters could be read.
-int ReadShip(File32Shell* file, OriginalSiteNameRecord* record) {
+// not even the three characters could be read. *cut is set when the values
+// were not there.
+int ReadShip(File32Shell* file, OriginalSiteNameRecord* record, bool* cut) {
   char separator = 0, quote = 0, first = 0;
   if (OriginalFscanf(file, "%c%c%c", &separator, &quote, &first) != 3) return 0;
   char name[kScriptFleetNameLimit + 1];
   ReadName(file, first, name);
   int32_t values[2] = {0, 0};
-  OriginalFscanf(file, "%d", &values[0]);
-  OriginalFscanf(file, "%d", &values[1]);
+  if (OriginalFscanf(file, "%d", &values[0]) != 1 || OriginalFscanf(file, "%d", &values[1]) != 1) *cut = true;
   if (record == nullptr) return 1;
   record->name = AddressOf(CopyName(name));
   record->firstValue = static_cast<uint8_t>(values[0]);
@@ -79,11 +80,13 @@ int ReadShip(File32Shell* file, OriginalSiteNameRecord* record) {
 }
 
 // Member lines stop at the end of the file: a failed read makes no member.
-void ReadMembers(File32Shell* file, OriginalSiteNameRecord* fleet, int32_t count) {
+// *cut is set when the file ended before the count's members.
+void ReadMembers(File32Shell* file, OriginalSiteNameRecord* fleet, int32_t count, bool* cut) {
   for (int32_t i = 1; i < count; ++i) {
     OriginalSiteNameRecord* member = NewRecord();
-    if (!ReadShip(file, member)) {
+    if (!ReadShip(file, member, cut)) {
       if (member != nullptr) OriginalOperatorDelete(member);
+      *cut = true;
       return;
     }
     if (fleet == nullptr) {
@@ -110,7 +113,9 @@ int LoadOriginalSiteNameRecords(const char* path) {
   File32Shell* file = OriginalFopen(path, "rt");
   if (file == nullptr) return 0;
   OriginalVector* list = &og_vector_g_siteNameRecordsTag;
-  for (uint32_t read = 0; read < kScriptFleetLimit; ++read) {
+  bool cut = false;
+  uint32_t read = 0, cutFleet = 0;
+  for (; read < kScriptFleetLimit; ++read) {
     int32_t count = 0;
     if (OriginalFscanf(file, "%d", &count) != 1) break;
     OriginalSiteNameRecord* fleet = Append(list, NewRecord());
@@ -118,10 +123,19 @@ int LoadOriginalSiteNameRecords(const char* path) {
       if (fleet != nullptr) fleet->firstValue = fleet->secondValue = kEmptyFleetValue;
       continue;
     }
-    if (!ReadShip(file, fleet)) break;
-    ReadMembers(file, fleet, count);
+    bool wasCut = cut;
+    bool shipRead = ReadShip(file, fleet, &cut) != 0;
+    if (shipRead) ReadMembers(file, fleet, count, &cut);
+    cut = cut || !shipRead;
+    if (cut && !wasCut) cutFleet = read + 1;
+    if (!shipRead) break;
   }
   OriginalFclose(file);
+  // The fleets and ships read are kept.
+  if (cut)
+    LogFileFault("script fleets", path, "is cut inside fleet %lu; what it lacks is left out", cutFleet);
+  else if (read == 0)
+    LogFileFault("script fleets", path, "holds no fleet");
   return 1;
 }
 

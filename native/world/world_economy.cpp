@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "runtime/file_fault.h"
 #include "runtime/format.h"
 #include "world/economy_tables.h"
 #include "world/image_vars.h"
@@ -152,13 +153,16 @@ void LoadOriginalProvisionRateTable(const char* path) {
   File32Shell* file = OriginalFopen(path, "r");
   if (file == nullptr) return;
   SkipHeaderLine(file);
-  for (uint32_t i = 0; i < kRationCount; ++i) {
+  uint32_t read = 0;
+  for (; read < kRationCount; ++read) {
     // Mended: the name is cut to its buffer (the rest of the word skipped)
     // and the reading stops at the end of the file.
     char name[64];
     int value = 0;
     if (OriginalFscanf(file, "%63s%*[^ \t\r\n\v\f]", name) != 1 || OriginalFscanf(file, "%d", &value) != 1) break;
-    g_fleetFoodRationRate[i] = static_cast<uint8_t>(value);
+    g_fleetFoodRationRate[read] = static_cast<uint8_t>(value);
   }
   OriginalFclose(file);
+  if (read < kRationCount)
+    LogFileFault("provision rates", path, "holds %lu of its %lu rates; the rest keep theirs", read, kRationCount);
 }

@@ -8,6 +8,7 @@
 #include "fixtures/raw_table_writer.h"
 #include "fixtures/sprite_bundle_writer.h"
 #include "fixtures/world_data_writer.h"
+#include "world/officer_names.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ SpbBundle Portraits() {
   return bundle;
 }
 
+// The names repeated to fill every row the reader asks for.
+std::vector<std::string> Filled(const std::vector<std::string>& names, uint32_t rows) {
+  std::vector<std::string> filled;
+  for (uint32_t row = 0; row < rows; ++row) filled.push_back(names[row % names.size()]);
+  return filled;
+}
+
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
   return WriteDemoFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
@@ -41,8 +49,8 @@ bool WriteDemoWorldFiles(const std::filesystem::path& root) {
   std::filesystem::path names = root / "data" / "officernames";
   bool ok = true;
   for (const char* column : kColumns) {
-    ok = ok && WriteText(names / (std::string(column) + "_OfficersFornames.txt"), WriteNameFile(kFirstNames));
-    ok = ok && WriteText(names / (std::string(column) + "_OfficersSurnames.txt"), WriteNameFile(kSurnames, " "));
+    ok = ok && WriteText(names / (std::string(column) + "_OfficersFornames.txt"), WriteNameFile(Filled(kFirstNames, kOfficerFirstNameRows)));
+    ok = ok && WriteText(names / (std::string(column) + "_OfficersSurnames.txt"), WriteNameFile(Filled(kSurnames, kOfficerSurnameRows), " "));
   }
   return ok && WriteDemoFile(root / "data" / "MapYearData.dat", WriteMapYearData({{DemoRevisedMapChunk(), {kDemoMapRevisionYear}}})) &&
          WriteDemoFile(root / "data" / "SinTable.dat", WriteSinTable()) &&
