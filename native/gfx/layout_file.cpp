@@ -2,8 +2,6 @@
 // builders in layout.cpp check every count and index again and build what
 // fits; this check only names the damage the player would otherwise meet as
 // a missing window or control without a word.
-#include <cinttypes>
-
 #include "gfx/layout.h"
 #include "gfx/layout_records.h"
 #include "gfx/whole_file.h"
@@ -24,6 +22,7 @@ bool RangeOutside(uint32_t first, uint32_t count, uint64_t poolCount) {
   return count > 0 && uint64_t{first} + count > poolCount;
 }
 
+// The log's dialect reads %lu as 32 bits: the 64-bit sums go by %llu.
 void CheckLayout(const char* path, const uint8_t* layout, uint32_t size) {
   if (size < kQxtHeaderBytes) {
     LogFileFault("layout", path, "refused: %u bytes, shorter than its %u-byte header", size, kQxtHeaderBytes);
@@ -32,13 +31,13 @@ void CheckLayout(const char* path, const uint8_t* layout, uint32_t size) {
   uint32_t windows = U32At(layout, size, 4);
   uint64_t poolOffset = kQxtHeaderBytes + uint64_t{windows} * kQxtWindowBytes;
   if (poolOffset > size) {
-    LogFileFault("layout", path, "refused: its %u windows need %" PRIu64 " bytes, the file holds %u", windows, poolOffset,
+    LogFileFault("layout", path, "refused: its %u windows need %llu bytes, the file holds %u", windows, poolOffset,
                    size);
     return;
   }
   uint64_t poolCount = (size - poolOffset) / kQxtControlBytes;
   if ((size - poolOffset) % kQxtControlBytes != 0) {
-    LogFileFault("layout", path, "refused: it ends %" PRIu64 " bytes into control record %" PRIu64,
+    LogFileFault("layout", path, "refused: it ends %llu bytes into control record %llu",
                    (size - poolOffset) % kQxtControlBytes, poolCount);
     return;
   }
@@ -46,7 +45,7 @@ void CheckLayout(const char* path, const uint8_t* layout, uint32_t size) {
     uint64_t at = kQxtHeaderBytes + uint64_t{i} * kQxtWindowBytes + kWindowControlsOffset;
     uint32_t first = U32At(layout, size, at), count = U32At(layout, size, at + 4);
     if (RangeOutside(first, count, poolCount)) {
-      LogFileFault("layout", path, "refused: window %u takes %u controls from %u, the file holds %" PRIu64, i, count, first,
+      LogFileFault("layout", path, "refused: window %u takes %u controls from %u, the file holds %llu", i, count, first,
                      poolCount);
       return;
     }
@@ -55,7 +54,7 @@ void CheckLayout(const char* path, const uint8_t* layout, uint32_t size) {
     uint64_t at = poolOffset + i * kQxtControlBytes;
     uint32_t first = U32At(layout, size, at), count = U32At(layout, size, at + 4);
     if (RangeOutside(first, count, poolCount)) {
-      LogFileFault("layout", path, "refused: control %" PRIu64 " takes %u children from %u, the file holds %" PRIu64, i,
+      LogFileFault("layout", path, "refused: control %llu takes %u children from %u, the file holds %llu", i,
                      count, first, poolCount);
       return;
     }

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -222,10 +223,65 @@ inline ChildRun RunChild(const char* filter, const char* modeVariable, const cha
 }
 
 
+// The ways a test damages a layout of the demo tree: one byte short, and a
+// window count past the file, so that no window's controls lie inside it.
+struct LayoutDamage {
+  const char* name;
+  std::vector<uint8_t> (*damage)(std::vector<uint8_t> good);
+};
+inline const LayoutDamage kLayoutDamages[] = {
+    {"one byte short", [](std::vector<uint8_t> bytes) { bytes.pop_back(); return bytes; }},
+    {"windows past the end",
+     [](std::vector<uint8_t> bytes) {
+       std::fill(bytes.begin() + 4, bytes.begin() + 8, 0xff);
+       return bytes;
+     }},
+};
+
+inline bool WriteTreeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  FILE* file = fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return fclose(file) == 0 && written;
+}
+
+// Runs the child with a file of the demo tree (relative path) so damaged,
+// then puts the good bytes back for the other cases sharing the tree.
+inline ChildRun RunChildWithDamagedFile(const char* file, const LayoutDamage& damage, const char* filter,
+                                        const char* modeVariable, const char* mode) {
+  std::string path = DemoTree() + "/" + file;
+  std::vector<uint8_t> good;
+  if (FILE* in = fopen(path.c_str(), "rb")) {
+    for (int c; (c = fgetc(in)) != EOF;) good.push_back(static_cast<uint8_t>(c));
+    fclose(in);
+  }
+  EXPECT_GT(good.size(), 8u) << path;
+  if (good.size() <= 8 || !WriteTreeFile(path, damage.damage(good))) return {};
+  ChildRun run = RunChild(filter, modeVariable, mode);
+  EXPECT_TRUE(WriteTreeFile(path, good)) << path;
+  return run;
+}
+
 inline bool Has(const std::vector<std::string>& lines, const std::string& line) {
   for (const std::string& l : lines)
     if (l == line) return true;
   return false;
+}
+
+// Runs the child once on each damage of the layout file: the child exits
+// with 0, the log names the file once and holds every one of lines.
+inline void ExpectEachLayoutDamageNamedOnce(const char* file, const char* filter, const char* modeVariable,
+                                            const char* mode, const std::vector<std::string>& lines) {
+  for (const LayoutDamage& damage : kLayoutDamages) {
+    SCOPED_TRACE(damage.name);
+    ChildRun run = RunChildWithDamagedFile(file, damage, filter, modeVariable, mode);
+    ASSERT_TRUE(run.result.exited) << run.result.standardError;
+    EXPECT_EQ(run.result.exitCode, 0);
+    int named = 0;
+    for (const std::string& line : run.log) named += line.find(std::string(file) + " refused: ") != std::string::npos;
+    EXPECT_EQ(named, 1);
+    for (const std::string& line : lines) EXPECT_TRUE(Has(run.log, line)) << line;
+  }
 }
 
 // The child's body: WinMain on a low stack beside the driver thread.

@@ -5,7 +5,8 @@
 // outcome code 4 and requests the end-game view; once its window has faded
 // in it clicks the window's button (control 2), and the start-up menu opens
 // on the hall of fame with the career entered at half its fame as "Voted
-// Out" (below the demo hall of fame's row of 35,000).
+// Out" (below the demo hall of fame's row of 35,000). Runs on a damaged
+// end-game layout reach the same row, with or without the window.
 #include "child_game_driver.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +73,16 @@ void Drive(std::string) {
   if (!BeginNewGame()) return;
   ReferenceLog("endgame: on the map");
   RequestVotedOut();
-  if (!WaitFor([] { return Settled(kViewEndgame) && IsOpen(g_endgameVotedOutRoot); })) return;
-  ReferenceLog("endgame: voted out window open");
-  ClickControl(g_endgameVotedOutRoot, 2);
+  // A damaged layout may give no window: the view then goes on by itself.
+  if (!WaitFor([] {
+        return (Settled(kViewEndgame) && IsOpen(g_endgameVotedOutRoot)) ||
+               (Settled(kViewStartupMenu) && IsOpen(g_hallOfFameUiRoot));
+      }))
+    return;
+  if (__atomic_load_n(&g_activeViewId, __ATOMIC_ACQUIRE) == kViewEndgame) {
+    ReferenceLog("endgame: voted out window open");
+    ClickControl(g_endgameVotedOutRoot, 2);
+  }
   if (WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_hallOfFameUiRoot); })) {
     ReferenceLog("endgame: hall of fame open");
     LogHallOfFameRowOf("anne");
@@ -98,4 +106,9 @@ TEST(EndgameVotedOut, TheButtonLeadsToTheHallOfFameWithTheCareerAtHalfItsFame) {
   EXPECT_TRUE(Has(run.log, "endgame: voted out window open"));
   EXPECT_TRUE(Has(run.log, "endgame: hall of fame open"));
   EXPECT_TRUE(Has(run.log, "endgame: hall of fame row 6: anne, fame 30500, Voted Out"));
+}
+
+TEST(EndgameVotedOut, ADamagedLayoutIsNamedOnceAndTheCareerStillEndsInTheHallOfFame) {
+  ExpectEachLayoutDamageNamedOnce("gfx/eg/eg.qxt", kChild, kModeVariable, "damaged",
+                                  {"endgame: hall of fame open", "endgame: hall of fame row 6: anne, fame 30500, Voted Out"});
 }

@@ -5,7 +5,8 @@
 // tab and Yes, and the start-up menu shows again, where Esc no longer opens
 // the log book. A second run opens the Fleet tab instead (its frame
 // dumped) and right-clicks the flagship's picture, which raises the ship
-// information window with the starting crew.
+// information window with the starting crew. Runs on a damaged map layout
+// show the log book still opening on Esc, and the way back out of it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -157,4 +158,12 @@ TEST(LogBookOverTheMap, TheFleetTabListsTheFlagshipAndARightPressOnItShowsItsCre
   };
   EXPECT_GT(glyphs(74), 10) << "the flagship's name";
   EXPECT_EQ(glyphs(112), 0) << "no second ship";
+}
+
+// A damaged map layout is named once; Esc still opens the log book over the
+// map, whatever of it was built, and its End Game leads back to the menu.
+TEST(LogBookOverTheMap, ADamagedMapLayoutIsNamedOnceAndTheLogBookStillLeadsBackToTheMenu) {
+  ExpectEachLayoutDamageNamedOnce("gfx/ms2/ms2.qxt", kChild, kModeVariable, "damaged",
+                                  {"log-book e2e: map", "log-book e2e: open over view 1", "log-book e2e: end game asked",
+                                   "log-book e2e: start-up menu, no campaign"});
 }

@@ -21,6 +21,7 @@
 #include "gfx/control_destroy.h"
 #include "gfx/font_table.h"
 #include "gfx/layout.h"
+#include "gfx/layout_records.h"
 #include "gfx_fixture.h"
 #include "runtime/arena.h"
 #include "runtime/log.h"
@@ -186,6 +187,19 @@ TEST_F(DamagedFiles, EveryReaderNamesADamagedFileOnceAndGivesWhatItGaveBefore) {
       EXPECT_EQ(LinesNaming(reader.path), 1);
     }
   }
+}
+
+// The sizes a huge window count asks for pass 32 bits: the line gives
+// them whole.
+TEST_F(DamagedFiles, ALayoutsLineGivesTheBytesAHugeWindowCountNeedsWhole) {
+  ForgetFileFaultsForTest();
+  Put("main.qxt", WithU32(GoodLayout(), 4, 0xffffffffu));
+  OriginalFree(LoadOriginalLayoutFile("main.qxt", nullptr));
+  std::string need = std::to_string(kQxtHeaderBytes + uint64_t{0xffffffffu} * kQxtWindowBytes);
+  int whole = 0;
+  for (const std::string& line : ReadLines(root_ + "/test.log"))
+    whole += line.find("its 4294967295 windows need " + need + " bytes") != std::string::npos;
+  EXPECT_EQ(whole, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gfx/sprite_bundle.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/arena.h"
+#include "runtime/file_fault.h"
 #include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/retirement.h"
 #include "shell/image_vars.h"
@@ -67,6 +68,24 @@ const char* WindowName(OriginalUiRoot** slot) {
   return "";
 }
 
+// A window the player can leave: a message or level window by its button,
+// the options window by either of its two.
+bool HasWayOn(OriginalUiRoot** slot) {
+  if (*slot == nullptr) return false;
+  if (slot == &g_retireOptionsRoot)
+    return FindOriginalRootControl(*slot, kRetireResumeControl) != nullptr ||
+           FindOriginalRootControl(*slot, kRetireRetireControl) != nullptr;
+  return FindOriginalRootControl(*slot, kEndgameButtonControl) != nullptr;
+}
+
+void LogWindowWithoutWayOn(OriginalUiRoot** slot) {
+  if (*slot == nullptr)
+    LogMissingOriginalLayoutWindow(kEndgameLayoutPath, WindowName(slot), "going on as its button would");
+  else
+    LogFileFault("layout", kEndgameLayoutPath, "refused: its window \"%s\" has no button; going on as it would",
+                 WindowName(slot));
+}
+
 // The window of an outcome code (code 5: the level window by fame); null
 // for 6 and 7, which have none.
 OriginalUiRoot** OutcomeWindow(uint8_t code) {
@@ -83,8 +102,8 @@ OriginalUiRoot** OutcomeWindow(uint8_t code) {
   }
 }
 
-// Mended: without the layout or the outcome's window, or for the codes 6
-// and 7 that have none, the view had no button and the player was stuck.
+// Mended: without the layout or the outcome's window (or its button), or
+// for the codes 6 and 7 that have none, the player was stuck in the view.
 // It goes on from its first update (a request made while the initializer
 // runs is cleared by the switch) as the outcome's button would, or ends a
 // 6 or 7 as a career over.
@@ -111,11 +130,13 @@ void LoadEndgameFonts() {
 
 }  // namespace
 
+// A window built without its button goes on as a missing one does.
 void OpenOriginalEndgameWindow(OriginalUiRoot** slot) {
-  if (*slot != nullptr) {
+  if (HasWayOn(slot)) {
     ActivateOriginalControlRoot(*slot, kPlaceLayout);
     return;
   }
+  if (*slot != nullptr) LogWindowWithoutWayOn(slot);
   for (const EndgameWindow& window : kEndgameWindows)
     if (window.slot == slot) window.goOn();
 }
@@ -136,11 +157,11 @@ void InitializeOriginalEndgameView(void*) {
   g_activeViewId = kViewEndgame;
   g_activeSimState = kSimStopped;
   OriginalUiRoot** slot = OutcomeWindow(g_endgameOutcomeCode);
-  if (slot != nullptr && *slot != nullptr) {
+  if (slot != nullptr && HasWayOn(slot)) {
     ActivateOriginalControlRoot(*slot, kPlaceLayout);
   } else {
     // A missing file was named when it was read.
-    if (built && slot != nullptr) LogMissingOriginalLayoutWindow(kEndgameLayoutPath, WindowName(slot), "going on as its button would");
+    if (built && slot != nullptr) LogWindowWithoutWayOn(slot);
     g_updateViewCallback = GoOnWithoutWindow;
   }
   OriginalPrepareViewPresentation();

@@ -1,8 +1,10 @@
 // The end-game view: the window each outcome code opens, the messages and
 // where their buttons lead (the start-up menu, the trial, the rescue by
 // roll or by distance, the retirement options), and going on without the
-// layout or for the codes that have no window.
+// layout, a window or its button, or for the codes that have no window.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "endgame_fixture.h"
 #include "runtime/random.h"
@@ -190,6 +192,37 @@ TEST_F(EndgameView, WithoutAWindowTheFirstUpdateGoesOn) {
     DestroyAllOriginalControlRoots();
     ReleaseSpriteBundleHandle(&g_endgameSprites);
   }
+}
+
+// A window built without its way on would hold the player as surely as a
+// missing one: it goes on as its button would, now or later in the chain.
+TEST_F(EndgameView, AWindowWithoutItsButtonGoesOnAsTheButtonWould) {
+  auto putWithout = [](const char* window, std::vector<int32_t> ids) {
+    QxtLayout layout = DemoEndgameLayout();
+    for (const QxtWindow& w : layout.windows) {
+      if (w.name != window) continue;
+      for (uint32_t i = w.firstControl; i < w.firstControl + w.controlCount; ++i)
+        if (std::find(ids.begin(), ids.end(), layout.pool[i].id) != ids.end()) layout.pool[i].id = 99;
+    }
+    Put("gfx/eg/eg.qxt", WriteQxtLayout(layout));
+  };
+  putWithout("VotedOutBackground", {kEndgameButtonControl});
+  Enter(kEndgameVotedOut);
+  EXPECT_FALSE(IsOpen(g_endgameVotedOutRoot));
+  g_updateViewCallback(nullptr);
+  EXPECT_EQ(g_pendingViewCallback, UpdateEndGameTransition);
+  DestroyAllOriginalControlRoots();
+  ReleaseSpriteBundleHandle(&g_endgameSprites);
+
+  putWithout("RetireOptionWindow", {kRetireResumeControl, kRetireRetireControl});
+  g_pendingViewCallback = nullptr;
+  Flagship(kFar, kFar);
+  Enter(kEndgameNoCrew);
+  SeedRolling(6, 9);
+  Press(g_lastShipRoot, kEndgameButtonControl);
+  Press(g_endgameRescueRoot, kEndgameButtonControl);
+  EXPECT_FALSE(IsOpen(g_retireOptionsRoot));
+  EXPECT_EQ(g_pendingViewCallback, InitializeFrontPortView) << "the career resumes";
 }
 
 TEST_F(EndgameView, ALayoutWithoutTheRescueWindowsGoesOnAsTheirButtonsWould) {
