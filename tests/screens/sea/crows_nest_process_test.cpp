@@ -15,6 +15,7 @@
 #include "../../app/child_game_driver.h"
 #include "new_game_request.h"
 #include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
 #include "gfx/ui_root_types.h"
 #include "platform/window_messages.h"
 #include "runtime/log.h"
@@ -38,10 +39,18 @@ const char* ConfirmationText() {
   return text != nullptr ? text : "";
 }
 
+// The simulation state once it is the one wanted, or the one it stays at:
+// a view or a confirmation may set it a frame after it shows.
+uint32_t SimulationStateOnceAt(uint32_t wanted) {
+  WaitFor([wanted] { return g_activeSimState == wanted; }, 5);
+  return Locked([] { return g_activeSimState; });
+}
+
 // Clicks the button, waits for the confirmation and logs its message.
 bool AskToLeave(const char* where, int32_t button) {
   if (!ClickControl(g_currentUiRoot, button) || !WaitFor([] { return IsOpen(g_leavingConfirmRoot); })) return false;
-  ReferenceLog("crows nest e2e: %s asks \"%s\", simulation state %u", where, ConfirmationText(), g_activeSimState);
+  ReferenceLog("crows nest e2e: %s asks \"%s\", simulation state %u", where, Locked(ConfirmationText),
+               SimulationStateOnceAt(kSimStopped));
   return true;
 }
 
@@ -63,12 +72,13 @@ void Steps() {
   SDL_Delay(4 * kSettleMs);
   if (!AskToLeave("map", kCrowsNestButton) || !Answer(kYes)) return;
   if (!WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 60)) return;
-  ReferenceLog("crows nest e2e: sailing view, simulation state %u", g_activeSimState);
+  ReferenceLog("crows nest e2e: sailing view, simulation state %u", SimulationStateOnceAt(kSimSailing));
   // The map button starts not advised, so the pointer finds nothing there,
   // until the view's first refresh finds no hostile fleet near.
   if (!WaitFor(MapButtonAdvised, 60)) return;
   if (!AskToLeave("sailing view", kMapScreenButton) || !Answer(kNo)) return;
-  ReferenceLog("crows nest e2e: stayed, view %u, simulation state %u", g_activeViewId, g_activeSimState);
+  uint32_t state = SimulationStateOnceAt(kSimSailing);
+  ReferenceLog("crows nest e2e: stayed, view %u, simulation state %u", Locked([] { return g_activeViewId; }), state);
   if (!AskToLeave("sailing view", kMapScreenButton) || !Answer(kYes)) return;
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); }, 60)) return;
   ReferenceLog("crows nest e2e: back on the map");
