@@ -58,17 +58,23 @@ bool MapButtonAdvised() {
 void Steps() {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
-  RequestDemoNewGame(kStartYear, kStartTown);
+  Locked([] {
+    RequestDemoNewGame(kStartYear, kStartTown);
+    return 0;
+  });
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
   SDL_Delay(4 * kSettleMs);
   if (!AskToLeave("map", kCrowsNestButton) || !Answer(kYes)) return;
   if (!WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 60)) return;
-  ReferenceLog("crows nest e2e: sailing view, simulation state %u", g_activeSimState);
+  ReferenceLog("crows nest e2e: sailing view, simulation state %u", Locked([] { return g_activeSimState; }));
   // The map button starts not advised, so the pointer finds nothing there,
   // until the view's first refresh finds no hostile fleet near.
   if (!WaitFor(MapButtonAdvised, 60)) return;
   if (!AskToLeave("sailing view", kMapScreenButton) || !Answer(kNo)) return;
-  ReferenceLog("crows nest e2e: stayed, view %u, simulation state %u", g_activeViewId, g_activeSimState);
+  Locked([] {
+    ReferenceLog("crows nest e2e: stayed, view %u, simulation state %u", g_activeViewId, g_activeSimState);
+    return 0;
+  });
   if (!AskToLeave("sailing view", kMapScreenButton) || !Answer(kYes)) return;
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); }, 60)) return;
   ReferenceLog("crows nest e2e: back on the map");
