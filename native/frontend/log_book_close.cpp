@@ -67,7 +67,7 @@ void PutBackViewState() {
   DestroyOriginalControlRoot(g_tooltipWindowRoot);
   g_activeViewId = g_savedViewMode;
   g_activeSimState = g_savedSecondaryViewMode;
-  g_targetFrameRate = g_overlaySavedFrameRate;
+  __atomic_store_n(&g_targetFrameRate, g_overlaySavedFrameRate, __ATOMIC_RELAXED);
   g_savedUpdateView = nullptr;
   g_savedRestoreView = nullptr;
   g_savedPendingViewInitializer = nullptr;

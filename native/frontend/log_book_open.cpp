@@ -88,7 +88,7 @@ void TakeOverView() {
   g_updateViewCallback = NoOpCallback;
   g_restoreViewCallback = CallSavedViewRestore;
   g_pendingViewCallback = nullptr;
-  g_targetFrameRate = kOverlayFrameRate;
+  __atomic_store_n(&g_targetFrameRate, kOverlayFrameRate, __ATOMIC_RELAXED);
   SuspendOpenRoots();
 }
 

@@ -27,15 +27,19 @@ int g_reportStandardError = -1;
 // The log descriptor of the report being written, while it is the log.
 int g_reportLog = -1;
 
+// Both are read by every thread that logs, beside a report on another one.
+int ReportFd(const int* marker) { return __atomic_load_n(marker, __ATOMIC_ACQUIRE); }
+void SetReportFd(int* marker, int fd) { __atomic_store_n(marker, fd, __ATOMIC_RELEASE); }
+
 void WriteAll(int fd, const char* data, size_t length);
 
 // Mended: a report whose log opened but refused its writes (a full disk)
 // was lost; the report's descriptor is turned into standard error and the
 // rest of the report, from the refused write on, goes there.
 bool DivertReport(int fd) {
-  if (fd != g_reportLog || dup3(STDERR_FILENO, fd, O_CLOEXEC) < 0) return false;
-  g_reportLog = -1;
-  g_reportStandardError = fd;
+  if (fd != ReportFd(&g_reportLog) || dup3(STDERR_FILENO, fd, O_CLOEXEC) < 0) return false;
+  SetReportFd(&g_reportLog, -1);
+  SetReportFd(&g_reportStandardError, fd);
   static const char kNote[] = "saltmarrow-reference: the log refused a write; the report continues here\n";
   WriteAll(fd, kNote, sizeof kNote - 1);
   return true;
@@ -63,9 +67,10 @@ void WriteAll(int fd, const char* data, size_t length) {
 void WriteTextMode(int fd, const char* text, size_t length) {
   size_t start = 0;
   for (size_t i = 0; i < length; ++i) {
-    if (text[i] != '\n' || fd == g_reportStandardError) continue;
+    if (text[i] != '\n' || fd == ReportFd(&g_reportStandardError)) continue;
     WriteAll(fd, text + start, i - start);
-    WriteAll(fd, fd == g_reportStandardError ? "\n" : "\r\n", fd == g_reportStandardError ? 1 : 2);
+    bool terminal = fd == ReportFd(&g_reportStandardError);
+    WriteAll(fd, terminal ? "\n" : "\r\n", terminal ? 1 : 2);
     start = i + 1;
   }
   WriteAll(fd, text + start, length - start);
@@ -90,18 +95,18 @@ int OpenLog(const char* mode) {
 int OpenReportLog() {
   int log = OpenLog("a");
   if (log >= 0) {
-    g_reportLog = log;
+    SetReportFd(&g_reportLog, log);
     return log;
   }
   log = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-  if (log >= 0) g_reportStandardError = log;
+  if (log >= 0) SetReportFd(&g_reportStandardError, log);
   return log;
 }
 
 void CloseLog(int log) {
   if (log < 0) return;
-  if (log == g_reportStandardError) g_reportStandardError = -1;
-  if (log == g_reportLog) g_reportLog = -1;
+  if (log == ReportFd(&g_reportStandardError)) SetReportFd(&g_reportStandardError, -1);
+  if (log == ReportFd(&g_reportLog)) SetReportFd(&g_reportLog, -1);
   close(log);
 }
 

@@ -124,8 +124,11 @@ void TakePendingView() {
 
 // Whole milliseconds: 50 at 20 frames a second, 16 at 60; an overrun frame
 // does not sleep.
+// Read outside the frame's lock: the log book's panels, opened and closed
+// from the pointer worker, store the rate atomically.
 void PaceFrame(uint32_t frameStart) {
-  uint32_t rate = g_targetFrameRate != 0 ? g_targetFrameRate : 1;
+  uint32_t target = __atomic_load_n(&g_targetFrameRate, __ATOMIC_RELAXED);
+  uint32_t rate = target != 0 ? target : 1;
   uint32_t period = kMillisecondsPerSecond / rate;
   uint32_t wait = frameStart + period - GetTickCount();
   if (static_cast<int32_t>(wait) <= 0) return;

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "extras/gameplay_qol.h"
+#include "gfx/display_context.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "platform/view_transition.h"
@@ -36,7 +37,11 @@ void ResetDrawQueues() {
 }
 
 void FadeInGamePalette() {
+  // Under the lock the worker's fade pass reads the target under: the
+  // fade an earlier start left running may still be stepping.
+  EnterOriginalSurfaceLock();
   memcpy(g_targetPalette, g_gamePaletteEntries, kPaletteBytes);
+  LeaveOriginalSurfaceLock();
   StartOriginalPaletteTransition(kFadeInSteps);
   WaitForOriginalPaletteTransition();
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationSwitching, __ATOMIC_ACQ_REL);

@@ -28,10 +28,12 @@
 #include "os/process_info.h"
 #include "os/stack_switch.h"
 #include "os/thread.h"
+#include "platform/replay/recorded_hooks.h"
 #include "platform/user_types.h"
 #include "platform/view_transition.h"
 #include "runtime/low_place.h"
 #include "runtime/low_stack.h"
+#include "runtime/replay/replay.h"
 #include "shell/image_vars.h"
 
 namespace child_game {
@@ -41,12 +43,54 @@ inline constexpr uint32_t kSettleMs = 150;
 
 inline uint32_t Flags() { return __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE); }
 
+// Under record and replay the game runs off the host's fiber and its frames
+// hold no UI lock: a look runs on the game's main thread at a frame's end,
+// while the lock-step workers are parked. Once the game has ended, the
+// driver takes back a look no frame ran and runs it itself.
+struct BoundaryLook {
+  void (*run)(void*);
+  void* context;
+  int done;
+};
+inline BoundaryLook* g_boundaryLook;
+inline int g_gameEnded;
+
+inline void RunBoundaryLook() {
+  BoundaryLook* look = __atomic_exchange_n(&g_boundaryLook, nullptr, __ATOMIC_ACQ_REL);
+  if (look == nullptr) return;
+  look->run(look->context);
+  __atomic_store_n(&look->done, 1, __ATOMIC_RELEASE);
+}
+
+template <typename Look>
+inline auto AtFrameBoundary(Look& look) {
+  decltype(look()) seen{};
+  auto body = [&] { seen = look(); };
+  BoundaryLook request{[](void* context) { (*static_cast<decltype(body)*>(context))(); }, &body, 0};
+  SetRecordedFrameBoundaryHook(RunBoundaryLook);
+  for (BoundaryLook* none = nullptr; !__atomic_compare_exchange_n(&g_boundaryLook, &none, &request, false,
+                                                                  __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
+       none = nullptr)
+    SDL_Delay(1);
+  while (!__atomic_load_n(&request.done, __ATOMIC_ACQUIRE)) {
+    BoundaryLook* mine = &request;
+    if (__atomic_load_n(&g_gameEnded, __ATOMIC_ACQUIRE) &&
+        __atomic_compare_exchange_n(&g_boundaryLook, &mine, nullptr, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+      body();
+      break;
+    }
+    SDL_Delay(1);
+  }
+  return seen;
+}
+
 // The game's frames, its transitions and the pointer worker's polls all hold
 // the UI lock: the driver looks at the game's state under it, between them.
 // The lock exists once the pointer worker has published its handle.
 template <typename Look>
 inline auto Locked(Look look) {
   while (__atomic_load_n(&g_mainThreadHandle, __ATOMIC_ACQUIRE) == nullptr) SDL_Delay(10);
+  if (ReplayMode() != kReplayOff) return AtFrameBoundary(look);
   ViewTransitionLockInput();
   auto seen = look();
   ViewTransitionUnlockInput();
@@ -293,9 +337,16 @@ template <typename Driver>
   char* commandLine = RuntimeLowCommandLine(1, argv);
   LowStack stack = RuntimePlaceLowStack(kGameStackSize);
   if (commandLine == nullptr || stack.base == nullptr) _exit(90);
-  std::thread driver(drive, mode);
+  // Detached, as a game that ends by exit (a damaged replay) never joins
+  // it; a game that returns waits until the driver has finished.
+  static int driverDone = 0;
+  std::thread([drive, mode] {
+    drive(mode);
+    __atomic_store_n(&driverDone, 1, __ATOMIC_RELEASE);
+  }).detach();
   int code = OsRunOnStack(stack.base, stack.size, RunWinMain, commandLine);
-  driver.join();
+  __atomic_store_n(&g_gameEnded, 1, __ATOMIC_RELEASE);
+  while (__atomic_load_n(&driverDone, __ATOMIC_ACQUIRE) == 0) SDL_Delay(1);
   fflush(nullptr);
   _exit(code);
 }

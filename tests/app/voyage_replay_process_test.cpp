@@ -45,7 +45,10 @@ constexpr char kLifetimeMs[] = "120000";
 constexpr char kWatched[] = "g_pointerPositionX,g_pointerPositionY,g_activeViewId,g_activeSimState,g_currentDate";
 constexpr int kSailSteps = 8;
 
-uint32_t Frame() { return __atomic_load_n(&g_replay.frame, __ATOMIC_ACQUIRE); }
+// The replay door counts frames on the game's main thread.
+uint32_t Frame() {
+  return Locked([] { return g_replay.frame; });
+}
 
 bool BeginANewGame() {
   if (!ClickControl(g_mainMenuUiRoot, 1) || !WaitFor([] { return IsOpen(g_newGameUiRoot); })) return false;
@@ -63,14 +66,14 @@ bool RoutePlanned() {
          FindOriginalEntityActionByTag(&flagship->header.actionRoot, kKindPlayerRoute) != nullptr;
 }
 
-// Presses the peopled towns on the map nearest the flagship first, until
-// one of them gets a planned route.
-bool PlanARoute() {
+// The peopled towns inside the map's view, away from the flagship, nearest
+// first.
+std::vector<std::pair<int32_t, uint32_t>> TownsAround() {
+  std::vector<std::pair<int32_t, uint32_t>> towns;
   OriginalShip* flagship = OriginalPrimaryShip();
-  if (flagship == nullptr) return false;
+  if (flagship == nullptr) return towns;
   int32_t fx = 0, fy = 0;
   WorldToScreen(ShipX(flagship), ShipY(flagship), &fx, &fy);
-  std::vector<std::pair<int32_t, uint32_t>> towns;
   const demo_map::Rect& v = demo_map::kViewport;
   for (uint32_t town = 0; town < kTownCount; ++town) {
     int32_t x = 0, y = 0;
@@ -81,9 +84,20 @@ bool PlanARoute() {
       towns.push_back({distance, town});
   }
   std::sort(towns.begin(), towns.end());
+  return towns;
+}
+
+// Presses the peopled towns on the map nearest the flagship first, until
+// one of them gets a planned route.
+bool PlanARoute() {
+  if (Locked([] { return OriginalPrimaryShip() == nullptr; })) return false;
+  std::vector<std::pair<int32_t, uint32_t>> towns = Locked(TownsAround);
   for (size_t i = 0; i < towns.size() && i < 4; ++i) {
     int32_t x = 0, y = 0;
-    WorldToScreen(g_townRecords[towns[i].second].worldX, g_townRecords[towns[i].second].worldY, &x, &y);
+    Locked([&] {
+      WorldToScreen(g_townRecords[towns[i].second].worldX, g_townRecords[towns[i].second].worldY, &x, &y);
+      return 0;
+    });
     Press(x - 3, y - 3);  // the marker's frame ends at its point
     if (WaitFor(RoutePlanned, 5)) return true;
   }

@@ -2,6 +2,8 @@
 // and movie worker is suspended.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 
 #include "gfx/control_destroy.h"
@@ -65,7 +67,12 @@ DWORD HoldEachLockInTurn(void*) {
   while (g_stopLockWorker.load() == 0)
     for (CRITICAL_SECTION* lock : locks) {
       EnterCriticalSection(lock);
-      for (int spin = 0; spin < 200; ++spin) __asm__ volatile("" ::: "memory");
+      // The yield lets a suspend land while the lock is held under a
+      // sanitizer too, which delivers signals only at calls it watches.
+      for (int spin = 0; spin < 200; ++spin) {
+        __asm__ volatile("" ::: "memory");
+        if (spin % 50 == 0) sched_yield();
+      }
       LeaveCriticalSection(lock);
     }
   return 0;

@@ -25,6 +25,7 @@ DWORD (*g_realTimeGetTime)();
 int g_realReady;
 WNDPROC g_gameWindowProc;
 HWND g_hookedWindow;
+void (*g_frameBoundaryHook)();
 
 // The real clocks are the operating system's; they are always there.
 void ResolveReal() {
@@ -78,6 +79,8 @@ void InjectActivations() {
 
 void EndFrame() {
   LockstepYield();
+  // The workers are parked: nothing of the game runs beside the hook.
+  if (void (*hook)() = __atomic_load_n(&g_frameBoundaryHook, __ATOMIC_ACQUIRE)) hook();
   ReplayFrame();
 }
 
@@ -216,3 +219,5 @@ void RecordedHooksReset() {
   g_gameWindowProc = nullptr;
   g_hookedWindow = nullptr;
 }
+
+void SetRecordedFrameBoundaryHook(void (*hook)()) { __atomic_store_n(&g_frameBoundaryHook, hook, __ATOMIC_RELEASE); }

@@ -30,3 +30,6 @@ int UnpackMessage(WindowMessage* message, const uint8_t* packed);
 
 // Tests: forgets the learnt window procedure.
 void RecordedHooksReset();
+// Tests: hook runs on the main thread at each frame's end under record and
+// replay, with every lock-step worker parked; null for none.
+void SetRecordedFrameBoundaryHook(void (*hook)());

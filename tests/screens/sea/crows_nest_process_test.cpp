@@ -67,7 +67,10 @@ bool MapButtonAdvised() {
 void Steps() {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
-  RequestDemoNewGame(kStartYear, kStartTown);
+  Locked([] {
+    RequestDemoNewGame(kStartYear, kStartTown);
+    return 0;
+  });
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
   SDL_Delay(4 * kSettleMs);
   if (!AskToLeave("map", kCrowsNestButton) || !Answer(kYes)) return;

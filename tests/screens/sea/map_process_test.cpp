@@ -78,15 +78,18 @@ bool RoutePlanned() {
 void SailToTheDestination(Point start) {
   int32_t x = 0, y = 0;
   const OriginalTownRecord& town = g_townRecords[kDestination];
-  WorldToScreen(town.worldX, town.worldY, &x, &y);
+  Locked([&] {
+    WorldToScreen(town.worldX, town.worldY, &x, &y);
+    return 0;
+  });
   // The marker's frame ends at its point: press inside it.
   Press(x - 3, y - 3);
   if (!WaitFor(RoutePlanned)) return;
-  ReferenceLog("map e2e: route to town %d", int{og_alias_g_shipDestinationTownIndex});
+  ReferenceLog("map e2e: route to town %d", Locked([] { return int{og_alias_g_shipDestinationTownIndex}; }));
   Press(demo_map::Centre(demo_map::kStartVoyage.left, demo_map::kStartVoyage.right),
         demo_map::Centre(demo_map::kStartVoyage.top, demo_map::kStartVoyage.bottom));
   if (!WaitFor([] { return (g_worldMapFlags & kWorldMapVoyage) != 0; })) return;
-  ReferenceLog("map e2e: voyage, simulation state %u", g_activeSimState);
+  ReferenceLog("map e2e: voyage, simulation state %u", Locked([] { return g_activeSimState; }));
   MoveTo(760, 580);
   auto sailed = [start] {
     Point p = FlagshipOnScreen();
@@ -94,15 +97,18 @@ void SailToTheDestination(Point start) {
   };
   if (!WaitFor(sailed, kSailSeconds)) return;
   PresentDumpFrame(kVoyageDump);
-  Point later = FlagshipOnScreen();
+  Point later = Locked(FlagshipOnScreen);
   ReferenceLog("map e2e: sailing flagship at %d,%d", later.x, later.y);
   if (WaitFor([] { return g_activeSimState == kSimStopped; }, kArrivalSeconds)) ReferenceLog("map e2e: stopped");
 }
 
 void DockInPort() {
   if (!WaitFor([] { return IsOpen(g_mapOnArrivalRoot); })) return;
-  OriginalControlNode* title = FindOriginalRootControl(g_mapOnArrivalRoot, kControlIdTitle);
-  ReferenceLog("map e2e: arrival panel \"%s\"", title != nullptr ? title->caption : "");
+  std::string caption = Locked([] {
+    OriginalControlNode* title = FindOriginalRootControl(g_mapOnArrivalRoot, kControlIdTitle);
+    return std::string(title != nullptr ? title->caption : "");
+  });
+  ReferenceLog("map e2e: arrival panel \"%s\"", caption.c_str());
   SDL_Delay(4 * kSettleMs);
   // The port's least view lasts a fade or two: the wait watches for it
   // while the click is still settling.
@@ -117,21 +123,26 @@ void DockInPort() {
   click.join();
   if (sawPort) ReferenceLog("map e2e: port view");
   if (!back) return;
-  OriginalShip* flagship = OriginalPrimaryShip();
-  ReferenceLog("map e2e: back on the map, in port %d",
-               flagship != nullptr && (flagship->header.flags & kShipInPort) != 0 ? 1 : 0);
+  int inPort = Locked([] {
+    OriginalShip* flagship = OriginalPrimaryShip();
+    return flagship != nullptr && (flagship->header.flags & kShipInPort) != 0 ? 1 : 0;
+  });
+  ReferenceLog("map e2e: back on the map, in port %d", inPort);
 }
 
 void Drive(std::string) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
   MoveTo(760, 580);
-  RequestDemoNewGame(kStartYear, kStartTown);
+  Locked([] {
+    RequestDemoNewGame(kStartYear, kStartTown);
+    return 0;
+  });
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
-  ReferenceLog("map e2e: map open, %u town markers", g_entityClassSlots[kSceneryClass].count);
+  ReferenceLog("map e2e: map open, %u town markers", Locked([] { return g_entityClassSlots[kSceneryClass].count; }));
   SDL_Delay(4 * kSettleMs);
   PresentDumpFrame(kSettledDump);
-  Point start = FlagshipOnScreen();
+  Point start = Locked(FlagshipOnScreen);
   ReferenceLog("map e2e: settled flagship at %d,%d", start.x, start.y);
   SailToTheDestination(start);
   DockInPort();

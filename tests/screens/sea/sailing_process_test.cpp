@@ -56,19 +56,29 @@ int Roots() {
 void Drive(std::string) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
-  RequestDemoNewGame(kStartYear, kStartTown);
+  Locked([] {
+    RequestDemoNewGame(kStartYear, kStartTown);
+    return 0;
+  });
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
   ReferenceLog("sailing e2e: map open");
-  RequestOriginalView(InitializeSailingView);
+  Locked([] {
+    RequestOriginalView(InitializeSailingView);
+    return 0;
+  });
   if (!WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); })) return;
-  uint64_t start = og_pack_g_currentEntityCadence;
-  ReferenceLog("sailing e2e: open, %d of 11 bundles, %d of 8 roots, water %d, font %d, scenery %u", LoadedBundles(),
-               Roots(), g_terrainTexturePixels != nullptr, g_uiRenderContext->fontTable != nullptr,
-               g_entityClassSlots[8].count);
+  uint64_t start = Locked([] {
+    ReferenceLog("sailing e2e: open, %d of 11 bundles, %d of 8 roots, water %d, font %d, scenery %u", LoadedBundles(),
+                 Roots(), g_terrainTexturePixels != nullptr, g_uiRenderContext->fontTable != nullptr,
+                 g_entityClassSlots[8].count);
+    return og_pack_g_currentEntityCadence;
+  });
   SDL_Delay(kRunMs);
-  ReferenceLog("sailing e2e: ran %llu steps in state %u", static_cast<unsigned long long>(
-                                                              og_pack_g_currentEntityCadence - start),
-               g_activeSimState);
+  Locked([start] {
+    ReferenceLog("sailing e2e: ran %llu steps in state %u",
+                 static_cast<unsigned long long>(og_pack_g_currentEntityCadence - start), g_activeSimState);
+    return 0;
+  });
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
