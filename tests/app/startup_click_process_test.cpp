@@ -13,7 +13,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -210,21 +209,9 @@ TEST(StartupClickThrough, OptionsFrameLockAndMainMenuWriteTheOptionsFile) {
 }
 
 TEST(StartupClickThrough, ADamagedLayoutIsNamedOnceAndEscapeStillQuits) {
-  std::string layout = DemoTree() + "/gfx/su/su.qxt";
-  const std::vector<uint8_t> good = ReadDumpBytes(layout);
-  ASSERT_GT(good.size(), 8u);
-  auto write = [&](const std::vector<uint8_t>& bytes) {
-    FILE* file = fopen(layout.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-  };
   // A window count past the file: every window's controls lie outside it.
-  std::vector<uint8_t> damaged = good;
-  std::fill(damaged.begin() + 4, damaged.begin() + 8, 0xff);
-  write(damaged);
-  ChildRun run = RunChild(kChild, kModeVariable, "damaged");
-  write(good);  // the other cases share the tree
+  const LayoutDamage& windowsPastTheEnd = kLayoutDamages[1];
+  ChildRun run = RunChildWithDamagedFile("gfx/su/su.qxt", windowsPastTheEnd, kChild, kModeVariable, "damaged");
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_EQ(run.result.exitCode, 0);
   EXPECT_TRUE(Has(run.log, "click-through: empty menu settled, main menu absent"));
