@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that each room names only the rooms below it, by its includes and
 # by the symbols its library links, then builds and runs every test: the release build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the os and platform tests
-# under ThreadSanitizer, then the fuzz smoke runs (FUZZ_SECONDS per target,
+# AddressSanitizer and UndefinedBehaviorSanitizer, every test again under
+# ThreadSanitizer, then the fuzz smoke runs (FUZZ_SECONDS per target,
 # FUZZ_JOBS targets at once, by default one a core), then checks that the
 # build left the generated files as they are checked in. Each phase prints its duration; a failure
 # names its phase.
@@ -64,8 +64,8 @@ asan_suite() {
     run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DSM_SANITIZE=ON -DSM_BUILD_BENCH=OFF
 }
 
-# --- ThreadSanitizer: the os and platform tests, whose threads, locks and
-# fibers it watches (that build holds only those tests).
+# --- ThreadSanitizer: every test, unit and process, with the game's workers,
+# locks and fibers watched.
 tsan_suite() {
   TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp} \
     run_suite build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSM_SANITIZE=thread -DSM_BUILD_BENCH=OFF
@@ -90,7 +90,7 @@ check_generated() {
 phase "rooms" rooms_check
 phase "tests (Release)" run_suite build/test -DCMAKE_BUILD_TYPE=Release
 phase "tests under ASan + UBSan" asan_suite
-phase "os and platform tests under ThreadSanitizer" tsan_suite
+phase "tests under ThreadSanitizer" tsan_suite
 if [ -x fuzz/smoke.sh ]; then
   phase "fuzz smoke" env FUZZ_JOBS="${FUZZ_JOBS:-$jobs}" fuzz/smoke.sh
 fi
