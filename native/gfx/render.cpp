@@ -10,6 +10,7 @@
 #include "gfx/shadow_draw.h"
 #include "gfx/ui_root.h"
 #include "gfx/ui_root_window.h"
+#include "platform/ddraw_lock.h"
 
 const char g_textCaretGlyph[] = "|";
 
@@ -26,7 +27,12 @@ RECT Intersect(const RECT& a, const RECT& b) {
 
 RECT RootRectangle(const OriginalUiRoot* root) { return RECT{root->left, root->top, root->right, root->bottom}; }
 
-// The background moves with the scrolled content; tiles of no size draw nothing.
+// The background moves with the scrolled content; tiles of no size draw
+// nothing. When some tile shows, the walk visits only the tiles that show
+// and holds the surface lock and the DirectDraw lock for all of them: each
+// tile's front end and BltFast still enter them, but as the holder, so
+// 2,000 tiles a frame neither wait nor hand the locks over between tiles.
+// Otherwise the tiles go as they are, each blit deciding for itself.
 void RenderRootBackground(ShimSurface* surface, const OriginalUiRoot* root, const RECT& r, const RECT& clip) {
   DirectDrawContext* context = g_uiRenderContext;
   OriginalSpriteEntry* tile = context != nullptr ? context->templateTileEntry : nullptr;
@@ -41,13 +47,29 @@ void RenderRootBackground(ShimSurface* surface, const OriginalUiRoot* root, cons
   frame.ownerEntry = tile;
   RECT inner{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
   RECT tileClip = Intersect(inner, clip);
-  int64_t left = FirstVisibleTile(int64_t{r.left} - root->scrollLeft, w, tileClip.left);
-  int64_t top = FirstVisibleTile(int64_t{r.top} - root->scrollTop, h, tileClip.top);
-  int64_t right = std::min(r.right, tileClip.right), bottom = std::min(r.bottom, tileClip.bottom);
+  RECT walk = tileClip;
+  bool shows = false;
+  if (surface != nullptr) {
+    RECT shown = Intersect(tileClip, RECT{0, 0, surface->width - 1, surface->height - 1});
+    shows = shown.left <= shown.right && shown.top <= shown.bottom;
+    if (shows) walk = shown;
+  }
+  int64_t left = FirstVisibleTile(int64_t{r.left} - root->scrollLeft, w, walk.left);
+  int64_t top = FirstVisibleTile(int64_t{r.top} - root->scrollTop, h, walk.top);
+  int64_t right = std::min(r.right, walk.right), bottom = std::min(r.bottom, walk.bottom);
+  bool held = shows && tile->atlasSurface != nullptr && left <= right && top <= bottom;
+  if (held) {
+    EnterOriginalSurfaceLock();
+    DrawLock();
+  }
   for (int64_t y = top; y <= bottom; y += h)
     for (int64_t x = left; x <= right; x += w)
       ShadowDrawSpriteFrameToDirectDrawSurface(surface, &tileClip, &frame, static_cast<int32_t>(x),
                                                static_cast<int32_t>(y));
+  if (held) {
+    DrawUnlock();
+    LeaveOriginalSurfaceLock();
+  }
 }
 
 // The rectangle a container gives its children: the client area moves back

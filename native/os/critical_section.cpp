@@ -53,6 +53,14 @@ void AwaitHandOff(CRITICAL_SECTION* section) {
   for (int i = 0; i < kHandOffYields && __atomic_load_n(&section->LockWord, __ATOMIC_RELAXED) == 0; ++i) sched_yield();
 }
 
+// Only the owner changes its recursion count, so a plain load and store
+// do: a locked add on every nested entry and leave cost more than the
+// small copies made under the lock.
+void AddRecursion(CRITICAL_SECTION* section, LONG n) {
+  __atomic_store_n(&section->RecursionCount, __atomic_load_n(&section->RecursionCount, __ATOMIC_RELAXED) + n,
+                   __ATOMIC_RELAXED);
+}
+
 void BecomeOwner(CRITICAL_SECTION* section, DWORD self) {
   StoreOwner(section, self);
   __atomic_store_n(&section->RecursionCount, 1, __ATOMIC_RELAXED);
@@ -76,7 +84,7 @@ void DeleteCriticalSection(CRITICAL_SECTION* section) {
 void OsEnterCriticalSection(CRITICAL_SECTION* section) {
   DWORD self = CallerId();
   if (LoadOwner(section) == self) {
-    __atomic_add_fetch(&section->RecursionCount, 1, __ATOMIC_RELAXED);
+    AddRecursion(section, 1);
     return;
   }
   __atomic_add_fetch(&section->LockCount, 1, __ATOMIC_RELAXED);
@@ -87,7 +95,7 @@ void OsEnterCriticalSection(CRITICAL_SECTION* section) {
 BOOL TryEnterCriticalSection(CRITICAL_SECTION* section) {
   DWORD self = CallerId();
   if (LoadOwner(section) == self) {
-    __atomic_add_fetch(&section->RecursionCount, 1, __ATOMIC_RELAXED);
+    AddRecursion(section, 1);
     return kTrue;
   }
   if (!TryTakeWord(section)) return kFalse;
@@ -98,7 +106,8 @@ BOOL TryEnterCriticalSection(CRITICAL_SECTION* section) {
 
 void LeaveCriticalSection(CRITICAL_SECTION* section) {
   if (LoadOwner(section) != CallerId()) return;
-  if (__atomic_sub_fetch(&section->RecursionCount, 1, __ATOMIC_RELAXED) > 0) return;
+  AddRecursion(section, -1);
+  if (__atomic_load_n(&section->RecursionCount, __ATOMIC_RELAXED) > 0) return;
   StoreOwner(section, 0);
   __atomic_sub_fetch(&section->LockCount, 1, __ATOMIC_RELAXED);
   if (__atomic_exchange_n(&section->LockWord, 0, __ATOMIC_RELEASE) == 2) {

@@ -166,4 +166,66 @@ TEST_F(AtlasBlit, ClippedDrawCopiesTheVisiblePartOnly) {
   EXPECT_EQ(RowOf(3), (std::vector<uint8_t>{7, 7, 7, 7, 10, 7, 12, 7}));
 }
 
+// A 24 x 4 frame at (3, 1) of a 40 x 6 atlas of random bytes, a fifth of
+// them in the key range 200..230, drawn at every side of the clip and of
+// the surface: each pixel lands where the frame puts it when it lies in the
+// clip and on the surface, keyed in the forward draw and as stored in the
+// y-mirrored one; nothing else changes.
+TEST_F(BlitSurface, AtlasFramesAreCutByTheClipAndTheSurfaceOnEveryEdge) {
+  constexpr int kAtlasW = 40, kAtlasH = 6, kLeft = 3, kTop = 1, kW = 24, kH = 4, kTargetW = 30, kTargetH = 12;
+  constexpr uint32_t kLow = 200, kHigh = 230;
+  ShimSurface* atlas = Offscreen(kAtlasW, kAtlasH);
+  ShimSurface* target = Offscreen(kTargetW, kTargetH);
+  ASSERT_NE(atlas, nullptr);
+  ASSERT_NE(target, nullptr);
+  std::mt19937 random(99);
+  for (int y = 0; y < kAtlasH; ++y)
+    for (int x = 0; x < kAtlasW; ++x)
+      Row(atlas, y)[x] = static_cast<uint8_t>(random() % 5 == 0 ? kLow + random() % (kHigh - kLow + 1) : random());
+  DDCOLORKEY key = {kLow, kHigh};
+  ASSERT_EQ(atlas->table->SetColorKey(atlas, DDCKEY_SRCBLT, &key), 0);
+  OriginalSpriteEntry entry{};
+  entry.atlasSurface = atlas;
+  OriginalSpriteFrame frame{};
+  frame.stream = reinterpret_cast<void*>(intptr_t{kLeft});
+  frame.top = kTop;
+  frame.right = kLeft + kW - 1;
+  frame.bottom = kTop + kH - 1;
+  frame.width = kW;
+  frame.height = kH;
+  frame.ownerEntry = &entry;
+  const RECT inner = {4, 2, 25, 9};
+  const RECT whole = {0, 0, kTargetW - 1, kTargetH - 1};
+  struct Mode {
+    const char* name;
+    void (*draw)(ShimSurface*, const RECT*, const OriginalSpriteFrame*, int32_t, int32_t);
+    bool keyed;
+  } modes[] = {{"forward", DrawSpriteFrameToDirectDrawSurface, true},
+               {"mirrored in y", DrawSpriteFrameReverseYToDirectDrawSurface, false}};
+  // Left of, across the left edge, inside, across the right edge, right of;
+  // the same for y: together every edge, every corner and wholly outside.
+  const int32_t xs[] = {-30, -20, -3, 0, 2, 4, 10, 20, 24, 25, 26, 29, 40};
+  const int32_t ys[] = {-10, -4, -2, 0, 2, 6, 8, 9, 10, 11, 15};
+  for (const Mode& m : modes)
+    for (const RECT* clip : {&inner, static_cast<const RECT*>(nullptr)})
+      for (int32_t x : xs)
+        for (int32_t y : ys) {
+          Randomize(target, static_cast<uint32_t>(x * 31 + y));
+          std::vector<uint8_t> want(target->pixels, target->pixels + target->pitch * kTargetH);
+          const RECT& c = clip != nullptr ? *clip : whole;
+          for (int r = 0; r < kH; ++r)
+            for (int col = 0; col < kW; ++col) {
+              int X = x + col, Y = y + r;
+              uint8_t b = Row(atlas, kTop + r)[kLeft + col];
+              bool shown = X >= c.left && X <= c.right && Y >= c.top && Y <= c.bottom;
+              if (shown && !(m.keyed && b >= kLow && b <= kHigh)) want[Y * target->pitch + X] = b;
+            }
+          m.draw(target, clip, &frame, x, y);
+          ASSERT_EQ(std::vector<uint8_t>(target->pixels, target->pixels + target->pitch * kTargetH), want)
+              << m.name << (clip != nullptr ? " in the clip" : " on the surface") << " at " << x << "," << y;
+        }
+  atlas->table->Release(atlas);
+  target->table->Release(target);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -244,6 +245,73 @@ TEST_F(Render, ScrolledClientMovesChildrenAndBackgroundAndStaysInside) {
         ADD_FAILURE() << "(" << x << "," << y << ")";
     }
   EXPECT_EQ(mismatches, 0);
+}
+
+// Wherever a root lies (on the surface, across its edges or off it), scrolled
+// or not, its background is the tile repeated from the root's scrolled corner
+// on, in the root less its 3-pixel border, within the clip and the surface;
+// the tile's keyed pixels leave the picture as it was.
+TEST_F(Render, BackgroundFollowsThePixelRuleWhereverTheRootLies) {
+  constexpr int kTileW = 13, kTileH = 5;
+  ShimSurface* sheet = Offscreen(kTileW, kTileH);
+  ASSERT_NE(sheet, nullptr);
+  std::mt19937 random(31);
+  for (int y = 0; y < kTileH; ++y)
+    for (int x = 0; x < kTileW; ++x) Row(sheet, y)[x] = static_cast<uint8_t>(random() % 5 == 0 ? 255 : random() % 255);
+  DDCOLORKEY key = {255, 255};
+  ASSERT_EQ(sheet->table->SetColorKey(sheet, DDCKEY_SRCBLT, &key), 0);
+  OriginalSpriteEntry tile{};
+  tile.atlasSurface = sheet;
+  tile.atlasRowBytes = kTileW;
+  tile.atlasRows = kTileH;
+  context_.templateTileEntry = &tile;
+  const RECT whole = {0, 0, kWidth - 1, kHeight - 1};
+  struct Case {
+    const char* name;
+    RECT root;
+    int32_t scrollLeft, scrollTop;
+    RECT clip;
+  } cases[] = {
+      {"inside", {10, 8, 100, 70}, 0, 0, whole},
+      {"across the left edge", {-20, 10, 60, 50}, 0, 0, whole},
+      {"across the right edge", {70, 10, 200, 50}, 0, 0, whole},
+      {"across the top edge", {10, -30, 60, 40}, 0, 0, whole},
+      {"across the bottom edge", {10, 60, 60, 150}, 0, 0, whole},
+      {"across the top left corner", {-40, -40, 20, 20}, 0, 0, whole},
+      {"across the bottom right corner", {100, 80, 300, 300}, 0, 0, whole},
+      {"larger than the surface, scrolled", {-100, -100, 300, 300}, 7, 3, whole},
+      {"wholly right of the surface", {200, 10, 300, 50}, 0, 0, whole},
+      {"wholly above the surface", {10, -90, 60, -10}, 0, 0, whole},
+      {"narrower than its border", {10, 10, 15, 40}, 0, 0, whole},
+      {"scrolled in a small clip", {10, 8, 100, 70}, 5, 11, {20, 20, 60, 40}},
+      {"scrolled back", {10, 8, 100, 70}, -9, -2, whole},
+      {"the clip beside the root", {10, 8, 60, 40}, 0, 0, {80, 50, 90, 60}},
+      {"the clip past the surface", {-5, -5, 200, 200}, 2, 1, {-50, -50, 500, 500}},
+  };
+  for (const Case& c : cases) {
+    memset(back_->pixels, 0x77, static_cast<size_t>(back_->pitch) * kHeight);
+    OriginalUiRoot root{};
+    root.left = c.root.left, root.top = c.root.top, root.right = c.root.right, root.bottom = c.root.bottom;
+    root.scrollLeft = c.scrollLeft, root.scrollTop = c.scrollTop;
+    RECT clip = c.clip;
+    EXPECT_TRUE(RenderControlRoot(back_, &root, &clip, &clip));
+    int32_t originX = c.root.left - c.scrollLeft, originY = c.root.top - c.scrollTop;
+    int32_t left = std::max({c.root.left + 3, c.clip.left, originX}), right = std::min(c.root.right - 3, c.clip.right);
+    int32_t top = std::max({c.root.top + 3, c.clip.top, originY}), bottom = std::min(c.root.bottom - 3, c.clip.bottom);
+    int mismatches = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        uint8_t want = 0x77;
+        if (x >= left && x <= right && y >= top && y <= bottom) {
+          uint8_t b = Row(sheet, (y - originY) % kTileH)[(x - originX) % kTileW];
+          if (b != 255) want = b;
+        }
+        if (Row(back_, y)[x] != want && ++mismatches < 4)
+          ADD_FAILURE() << c.name << ": (" << x << "," << y << ") " << int{Row(back_, y)[x]} << ", not " << int{want};
+      }
+    EXPECT_EQ(mismatches, 0) << c.name;
+  }
+  sheet->table->Release(sheet);
 }
 
 TEST_F(Render, OnlyTheOpenBlockAtTheEndOfTheListIsDrawn) {

@@ -3,6 +3,8 @@
 
 #include <dirent.h>
 
+#include <random>
+
 #include "ddraw_fixture.h"
 #include "platform/surface_blit.h"
 #include "platform/surface_live.h"
@@ -33,6 +35,23 @@ class Surfaces : public DrawTest {
   }
   std::vector<ShimSurface*> made_;
 };
+
+// The byte loop a keyed row must match: bytes in [low, high] leave the
+// destination as it was.
+void CopyKeyedByBytes(uint8_t* destination, const uint8_t* source, size_t w, uint32_t low, uint32_t high) {
+  for (size_t i = 0; i < w; ++i)
+    if (source[i] < low || source[i] > high) destination[i] = source[i];
+}
+
+// Rows that leave whole 16- and 8-byte blocks opaque or transparent as
+// well as mixed: each byte is keyed with the row's odds.
+void KeyedBytes(std::mt19937& random, uint8_t* out, size_t n, uint32_t low, uint32_t high) {
+  uint32_t odds = random() % 5;  // in quarters: never, 1/4 .. 3/4, always
+  for (size_t i = 0; i < n; ++i) {
+    bool keyed = odds == 4 || (odds > 0 && random() % 4 < odds);
+    out[i] = keyed ? static_cast<uint8_t>(low + random() % (high - low + 1)) : static_cast<uint8_t>(random());
+  }
+}
 
 int OpenDescriptors() {
   int count = 0;
@@ -216,6 +235,94 @@ TEST_F(Surfaces, KeyedCopiesLeaveTheKeyRangeUntouched) {
   EXPECT_EQ(source->table->GetColorKey(source, DDCKEY_SRCBLT, &key), DDERR_NOCOLORKEY);
   EXPECT_EQ(source->table->SetColorKey(source, 2, &key), E_NOTIMPL);
   EXPECT_EQ(source->table->GetColorKey(source, 2, &key), E_INVALIDARG);
+}
+
+// Every width up to 70 from and to every alignment, with keys from one
+// index to the whole range (and ranges no byte falls in), matches the byte
+// loop; the buffers are exactly as long as the rows, so a read or write
+// past either end shows in the sanitizer build.
+TEST_F(Surfaces, KeyedRowsMatchTheByteLoopAtEveryWidthAndAlignment) {
+  const uint32_t keys[][2] = {{0, 0}, {255, 255}, {0, 255}, {140, 143}, {1, 254}, {37, 200}, {200, 100}, {300, 400}};
+  const size_t offsets[] = {0, 1, 3, 8, 15};
+  std::mt19937 random(2027);
+  for (uint32_t w = 1; w <= 70; ++w)
+    for (size_t from : offsets)
+      for (size_t to : offsets)
+        for (const auto& key : keys) {
+          std::vector<uint8_t> source(from + w), destination(to + w);
+          KeyedBytes(random, source.data(), source.size(), key[0], key[1]);
+          for (uint8_t& b : destination) b = static_cast<uint8_t>(random());
+          std::vector<uint8_t> expected = destination;
+          CopyKeyedByBytes(expected.data() + to, source.data() + from, w, key[0], key[1]);
+          CopyRow(destination.data() + to, source.data() + from, w, 1, key[0], key[1]);
+          ASSERT_EQ(destination, expected)
+              << "width " << w << " from +" << from << " to +" << to << ", key " << key[0] << ".." << key[1];
+        }
+}
+
+// The same through BltFast, rows of a rectangle at odd columns of both
+// surfaces: only the rectangle's keyed bytes change.
+TEST_F(Surfaces, KeyedBltFastMatchesTheByteLoopOverItsRows) {
+  ShimSurface* source = Keep(Offscreen(90, 4));
+  ShimSurface* destination = Keep(Offscreen(101, 6));
+  std::mt19937 random(11);
+  for (int y = 0; y < 4; ++y) KeyedBytes(random, Row(source, y), 90, 140, 143);
+  SetKey(source, 140, 143);
+  for (uint32_t w = 1; w <= 70; ++w)
+    for (LONG left : {0, 1, 7, 13})
+      for (DWORD x : {0u, 3u, 9u, 29u}) {
+        for (int i = 0; i < destination->pitch * destination->height; ++i)
+          destination->pixels[i] = static_cast<uint8_t>(random());
+        std::vector<uint8_t> expected = Bytes(destination);
+        for (int m = 0; m < 4; ++m)
+          CopyKeyedByBytes(expected.data() + (1 + m) * destination->pitch + x, Row(source, m) + left, w, 140, 143);
+        RECT r = {left, 0, left + static_cast<LONG>(w), 4};
+        ASSERT_EQ(destination->table->BltFast(destination, x, 1, source, &r, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT),
+                  0);
+        ASSERT_EQ(Bytes(destination), expected) << "width " << w << " from column " << left << " to " << x;
+      }
+}
+
+// A keyed copy that crosses any edge of its source or its destination is
+// not cut to fit: it fails whole and copies nothing, as an unkeyed one does.
+TEST_F(Surfaces, KeyedBltFastAcrossAnyEdgeCopiesNothing) {
+  ShimSurface* destination = Keep(Offscreen(40, 30));
+  ShimSurface* source = Keep(Offscreen(20, 10));
+  Fill(source, 3);
+  SetKey(source, 0, 40);
+  Fill(destination, 9);
+  std::vector<uint8_t> before = Bytes(destination);
+  struct Case {
+    const char* name;
+    RECT rect;
+    DWORD x, y;
+  } cases[] = {
+      {"source left", {-1, 0, 8, 8}, 0, 0},
+      {"source right", {12, 0, 21, 8}, 0, 0},
+      {"source top", {0, -1, 8, 8}, 0, 0},
+      {"source bottom", {0, 2, 8, 11}, 0, 0},
+      {"source top left", {-2, -2, 8, 8}, 0, 0},
+      {"source bottom right", {12, 2, 21, 11}, 0, 0},
+      {"source wholly right", {20, 0, 28, 8}, 0, 0},
+      {"destination right", {0, 0, 8, 8}, 33, 0},
+      {"destination bottom", {0, 0, 8, 8}, 0, 23},
+      {"destination bottom right", {0, 0, 8, 8}, 33, 23},
+      {"destination wholly right", {0, 0, 8, 8}, 41, 0},
+      {"destination wholly below", {0, 0, 8, 8}, 0, 31},
+      {"destination left of 0", {0, 0, 8, 8}, 0xFFFFFFFF, 0},
+      {"destination above 0", {0, 0, 8, 8}, 0, 0xFFFFFFFE},
+  };
+  for (const Case& c : cases)
+    for (DWORD flags : {DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT, DWORD{DDBLTFAST_WAIT}}) {
+      RECT r = c.rect;
+      EXPECT_EQ(destination->table->BltFast(destination, c.x, c.y, source, &r, flags), DDERR_INVALIDRECT)
+          << c.name << " flags " << flags;
+    }
+  EXPECT_EQ(Bytes(destination), before);
+  // Touching the bottom right corner exactly fits.
+  RECT r = {12, 2, 20, 10};
+  ASSERT_EQ(destination->table->BltFast(destination, 32, 22, source, &r, DDBLTFAST_SRCCOLORKEY), 0);
+  EXPECT_EQ(Row(destination, 29)[39], Row(source, 9)[19]);
 }
 
 // A copy within one surface reads every byte as it was before the copy,
