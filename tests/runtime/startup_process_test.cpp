@@ -156,6 +156,9 @@ TEST(Startup, OverlongLogPathFallsBackBesideTheExecutable) {
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.front().find("(pid " + std::to_string(run.result.pid) + ")"), std::string::npos);
   EXPECT_NE(lines.front().find("; log " + besideLog), std::string::npos);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "log: SALTMARROW_LOG=<260 characters> ignored (a path of at most 259 characters); using " +
+                          besideLog);
 }
 
 TEST(Startup, UnwritableLogLeavesTheProgramRunningAndSaysSoOnStandardError) {
