@@ -25,6 +25,7 @@ GameRun RunGame(std::vector<std::pair<std::string, std::string>> extra, const ch
                 std::function<void(int pid, const std::string& log)> whileRunning = {}) {
   GameRun run;
   std::string directory = MakeTempDirectory();
+  WriteBareDataFolder(directory);
   ProcessOptions options;
   options.directory = directory;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_WINDOW_SCALE", "SALTMARROW_HANG_AFTER_MS"};
