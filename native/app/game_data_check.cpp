@@ -1,5 +1,6 @@
-// A folder without the game's data would start to a black window that
-// never changes: the start-up names the folder and the file and ends.
+// Mended: a folder without the game's data started to a black window that
+// never changed and ended with 0, saying nothing; the start-up names the
+// folder and the file it lacks, and ends with its own code.
 #include <cstdio>
 #include <cstring>
 

@@ -37,7 +37,7 @@ BOOL SystemParametersInfoA(UINT action, UINT, void* out, UINT) {
                   read[0], read[1], read[2]);
     return 1;
   }
-  // Read by the input set-up, once a display context.
+  // Logged at every call: the input set-up asks once a display context.
   const char* accepted = "threshold1,threshold2,acceleration";
   if (length >= sizeof text)
     LogSettingTooLong("window", "SALTMARROW_MOUSE_PARAMS", length - 1, accepted, "6,10,1");
