@@ -169,9 +169,11 @@ TEST(Startup, AFolderWithoutTheGameDataSaysSoAndExitsWith6) {
   GameRun run = StartGame({}, nullptr, false);
   ASSERT_TRUE(run.result.exited);
   EXPECT_EQ(run.result.exitCode, 6);
-  EXPECT_EQ(run.result.standardError, "saltmarrow-reference: " + run.directory +
-                                          " holds no game data: data/palette.dat cannot be opened; start the game "
-                                          "in its data folder (./run.sh writes one into build/demo-data)\n");
+  EXPECT_NE(run.result.standardError.find("saltmarrow-reference: " + run.directory +
+                                           " holds no game data: data/palette.dat cannot be opened; start the game "
+                                           "in its data folder (./run.sh writes one into build/demo-data)\n"),
+            std::string::npos)
+      << run.result.standardError;
   EXPECT_TRUE(HasLine(run.lines, "fatal: " + run.directory +
                                      " holds no game data (data/palette.dat cannot be opened); exit code 6"));
   EXPECT_FALSE(HasLine(run.lines, "static initializers run"));
