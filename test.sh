@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 
-jobs=$(nproc)
+# Parallel build and test jobs (and fuzz targets at once): SM_JOBS, default all cores.
+jobs=${SM_JOBS:-$(nproc)}
 # Tests start the game headless.
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

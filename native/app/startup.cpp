@@ -68,6 +68,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
   ApplyOriginalNarrowPointers();
   RunImageTranslationSelfTest();
   if (int code = VerifyGlobalsIfAsked(); code != 0) return code;
+  if (int code = CheckGameDataFolder(); code != 0) return code;
 
   ReplayInitialize();
   if (AssetPacksMounted())

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kTemplateClientId = -19;
 constexpr int kPanelCapacity = 128;
 
 const char* const kTemplateNames[] = {

@@ -4,8 +4,16 @@
 
 #include <cstdio>
 
+#include "platform/sdl_pump.h"
 #include "platform/window.h"
+#include "platform/window_state.h"
 #include "runtime/log.h"
+
+namespace {
+
+MessageBoxShow g_messageBoxShow = SDL_ShowMessageBox;
+
+}  // namespace
 
 int MessageBoxA(HWND, const char* text, const char* caption, UINT type) {
   bool retryCancel = (type & 0xF) == MB_RETRYCANCEL;
@@ -26,8 +34,11 @@ int MessageBoxA(HWND, const char* text, const char* caption, UINT type) {
   };
   box.buttons = retryCancel ? retryButtons : okButton;
   box.numbuttons = retryCancel ? 2 : 1;
+  int hadInput = __atomic_load_n(&g_focused, __ATOMIC_ACQUIRE);
   int chosen = 0;
-  if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen > 0) return chosen;
+  int shown = g_messageBoxShow(&box, &chosen) == 0 && chosen > 0;
+  if (hadInput) WindowReclaimInput();
+  if (shown) return chosen;
   int fallback = retryCancel ? IDCANCEL : IDOK;
   ReferenceLog("window: SDL_ShowMessageBox failed (%s); answering %s", SDL_GetError(),
                retryCancel ? "IDCANCEL" : "IDOK");
@@ -35,3 +46,5 @@ int MessageBoxA(HWND, const char* text, const char* caption, UINT type) {
   fprintf(stderr, "%s: %s\n", box.title, box.message);
   return fallback;
 }
+
+void MessageBoxSetShowForTest(MessageBoxShow show) { g_messageBoxShow = show != nullptr ? show : SDL_ShowMessageBox; }

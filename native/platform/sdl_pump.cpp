@@ -17,6 +17,7 @@ constexpr uint64_t kSlowGapMs = 31;
 constexpr uint32_t kSlowGapLines = 8;
 
 uint8_t g_relativeHintSet;
+int32_t g_reclaimInput;
 
 void Post(uint32_t message, uint32_t wParam, uint32_t lParam) { Push(WindowToken(), message, wParam, lParam); }
 
@@ -117,6 +118,22 @@ void SetToggles(uint32_t modifiers) {
   g_keyToggle[VK_NUMLOCK] = (modifiers & KMOD_NUM) ? 1 : 0;
 }
 
+// Mended: a message box takes the focus, and SDL on its own thread turns
+// relative mode off and on around it; an X server without a window manager
+// then gives the keyboard back to the window under the pointer, which SDL
+// does not report as a focus gain, so the window stayed without input.
+void ReclaimInput() {
+  if (__atomic_exchange_n(&g_reclaimInput, 0, __ATOMIC_ACQ_REL) == 0 || g_win.sdlWindow == nullptr) return;
+  SDL_RaiseWindow(g_win.sdlWindow);
+  SDL_SetWindowInputFocus(g_win.sdlWindow);
+  if (!g_focused) SetFocus(true);
+  // Applied afresh by the next pump.
+  if (g_haveRelative) {
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    g_haveRelative = 0;
+  }
+}
+
 // Left/right Shift, Control and Alt report their generic key.
 uint32_t GenericKey(uint32_t key) {
   if (key == VK_LSHIFT || key == VK_RSHIFT) return VK_SHIFT;
@@ -190,6 +207,8 @@ void WindowApplyRelativeMode() {
   g_haveRelative = wanted;
 }
 
+void WindowReclaimInput() { __atomic_store_n(&g_reclaimInput, 1, __ATOMIC_RELEASE); }
+
 void PumpSdl() {
   WatchPumpGap();
   WindowApplyRelativeMode();
@@ -203,6 +222,8 @@ void PumpSdl() {
   SDL_Event event;
   while (RoomForEvent() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
     TranslateEvent(event);
+  // After the events, so that a focus loss the box left queued comes first.
+  ReclaimInput();
   SetToggles(SDL_GetModState());
   g_keyToggle[VK_SCROLL] = 0;
   WindowUploadFrame();

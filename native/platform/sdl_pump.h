@@ -14,3 +14,6 @@ uint32_t WindowButtonFlags();
 // Switches SDL relative mouse mode to what focus, the mouse reader and the
 // transition display ask for.
 void WindowApplyRelativeMode();
+// Any thread, after a modal box of the game's own that the window had its
+// keyboard and mouse before: the next pump gives them back.
+void WindowReclaimInput();

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "platform/window_state.h"
 #include "runtime/format.h"
+#include "runtime/setting_log.h"
 
 namespace {
 
@@ -40,8 +41,22 @@ int ReadFactor(const char* text, int* fit) {
   char* end = nullptr;
   long n = strtol(text, &end, 10);
   if (end != text && *end == 0 && n >= 1 && n <= 8) return static_cast<int>(n);
-  PlatformLog("window: SALTMARROW_WINDOW_SCALE=%s ignored (1 to 8, fit, max or fullscreen); using 1", text);
+  LogSettingIgnored("window", "SALTMARROW_WINDOW_SCALE", text, "1 to 8, fit, max or fullscreen", "1");
   return 1;
+}
+
+int ReadScaleMode(const char* text) {
+  if (strcasecmp(text, "integer") == 0) return 1;
+  LogSettingIgnored("window", "SALTMARROW_SCALE_MODE", text, "integer", "aspect-correct scaling");
+  return 0;
+}
+
+// A value that is neither filter keeps the nearest filter it always gave.
+int ReadScaleFilter(const char* text) {
+  if (strcasecmp(text, "linear") == 0) return 1;
+  if (strcasecmp(text, "nearest") != 0)
+    LogSettingIgnored("window", "SALTMARROW_SCALE_FILTER", text, "linear or nearest", "nearest");
+  return 0;
 }
 
 // Mended: a window that cannot be shown ends the run with its own exit code
@@ -127,10 +142,10 @@ void WindowReadScaleConfig(WindowScaleConfig* config) {
   *config = WindowScaleConfig{1, 0, 0, 0, 0, 0};
   char value[64];
   if (ReadSetting("SALTMARROW_WINDOW_SCALE", value, sizeof value)) config->factor = ReadFactor(value, &config->fit);
-  if (ReadSetting("SALTMARROW_SCALE_MODE", value, sizeof value)) config->integer = strcasecmp(value, "integer") == 0;
+  if (ReadSetting("SALTMARROW_SCALE_MODE", value, sizeof value)) config->integer = ReadScaleMode(value);
   if (ReadSetting("SALTMARROW_SCALE_FILTER", value, sizeof value)) {
     config->explicitFilter = 1;
-    config->linear = strcasecmp(value, "linear") == 0;
+    config->linear = ReadScaleFilter(value);
   } else {
     config->linear = config->factor == 0;
   }
@@ -180,6 +195,10 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD, int, int
   int height = 0;
   int fullscreen = 0;
   WindowSizeFor(&g_scale, mode.w, mode.h, &width, &height, &fullscreen);
+  if (!fullscreen && mode.w > 0 && mode.h > 0 && (width > mode.w || height > mode.h))
+    PlatformLog("window: the %dx%d window (scale %d) does not fit the %dx%d screen%s", width, height, g_scale.factor,
+                mode.w, mode.h,
+                g_scale.factor > 1 ? "; SALTMARROW_WINDOW_SCALE=fit picks the largest scale that does" : "");
   if (!CreateSdlWindow(width, height, fullscreen)) return nullptr;
   g_win.destroyed = 0;
   MarkCreated();

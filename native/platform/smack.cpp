@@ -90,7 +90,9 @@ int32_t SmackBackend() {
   g_smackBackend = kSmackBackendBuiltin;
   SmackBuiltinSetLogger(SmackBuiltinLogSink);
   SmackBuiltinSetHandleAllocator(SmackHandleAllocateLow, RuntimeLowFree);
-  SmackLog("smack: builtin decoder: the smk adapter over %s", SmkAdapterVersion());
+  // The start line is news for the log only: standard error keeps the
+  // player's faults, which the sink sends to both.
+  ReferenceLog("smack: builtin decoder: the smk adapter over %s", SmkAdapterVersion());
   return g_smackBackend;
 }
 

@@ -7,6 +7,7 @@
 
 #include "os/process_info.h"
 #include "platform/platform_core.h"
+#include "runtime/setting_log.h"
 
 namespace {
 std::atomic<bool> g_mouseParamsLogged;
@@ -36,6 +37,12 @@ BOOL SystemParametersInfoA(UINT action, UINT, void* out, UINT) {
                   read[0], read[1], read[2]);
     return 1;
   }
+  // Logged at every call: the input set-up asks once a display context.
+  const char* accepted = "threshold1,threshold2,acceleration";
+  if (length >= sizeof text)
+    LogSettingTooLong("window", "SALTMARROW_MOUSE_PARAMS", length - 1, accepted, "6,10,1");
+  else if (length != 0)
+    LogSettingIgnored("window", "SALTMARROW_MOUSE_PARAMS", text, accepted, "6,10,1");
   values[0] = 6;
   values[1] = 10;
   values[2] = 1;

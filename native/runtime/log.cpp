@@ -9,6 +9,7 @@
 
 #include "os/process_info.h"
 #include "runtime/format.h"
+#include "runtime/setting_log.h"
 
 extern "C" char __executable_start;
 extern "C" char _end;
@@ -163,7 +164,8 @@ void DefaultLogPath(char* buffer, size_t size) {
 
 void StartLog() {
   DWORD length = GetEnvironmentVariableA("SALTMARROW_LOG", g_logPath, sizeof g_logPath);
-  if (length == 0 || length >= sizeof g_logPath) DefaultLogPath(g_logPath, sizeof g_logPath);
+  bool overlong = length >= sizeof g_logPath;
+  if (length == 0 || overlong) DefaultLogPath(g_logPath, sizeof g_logPath);
   int log = OpenLog("w");
   if (log < 0) {
     // Mended: a log that cannot be opened must not leave a crash reported nowhere.
@@ -174,6 +176,12 @@ void StartLog() {
   char directory[kLogPathSize];
   if (GetCurrentDirectoryA(sizeof directory, directory) == 0) strcpy(directory, "?");
   ReferenceLog("%s started (pid %lu) in %s; log %s", kProductText, GetCurrentProcessId(), directory, g_logPath);
+  if (overlong) {
+    char accepted[48];
+    OriginalSnprintf(accepted, sizeof accepted, "a path of at most %lu characters",
+                     static_cast<uint32_t>(sizeof g_logPath - 1));
+    LogSettingTooLong("log", "SALTMARROW_LOG", length - 1, accepted, g_logPath);
+  }
 }
 
 void RuntimeNoteFrame() { __atomic_add_fetch(&g_framesPresented, 1, __ATOMIC_SEQ_CST); }

@@ -121,18 +121,20 @@ std::string WriteStream(const std::string& tree, const std::string& text) {
   return path;
 }
 
-// A replay that was asked for fails closed: damage is a mismatch report and
-// exit 3, never a live run that exits 0.
+// A replay that was asked for fails closed: damage, or a stream that is not
+// there, is a mismatch report and exit 3, never a live run that exits 0;
+// standard error says so and where the report is.
 TEST(ReplayProcess, DamagedStreamsEndWithAMismatchReportAndExit3) {
   struct Case {
     const char* what;
-    std::string text;
+    std::string text;  // empty: no stream file at all
     std::string report;
   };
   std::string tree = DemoTree();
   std::vector<std::string> recorded = Recorded(tree, "400");
   ASSERT_GE(recorded.size(), 4u);
   Case cases[] = {
+      {"no file", "", "cannot read " + tree + "/../missing.rec"},
       {"no stream", "hello\r\n", "is not a 'SALTMARROW-REC 2' stream"},
       {"a garbage line", Inserted(recorded, "V ", "garbage here"), "malformed entry: 'garbage' is not an entry"},
       // The run outlives its frame, or another read meets it first: either
@@ -142,11 +144,16 @@ TEST(ReplayProcess, DamagedStreamsEndWithAMismatchReportAndExit3) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string log = tree + "/../damaged.log";
-    ProcessResult result = RunGame(tree, log, {{"SALTMARROW_REPLAY", WriteStream(tree, c.text)}});
+    std::string stream = c.text.empty() ? tree + "/../missing.rec" : WriteStream(tree, c.text);
+    ProcessResult result = RunGame(tree, log, {{"SALTMARROW_REPLAY", stream}});
     ASSERT_TRUE(result.exited) << result.standardError;
     EXPECT_EQ(result.exitCode, 3);
     std::string report = Find(ReadLines(log), "replay: MISMATCH at entry ");
     EXPECT_NE(report.find(c.report), std::string::npos) << report;
+    const std::string& error = result.standardError;
+    EXPECT_NE(error.find("saltmarrow-reference: replay mismatch at entry "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.report), std::string::npos) << error;
+    EXPECT_NE(error.find("; exit code 3; the report is in " + log + "\n"), std::string::npos) << error;
   }
 }
 

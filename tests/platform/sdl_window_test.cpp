@@ -476,6 +476,36 @@ TEST_F(Window, MessageBoxWithoutADisplayAnswersTheFallback) {
   EXPECT_TRUE(log_.Has("window: SDL_ShowMessageBox failed (" + std::string(SDL_GetError()) + "); answering IDOK"));
 }
 
+// A box that takes the keyboard and mouse as a real one does while the
+// window thread pumps on: the window loses its focus, and with it SDL's
+// relative mode.
+int FocusTakingBox(const SDL_MessageBoxData*, int* chosen) {
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PumpSdl();
+  PumpSdl();
+  *chosen = IDOK;
+  return 0;
+}
+
+TEST_F(Window, AfterAMessageBoxTheWindowHasItsKeyboardAndMouseBack) {
+  g_wantRelative = 1;
+  PumpSdl();
+  ASSERT_EQ(g_haveRelative, 1);
+  MessageBoxSetShowForTest(FocusTakingBox);
+  EXPECT_EQ(MessageBoxA(nullptr, "The game could not be saved.", "Saltmarrow", MB_ICONERROR), IDOK);
+  MessageBoxSetShowForTest(nullptr);
+  ASSERT_EQ(g_focused, 0);
+  ASSERT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
+  // The box's loss, then the window's return.
+  auto activations = Only(Drain(), {WM_ACTIVATEAPP});
+  PumpSdl();
+  EXPECT_EQ(g_focused, 1);
+  EXPECT_EQ(g_haveRelative, 1);
+  EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE);
+  ASSERT_FALSE(activations.empty());
+  EXPECT_EQ(activations.back().wParam, 1u);
+}
+
 TEST(WindowScale, FitRuleAndSettings) {
   struct Case {
     const char* scale;

@@ -149,6 +149,8 @@ TEST(MovieEndToEnd, DumpsTheMoviesLastPicture) {
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   std::string log = ReadTextFile(directory + "/child.log");
   EXPECT_NE(log.find("smack: builtin decoder: the smk adapter over ffmpeg libavcodec "), std::string::npos) << log;
+  // The start line is the log's alone.
+  EXPECT_EQ(result.standardError.find("smack: builtin decoder"), std::string::npos) << result.standardError;
   std::vector<uint8_t> bmp = ReadDumpBytes(directory + "/frames/frame_000003.bmp");
   ASSERT_EQ(bmp.size(), 54u + 2400u * 600u);
   uint32_t full = SmackerStoredColour(255);

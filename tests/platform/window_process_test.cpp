@@ -25,6 +25,7 @@ GameRun RunGame(std::vector<std::pair<std::string, std::string>> extra, const ch
                 std::function<void(int pid, const std::string& log)> whileRunning = {}) {
   GameRun run;
   std::string directory = MakeTempDirectory();
+  WriteBareDataFolder(directory);
   ProcessOptions options;
   options.directory = directory;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_WINDOW_SCALE", "SALTMARROW_HANG_AFTER_MS"};
@@ -112,6 +113,48 @@ TEST(WindowProcess, BadScaleValuesAreRefusedAndGiveScaleOne) {
                                  "scaling, nearest); logical size 800x600"),
               0)
         << value;
+  }
+}
+
+// A setting the window layer cannot use is named in the log with what it
+// takes and what is used instead; a usable one adds no such line.
+TEST(WindowProcess, SettingsItCannotUseAreLoggedAsIgnored) {
+  struct Case {
+    const char* variable;
+    std::string value;
+    std::string line;  // empty: no line ignores it
+  } cases[] = {
+      {"SALTMARROW_SCALE_MODE", "stretch",
+       "window: SALTMARROW_SCALE_MODE=stretch ignored (integer); using aspect-correct scaling"},
+      {"SALTMARROW_SCALE_MODE", "Integer", ""},
+      {"SALTMARROW_SCALE_FILTER", "bilinear",
+       "window: SALTMARROW_SCALE_FILTER=bilinear ignored (linear or nearest); using nearest"},
+      {"SALTMARROW_SCALE_FILTER", "nearest", ""},
+      {"SALTMARROW_MOUSE_PARAMS", "fast",
+       "window: SALTMARROW_MOUSE_PARAMS=fast ignored (threshold1,threshold2,acceleration); using 6,10,1"},
+      {"SALTMARROW_MOUSE_PARAMS", std::string(70, '9'),
+       "window: SALTMARROW_MOUSE_PARAMS=<70 characters> ignored (threshold1,threshold2,acceleration); using "
+       "6,10,1"},
+      {"SALTMARROW_MOUSE_PARAMS", "4,8,2", ""},
+      // SDL's dummy screen is 1024x768.
+      {"SALTMARROW_WINDOW_SCALE", "2",
+       "window: the 1600x1200 window (scale 2) does not fit the 1024x768 screen; SALTMARROW_WINDOW_SCALE=fit picks "
+       "the largest scale that does"},
+      {"SALTMARROW_WINDOW_SCALE", "fit", ""},
+  };
+  for (const Case& c : cases) {
+    std::string label = std::string(c.variable) + "=" + c.value;
+    GameRun run = RunGame({{"SALTMARROW_EXIT_AFTER_MS", "50"}, {c.variable, c.value}});
+    ASSERT_TRUE(run.result.exited) << label;
+    EXPECT_EQ(run.result.exitCode, 0) << label << "\n" << run.result.standardError;
+    ASSERT_GE(IndexOf(run.lines, "RunGameMainLoop returned 0"), 0) << label;
+    long ignoring = 0;
+    for (const std::string& line : run.lines)
+      ignoring += line.find(" ignored (") != std::string::npos || line.find(" does not fit ") != std::string::npos;
+    EXPECT_EQ(ignoring, c.line.empty() ? 0 : 1) << label;
+    if (!c.line.empty()) {
+      EXPECT_GE(IndexOf(run.lines, c.line), 0) << label;
+    }
   }
 }
 

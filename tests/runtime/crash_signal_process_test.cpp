@@ -37,6 +37,7 @@ bool WaitForFileTextAfter(const std::string& path, const std::string& first, con
 // with tgkill to the main thread, or with kill to the process.
 SignalledRun SignalGame(const std::string& logPath, bool logWritable, bool toMainThread) {
   std::string directory = MakeTempDirectory();
+  WriteBareDataFolder(directory);
   ProcessOptions options;
   options.directory = directory;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_HANG_AFTER_MS", "SALTMARROW_RECORD",

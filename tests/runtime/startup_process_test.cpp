@@ -20,11 +20,13 @@ struct GameRun {
   std::vector<std::string> lines;
 };
 
+// withData false starts the game in an empty folder.
 GameRun StartGame(std::vector<std::pair<std::string, std::string>> extra = {},
-                  std::function<void(int, const std::string&)> whileRunning = nullptr) {
+                  std::function<void(int, const std::string&)> whileRunning = nullptr, bool withData = true) {
   GameRun run;
   run.directory = MakeTempDirectory();
   run.logPath = run.directory + "/game.log";
+  if (withData) WriteBareDataFolder(run.directory);
   ProcessOptions options;
   options.directory = run.directory;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SALTMARROW_VERIFY_GLOBALS", "SALTMARROW_QOL",
@@ -156,6 +158,25 @@ TEST(Startup, OverlongLogPathFallsBackBesideTheExecutable) {
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.front().find("(pid " + std::to_string(run.result.pid) + ")"), std::string::npos);
   EXPECT_NE(lines.front().find("; log " + besideLog), std::string::npos);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "log: SALTMARROW_LOG=<260 characters> ignored (a path of at most 259 characters); using " +
+                          besideLog);
+}
+
+// The likeliest slip: the game started in a folder that is not its data
+// folder. Before any window opens it names the folder and the file.
+TEST(Startup, AFolderWithoutTheGameDataSaysSoAndExitsWith6) {
+  GameRun run = StartGame({}, nullptr, false);
+  ASSERT_TRUE(run.result.exited);
+  EXPECT_EQ(run.result.exitCode, 6);
+  EXPECT_NE(run.result.standardError.find("saltmarrow-reference: " + run.directory +
+                                           " holds no game data: data/palette.dat cannot be opened; start the game "
+                                           "in its data folder (./run.sh writes one into build/demo-data)\n"),
+            std::string::npos)
+      << run.result.standardError;
+  EXPECT_TRUE(HasLine(run.lines, "fatal: " + run.directory +
+                                     " holds no game data (data/palette.dat cannot be opened); exit code 6"));
+  EXPECT_FALSE(HasLine(run.lines, "static initializers run"));
 }
 
 TEST(Startup, UnwritableLogLeavesTheProgramRunningAndSaysSoOnStandardError) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,20 @@ TEST(MakeDemoData, TakesExactlyOneDirectory) {
     if (c.exitCode == 2) {
       EXPECT_EQ(result.standardError.rfind("usage: make_demo_data DIR\n", 0), 0u) << label;
     }
+  }
+}
+
+// The error names the path that could not be made, not the first directory
+// the tool wanted inside it.
+TEST(MakeDemoData, ADirectoryThatCannotBeMadeIsNamedWhereItFailed) {
+  for (const char* dir : {"blocked", "blocked/tree"}) {
+    ProcessOptions options;
+    options.directory = MakeTempDirectory();
+    options.arguments = {dir};
+    std::ofstream(options.directory + "/blocked") << "a plain file";
+    ProcessResult result = RunProcess(SM_MAKE_DEMO_DATA_PATH, options);
+    ASSERT_TRUE(result.exited) << dir;
+    EXPECT_EQ(result.exitCode, 1) << dir;
+    EXPECT_EQ(result.standardError, "make_demo_data: cannot create blocked: Not a directory\n") << dir;
   }
 }

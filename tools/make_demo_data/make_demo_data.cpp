@@ -35,11 +35,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Where a failed create_directories stopped: the deepest existing ancestor
+// when it is no directory, else the first missing component below it.
+fs::path FailedComponent(const fs::path& path) {
+  std::error_code ignored;
+  fs::path existing = path, missing;
+  while (!existing.empty() && !fs::exists(existing, ignored)) {
+    missing = existing;
+    existing = existing.parent_path();
+  }
+  if (!existing.empty() && !fs::is_directory(existing, ignored)) return existing;
+  return missing.empty() ? path : missing;
+}
+
 bool MakeDirectory(const fs::path& path) {
   std::error_code error;
   fs::create_directories(path, error);
   if (error) {
-    fprintf(stderr, "make_demo_data: cannot create %s: %s\n", path.c_str(), error.message().c_str());
+    fprintf(stderr, "make_demo_data: cannot create %s: %s\n", FailedComponent(path).c_str(),
+            error.message().c_str());
     return false;
   }
   return true;

@@ -101,13 +101,15 @@ bool ReadWholeFile(const char* path) {
 bool StartReplay(const char* replayPath) {
   OriginalSnprintf(g_replay.recPath, sizeof g_replay.recPath, "%s", replayPath);
   OriginalSnprintf(g_replay.tracePath, sizeof g_replay.tracePath, "%s.replay.trace", g_replay.recPath);
+  // Mended: a replay was asked for, so a stream that cannot be read, or a
+  // file that is no stream, ends the run with a mismatch report instead of
+  // a live run that looks replayed.
   if (!ReadWholeFile(g_replay.recPath)) {
+    Fatal("cannot read %s", g_replay.recPath);
     ReferenceLog("replay: cannot read %s; replay off", g_replay.recPath);
     return false;
   }
   if (!AcceptStreamHead()) {
-    // Mended: a replay was asked for, so a file that is no stream ends the
-    // run with a mismatch report instead of a live run that looks replayed.
     Fatal("%s is not a '%s' stream", g_replay.recPath, "SALTMARROW-REC 2");
     return false;
   }

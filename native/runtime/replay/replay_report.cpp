@@ -2,6 +2,7 @@
 // entry log and the stream-line probe.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -119,7 +120,12 @@ void Fatal(const char* format, ...) {
        "queued by the window layer");
   char choice[8];
   DWORD length = GetEnvironmentVariableA("SALTMARROW_REPLAY_ON_MISMATCH", choice, sizeof choice);
-  if (length == 0 || length >= sizeof choice || strcmp(choice, "live") != 0) {
+  bool live = length != 0 && length < sizeof choice && strcmp(choice, "live") == 0;
+  // The report itself is the log's; the user who asked for the replay
+  // learns where it is.
+  fprintf(stderr, "saltmarrow-reference: replay mismatch at entry %u (frame %u): %s; %s; the report is in %s\n",
+          g_replay.entries, g_replay.frame, message, live ? "going on live" : "exit code 3", g_logPath);
+  if (!live) {
     ReplayShutdown();
     _exit(3);
   }

@@ -43,7 +43,6 @@ namespace {
 
 constexpr uint32_t kTooltipStyle = 2;
 constexpr uint32_t kCacheCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-constexpr uint32_t kNoColours = 7;
 
 struct SailingTree {
   const char* window;
