@@ -173,19 +173,30 @@ inline bool ClickControl(OriginalUiRoot* root, int32_t id, Uint8 button = SDL_BU
   return true;
 }
 
-// A left click at a point of the screen, after the pointer has settled.
-inline void Press(int x, int y) {
+// A click (the left button unless another is given) at a point of the
+// screen, after the pointer has settled.
+inline void Press(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   MoveTo(x & ~1, y & ~1);
   SDL_Delay(kSettleMs);
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event event{};
     event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = button;
     PointerAt at = Pointer();
     event.button.x = at.x, event.button.y = at.y;
     Push(event);
     SDL_Delay(kSettleMs);
   }
+}
+
+// The tooltip text the pointer resting on a control of an open root has
+// published, or "" when none came.
+inline std::string TooltipOver(OriginalUiRoot* root, int32_t id) {
+  RECT r{};
+  if (!Locked([&] { return IsOpen(root) && ResolveOriginalRootControlRectangle(root, id, &r) != 0; })) return "";
+  MoveTo((r.left + r.right) / 2 & ~1, (r.top + r.bottom) / 2 & ~1);
+  WaitFor([] { return g_tooltipTextBuffer[0] != 0; }, 2);
+  return Locked([] { return std::string(g_tooltipTextBuffer); });
 }
 
 inline void Key(SDL_Scancode scancode) {

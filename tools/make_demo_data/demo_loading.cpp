@@ -5,8 +5,7 @@
 
 #include "demo_file.h"
 #include "fixtures/bmp_writer.h"
-#include "fixtures/font_table_writer.h"
-#include "fixtures/glyph_font_writer.h"
+#include "fixtures/demo_glyphs.h"
 #include "fixtures/glyph_spacing_writer.h"
 #include "fixtures/qxt_writer.h"
 #include "fixtures/script_fleets_writer.h"
@@ -20,9 +19,10 @@ constexpr uint8_t kColourKind = 5;
 constexpr uint32_t kStatic = 0x2000;
 constexpr uint32_t kCentredText = 0x20 | 0x80;
 
-// Characters 33 up to the bullet (0x95) and a few beyond.
-const GlyphFontShape kSmallFont{120, 7};
-const GlyphFontShape kBigFont{96, 12};
+// Characters 33 up to the bullet (0x95) and a few beyond, in a pale index
+// of the pictures' palettes.
+const DemoGlyphFont kSmallFont{2, 8, 12, 120, 120};
+const DemoGlyphFont kBigFont{3, 12, 18, 96, 120};
 
 QxtControl Colour(int32_t id, int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t colour) {
   QxtControl c;
@@ -50,10 +50,12 @@ BmpSpec Picture(bool sea) {
   return spec;
 }
 
-SpbBundle Fonts(const GlyphFontShape& first, const GlyphFontShape* second) {
+// Rows end at their last glyph pixel, as the small font's spacing table
+// counts its blanks.
+SpbBundle Fonts() {
   SpbBundle bundle;
-  bundle.entries.push_back(GlyphFontEntry(first, "small"));
-  if (second != nullptr) bundle.entries.push_back(GlyphFontEntry(*second, "big"));
+  bundle.entries.push_back(DemoGlyphFontEntry("small", kSmallFont, true));
+  bundle.entries.push_back(DemoGlyphFontEntry("big", kBigFont, true));
   return bundle;
 }
 
@@ -78,8 +80,8 @@ void AddDemoWindowBorderTemplate(QxtLayout* layout) {
 
 bool WriteDemoLoading(const fs::path& root) {
   fs::path ld = root / "gfx" / "ld";
-  return WriteDemoFile(ld / "fonts.spb", WriteSpriteBundle(Fonts(kSmallFont, &kBigFont))) &&
-         WriteDemoFile(ld / "small.spa", WriteGlyphRowSpacing(kSmallFont)) &&
+  return WriteDemoFile(ld / "fonts.spb", WriteSpriteBundle(Fonts())) &&
+         WriteDemoFile(ld / "small.spa", WriteGlyphRowSpacing(DemoGlyphFontFrames(kSmallFont))) &&
          WriteDemoFile(ld / "def.bmp", WriteBmp(Picture(false))) &&
          WriteDemoFile(ld / "ms.bmp", WriteBmp(Picture(true))) &&
          WriteDemoFile(root / "data" / "scriptfleets" / "ScriptFleets.txt", Text(Fleets()));

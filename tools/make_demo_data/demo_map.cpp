@@ -4,14 +4,11 @@
 
 #include "demo_file.h"
 #include "demo_world.h"
-#include "fixtures/glyph_font_writer.h"
 #include "fixtures/map_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const GlyphFontShape kMapFont{120, 7};
 
 // The island's sand coast one pixel wide around its green inland.
 std::vector<uint8_t> MapPicture(int32_t width, int32_t height, int32_t scaleX, int32_t scaleY) {
@@ -33,11 +30,9 @@ std::vector<uint8_t> MapPicture(int32_t width, int32_t height, int32_t scaleX, i
 
 bool WriteDemoMap(const fs::path& root) {
   fs::path ms2 = root / "gfx" / "ms2";
-  SpbBundle fonts;
-  fonts.entries.push_back(GlyphFontEntry(kMapFont, "small"));
   DemoMapPicture picture{721, 481, MapPicture(721, 481, 340859, 340623)};
   DemoMapPicture zoomed{1582, 1056, MapPicture(1582, 1056, 155347, 155151)};
-  bool ok = WriteDemoFile(ms2 / "fonts.spb", WriteSpriteBundle(fonts)) &&
+  bool ok = WriteDemoFile(ms2 / "fonts.spb", WriteSpriteBundle(DemoMapFonts())) &&
             WriteDemoFile(ms2 / "ms.fst", DemoMapFontTable()) &&
             WriteDemoFile(ms2 / "ms2.spb", WriteSpriteBundle(DemoMapSprites(picture, zoomed))) &&
             WriteDemoFile(ms2 / "ms2Animation.spb", WriteSpriteBundle(DemoMapAnimationSprites())) &&

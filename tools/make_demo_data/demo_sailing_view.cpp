@@ -5,7 +5,6 @@
 #include "demo_file.h"
 #include "demo_world.h"
 #include "fixtures/econ_table_writer.h"
-#include "fixtures/glyph_font_writer.h"
 #include "fixtures/map_files.h"
 #include "fixtures/sailing_view_files.h"
 
@@ -14,7 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint8_t kMountainKind = 0x02, kTownIconKind = 0x10;
-const GlyphFontShape kSailingFont{120, 7};
 
 // Each island's mountain at the mean of its corners.
 std::vector<BeachSiteEntry> Mountains() {
@@ -41,8 +39,6 @@ std::vector<BeachSiteEntry> TownIcons() {
 
 bool WriteDemoSailingView(const fs::path& root) {
   fs::path ss = root / "gfx" / "ss";
-  SpbBundle fonts;
-  fonts.entries.push_back(GlyphFontEntry(kSailingFont, "small"));
   bool ok = WriteDemoFile(ss / "ss.spb", WriteSpriteBundle(DemoSailingSprites())) &&
             WriteDemoFile(ss / "flags.spb", WriteSpriteBundle(DemoSailingFlagSprites())) &&
             WriteDemoFile(ss / "flags.anb", DemoSailingFlagAnimations()) &&
@@ -55,7 +51,7 @@ bool WriteDemoSailingView(const fs::path& root) {
             WriteDemoFile(ss / "town icons.spb", WriteSpriteBundle(DemoSailingScenerySprites(170))) &&
             WriteDemoFile(ss / "town icons.anb", DemoSailingSceneryAnimations()) &&
             WriteDemoFile(ss / "ss.qxt", WriteQxtLayout(DemoSailingLayout())) &&
-            WriteDemoFile(ss / "fonts.spb", WriteSpriteBundle(fonts)) &&
+            WriteDemoFile(ss / "fonts.spb", WriteSpriteBundle(DemoSailingFonts())) &&
             WriteDemoFile(ss / "ss.fst", DemoSailingFontTable()) &&
             WriteDemoFile(root / "data" / "Mountains.dat", WriteBeachSites(Mountains())) &&
             WriteDemoFile(root / "data" / "Towns.dat", WriteBeachSites(TownIcons()));

@@ -2,10 +2,11 @@
 // real game on the demo tree: the real start-up runs headless in a child of
 // this test binary; on the map of a new game a helper thread clicks the
 // Crow's Nest button and "Yes" on the leaving confirmation; in the sailing
-// view, once its first refresh advises the way to the map, it clicks "Go to
-// Map Screen", first answers "No" (the view runs on), then "Yes", and waits
-// for the map. The window's close, also after a step that never came, ends
-// the child.
+// view it rests the pointer on a button for its tooltip and right-presses
+// open water, which sets a course; once its first refresh advises the way
+// to the map, it clicks "Go to Map Screen", first answers "No" (the view
+// runs on), then "Yes", and waits for the map. The window's close, also
+// after a step that never came, ends the child.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,12 +15,14 @@
 
 #include "../../app/child_game_driver.h"
 #include "new_game_request.h"
+#include "entity/world_geometry.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_types.h"
 #include "platform/window_messages.h"
 #include "runtime/log.h"
 #include "screens/sea/image_vars.h"
+#include "screens/sea/sailing_handler.h"
 #include "shell/image_vars.h"
 
 namespace {
@@ -30,7 +33,7 @@ constexpr char kChild[] = "CrowsNestProcess.Child";
 constexpr char kModeVariable[] = "SM_CROWS_NEST_CHILD";
 constexpr int16_t kStartYear = 1650;
 constexpr uint8_t kStartTown = 48;
-constexpr int32_t kCrowsNestButton = 1004, kMapScreenButton = 84;
+constexpr int32_t kCrowsNestButton = 1004, kMapScreenButton = 84, kInfoRequest = 24;
 constexpr int32_t kMessageControl = 2, kYes = 3, kNo = 4;
 
 const char* ConfirmationText() {
@@ -64,6 +67,35 @@ bool MapButtonAdvised() {
   return button != nullptr && (button->flags & kControlDisabled) == 0;
 }
 
+// A screen point of open water in the sea area away from the flagship at
+// its centre, or x -1 when none is found.
+struct ScreenPoint {
+  int32_t x = -1, y = -1;
+};
+ScreenPoint OpenWater() {
+  return Locked([] {
+    for (int32_t y = 40; y < 540; y += 40)
+      for (int32_t x = 40; x < 540; x += 40) {
+        if (abs(x - 288) + abs(y - 288) < 120) continue;
+        int32_t wx = 0, wy = 0;
+        ScreenToWorld(x, y, &wx, &wy);
+        if (OriginalSailingSeaAt(wx, wy)) return ScreenPoint{x, y};
+      }
+    return ScreenPoint{};
+  });
+}
+
+// The sea area hears right presses (a course to the water pressed) and
+// the screen's buttons their pointer entries (tooltips).
+void RightPressAndTooltip() {
+  ReferenceLog("crows nest e2e: tooltip \"%s\"", TooltipOver(g_currentUiRoot, kInfoRequest).c_str());
+  ScreenPoint water = OpenWater();
+  if (water.x < 0) return;
+  Press(water.x, water.y, SDL_BUTTON_RIGHT);
+  if (WaitFor([] { return (g_presentationFlags & kPresentationSailingCourseSet) != 0; }))
+    ReferenceLog("crows nest e2e: course set");
+}
+
 void Steps() {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
@@ -76,6 +108,7 @@ void Steps() {
   if (!AskToLeave("map", kCrowsNestButton) || !Answer(kYes)) return;
   if (!WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 60)) return;
   ReferenceLog("crows nest e2e: sailing view, simulation state %u", SimulationStateOnceAt(kSimSailing));
+  RightPressAndTooltip();
   // The map button starts not advised, so the pointer finds nothing there,
   // until the view's first refresh finds no hostile fleet near.
   if (!WaitFor(MapButtonAdvised, 60)) return;
@@ -112,6 +145,8 @@ TEST(CrowsNestProcess, TheMapsCrowsNestButtonReachesTheSailingViewAndItsMapButto
   std::vector<std::string> expected = {
       "crows nest e2e: map asks \"Are you sure you want to go to Crow's Nest View?\", simulation state 0",
       "crows nest e2e: sailing view, simulation state 2",
+      "crows nest e2e: tooltip \"Exchange Information\"",
+      "crows nest e2e: course set",
       leave,
       "crows nest e2e: stayed, view 2, simulation state 2",
       leave,

@@ -2,8 +2,11 @@
 // (WinMain on its low stack) runs headless in a child of this test binary
 // with frame dumps; once the start-up menu stands the new game is made
 // pending as the new game panel does, from start town 48. On the settled map
-// the picture is dumped and compared with a golden image; then a helper
-// thread presses the marker of town 75, a few days' sail away, which plans
+// the picture is dumped and compared with a golden image; a helper thread
+// rests the pointer on a button for its tooltip, right-presses the import
+// filter twice (its choices open and close) and the marker of town 75 (its
+// card opens, and its close box closes it); then it presses the marker of
+// town 75, a few days' sail away, which plans
 // the flagship's route, and Start Voyage, which sets the fleet moving; a
 // later dump, once the flagship has sailed on, shows the planned route line
 // and the flagship's icon moved along it. The child waits for the arrival at
@@ -102,6 +105,29 @@ void SailToTheDestination(Point start) {
   if (WaitFor([] { return g_activeSimState == kSimStopped; }, kArrivalSeconds)) ReferenceLog("map e2e: stopped");
 }
 
+// The controls the layout gives right presses and pointer entries: a
+// filter button's choices open and close, a town marker opens the town's
+// card, a button shows its tooltip.
+void RightPressesAndTooltips() {
+  ReferenceLog("map e2e: tooltip \"%s\"", TooltipOver(g_currentUiRoot, 1002).c_str());
+  auto importChoices = [] { return (g_worldMapFlags & kWorldMapImportListOpen) != 0; };
+  if (!ClickControl(g_currentUiRoot, 10, SDL_BUTTON_RIGHT) || !WaitFor(importChoices)) return;
+  ReferenceLog("map e2e: import choices open");
+  if (!ClickControl(g_currentUiRoot, 10, SDL_BUTTON_RIGHT) || !WaitFor([&] { return !importChoices(); })) return;
+  ReferenceLog("map e2e: import choices closed");
+  int32_t x = 0, y = 0;
+  const OriginalTownRecord& town = g_townRecords[kDestination];
+  Locked([&] {
+    WorldToScreen(town.worldX, town.worldY, &x, &y);
+    return 0;
+  });
+  Press(x - 3, y - 3, SDL_BUTTON_RIGHT);
+  if (!WaitFor([] { return IsOpen(g_townInfoRoot); })) return;
+  ReferenceLog("map e2e: town card of %d", Locked([] { return int{g_mapSelectedTown}; }));
+  if (!ClickControl(g_townInfoRoot, kControlIdCloseBox) || !WaitFor([] { return !IsOpen(g_townInfoRoot); })) return;
+  ReferenceLog("map e2e: town card closed");
+}
+
 void DockInPort() {
   if (!WaitFor([] { return IsOpen(g_mapOnArrivalRoot); })) return;
   std::string caption = Locked([] {
@@ -144,6 +170,7 @@ void Drive(std::string) {
   PresentDumpFrame(kSettledDump);
   Point start = Locked(FlagshipOnScreen);
   ReferenceLog("map e2e: settled flagship at %d,%d", start.x, start.y);
+  RightPressesAndTooltips();
   SailToTheDestination(start);
   DockInPort();
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
@@ -198,6 +225,11 @@ TEST(MapProcess, ANewGameOpensTheMapAndATownPressPlansTheVoyage) {
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_EQ(run.result.exitCode, 0);
   EXPECT_TRUE(HasLineStartingWith(run.log, "map e2e: map open"));
+  EXPECT_TRUE(Has(run.log, "map e2e: tooltip \"Zoom in\""));
+  EXPECT_TRUE(Has(run.log, "map e2e: import choices open"));
+  EXPECT_TRUE(Has(run.log, "map e2e: import choices closed"));
+  EXPECT_TRUE(Has(run.log, "map e2e: town card of 75"));
+  EXPECT_TRUE(Has(run.log, "map e2e: town card closed"));
   EXPECT_TRUE(Has(run.log, "map e2e: route to town 75"));
   EXPECT_TRUE(Has(run.log, "map e2e: voyage, simulation state 1"));
   std::vector<uint8_t> settled = ReadDumpBytes(run.frames + "/frame_000001.bmp");
