@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint8_t kColourKind = 5;
 constexpr uint32_t kStatic = 0x2000;
-constexpr uint32_t kCentredText = 0x20 | 0x80;
 
 // Characters 33 up to the bullet (0x95) and a few beyond, in a pale index
 // of the pictures' palettes.
