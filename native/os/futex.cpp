@@ -7,7 +7,27 @@
 
 #include <climits>
 
+#if defined(__SANITIZE_THREAD__)
+namespace {
+// ThreadSanitizer holds a signal back until its thread enters a call it
+// watches, and a raw futex wait is none: a suspend sent to a thread blocked
+// on a lock would not land before the lock's holder gave up on it. Under
+// it a wait is cut into slices, each ended by a sleep it watches (every
+// caller waits in a loop, so an early return only looks again).
+constexpr int64_t kWatchedSliceNs = 10000000;
+}  // namespace
+#endif
+
 void OsFutexWait(uint32_t* word, uint32_t expected, int64_t timeoutNs) {
+#if defined(__SANITIZE_THREAD__)
+  if (timeoutNs < 0 || timeoutNs > kWatchedSliceNs) timeoutNs = kWatchedSliceNs;
+  struct SleepAfter {
+    ~SleepAfter() {
+      timespec none{};
+      nanosleep(&none, nullptr);
+    }
+  } deliverHeldSignals;
+#endif
   timespec limit{};
   timespec* timeout = nullptr;
   if (timeoutNs >= 0) {

@@ -2,7 +2,7 @@
 // and movie worker is suspended.
 #include <gtest/gtest.h>
 
-#include <sched.h>
+#include <time.h>
 
 #include <atomic>
 
@@ -67,11 +67,14 @@ DWORD HoldEachLockInTurn(void*) {
   while (g_stopLockWorker.load() == 0)
     for (CRITICAL_SECTION* lock : locks) {
       EnterCriticalSection(lock);
-      // The yield lets a suspend land while the lock is held under a
-      // sanitizer too, which delivers signals only at calls it watches.
+      // The zero sleep lets a suspend land while the lock is held under
+      // ThreadSanitizer too, which delivers signals only at calls it watches.
       for (int spin = 0; spin < 200; ++spin) {
         __asm__ volatile("" ::: "memory");
-        if (spin % 50 == 0) sched_yield();
+        if (spin % 50 == 0) {
+          timespec none{};
+          nanosleep(&none, nullptr);
+        }
       }
       LeaveCriticalSection(lock);
     }
