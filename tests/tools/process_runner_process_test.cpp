@@ -17,7 +17,8 @@ TEST(ProcessRunner, AChildPastItsTimeIsEndedWithItsStacksKept) {
   EXPECT_FALSE(result.exited);
   EXPECT_EQ(result.signal, SIGALRM);
   EXPECT_EQ(result.standardError.rfind("started\n", 0), 0u) << result.standardError;
-  if (std::system("command -v gdb >/dev/null") == 0)
+  if (std::system("command -v gdb >/dev/null") == 0) {
     EXPECT_NE(result.standardError.find("--- the threads of the child whose time ran out:"), std::string::npos)
         << result.standardError;
+  }
 }
