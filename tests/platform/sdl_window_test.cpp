@@ -412,6 +412,56 @@ TEST_F(Window, IndexFramesAreComposedIntoTheTexture) {
   ComposeResetScaler();
 }
 
+// An unchanged frame is not handed over or uploaded again, so the window
+// itself shows the last texture again where its picture may be lost; and a
+// frame the window did not take is handed over at the next pass.
+TEST_F(Window, AnUnchangedFrameIsShownAgainOnExposureAndResizeWithoutAnUpload) {
+  if (g_win.renderer == nullptr) GTEST_SKIP() << "the dummy driver gave no renderer";
+  PALETTEENTRY entries[256];
+  for (int i = 0; i < 256; ++i) entries[i] = {static_cast<uint8_t>(i), 0, static_cast<uint8_t>(255 - i), 0};
+  std::vector<uint8_t> picture(800 * 600);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i / 800);
+  PresentSetDisplayMode(WindowToken(), 800, 600);
+  PresentSetPalette(entries);
+  PresentSetSource(nullptr, picture.data(), 800, 600, 800);
+  ASSERT_EQ(PresenterPass(), 1);
+  PumpSdl();
+  uint64_t uploads = g_uploadCount;
+  auto shown = [] {
+    std::vector<uint32_t> back(800 * 600);
+    EXPECT_EQ(SDL_RenderReadPixels(g_win.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, back.data(), 800 * 4), 0);
+    return back;
+  };
+  std::vector<uint32_t> frame = shown();
+  EXPECT_EQ(frame[800 * 300] | 0xFF000000u, 0xFF000000u | 300 % 256 << 16 | (255 - 300 % 256));
+  PresentMarkDirty();
+  EXPECT_EQ(PresenterPass(), 0);
+  PumpSdl();
+  EXPECT_EQ(g_uploadCount, uploads);
+  for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+    SDL_SetRenderDrawColor(g_win.renderer, 255, 0, 0, 255);
+    SDL_RenderClear(g_win.renderer);  // the window's picture lost
+    PushWindowEvent(event);
+    PumpSdl();
+    EXPECT_EQ(shown(), frame) << "window event " << static_cast<int>(event);
+    EXPECT_EQ(g_uploadCount, uploads);
+  }
+  picture[800 * 300] = 7;
+  __atomic_store_n(&g_win.created, 0, __ATOMIC_RELEASE);
+  PresentMarkDirty();
+  EXPECT_EQ(PresenterPass(), 0) << "no window takes it";
+  __atomic_store_n(&g_win.created, 1, __ATOMIC_RELEASE);
+  PresentMarkDirty();
+  EXPECT_EQ(PresenterPass(), 1) << "the picture has not changed since, but it was never shown";
+  PumpSdl();
+  EXPECT_EQ(g_uploadCount, uploads + 1);
+  EXPECT_EQ(shown()[800 * 300] | 0xFF000000u, 0xFF070000u | (255 - 7));
+  Drain();
+  PresentSetSource(nullptr, nullptr, 0, 0, 0);
+  PresentRestoreDisplayMode();
+  PresenterFreeBuffers();
+}
+
 TEST_F(Window, IndexFramesOutOfBoundsAreRefused) {
   uint8_t pixels[16] = {};
   struct Case {
