@@ -38,14 +38,15 @@ bool InNodes(const OriginalControlNode* first, int32_t count, const OriginalCont
 // Lock entries other than the poll's own, and the other changes.
 uint32_t Stamp() { return ViewTransitionInputLockEntries() - g_pointerPollEntries + g_uiChangeCount; }
 
-// Forgets the answer when anything it was found for moved. Under record and
-// replay the game's frames hold no UI lock, so there it is always forgotten.
+// Under record and replay the game's frames hold no UI lock, so there the
+// stamp proves nothing.
+bool Unchanged(const PointerHit& hit) { return ReplayMode() == kReplayOff && hit.stamp == Stamp(); }
+
+// Forgets the answer when anything it was found for moved.
 PointerHit& CurrentHit() {
   PointerHit& hit = g_pointerHit;
-  uint32_t stamp = Stamp();
-  if (hit.stamp != stamp || hit.x != g_pointerPositionX || hit.y != g_pointerPositionY ||
-      hit.buttons != g_pointerButtons || ReplayMode() != kReplayOff)
-    hit = PointerHit{stamp, g_pointerPositionX, g_pointerPositionY, g_pointerButtons, 0, 0, nullptr, nullptr, nullptr};
+  if (!Unchanged(hit) || hit.x != g_pointerPositionX || hit.y != g_pointerPositionY || hit.buttons != g_pointerButtons)
+    hit = PointerHit{Stamp(), g_pointerPositionX, g_pointerPositionY, g_pointerButtons, 0, 0, nullptr, nullptr, nullptr};
   return hit;
 }
 
@@ -75,7 +76,9 @@ OriginalUiRoot* FindOriginalUiRootUnderPointer() {
     hit.haveRoot = 1;
   }
   OriginalUiRoot* root = EnterOriginalPointerRoot(hit.root);
-  return root != nullptr && OriginalRootListed(root) ? root : nullptr;
+  // Found in the list, and still there unless the root events ran a handler.
+  if (root == nullptr || Unchanged(hit)) return root;
+  return OriginalRootListed(root) ? root : nullptr;
 }
 
 OriginalControlNode* FindOriginalNodeUnderPointer(OriginalUiRoot* root) {
