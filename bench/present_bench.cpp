@@ -361,7 +361,10 @@ void ProcessCpu(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ProcessCpu)->Name("ProcessCpu/idle_and_sailing_game_vs_bare_sdl_loop_10s")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ProcessCpu)
+    ->Name("ProcessCpu/idle_and_sailing_game_vs_bare_sdl_loop_10s")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(CopyRgbaFrame)->Name("Copy/rgba_frame_1920000_bytes");
 BENCHMARK_CAPTURE(PresentFrame, changed_last_row_800x600, kLastRow)->Name("Present/changed_last_row_800x600");
 BENCHMARK_CAPTURE(PresentFrame, changed_first_row_800x600, kFirstRow)->Name("Present/changed_first_row_800x600");

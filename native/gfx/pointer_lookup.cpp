@@ -46,7 +46,8 @@ bool Unchanged(const PointerHit& hit) { return ReplayMode() == kReplayOff && hit
 PointerHit& CurrentHit() {
   PointerHit& hit = g_pointerHit;
   if (!Unchanged(hit) || hit.x != g_pointerPositionX || hit.y != g_pointerPositionY || hit.buttons != g_pointerButtons)
-    hit = PointerHit{Stamp(), g_pointerPositionX, g_pointerPositionY, g_pointerButtons, 0, 0, nullptr, nullptr, nullptr};
+    hit =
+        PointerHit{Stamp(), g_pointerPositionX, g_pointerPositionY, g_pointerButtons, 0, 0, nullptr, nullptr, nullptr};
   return hit;
 }
 

@@ -235,9 +235,7 @@ TEST_F(PointerStateTest, AtRestTheAnswerAfterAChangeToTheRootsIsTheFreshOne) {
       {"a root opened over it",
        [] { over = OpenRoot(0, 110, 130, 199, 199, kAllEvents & ~kUiEventPointerPoll); },
        {{kUiEventRootLeft, 0}, {kUiEventRootEntered, 0}, {kUiEventLeave, kA}, {kUiEventEnter, kClient}}},
-      {"that root closed",
-       [] { CloseOriginalControlRoot(over); },
-       {{kUiEventRootEntered, 0}, {kUiEventEnter, kA}}},
+      {"that root closed", [] { CloseOriginalControlRoot(over); }, {{kUiEventRootEntered, 0}, {kUiEventEnter, kA}}},
       {"a control added over A",
        [] {
          top = AppendOriginalRootNode(root);
