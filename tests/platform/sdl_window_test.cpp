@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "os/clock.h"
 #include "platform/cursor.h"
 #include "platform/ddraw_types.h"
 #include "platform/frame_upload.h"
@@ -460,6 +461,43 @@ TEST_F(Window, AnUnchangedFrameIsShownAgainOnExposureAndResizeWithoutAnUpload) {
   PresentSetSource(nullptr, nullptr, 0, 0, 0);
   PresentRestoreDisplayMode();
   PresenterFreeBuffers();
+}
+
+// A load yields to the window as often as every millisecond; a visible
+// transition shows the last frame again at most every 16 ms.
+namespace {
+uint64_t g_windowNs;
+uint64_t WindowNow() { return g_windowNs; }
+}  // namespace
+
+TEST_F(Window, AVisibleTransitionShowsTheLastFrameAgainAtTheDisplaysPace) {
+  if (g_win.renderer == nullptr) GTEST_SKIP() << "the dummy driver gave no renderer";
+  uint32_t pixels[800 * 600];
+  for (uint32_t& p : pixels) p = 0xFF00FF00u;
+  WindowPresentRgba(pixels, 800, 600);
+  PumpSdl();
+  g_windowNs = 5000000000ull;
+  OsSetClockSource(WindowNow);
+  g_transitionShownTick = 0;
+  auto shownAfterDamage = [](uint64_t ms) {
+    SDL_SetRenderDrawColor(g_win.renderer, 255, 0, 0, 255);
+    SDL_RenderClear(g_win.renderer);
+    g_windowNs += ms * 1000000ull;
+    WindowTransitionProgress("loading", 0, 1);
+    uint32_t pixel = 0;
+    SDL_Rect one{400, 300, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(g_win.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+    return (pixel & 0xFFFFFF) == 0x00FF00;
+  };
+  EXPECT_TRUE(shownAfterDamage(0)) << "the first round shows it";
+  EXPECT_FALSE(shownAfterDamage(1));
+  EXPECT_FALSE(shownAfterDamage(14));
+  EXPECT_TRUE(shownAfterDamage(1)) << "16 ms after the last";
+  EXPECT_FALSE(shownAfterDamage(15));
+  EXPECT_TRUE(shownAfterDamage(40));
+  OsSetClockSource(nullptr);
+  WindowTransitionProgress(nullptr, 0, 1);
+  Drain();
 }
 
 TEST_F(Window, IndexFramesOutOfBoundsAreRefused) {
