@@ -1,6 +1,7 @@
 #include "gfx/control_event.h"
 
 #include "gfx/image_vars.h"
+#include "gfx/pointer_lookup.h"
 #include "gfx/ui_root_window.h"
 
 int DispatchOriginalControlEvent(OriginalUiRoot* root, OriginalControlNode* control, uint32_t code,
@@ -19,6 +20,7 @@ int DispatchOriginalControlEvent(OriginalUiRoot* root, OriginalControlNode* cont
   event.parameter = parameter;
   event.edges = g_pointerEdges;
   event.buttons = g_pointerButtons;
+  NoteOriginalUiChange();  // a handler may change any control
   root->handler(&event);
   return 1;
 }

@@ -109,16 +109,20 @@ void ClampOriginalRootScroll(OriginalUiRoot* root) {
   }
 }
 
-OriginalUiRoot* FindOriginalPointerRoot(int32_t x, int32_t y) {
-  OriginalUiRoot* found = nullptr;
+OriginalUiRoot* FindOriginalOpenRootAt(int32_t x, int32_t y) {
   OriginalUiRoot* root = g_uiRootListHead != nullptr ? g_uiRootListHead->prev : nullptr;
   for (int32_t i = 0; root != nullptr && i < g_uiRootListCount; ++i, root = root->prev) {
     if ((root->flags & kRootOpen) == 0) break;
-    if (Inside(RECT{root->left, root->top, root->right, root->bottom}, x, y)) {
-      found = root;
-      break;
-    }
+    if (Inside(RECT{root->left, root->top, root->right, root->bottom}, x, y)) return root;
   }
+  return nullptr;
+}
+
+OriginalUiRoot* FindOriginalPointerRoot(int32_t x, int32_t y) {
+  return EnterOriginalPointerRoot(FindOriginalOpenRootAt(x, y));
+}
+
+OriginalUiRoot* EnterOriginalPointerRoot(OriginalUiRoot* found) {
   if (found != nullptr && found != g_topmostUiRoot) {
     DispatchOriginalControlEvent(g_topmostUiRoot, nullptr, kUiEventRootLeft, 0);
     DispatchOriginalControlEvent(found, nullptr, kUiEventRootEntered, 0);

@@ -1,6 +1,7 @@
 #include "gfx/pointer_input.h"
 
 #include "gfx/image_vars.h"
+#include "gfx/pointer_lookup.h"
 #include "gfx/pointer_state.h"
 #include "gfx/pointer_worker.h"
 #include "gfx/ui_root.h"
@@ -86,6 +87,7 @@ int ApplyMouseState(const DIMOUSESTATE& state) {
 
 int PollOriginalPointerInput() {
   EnterOriginalUiLock();
+  NoteOriginalPointerPollEntry();
   g_pointerEdges = 0;
   // Set atomically by the game thread while the pointer worker polls.
   uint32_t flags = __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE);

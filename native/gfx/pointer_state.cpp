@@ -155,7 +155,10 @@ void TrackPressStep(uint32_t now) {
 }
 
 void RunState(uint32_t now) {
-  switch (g_uiPointerState) {
+  int32_t state = g_uiPointerState;
+  OriginalUiRoot* root = g_topmostUiRoot;
+  OriginalControlNode* node = g_uiCurrentNode;
+  switch (state) {
     case kPointerMovingRoot: MoveRootStep(); break;
     case kPointerResizingRoot: ResizeRootStep(); break;
     case kPointerDraggingThumb: ThumbDragStep(); break;
@@ -166,6 +169,11 @@ void RunState(uint32_t now) {
       break;
     default: HoverStep(now); break;
   }
+  // Only hovering on over the same control with no button held changes
+  // nothing the searches read; drags, presses, enter and leave may.
+  if (state != kPointerHover || g_uiPointerState != kPointerHover || Held() || g_topmostUiRoot != root ||
+      g_uiCurrentNode != node)
+    NoteOriginalUiChange();
 }
 
 // From the top down; the list is walked by position, since a handler may

@@ -8,6 +8,7 @@
 #include "gfx/sprite_bundle.h"
 #include "gfx/ui_root_window.h"
 #include "platform/lockstep.h"
+#include "platform/view_transition.h"
 #include "runtime/arena.h"
 #include "runtime/ring.h"
 
@@ -108,7 +109,8 @@ void ApplyDescriptor(OriginalUiRoot* root, const OriginalUiRootDescriptor* descr
 
 }  // namespace
 
-void EnterOriginalUiLock() { EnterCriticalSection(OriginalUiCriticalSection()); }
+// Through the transition layer, which counts the entries for the pointer.
+void EnterOriginalUiLock() { ViewTransitionLockInput(); }
 void LeaveOriginalUiLock() { LeaveCriticalSection(OriginalUiCriticalSection()); }
 
 void CopyOriginalCaptionText(char* caption, const char* source, size_t sourceMax) {

@@ -46,10 +46,12 @@ uint32_t g_copyWidth;
 uint32_t g_copyHeight;
 IndexFrame g_handIndices;
 
-// An unchanged frame is not composed or handed over again. Every call that
-// may change what the window should show (mode, source, sink) starts a new
-// epoch, under the lock; the presenter remembers the epoch and the kind of
-// the last frame it handed over.
+// An unchanged frame is not composed or handed over again: the copy is
+// compared with the source's bytes. Every call that may change what the
+// window should show besides the pixels and colours (mode, sink) starts a
+// new epoch, under the lock; the presenter remembers the epoch and the kind
+// of the last frame it handed over. A flip changes only where the pixels
+// lie, so it starts none.
 uint32_t g_epoch;
 enum Shown : uint8_t { kShownNothing, kShownFrame, kShownBlack };
 uint32_t g_shownEpoch;
@@ -191,6 +193,9 @@ int PresenterPass() {
     return 0;
   }
   if (taken == kTakeFrame) {
+    // The copy now holds this frame: until it is handed over, nothing on
+    // screen may count as it.
+    g_shown = kShownNothing;
     int factor = ComposeScaler();
     if (HandsIndices()) {
       if (!HandIndices(width, height, factor)) return 0;
@@ -286,7 +291,6 @@ void PresentSetSource(ShimSurface* surface, const uint8_t* pixels, uint32_t widt
     g_sourceWidth = width;
     g_sourceHeight = height;
     g_sourcePitch = pitch;
-    NewEpoch();
   }
   PresentMarkDirty();
 }

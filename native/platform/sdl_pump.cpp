@@ -63,6 +63,9 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
       // is repaired from the last uploaded texture here.
       WindowRepresent();
       break;
+    // A new size may come without an exposure on some drivers, and the
+    // window's surface is new: shown again from the texture.
+    case SDL_WINDOWEVENT_SIZE_CHANGED: WindowRepresent(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
     case SDL_WINDOWEVENT_CLOSE: Post(WM_CLOSE, 0, 0); break;

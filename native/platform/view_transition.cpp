@@ -57,6 +57,8 @@ TransitionState g_transition;
 SRWLOCK g_stateLock = SRWLOCK_INIT;
 int g_failFiber;
 ViewTransitionButtonReset g_buttonReset;
+// Changed only by a holder of the UI lock, so read under it it is exact.
+uint32_t g_inputLockEntries;
 
 uint64_t Now() { return GetTickCount64(); }
 
@@ -310,7 +312,12 @@ CRITICAL_SECTION* ViewTransitionInputLock() {
   return reinterpret_cast<CRITICAL_SECTION*>(g_uiCriticalSection);
 }
 
-void ViewTransitionLockInput() { EnterCriticalSection(ViewTransitionInputLock()); }
+void ViewTransitionLockInput() {
+  EnterCriticalSection(ViewTransitionInputLock());
+  ++g_inputLockEntries;
+}
+
+uint32_t ViewTransitionInputLockEntries() { return g_inputLockEntries; }
 
 void ViewTransitionUnlockInput() { LeaveCriticalSection(ViewTransitionInputLock()); }
 

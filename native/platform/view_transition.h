@@ -46,6 +46,9 @@ void ViewTransitionResource();
 CRITICAL_SECTION* ViewTransitionInputLock();
 void ViewTransitionLockInput();
 void ViewTransitionUnlockInput();
+// How many times the UI lock has been entered (recursive entries too): read
+// under the lock, an unchanged count means nobody else has held it since.
+uint32_t ViewTransitionInputLockEntries();
 // The toolkit registers the reset of its pointer buttons at start-up; the
 // outermost transition's begin runs it.
 using ViewTransitionButtonReset = void (*)();

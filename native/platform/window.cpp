@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "os/clock.h"
 #include "os/process_info.h"
 #include "os/quit_signals.h"
 #include "platform/frame_upload.h"
@@ -18,6 +19,7 @@ namespace {
 
 std::once_flag g_useSdlOnce;
 constexpr uint32_t kPumpEveryMs = 8;
+constexpr uint64_t kTransitionShowMs = 16;
 
 // The program's own Sleep is not part of this build; SDL's delay stands in.
 void PlainSleep(uint32_t ms) { SDL_Delay(ms); }
@@ -113,7 +115,13 @@ void WindowTransitionProgress(const char* name, int, int serial) {
   SDL_strlcpy(title, g_win.title[0] != 0 ? g_win.title : "Saltmarrow", sizeof title);
   if (g_win.sdlWindow != nullptr) SDL_SetWindowTitle(g_win.sdlWindow, title);
   PumpSdl();
-  if (g_transitionVisible) WindowRepresent();
+  // A load's rounds may come every millisecond; the shown picture is kept
+  // alive at the display's pace, not at theirs.
+  uint64_t now = GetTickCount64();
+  if (g_transitionVisible && (g_transitionShownTick == 0 || now - g_transitionShownTick >= kTransitionShowMs)) {
+    WindowRepresent();
+    g_transitionShownTick = now;
+  }
 }
 
 int WindowShowCursor(int show) { return SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

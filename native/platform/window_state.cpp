@@ -29,6 +29,7 @@ uint32_t g_textureWidth;
 uint32_t g_textureHeight;
 int32_t g_transitionVisible;
 int32_t g_transitionSerial;
+uint64_t g_transitionShownTick;
 int32_t g_transitionCursor;
 uint64_t g_pumpCount;
 uint64_t g_pacedPumpCount;

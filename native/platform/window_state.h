@@ -74,6 +74,8 @@ extern uint32_t g_textureHeight;
 
 extern int32_t g_transitionVisible;
 extern int32_t g_transitionSerial;
+// When a visible transition last showed the picture again (0: not yet).
+extern uint64_t g_transitionShownTick;
 extern int32_t g_transitionCursor;
 
 extern uint64_t g_pumpCount;

@@ -8,6 +8,7 @@
 // Out" (below the demo hall of fame's row of 35,000). Runs on a damaged
 // end-game layout reach the same row, with or without the window.
 #include "child_game_driver.h"
+#include "voyage_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +36,6 @@ using namespace child_game;
 constexpr char kChild[] = "EndgameVotedOut.Child";
 constexpr char kModeVariable[] = "SM_ENDGAME_CHILD";
 
-bool BeginNewGame() {
-  if (!ClickControl(g_mainMenuUiRoot, 1) || !WaitFor([] { return IsOpen(g_newGameUiRoot); })) return false;
-  for (int i = 0; i < 64; ++i) Key(SDL_SCANCODE_BACKSPACE);
-  TypeLetters("anne");
-  if (!WaitFor([] { return strcmp(FindOriginalRootControl(g_newGameUiRoot, 3)->caption, "anne") == 0; }))
-    return false;
-  ClickControl(g_newGameUiRoot, 15);
-  return WaitFor([] { return Settled(kViewCaribbeanMap); });
-}
-
 // The map recomputes the score from the fleet's valuation every step and
 // at its teardown: the bonus makes that valuation 61,000.
 void RequestVotedOut() {
@@ -70,7 +61,7 @@ void LogHallOfFameRowOf(const char* captain) {
 void Drive(std::string) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
-  if (!BeginNewGame()) return;
+  if (!voyage_driver::BeginANewGame()) return;
   ReferenceLog("endgame: on the map");
   RequestVotedOut();
   // A damaged layout may give no window: the view then goes on by itself.

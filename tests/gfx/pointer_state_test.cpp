@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int32_t kA = 1, kB = 2;
+constexpr int32_t kA = 1, kB = 2, kClient = kControlIdClient;
 
 class PointerStateTest : public PointerTest {
  protected:
@@ -192,6 +192,80 @@ TEST_F(PointerStateTest, HandlersThatDestroyTheirRootOrControl) {
   g_eventHook = nullptr;
   PollAt(130, 150);
   EXPECT_EQ(g_uiCurrentNode, a_);
+}
+
+// With the pointer at rest the poll keeps its last answer; every change to
+// the roots, made as the game makes them (under the UI lock, or by a
+// handler), gives the fresh one at the next poll. Off A the pointer is over
+// the root's client area.
+OriginalControlNode* g_hiddenByHandler;
+void HideOnPoll(OriginalControlEvent* e) {
+  if (e->code == kUiEventPointerPoll && g_hiddenByHandler != nullptr) g_hiddenByHandler->flags |= kControlHidden;
+  g_hiddenByHandler = nullptr;
+}
+
+TEST_F(PointerStateTest, AtRestTheAnswerAfterAChangeToTheRootsIsTheFreshOne) {
+  root_->flags &= ~kUiEventPointerPoll;  // no handler runs on every poll
+  PollAt(130, 150);
+  ASSERT_EQ(Take(), (std::vector<RecordedEvent>{{kUiEventRootEntered, 0}, {kUiEventEnter, kA}}));
+  static OriginalUiRoot* root;
+  static OriginalUiRoot* over;
+  static OriginalControlNode* a;
+  static OriginalControlNode* top;
+  root = root_;
+  a = a_;
+  over = nullptr;
+  top = nullptr;
+  struct Step {
+    const char* what;
+    void (*change)();
+    std::vector<RecordedEvent> events;
+  } steps[] = {
+      {"nothing", [] {}, {}},
+      {"A hidden", [] { a->flags |= kControlHidden; }, {{kUiEventLeave, kA}, {kUiEventEnter, kClient}}},
+      {"A shown", [] { a->flags &= ~kControlHidden; }, {{kUiEventLeave, kClient}, {kUiEventEnter, kA}}},
+      {"A disabled", [] { a->flags |= kControlDisabled; }, {{kUiEventLeave, kA}}},
+      {"A enabled", [] { a->flags &= ~kControlDisabled; }, {{kUiEventEnter, kA}}},
+      {"A moved away", [] { a->left += 100, a->right += 100; }, {{kUiEventLeave, kA}, {kUiEventEnter, kClient}}},
+      {"A moved back", [] { a->left -= 100, a->right -= 100; }, {{kUiEventLeave, kClient}, {kUiEventEnter, kA}}},
+      {"the root moved away", [] { root->left += 300, root->right += 300; }, {{kUiEventLeave, kA}}},
+      {"the root moved back",
+       [] { root->left -= 300, root->right -= 300; },
+       {{kUiEventRootEntered, 0}, {kUiEventEnter, kA}}},
+      {"a root opened over it",
+       [] { over = OpenRoot(0, 110, 130, 199, 199, kAllEvents & ~kUiEventPointerPoll); },
+       {{kUiEventRootLeft, 0}, {kUiEventRootEntered, 0}, {kUiEventLeave, kA}, {kUiEventEnter, kClient}}},
+      {"that root closed", [] { CloseOriginalControlRoot(over); }, {{kUiEventRootEntered, 0}, {kUiEventEnter, kA}}},
+      {"a control added over A",
+       [] {
+         top = AppendOriginalRootNode(root);
+         top->id = kB;
+         top->right = top->bottom = 99;
+       },
+       {{kUiEventLeave, kA}, {kUiEventEnter, kB}}},
+      {"that control destroyed", [] { DestroyOriginalControlNode(top); }, {{kUiEventEnter, kA}}},
+      {"the current control forgotten", [] { g_uiCurrentNode = nullptr; }, {{kUiEventEnter, kA}}},
+  };
+  for (const Step& step : steps) {
+    EnterOriginalUiLock();
+    step.change();
+    LeaveOriginalUiLock();
+    Take();
+    Poll();
+    EXPECT_EQ(Take(), step.events) << step.what;
+    Poll();
+    EXPECT_TRUE(Take().empty()) << step.what << ", then nothing";
+  }
+  // A handler changes a control without the lock.
+  root_->flags |= kUiEventPointerPoll;
+  g_hiddenByHandler = a_;
+  g_eventHook = HideOnPoll;
+  Poll();
+  Take();
+  root_->flags &= ~kUiEventPointerPoll;
+  Poll();
+  EXPECT_EQ(Take(), (std::vector<RecordedEvent>{{kUiEventLeave, kA}, {kUiEventEnter, kClient}}))
+      << "hidden by a handler";
 }
 
 TEST_F(PointerStateTest, PointerPollReachesEveryOpenRootThatTakesInput) {

@@ -88,6 +88,66 @@ TEST_F(Presenter, AnUnchangedFrameIsNotHandedOverAgain) {
   EXPECT_EQ(CaughtFrames().back().pixels[1], 0xFF000000u) << "composed with the new colours";
 }
 
+// The game draws every frame into the back buffer and flips, so the
+// presenter's source moves between two blocks of memory on every frame: a
+// flip of the picture already shown is neither composed nor handed over,
+// one index or one colour changed is, and so is the same picture after the
+// scaler, the display mode or a dropped hand-over changed what was shown.
+TEST_F(Presenter, AFlipOfTheFrameAlreadyShownIsNotComposedAgain) {
+  ASSERT_EQ(Table(draw_)->SetDisplayMode(draw_, 800, 600, 8, 0, 0), 0);
+  ShimSurface* primary = Primary();
+  ShimSurface* back = primary->attached;
+  ShimPalette* palette = Palette(3);
+  ASSERT_EQ(primary->table->SetPalette(primary, palette), 0);
+  std::vector<uint8_t> picture(static_cast<size_t>(back->pitch) * back->height);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i * 7 / 800);
+  auto flip = [&](void (*change)(std::vector<uint8_t>& p, ShimPalette* palette), std::vector<uint8_t>& p) {
+    change(p, palette);
+    memcpy(back->pixels, p.data(), p.size());
+    ASSERT_EQ(primary->table->Flip(primary, nullptr, 0), 0);
+  };
+  struct Step {
+    const char* what;
+    void (*change)(std::vector<uint8_t>& p, ShimPalette* palette);
+    int handed;
+  } steps[] = {
+      {"the first picture", [](std::vector<uint8_t>&, ShimPalette*) {}, 1},
+      {"the same picture", [](std::vector<uint8_t>&, ShimPalette*) {}, 0},
+      {"the same picture again", [](std::vector<uint8_t>&, ShimPalette*) {}, 0},
+      {"one index changed", [](std::vector<uint8_t>& p, ShimPalette*) { p[800 * 599 + 799] ^= 1; }, 1},
+      {"the same after the change", [](std::vector<uint8_t>&, ShimPalette*) {}, 0},
+      {"one colour changed",
+       [](std::vector<uint8_t>&, ShimPalette* palette) {
+         PALETTEENTRY entry = {1, 2, 3, 0};
+         palette->table->SetEntries(palette, 0, 200, 1, &entry);
+       },
+       1},
+      {"the scaler changed",
+       [](std::vector<uint8_t>&, ShimPalette*) {
+         setenv("SALTMARROW_SCALER", "scale2x", 1);
+         ComposeResetScaler();
+       },
+       1},
+      {"the display mode set again",
+       [](std::vector<uint8_t>&, ShimPalette*) { PresentSetDisplayMode(nullptr, 800, 600); }, 1},
+      {"the same once more", [](std::vector<uint8_t>&, ShimPalette*) {}, 0},
+  };
+  for (const Step& step : steps) {
+    size_t before = CaughtFrames().size();
+    flip(step.change, picture);
+    EXPECT_EQ(PresenterPass(), step.handed) << step.what;
+    EXPECT_EQ(CaughtFrames().size(), before + step.handed) << step.what;
+  }
+  ASSERT_EQ(CaughtFrames().size(), 5u);
+  std::vector<size_t> differing;
+  for (size_t i = 0; i < CaughtFrames()[0].pixels.size(); ++i)
+    if (CaughtFrames()[0].pixels[i] != CaughtFrames()[1].pixels[i]) differing.push_back(i);
+  EXPECT_EQ(differing, std::vector<size_t>{800 * 599 + 799}) << "the changed index, and only it";
+  EXPECT_EQ(CaughtFrames()[3].width, 1600u);
+  palette->table->Release(palette);
+  primary->table->Release(primary);
+}
+
 // Only what follows the first difference is copied again: every change,
 // however far into the picture, and however many, reaches the frame.
 TEST_F(Presenter, ChangesPastAnEqualStartReachTheFrame) {
@@ -146,8 +206,9 @@ TEST_F(Presenter, ScalersOnIndices) {
       {"none", 2, 1, {4, 6}, 0, 0, 1, {4}},
       {"scale4x", 2, 1, {4, 6}, 0, 1, 1, {6}},
   };
-  PresentSetDisplayMode(nullptr, 800, 600);
   for (const Case& c : cases) {
+    // A new mode each time: two cases may compose the same picture alike.
+    PresentSetDisplayMode(nullptr, 800, 600);
     setenv("SALTMARROW_SCALER", c.scaler, 1);
     ComposeResetScaler();
     CaughtFrames().clear();

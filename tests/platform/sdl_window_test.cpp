@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "os/clock.h"
 #include "platform/cursor.h"
 #include "platform/ddraw_types.h"
 #include "platform/frame_upload.h"
@@ -410,6 +411,93 @@ TEST_F(Window, IndexFramesAreComposedIntoTheTexture) {
   }
   unsetenv("SALTMARROW_SCALER");
   ComposeResetScaler();
+}
+
+// An unchanged frame is not handed over or uploaded again, so the window
+// itself shows the last texture again where its picture may be lost; and a
+// frame the window did not take is handed over at the next pass.
+TEST_F(Window, AnUnchangedFrameIsShownAgainOnExposureAndResizeWithoutAnUpload) {
+  if (g_win.renderer == nullptr) GTEST_SKIP() << "the dummy driver gave no renderer";
+  PALETTEENTRY entries[256];
+  for (int i = 0; i < 256; ++i) entries[i] = {static_cast<uint8_t>(i), 0, static_cast<uint8_t>(255 - i), 0};
+  std::vector<uint8_t> picture(800 * 600);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i / 800);
+  PresentSetDisplayMode(WindowToken(), 800, 600);
+  PresentSetPalette(entries);
+  PresentSetSource(nullptr, picture.data(), 800, 600, 800);
+  ASSERT_EQ(PresenterPass(), 1);
+  PumpSdl();
+  uint64_t uploads = g_uploadCount;
+  auto shown = [] {
+    std::vector<uint32_t> back(800 * 600);
+    EXPECT_EQ(SDL_RenderReadPixels(g_win.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, back.data(), 800 * 4), 0);
+    return back;
+  };
+  std::vector<uint32_t> frame = shown();
+  EXPECT_EQ(frame[800 * 300] | 0xFF000000u, 0xFF000000u | 300 % 256 << 16 | (255 - 300 % 256));
+  PresentMarkDirty();
+  EXPECT_EQ(PresenterPass(), 0);
+  PumpSdl();
+  EXPECT_EQ(g_uploadCount, uploads);
+  for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+    SDL_SetRenderDrawColor(g_win.renderer, 255, 0, 0, 255);
+    SDL_RenderClear(g_win.renderer);  // the window's picture lost
+    PushWindowEvent(event);
+    PumpSdl();
+    EXPECT_EQ(shown(), frame) << "window event " << static_cast<int>(event);
+    EXPECT_EQ(g_uploadCount, uploads);
+  }
+  picture[800 * 300] = 7;
+  __atomic_store_n(&g_win.created, 0, __ATOMIC_RELEASE);
+  PresentMarkDirty();
+  EXPECT_EQ(PresenterPass(), 0) << "no window takes it";
+  __atomic_store_n(&g_win.created, 1, __ATOMIC_RELEASE);
+  PresentMarkDirty();
+  EXPECT_EQ(PresenterPass(), 1) << "the picture has not changed since, but it was never shown";
+  PumpSdl();
+  EXPECT_EQ(g_uploadCount, uploads + 1);
+  EXPECT_EQ(shown()[800 * 300] | 0xFF000000u, 0xFF070000u | (255 - 7));
+  Drain();
+  PresentSetSource(nullptr, nullptr, 0, 0, 0);
+  PresentRestoreDisplayMode();
+  PresenterFreeBuffers();
+}
+
+// A load yields to the window as often as every millisecond; a visible
+// transition shows the last frame again at most every 16 ms.
+namespace {
+uint64_t g_windowNs;
+uint64_t WindowNow() { return g_windowNs; }
+}  // namespace
+
+TEST_F(Window, AVisibleTransitionShowsTheLastFrameAgainAtTheDisplaysPace) {
+  if (g_win.renderer == nullptr) GTEST_SKIP() << "the dummy driver gave no renderer";
+  uint32_t pixels[800 * 600];
+  for (uint32_t& p : pixels) p = 0xFF00FF00u;
+  WindowPresentRgba(pixels, 800, 600);
+  PumpSdl();
+  g_windowNs = 5000000000ull;
+  OsSetClockSource(WindowNow);
+  g_transitionShownTick = 0;
+  auto shownAfterDamage = [](uint64_t ms) {
+    SDL_SetRenderDrawColor(g_win.renderer, 255, 0, 0, 255);
+    SDL_RenderClear(g_win.renderer);
+    g_windowNs += ms * 1000000ull;
+    WindowTransitionProgress("loading", 0, 1);
+    uint32_t pixel = 0;
+    SDL_Rect one{400, 300, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(g_win.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+    return (pixel & 0xFFFFFF) == 0x00FF00;
+  };
+  EXPECT_TRUE(shownAfterDamage(0)) << "the first round shows it";
+  EXPECT_FALSE(shownAfterDamage(1));
+  EXPECT_FALSE(shownAfterDamage(14));
+  EXPECT_TRUE(shownAfterDamage(1)) << "16 ms after the last";
+  EXPECT_FALSE(shownAfterDamage(15));
+  EXPECT_TRUE(shownAfterDamage(40));
+  OsSetClockSource(nullptr);
+  WindowTransitionProgress(nullptr, 0, 1);
+  Drain();
 }
 
 TEST_F(Window, IndexFramesOutOfBoundsAreRefused) {
