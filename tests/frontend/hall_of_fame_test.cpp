@@ -15,8 +15,6 @@
 #include "frontend/image_vars.h"
 #include "frontend/startup_menu.h"
 #include "frontend/startup_menu_fixture.h"
-#include "gfx/font_table.h"
-#include "gfx/text.h"
 #include "runtime/log.h"
 #include "save/save_guard.h"
 #include "screens/aftermath/image_vars.h"
@@ -197,11 +195,6 @@ TEST_F(HallOfFame, EveryCellShowsItsWholeTextInItsRow) {
   OpenMenu();
   OriginalUiRoot* panel = g_hallOfFameUiRoot;
   ASSERT_EQ(g_activePanelRoot, panel);
-  auto textWidth = [&](const OriginalControlNode* c) {
-    const OriginalFontStyle& style = context_.fontTable->styles[(c->flags >> 24) & 0xf];
-    return MeasureOriginalTextWidth(static_cast<const OriginalSpriteEntry*>(style.entry), c->caption,
-                                    static_cast<const uint8_t*>(style.rowSpacing));
-  };
   RECT above{};
   ASSERT_NE(ResolveOriginalRootControlRectangle(panel, 2, &above), 0);
   for (int32_t row = 0; row <= 10; ++row) {
@@ -213,7 +206,7 @@ TEST_F(HallOfFame, EveryCellShowsItsWholeTextInItsRow) {
       if (row > 0) {
         EXPECT_GT(cell.top, above.bottom) << id;
       }
-      EXPECT_LE(textWidth(FindOriginalRootControl(panel, id)), cell.right - cell.left + 1 - 4) << Caption(panel, id);
+      EXPECT_TRUE(CaptionFits(panel, id)) << Caption(panel, id);
       if (cell.bottom > lowest.bottom) lowest = cell;
     }
     above = lowest;
