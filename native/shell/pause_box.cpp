@@ -1,10 +1,10 @@
-// The pause box: "Game Paused" in a small root at the top left, and the
-// suspension of the palette and movie worker while it shows.
+// The pause box: "Game Paused" in a small root in the middle of the
+// display, and the suspension of the palette and movie worker while it
+// shows.
 #include <algorithm>
 #include <cstring>
 
 #include "gfx/control.h"
-#include "gfx/control_geometry.h"
 #include "gfx/control_destroy.h"
 #include "gfx/display_context.h"
 #include "gfx/font_table.h"
@@ -20,13 +20,14 @@
 
 namespace {
 
-constexpr int kPlaceKeep = 1;
 constexpr char kPausedText[] = "Game Paused";
 constexpr int32_t kDefaultTextControl = -19;
 constexpr uint32_t kPauseRootFlags = 0x4000;
 constexpr uint32_t kFontStyleShift = 24;
 constexpr uint32_t kFontStyleMask = 0xfu << kFontStyleShift;
 constexpr uint32_t kPauseControlFlags = 0x20 | 0x80;
+// What the box adds around the text, across and down.
+constexpr int32_t kPadWidth = 56, kPadHeight = 20;
 
 void SizeToText(OriginalUiRoot* root, OriginalControlNode* text) {
   const DirectDrawContext* context = g_uiRenderContext;
@@ -37,15 +38,13 @@ void SizeToText(OriginalUiRoot* root, OriginalControlNode* text) {
     textWidth += MeasureOriginalTextWidth(entry, kPausedText, static_cast<const uint8_t*>(style.rowSpacing));
     glyphHeight = GlyphLineHeight(entry);
   }
-  // The control's edges follow the edge rule: its size is that of its
-  // resolved rectangle, and the root grows by what the text needs beyond it.
-  RECT area{};
-  ResolveOriginalControlRectangle(text, &area);
-  int32_t frameWidth = root->width - (area.right - area.left + 1);
-  int32_t frameHeight = root->height - (area.bottom - area.top + 1);
+  // The control's edges count back from the root's right and bottom, so
+  // its width and height as they stand are the frame around it, negated:
+  // the text area comes out the text's size plus the padding.
+  int32_t controlWidth = text->right - text->left + 1, controlHeight = text->bottom - text->top + 1;
   root->left = root->top = 0;
-  root->width = frameWidth + textWidth;
-  root->height = frameHeight + glyphHeight + 6;
+  root->width = textWidth + kPadWidth - controlWidth;
+  root->height = glyphHeight + kPadHeight - controlHeight;
   root->right = root->width - 1;
   root->bottom = root->height - 1;
   root->maxWidth = root->width + 1;
@@ -78,8 +77,7 @@ void Leave(uint8_t* section) { LeaveCriticalSection(reinterpret_cast<CRITICAL_SE
 
 void ShowOriginalPausedRootAndSuspendMovieWorker() {
   if (g_pausedMessageRoot == nullptr) CreatePauseBox();
-  // The box keeps its place at the top left (placement 4 would centre it).
-  ActivateOriginalControlRoot(g_pausedMessageRoot, kPlaceKeep);
+  ActivateOriginalControlRoot(g_pausedMessageRoot, kPlaceCentred);
   // The worker must not stop while it holds one of these.
   Enter(g_adviserMovieCriticalSection);
   Enter(g_governorMovieCriticalSection);

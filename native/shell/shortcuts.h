@@ -21,9 +21,10 @@ int HandleOriginalGameShortcut(uint32_t virtualKey);
 void ReleaseOriginalGameShortcut(uint32_t virtualKey);
 // 1 when index is among the 12 landing group kinds of the battle.
 int HasOriginalShortcutByte(uint32_t index);
-// Shows "Game Paused" at the top left, then suspends the palette and movie
-// worker once the adviser movie, governor movie and surface locks have
-// been taken in that order (and left), so it never stops holding one.
+// Shows "Game Paused" in the middle of the display, then suspends the
+// palette and movie worker once the adviser movie, governor movie and
+// surface locks have been taken in that order (and left), so it never
+// stops holding one.
 void ShowOriginalPausedRootAndSuspendMovieWorker();
 // Ends the pause: destroys the box and resumes the worker.
 void HideOriginalPausedRootAndResumeMovieWorker();

@@ -5,8 +5,9 @@
 // outcome code 4 and requests the end-game view; once its window has faded
 // in it clicks the window's button (control 2), and the start-up menu opens
 // on the hall of fame with the career entered at half its fame as "Voted
-// Out" (below the demo hall of fame's row of 35,000). Runs on a damaged
-// end-game layout reach the same row, with or without the window.
+// Out" (below the demo hall of fame's row of 35,000). Before the click the
+// pointer goes round the screen and back, and leaves no trail. Runs on a
+// damaged end-game layout reach the same row, with or without the window.
 #include "child_game_driver.h"
 #include "voyage_driver.h"
 
@@ -20,6 +21,8 @@
 #include "gfx/control.h"
 #include "gfx/display_context.h"
 #include "gfx/ui_root.h"
+#include "platform/display_chain_fixture.h"
+#include "platform/frame_dump.h"
 #include "platform/user_types.h"
 #include "platform/window_messages.h"
 #include "runtime/log.h"
@@ -35,6 +38,7 @@ using namespace child_game;
 
 constexpr char kChild[] = "EndgameVotedOut.Child";
 constexpr char kModeVariable[] = "SM_ENDGAME_CHILD";
+constexpr uint32_t kBeforeRoundDump = 1, kAfterRoundDump = 2;
 
 // The map recomputes the score from the fleet's valuation every step and
 // at its teardown: the bonus makes that valuation 61,000.
@@ -58,6 +62,18 @@ void LogHallOfFameRowOf(const char* captain) {
   }
 }
 
+// Frames with the pointer at one place, before and after a round over the
+// whole screen: the view draws nothing of its own, so a spot its windows
+// leave bare would keep the pointer's trail.
+void LeadThePointerRoundAndBack() {
+  MoveTo(100, 100);
+  SDL_Delay(300);
+  PresentDumpFrame(kBeforeRoundDump);
+  for (PointerAt p : {PointerAt{300, 500}, PointerAt{700, 80}, PointerAt{760, 560}, PointerAt{100, 100}}) MoveTo(p.x, p.y);
+  SDL_Delay(300);
+  PresentDumpFrame(kAfterRoundDump);
+}
+
 void Drive(std::string) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
@@ -72,6 +88,7 @@ void Drive(std::string) {
     return;
   if (__atomic_load_n(&g_activeViewId, __ATOMIC_ACQUIRE) == kViewEndgame) {
     ReferenceLog("endgame: voted out window open");
+    LeadThePointerRoundAndBack();
     ClickControl(g_endgameVotedOutRoot, 2);
   }
   if (WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_hallOfFameUiRoot); })) {
@@ -97,6 +114,13 @@ TEST(EndgameVotedOut, TheButtonLeadsToTheHallOfFameWithTheCareerAtHalfItsFame) {
   EXPECT_TRUE(Has(run.log, "endgame: voted out window open"));
   EXPECT_TRUE(Has(run.log, "endgame: hall of fame open"));
   EXPECT_TRUE(Has(run.log, "endgame: hall of fame row 6: anne, fame 30500, Voted Out"));
+  std::vector<uint8_t> before = ReadDumpBytes(run.frames + "/frame_000001.bmp");
+  std::vector<uint8_t> after = ReadDumpBytes(run.frames + "/frame_000002.bmp");
+  ASSERT_EQ(before.size(), 54u + 2400u * 600u);
+  int trail = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) trail += DumpPixelAt(before, x, y) != DumpPixelAt(after, x, y);
+  EXPECT_EQ(trail, 0) << "pixels the pointer's round left changed";
 }
 
 TEST(EndgameVotedOut, ADamagedLayoutIsNamedOnceAndTheCareerStillEndsInTheHallOfFame) {

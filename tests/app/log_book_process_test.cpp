@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "child_game_driver.h"
+#include "fixtures/logbook_files.h"
 #include "frontend/log_book.h"
 #include "gfx/control.h"
 #include "gfx/ui_root_window.h"
@@ -126,17 +127,24 @@ TEST(LogBookOverTheMap, EscOpensItWithItsTabsAndEndGameYesLeadsToTheStartupMenu)
   // The dump shows the book's background, the tabs over it and their captions.
   std::vector<uint8_t> book = ReadDumpBytes(run.frames + "/frame_000001.bmp");
   ASSERT_EQ(book.size(), 54u + 2400u * 600u);
-  uint32_t page = DumpPixelAt(book, 400, 580), tab = DumpPixelAt(book, 12, 20);
+  std::vector<QxtControl> tabs = DemoLogBookTabs();
+  ASSERT_EQ(tabs.size(), 10u);
+  for (QxtControl& t : tabs) {
+    t.left += kLogBookClientInset, t.right += kLogBookClientInset;
+    t.top += kLogBookClientInset, t.bottom += kLogBookClientInset;
+  }
+  uint32_t page = DumpPixelAt(book, 400, 580), tab = DumpPixelAt(book, tabs[0].left + 1, tabs[0].top + 1);
   EXPECT_NE(page, 0u) << "faded in";
   EXPECT_NE(tab, page);
-  for (int id = 1; id <= 10; ++id) {
-    if (id == 5) continue;  // History is hidden
-    int left = id < 10 ? 8 + 74 * (id - 1) : 676, right = id < 10 ? left + 69 : 791, glyphs = 0;
-    for (int y = 18; y < 46; ++y)
-      for (int x = left + 2; x < right - 1; ++x) glyphs += DumpPixelAt(book, x, y) != tab;
-    EXPECT_GT(glyphs, 10) << "the caption of tab " << id;
+  for (const QxtControl& t : tabs) {
+    if (t.id == 5) continue;  // History is hidden
+    int glyphs = 0;
+    for (int y = t.top + 2; y < t.bottom - 1; ++y)
+      for (int x = t.left + 2; x < t.right - 1; ++x) glyphs += DumpPixelAt(book, x, y) != tab;
+    EXPECT_GT(glyphs, 10) << "the caption of tab " << t.id;
   }
-  EXPECT_EQ(DumpPixelAt(book, 8 + 74 * 4 + 30, 30), page) << "no History tab";
+  EXPECT_EQ(DumpPixelAt(book, (tabs[4].left + tabs[4].right) / 2, (tabs[4].top + tabs[4].bottom) / 2), page)
+      << "no History tab";
 }
 
 TEST(LogBookOverTheMap, TheFleetTabListsTheFlagshipAndARightPressOnItShowsItsCrew) {

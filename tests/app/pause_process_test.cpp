@@ -1,11 +1,12 @@
 // P and Esc in the real start-up menu (the route of child_game_driver.h):
-// P pauses and the next frame dump shows the "Game Paused" box at the top
-// left, a second P removes it; Esc on the main menu opens the quit prompt,
+// P pauses and the next frame dump shows the "Game Paused" box in the
+// middle of the display, a second P removes it; Esc on the main menu opens the quit prompt,
 // and Esc on another panel returns to the main menu.
 #include "child_game_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ bool Paused() { return (Flags() & kPresentationPaused) != 0; }
 void PauseTwice() {
   Key(SDL_SCANCODE_P);
   if (!WaitFor([] { return Paused() && IsOpen(g_pausedMessageRoot); })) return;
-  ReferenceLog("pause: box at (%ld, %ld)", static_cast<long>(g_pausedMessageRoot->left),
-               static_cast<long>(g_pausedMessageRoot->top));
+  const OriginalUiRoot* box = g_pausedMessageRoot;
+  ReferenceLog("pause: box from (%ld, %ld) to (%ld, %ld)", static_cast<long>(box->left), static_cast<long>(box->top),
+               static_cast<long>(box->right), static_cast<long>(box->bottom));
   SDL_Delay(200);
   PresentDumpFrame(kPausedDump);
   Key(SDL_SCANCODE_P);
@@ -62,11 +64,12 @@ void Drive(std::string mode) {
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
-// Pixels of the dump's top-left corner that differ from the other dump's.
-int ChangedPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int right, int bottom) {
+// Pixels of the dump's rectangle that differ from the other dump's.
+int ChangedPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int left, int top, int right,
+                  int bottom) {
   int changed = 0;
-  for (int y = 0; y < bottom; ++y)
-    for (int x = 0; x < right; ++x) changed += DumpPixelAt(a, x, y) != DumpPixelAt(b, x, y);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) changed += DumpPixelAt(a, x, y) != DumpPixelAt(b, x, y);
   return changed;
 }
 
@@ -86,17 +89,24 @@ TEST(PauseProcess, Child) {
   RunChildGame(Drive, mode);
 }
 
-TEST(PauseProcess, PShowsTheBoxAtTheTopLeftAndASecondPRemovesIt) {
+TEST(PauseProcess, PShowsTheBoxInTheMiddleAndASecondPRemovesIt) {
   ChildRun run = RunEnded("pause");
-  EXPECT_TRUE(Has(run.log, "pause: box at (0, 0)"));
+  long left = 0, top = 0, right = 0, bottom = 0;
+  for (const std::string& line : run.log)
+    sscanf(line.c_str(), "pause: box from (%ld, %ld) to (%ld, %ld)", &left, &top, &right, &bottom);
+  EXPECT_NEAR(left + right, 799, 1);
+  EXPECT_NEAR(top + bottom, 599, 1);
+  EXPECT_GT(right - left, 100) << "the text and its padding";
+  EXPECT_GT(bottom - top, 20);
   EXPECT_TRUE(Has(run.log, "pause: resumed"));
   std::vector<uint8_t> paused = ReadDumpBytes(run.frames + "/frame_000001.bmp");
   std::vector<uint8_t> resumed = ReadDumpBytes(run.frames + "/frame_000002.bmp");
   ASSERT_EQ(paused.size(), 54u + 2400u * 600u);
   ASSERT_EQ(resumed.size(), paused.size());
-  // The box covers the top left corner; nothing else of the menu moves.
-  EXPECT_GT(ChangedPixels(paused, resumed, 60, 20), 400);
-  EXPECT_EQ(ChangedPixels(paused, resumed, 800, 600) - ChangedPixels(paused, resumed, 200, 60), 0);
+  // The box covers its rectangle; nothing else of the menu moves.
+  int inside = ChangedPixels(paused, resumed, left, top, right, bottom);
+  EXPECT_GT(inside, 400);
+  EXPECT_EQ(ChangedPixels(paused, resumed, 0, 0, 799, 599) - inside, 0);
 }
 
 TEST(PauseProcess, EscOpensTheQuitPromptFromTheMainMenuAndReturnsFromAnotherPanel) {

@@ -6,7 +6,8 @@
 // the pointer worker and the window procedure. Case one: New Game, a typed
 // captain's name, Begin, and the map with the first day of 1625. Case two:
 // Quit, Yes, and the child exits with 0. Case three: Quit, No, and the main
-// menu is shown again.
+// menu is shown again. Another clicks into each name field in turn and
+// types there: Begin takes both names.
 #include "child_game_driver.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@
 #include "runtime/low_place.h"
 #include "runtime/low_stack.h"
 #include "shell/image_vars.h"
+#include "ships/ship.h"
 #include "world/calendar.h"
+#include "world/fleet_walk.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -65,6 +68,30 @@ void NewGameAndBegin() {
   // A few frames of the faded-in map, then its dump.
   SDL_Delay(300);
   PresentDumpFrame(kMapDump);
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
+// Clicks into the captain's field and types, then into the flagship's:
+// each click hands that field the keys, and Begin takes both names.
+void NameBothByClicks() {
+  if (!ClickControl(g_mainMenuUiRoot, 1) || !WaitFor([] { return IsOpen(g_newGameUiRoot); })) return;
+  auto typeInto = [](int32_t id, const char* name) {
+    ClickControl(g_newGameUiRoot, id);
+    for (int i = 0; i < 64; ++i) Key(SDL_SCANCODE_BACKSPACE);
+    TypeLetters(name);
+    return WaitFor([&] { return strcmp(FindOriginalRootControl(g_newGameUiRoot, id)->caption, name) == 0; });
+  };
+  if (!typeInto(3, "anne") || !typeInto(6, "revenge")) {
+    ReferenceLog("click-through: names typed \"%s\" and \"%s\"", FindOriginalRootControl(g_newGameUiRoot, 3)->caption,
+                 FindOriginalRootControl(g_newGameUiRoot, 6)->caption);
+    PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+    return;
+  }
+  ClickControl(g_newGameUiRoot, 15);
+  if (!WaitFor([] { return Settled(kViewCaribbeanMap); })) return;
+  const OriginalShip* flagship = OriginalPrimaryShip();
+  ReferenceLog("click-through: captain \"%s\" on the \"%s\"", og_alias_g_currentPlayerName,
+               flagship != nullptr ? flagship->shipName : "");
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
@@ -131,6 +158,7 @@ void Drive(std::string mode) {
   ReferenceLog("click-through: menu faded in");
   Focus();
   if (mode == "begin") NewGameAndBegin();
+  if (mode == "names") NameBothByClicks();
   if (mode == "yes") QuitWith(true);
   if (mode == "no") QuitWith(false);
   if (mode == "load") LoadTheDemoSlot();
@@ -171,6 +199,13 @@ TEST(StartupClickThrough, NewGameWithATypedNameBeginsOnTheMapOnItsFirstDay) {
   for (int y = 560; y < 600; ++y)
     for (int x = 280; x < 520; ++x) caption += DumpPixelAt(map, x, y) != sea && DumpPixelAt(map, x, y) != border;
   EXPECT_GT(caption, 40) << "the date caption's glyphs";
+}
+
+TEST(StartupClickThrough, AClickIntoEitherNameFieldTakesTheTypingAndBeginTakesBothNames) {
+  ChildRun run = RunChild(kChild, kModeVariable, "names");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "click-through: captain \"anne\" on the \"revenge\""));
 }
 
 TEST(StartupClickThrough, QuitAndYesEndsTheGameWithZero) {

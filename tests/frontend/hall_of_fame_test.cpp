@@ -186,4 +186,32 @@ TEST_F(HallOfFame, AGameEndedFromTheLogBookAddsNoRowButOkStillWritesTheFile) {
   EXPECT_EQ(FileBytes().size(), kHallOfFameFileBytes);
 }
 
+// Every row lies below the one before it and below the headings, and
+// every text, "Voted Out" and the longest default names among them, fits
+// its cell: the demo layout once lent a row's id to the panel's backdrop
+// and cut the End column.
+TEST_F(HallOfFame, EveryCellShowsItsWholeTextInItsRow) {
+  g_endgameOutcomeState = kCareerStateNone;
+  OpenMenu();
+  OriginalUiRoot* panel = g_hallOfFameUiRoot;
+  ASSERT_EQ(g_activePanelRoot, panel);
+  RECT above{};
+  ASSERT_NE(ResolveOriginalRootControlRectangle(panel, 2, &above), 0);
+  for (int32_t row = 0; row <= 10; ++row) {
+    RECT lowest = above;
+    for (int32_t column = 0; column < 6; ++column) {
+      int32_t id = row == 0 ? 2 + column : 10 * row + column;
+      RECT cell{};
+      ASSERT_NE(ResolveOriginalRootControlRectangle(panel, id, &cell), 0) << id;
+      if (row > 0) {
+        EXPECT_GT(cell.top, above.bottom) << id;
+      }
+      EXPECT_TRUE(CaptionFits(panel, id)) << Caption(panel, id);
+      if (cell.bottom > lowest.bottom) lowest = cell;
+    }
+    above = lowest;
+  }
+  EXPECT_STREQ(Caption(panel, 65), "Voted Out");
+}
+
 }  // namespace

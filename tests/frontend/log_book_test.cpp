@@ -178,6 +178,11 @@ TEST_F(LogBook, TabsNeedACampaignButLoadOptionsAndCloseAndHistoryIsHidden) {
   }
 }
 
+TEST_F(LogBook, EveryTabShowsItsWholeCaption) {
+  OpenOverlayPanel(0, 0);
+  for (int32_t id : {1, 2, 3, 4, 6, 7, 8, 9, 10}) EXPECT_TRUE(CaptionFits(Panel(0), id)) << Caption(Panel(0), id);
+}
+
 TEST_F(LogBook, ATabOpensItsPanelMarkedInFont4AndCloseClosesTheLogBook) {
   OpenOverlayPanel(0, 0);
   Press(Panel(0), 8);

@@ -15,8 +15,10 @@
 #include "frontend/startup_menu.h"
 #include "gfx/control.h"
 #include "gfx/control_destroy.h"
+#include "gfx/font_table.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
+#include "gfx/text.h"
 #include "gfx/ui_root_window.h"
 #include "os/critical_section.h"
 #include "shell/image_vars.h"
@@ -72,6 +74,20 @@ class StartupMenuTest : public ShellTest {
   }
   static void Click(OriginalUiRoot* root, int32_t id) { Send(root, kUiEventReleased, id); }
   static void Press(OriginalUiRoot* root, int32_t id) { Send(root, kUiEventPressed, id); }
+  // The width of the control's caption in its font style.
+  int32_t CaptionWidth(const OriginalControlNode* c) const {
+    const OriginalFontStyle& style = context_.fontTable->styles[(c->flags >> 24) & 0xf];
+    return MeasureOriginalTextWidth(static_cast<const OriginalSpriteEntry*>(style.entry), c->caption,
+                                    static_cast<const uint8_t*>(style.rowSpacing));
+  }
+  // Whether the caption is drawn whole: text starts 2 pixels inside its
+  // control and is cut at the control's edges.
+  bool CaptionFits(OriginalUiRoot* root, int32_t id) const {
+    RECT r{};
+    OriginalControlNode* c = Control(root, id);
+    return c != nullptr && ResolveOriginalRootControlRectangle(root, id, &r) != 0 &&
+           CaptionWidth(c) <= r.right - r.left + 1 - 4;
+  }
   static bool IsOpen(const OriginalUiRoot* root) { return root != nullptr && (root->flags & kRootOpen) != 0; }
   DirectDrawContext context_;
   DirectDrawContext* saved_context_ = nullptr;

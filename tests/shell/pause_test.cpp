@@ -37,19 +37,28 @@ class PauseTest : public ShellTest {
   }
 };
 
-TEST_F(PauseTest, PShowsTheBoxAtTheTopLeftAndASecondPRemovesIt) {
+TEST_F(PauseTest, PShowsTheBoxInTheMiddleOfTheDisplayAndASecondPRemovesIt) {
+  DirectDrawContext display{};
+  display.width = 800, display.height = 600;
+  DirectDrawContext* saved = g_uiRenderContext;
+  g_uiRenderContext = &display;
   HandleOriginalGameShortcut(kKeyP);
   EXPECT_NE(g_presentationFlags & kPresentationPaused, 0u);
   ASSERT_NE(g_pausedMessageRoot, nullptr);
   EXPECT_NE(g_pausedMessageRoot->flags & kRootOpen, 0u);
-  EXPECT_EQ(g_pausedMessageRoot->left, 0);
-  EXPECT_EQ(g_pausedMessageRoot->top, 0);
+  EXPECT_NEAR(g_pausedMessageRoot->left + g_pausedMessageRoot->right, 799, 1);
+  EXPECT_NEAR(g_pausedMessageRoot->top + g_pausedMessageRoot->bottom, 599, 1);
   OriginalControlNode* text = FindOriginalRootControl(g_pausedMessageRoot, -19);
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text->caption, "Game Paused");
+  // Without fonts the text measures 6 by 0; the text area, 4 pixels inside
+  // the box on each side, is the padding.
+  EXPECT_EQ(g_pausedMessageRoot->width, 6 + 56 + 8);
+  EXPECT_EQ(g_pausedMessageRoot->height, 20 + 8);
   HandleOriginalGameShortcut(kKeyP);
   EXPECT_EQ(g_presentationFlags & kPresentationPaused, 0u);
   EXPECT_EQ(g_pausedMessageRoot, nullptr);
+  g_uiRenderContext = saved;
 }
 
 TEST_F(PauseTest, PWithTheLogBookOpenDoesNothing) {

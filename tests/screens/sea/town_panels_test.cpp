@@ -139,4 +139,18 @@ TEST_F(TownPanels, TheTownListHoldsPopulatedTownsOnceAndAPickHighlightsTheMarker
   EXPECT_EQ(g_mapSelectedIndex, -1);
 }
 
+// The demo's five towns, or more, fill the list from under its title bar
+// at the first opening: the toolkit scrolls a list shorter than its window
+// back, hanging it below the title by the difference, and a narrower one
+// across.
+TEST_F(TownPanels, TheTownListsRowsStartUnderItsTitleBar) {
+  for (uint32_t towns : {5u, 7u}) {
+    for (uint32_t town = 0; town < kTownCount; ++town) g_townRecords[town].population = town < towns ? 500 : 0;
+    ActivateOriginalControlRoot(g_findTownRoot, kPlaceCentred);
+    EXPECT_EQ(g_findTownRoot->scrollTop, 0) << towns;
+    EXPECT_EQ(g_findTownRoot->scrollLeft, 0) << towns;
+    CloseOriginalControlRoot(g_findTownRoot);
+  }
+}
+
 }  // namespace
