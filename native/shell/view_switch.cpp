@@ -7,6 +7,7 @@
 #include "platform/view_transition.h"
 #include "shell/image_vars.h"
 #include "shell/main_loop.h"
+#include "shell/palette_worker.h"
 #include "shell/palette_transition.h"
 #include "shell/software_cursor.h"
 #include "shell/view.h"
@@ -45,6 +46,10 @@ void FadeInGamePalette() {
   StartOriginalPaletteTransition(kFadeInSteps);
   WaitForOriginalPaletteTransition();
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationSwitching, __ATOMIC_ACQ_REL);
+  // Mended: a movie the new view asked for during the switch found the
+  // worker unable to start it, and the worker then slept until some later
+  // request; the switch's end wakes it for the one waiting.
+  ResumeOriginalPaletteWorker();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "runtime/file_wrappers.h"
 #include "runtime/image_vars.h"
+#include "shell/movie_queue.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -50,6 +51,18 @@ void NewView(void*) {
   g_updateViewCallback = NewUpdate;
   g_activeViewId = kViewCredits;
 }
+// A view whose first update, run while the switch prepares it, asks for an
+// adviser movie (a file that is not there: the worker takes it and drops it).
+constexpr const char kPreparingMovie[] = "gfx/ad/none.smk";
+void MovieUpdate(void*) {
+  if (++g_script.newUpdates == 1) RequestOriginalQueuedMovie(kPreparingMovie, 0, 1, nullptr, 0);
+}
+void MovieView(void*) {
+  ++g_script.inits;
+  g_updateViewCallback = MovieUpdate;
+  g_activeViewId = kViewCredits;
+}
+
 // An initializer that finds it cannot stay and asks for another view.
 void ForwardingView(void*) {
   ++g_script.forwardingInits;
@@ -247,6 +260,23 @@ TEST_F(MainLoop, ARequestDuringAFadeWaitsThenSwitchesThroughTheNamedPhases) {
   EXPECT_EQ(phases, (std::vector<std::string>{"transition: begin Leaving screen", "transition: Loading screen",
                                               "transition: Preparing screen"}));
   EXPECT_EQ(g_script.restores, 0);
+}
+
+TEST_F(MainLoop, AMovieAskedForWhileTheSwitchPreparesStartsOnceItEnds) {
+  OnGameFiber([&] {
+    ResetOriginalMovieRequests(1);
+    EnterOldView(false, 1);
+    StartWorker();
+    g_pendingViewCallback = MovieView;
+    Frame();
+    EXPECT_EQ(g_script.inits, 1);
+    EXPECT_EQ(g_presentationFlags & kPresentationSwitching, 0u);
+    // The worker sees the request only after the switch: no movie starts
+    // during one.
+    for (int i = 0; i < 2000 && strcmp(g_lastMoviePath, kPreparingMovie) != 0; ++i) OsSleep(1);
+    EXPECT_STREQ(g_lastMoviePath, kPreparingMovie);
+    EXPECT_EQ(g_movieQueueHead, nullptr);
+  });
 }
 
 TEST_F(MainLoop, AViewAnInitializerAsksForIsKeptAndTakenNext) {

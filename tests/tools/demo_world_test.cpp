@@ -1,10 +1,11 @@
 // The demo world's description agrees with itself: nodes and lanes lie on
-// open water, towns on their coasts with their beaches inland.
+// open water, towns on their coasts with their beaches on the shore.
 #include "demo_world.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -52,6 +53,21 @@ TEST(DemoWorld, TownsSitOnTheirCoastsWithTheirNodes) {
     EXPECT_EQ(FindDemoTown(town.town), &town);
   }
   EXPECT_EQ(FindDemoTown(1), nullptr);
+}
+
+// A fleet that lands is left on its beach; the sailing view moves it to
+// the nearest water, which must lie within the view's terrain.
+TEST(DemoWorld, BeachesLieOnTheShoreWithTheSeaBeside) {
+  constexpr double kReach = 163840;  // 64 sailing pixels
+  for (const DemoTown& town : TheDemoWorld().towns) {
+    int sea = 0;
+    for (int step = 0; step < 16; ++step) {
+      double bearing = step * M_PI / 8;
+      sea += !DemoPointIsLand(town.beach.x + std::lround(kReach * std::sin(bearing)),
+                              town.beach.y - std::lround(kReach * std::cos(bearing)));
+    }
+    EXPECT_GT(sea, 0) << "town " << int{town.town};
+  }
 }
 
 TEST(DemoWorld, NearestNodeTakesTheLowerOnTies) {

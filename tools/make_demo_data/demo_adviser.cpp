@@ -19,6 +19,30 @@ const char* const kClipPaths[] = {
     "gfx/ad/qm/qmack3.smk",  "gfx/ad/qm/qmack4.smk",  "gfx/ad/qm/qmack6.smk",  "gfx/ad/qm/qyes.smk",
 };
 
+// The adviser's warnings of the crew's loyalty (the score's percentage, as
+// the log book shows it) and of the stores, each a caption that says it.
+struct Warning {
+  const char* path;
+  std::vector<const char*> lines;
+};
+const Warning kWarnings[] = {
+    {"gfx/ad/fm/fmloy0.smk", {"THE CREW", "IS LOYAL"}},
+    {"gfx/ad/fm/fmloy1.smk", {"LOYALTY", "92 PCT"}},
+    {"gfx/ad/fm/fmloy10b.smk", {"LOYALTY", "80 PCT"}},
+    {"gfx/ad/fm/fmloy15d.smk", {"LOYALTY", "72 PCT"}},
+    {"gfx/ad/fm/fmloy10.smk", {"LOYALTY", "48 PCT"}},
+    {"gfx/ad/fm/fmloy20b.smk", {"LOYALTY", "36 PCT"}},
+    {"gfx/ad/fm/fmloy25.smk", {"LOYALTY", "24 PCT", "MUTINY", "AHEAD"}},
+    {"gfx/ad/fm/fmloy4.smk", {"LOYALTY", "12 PCT", "THE CREW", "WILL VOTE"}},
+    {"gfx/ad/fm/fmloy5.smk", {"VOTED OUT"}},
+    {"gfx/ad/qm/qfoodout.smk", {"FOOD FOR", "A WEEK"}},
+    {"gfx/ad/qm/qfoodout3.smk", {"HUNGRY", "FOR TWO", "WEEKS"}},
+    {"gfx/ad/qm/qfoodout4.smk", {"MEN DIE", "OF HUNGER"}},
+    {"gfx/ad/qm/qfreshout.smk", {"NO FRUIT"}},
+    {"gfx/ad/qm/qdying.smk", {"MEN DIE", "OF SCURVY"}},
+    {"gfx/ad/qm/qrumout.smk", {"NO RUM"}},
+};
+
 // A still: a field of one colour with a lighter disc, the corners left
 // transparent.
 std::vector<std::vector<int>> Still(int field, int disc) {
@@ -53,5 +77,7 @@ bool WriteDemoAdviser(const std::filesystem::path& root) {
   std::vector<uint8_t> movie = DemoMovieBytes();
   for (const char* path : kClipPaths)
     if (!WriteDemoFile(root / path, movie)) return false;
+  for (const Warning& warning : kWarnings)
+    if (!WriteDemoFile(root / warning.path, DemoCaptionMovieBytes(warning.lines))) return false;
   return true;
 }

@@ -1,5 +1,6 @@
-// The adviser's demo files: the default stills and the demo movie under
-// the clip paths the options panels play.
+// The adviser's demo files: the default stills, the demo movie under the
+// clip paths the options panels play, and captioned movies for the
+// warnings of the crew's loyalty and of the stores.
 #pragma once
 
 #include <filesystem>

@@ -9,3 +9,7 @@
 bool WriteDemoMovie(const std::filesystem::path& root);
 // The movie's file: a 76 x 96 picture, the size of the adviser's window.
 std::vector<uint8_t> DemoMovieBytes();
+// A movie of the same size that holds a caption of a few short lines
+// (at most 9 letters each) still for four seconds, for the adviser's
+// warnings.
+std::vector<uint8_t> DemoCaptionMovieBytes(const std::vector<const char*>& lines);

@@ -1,5 +1,6 @@
 #include "demo_world.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -9,6 +10,18 @@ constexpr int32_t kM = 1000000;
 
 DemoPoint At(int32_t x, int32_t y) { return {x * kM, y * kM}; }
 
+// A landing beach lies on the shore beside its town: 32 sailing pixels
+// (half a map pixel) in from the town's corner, so the sailing view shows
+// the coast and the sea beside a fleet that landed there.
+constexpr double kBeachInland = 81920;
+
+DemoPoint Inland(DemoPoint corner, DemoPoint toward) {
+  double dx = static_cast<double>(toward.x) - corner.x, dy = static_cast<double>(toward.y) - corner.y;
+  double length = std::sqrt(dx * dx + dy * dy);
+  return {corner.x + static_cast<int32_t>(dx * kBeachInland / length),
+          corner.y + static_cast<int32_t>(dy * kBeachInland / length)};
+}
+
 DemoWorld Build() {
   DemoWorld world;
   world.islands = {
@@ -17,12 +30,13 @@ DemoWorld Build() {
       {"South Reach", {At(150, 100), At(195, 95), At(210, 120), At(180, 140), At(145, 130)}},
       {"Little Rock", {At(80, 115), At(100, 110), At(105, 125), At(85, 132)}},
   };
-  // town, coast corner, beach, node
+  // town, coast corner, a point inland the beach lies toward, node
   world.towns = {
       {0, At(75, 35), At(72, 40), 1},     {14, At(35, 65), At(40, 64), 2},     {31, At(120, 30), At(124, 33), 3},
       {32, At(165, 45), At(160, 44), 4},  {48, At(150, 100), At(155, 103), 5}, {67, At(210, 120), At(204, 120), 6},
       {75, At(100, 110), At(98, 115), 7},
   };
+  for (DemoTown& town : world.towns) town.beach = Inland(town.position, town.beach);
   world.nodes = {
       {At(0, 0), -1},                                                                 // placeholder
       {At(78, 28), 0},   {At(28, 67), 14},   {At(114, 27), 31},  {At(171, 47), 32},   // 1-4: town nodes

@@ -23,7 +23,7 @@ struct DemoIsland {
 struct DemoTown {
   uint8_t town;        // town record index, 0 to 84
   DemoPoint position;  // on the coast: a corner of its island's outline
-  DemoPoint beach;     // the landing beach, just inland
+  DemoPoint beach;     // the landing beach, on the shore just inland
   uint16_t node;       // its world navigation node, offshore
 };
 
