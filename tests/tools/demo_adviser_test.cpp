@@ -11,7 +11,7 @@
 
 #include "demo_movie.h"
 #include "fixtures/scratch_tree.h"
-#include "fixtures/startup_menu_files.h"
+#include "fixtures/demo_glyphs.h"
 #include "platform/smk_adapter.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST(DemoAdviser, ACaptionStandsInWhiteOnItsBandForFourSeconds) {
       for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 3; ++x) {
           uint8_t pixel = movie.first[(6 + 12 * line + 2 * y) * kWidth + left + 8 * i + 2 * x];
-          if (pixel == (DemoGlyphDot(lines[line][i], x, y) ? kLetter : kBand)) continue;
+          if (pixel == (DemoGlyphCell(lines[line][i], x, y) ? kLetter : kBand)) continue;
           if (wrong++ == 0) first = lines[line] + ", letter " + std::to_string(i) + ", dot row " + std::to_string(y);
         }
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fixtures/smacker_writer.h"
-#include "fixtures/startup_menu_files.h"
+#include "fixtures/demo_glyphs.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void DrawLine(std::vector<uint8_t>& pixels, const char* text, int top) {
     for (int y = 0; y < 5 * kDotSize; ++y)
       for (int x = 0; x < 3 * kDotSize; ++x) {
         int px = left + i * kCellPixels + x, py = top + y;
-        if (px >= 0 && px < static_cast<int>(kWidth) && DemoGlyphDot(text[i], x / kDotSize, y / kDotSize))
+        if (px >= 0 && px < static_cast<int>(kWidth) && DemoGlyphCell(text[i], x / kDotSize, y / kDotSize))
           pixels[py * kWidth + px] = kLetter;
       }
 }
