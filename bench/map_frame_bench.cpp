@@ -96,6 +96,9 @@ const char* OpenMap() {
   g_uiRenderContext = &g_benchContext;
   g_backBufferSurface = BenchScreenSurface();
   if (g_backBufferSurface == nullptr) return "no back buffer";
+  // The roots draw into the context's back buffer, within its clip.
+  g_benchContext.backBuffer = g_backBufferSurface;
+  g_benchContext.clipRect = RECT{0, 0, kDisplayWidth - 1, kDisplayHeight - 1};
   InitializeCriticalSection(OriginalUiCriticalSection());
   OriginalShip* flagship = CreateOriginalShip(3, kAllegiancePlayer);
   if (flagship == nullptr) return "no flagship";
