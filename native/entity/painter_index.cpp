@@ -129,19 +129,29 @@ void KeepMobiles(PainterQueueIndex* index) {
   std::stable_sort(list.keys, list.keys + list.count, KeyBefore);
 }
 
-// Files the slot in the sorted lists of its class.
-void AddToLists(PainterQueueIndex* index, uint16_t s) {
+void AppendKey(PainterKeyList* list, int32_t key, uint16_t slot) { list->keys[list->count++] = {key, slot}; }
+
+// Files the slot in the lists of its class: add keeps a list in order, or
+// leaves the sorting to the caller.
+void FileSlot(PainterQueueIndex* index, uint16_t s, void (*add)(PainterKeyList*, int32_t, uint16_t)) {
   const PainterSlot& slot = index->slots[s];
   if (slot.entityClass == kShipClass) {
-    AddKey(&index->keelStarts, slot.extentLow, s);
-    AddKey(&index->keelEnds, slot.extentHigh, s);
+    add(&index->keelStarts, slot.extentLow, s);
+    add(&index->keelEnds, slot.extentHigh, s);
   } else if (slot.entityClass == kBuildingClass) {
-    AddKey(&index->zones, slot.extentLow, s);
+    add(&index->zones, slot.extentLow, s);
     index->widestZone = std::max(index->widestZone, int64_t{slot.extentHigh} - slot.extentLow);
     if (IsPairedKind(slot.kind)) index->paired[index->pairedCount++] = s;
-    KeepMobiles(index);
   }
-  if (IsMobile(slot.entityClass) && index->mobilesKept) AddKey(&index->mobiles, slot.x, s);
+}
+
+void AddToLists(PainterQueueIndex* index, uint16_t s) {
+  FileSlot(index, s, AddKey);
+  uint32_t c = index->slots[s].entityClass;
+  if (c == kBuildingClass)
+    KeepMobiles(index);
+  else if (IsMobile(c) && index->mobilesKept)
+    AddKey(&index->mobiles, index->slots[s].x, s);
 }
 
 void AddToSummary(PainterBlock* block, int32_t y, bool ship) {
@@ -223,25 +233,10 @@ void Rebuild(PainterQueueIndex* index, const OriginalEntityDrawQueue* queue) {
     index->count = i + 1;
     PlaceInBlock(index, b, index->blocks[b].count, s);
   }
-  for (uint32_t s = 0; s < count; ++s) {
-    const PainterSlot& slot = index->slots[s];
-    if (slot.entityClass == kBuildingClass) KeepMobiles(index);
-  }
-  auto fill = [&](uint32_t s) {
-    const PainterSlot& slot = index->slots[s];
-    uint16_t id = static_cast<uint16_t>(s);
-    if (slot.entityClass == kShipClass) {
-      index->keelStarts.keys[index->keelStarts.count++] = {slot.extentLow, id};
-      index->keelEnds.keys[index->keelEnds.count++] = {slot.extentHigh, id};
-    } else if (slot.entityClass == kBuildingClass) {
-      index->zones.keys[index->zones.count++] = {slot.extentLow, id};
-      index->widestZone = std::max(index->widestZone, int64_t{slot.extentHigh} - slot.extentLow);
-      if (IsPairedKind(slot.kind)) index->paired[index->pairedCount++] = id;
-    }
-  };
-  for (uint32_t s = 0; s < count; ++s) fill(s);
+  for (uint32_t s = 0; s < count; ++s) FileSlot(index, static_cast<uint16_t>(s), AppendKey);
   for (PainterKeyList* list : {&index->keelStarts, &index->keelEnds, &index->zones})
     std::stable_sort(list->keys, list->keys + list->count, KeyBefore);
+  if (index->zones.count != 0) KeepMobiles(index);
   RefreshStarts(index);
 }
 
