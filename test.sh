@@ -72,6 +72,21 @@ tsan_suite() {
 }
 # --- end of the ThreadSanitizer suite
 
+# The build regenerates generated/ from checked-in inputs; the address lock
+# may grow on purpose when a variable is added.
+check_generated() {
+  git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+  local changed
+  changed=$(git status --porcelain -- generated ':(exclude)generated/image_addresses.lock')
+  [ -z "$changed" ] && return 0
+  echo "The build rewrote generated files that differ from the checked-in ones:"
+  echo "$changed"
+  git --no-pager diff --stat -- generated ':(exclude)generated/image_addresses.lock'
+  echo "generated/ is written by tools/gen_globals from the image.def manifests and records.schema;"
+  echo "a change to those inputs must be committed together with the files the build regenerates."
+  return 1
+}
+
 # --- Benchmark smoke: every benchmark of the release build once, with a
 # very short time per case, BENCH_JOBS binaries at once (by default one a
 # core); a binary that crashes or fails, or a case that reports an error,
@@ -104,21 +119,6 @@ bench_smoke() {
   return "$status"
 }
 # --- end of the benchmark smoke
-
-# The build regenerates generated/ from checked-in inputs; the address lock
-# may grow on purpose when a variable is added.
-check_generated() {
-  git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
-  local changed
-  changed=$(git status --porcelain -- generated ':(exclude)generated/image_addresses.lock')
-  [ -z "$changed" ] && return 0
-  echo "The build rewrote generated files that differ from the checked-in ones:"
-  echo "$changed"
-  git --no-pager diff --stat -- generated ':(exclude)generated/image_addresses.lock'
-  echo "generated/ is written by tools/gen_globals from the image.def manifests and records.schema;"
-  echo "a change to those inputs must be committed together with the files the build regenerates."
-  return 1
-}
 
 phase "rooms" rooms_check
 phase "tests (Release)" run_suite build/test -DCMAKE_BUILD_TYPE=Release
