@@ -108,10 +108,9 @@ struct LookUp {
   const OriginalEntity* entity;
   FootprintKeel keel;  // a ship's
   uint32_t mark;
-  uint32_t stop;    // the first entry decided in full that stops the scan
-  int32_t anchor;   // the last entry decided in full that is the anchor
+  uint32_t stop;  // the first entry decided in full that stops the scan
   uint32_t anchors;
-  uint32_t anchorAt[kDrawQueueCapacity];
+  uint32_t anchorAt[kDrawQueueCapacity];  // the entries decided in full that are anchors
 };
 
 LookUp g_painterLookUp;  // the insertion's working state
