@@ -88,8 +88,42 @@ check_generated() {
   return 1
 }
 
+# --- Benchmark smoke: every benchmark of the release build once, with a
+# very short time per case, BENCH_JOBS binaries at once (by default one a
+# core); a binary that crashes or fails, or a case that reports an error,
+# fails the phase.
+bench_smoke_one() {
+  local bench=$1 name out
+  name=$(basename "$bench")
+  out=$2/$name
+  if ! "$bench" --benchmark_min_time=0.001 --benchmark_out="$out.json" --benchmark_out_format=json \
+    >"$out.log" 2>&1; then
+    echo "$name: FAILED"
+    tail -n 20 "$out.log"
+    return 1
+  fi
+  if grep -q '"error_occurred": true' "$out.json"; then
+    echo "$name: a case reported an error"
+    grep '"error_message"' "$out.json"
+    return 1
+  fi
+  echo "$name: ok"
+}
+
+bench_smoke() {
+  local out status=0
+  out=$(mktemp -d)
+  export -f bench_smoke_one
+  printf '%s\n' build/test/bench/*_bench |
+    xargs -P "${BENCH_JOBS:-$jobs}" -I{} bash -c 'bench_smoke_one "$1" "$2"' _ {} "$out" || status=1
+  rm -rf "$out"
+  return "$status"
+}
+# --- end of the benchmark smoke
+
 phase "rooms" rooms_check
 phase "tests (Release)" run_suite build/test -DCMAKE_BUILD_TYPE=Release
+phase "benchmark smoke" bench_smoke
 phase "tests under ASan + UBSan" asan_suite
 phase "tests under ThreadSanitizer" tsan_suite
 if [ -x fuzz/smoke.sh ]; then

@@ -1,9 +1,13 @@
 // Composition of an 800 x 600 frame at each scale on three pictures (flat,
 // UI-like with panels and edges, noise), against memcpy of the same output
-// bytes in the same run. Targets on the UI-like picture: none at most 3x
-// its copy, scale2x and scale3x at most 5x the copy of their outputs.
+// bytes in the same run. Each case also copies, between its frames, as many
+// bytes as the composition just wrote, and its "of_copy" counter is the
+// composition's time over that copy's. Targets on the UI-like picture: none
+// at most 3x its copy, scale2x and scale3x at most 5x the copy of their
+// outputs.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,6 +41,7 @@ BenchBuffer<uint8_t> MakePicture(Picture kind) {
 }
 
 void Compose(benchmark::State& state, const char* scaler, Picture kind) {
+  using Clock = std::chrono::steady_clock;
   setenv("SALTMARROW_SCALER", scaler, 1);
   ComposeResetScaler();
   BenchBuffer<uint8_t> picture = MakePicture(kind);
@@ -44,12 +49,30 @@ void Compose(benchmark::State& state, const char* scaler, Picture kind) {
   for (int i = 0; i < 1024; ++i) colours.get()[i] = static_cast<uint8_t>(i * 37);
   PresentBuffers buffers{};
   uint32_t width = 0, height = 0;
+  if (!ComposeFrame(&buffers, nullptr, picture.get(), kWidth, kWidth, kHeight, colours.get(), &width, &height)) {
+    state.SkipWithError("the composition failed");
+    return;
+  }
+  size_t bytes = static_cast<size_t>(width) * height * 4;
+  BenchBuffer<uint8_t> from = PageBuffer<uint8_t>(bytes, 1), to = PageBuffer<uint8_t>(bytes);
+  std::chrono::duration<double> composing{0}, copying{0};
   for (auto _ : state) {
+    auto started = Clock::now();
     ComposeFrame(&buffers, nullptr, picture.get(), kWidth, kWidth, kHeight, colours.get(), &width, &height);
     benchmark::DoNotOptimize(buffers.pixels);
     benchmark::ClobberMemory();
+    auto composed = Clock::now();
+    state.PauseTiming();
+    auto copyStarted = Clock::now();
+    memcpy(to.get(), from.get(), bytes);
+    benchmark::DoNotOptimize(to.get());
+    benchmark::ClobberMemory();
+    copying += Clock::now() - copyStarted;
+    composing += composed - started;
+    state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * width * height * 4);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+  if (copying.count() > 0) state.counters["of_copy"] = composing.count() / copying.count();
   FreeBuffers(&buffers);
 }
 

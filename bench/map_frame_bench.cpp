@@ -1,100 +1,166 @@
-// One Caribbean map frame as a fraction of a 60 Hz frame's 16.7 ms: an
-// update step with the world running (every entity's update and the town
-// proximity refresh) and the scene of control 1000 (the picture, the
-// route, the marker frames, both entity queues, the hover) with 200 ships,
-// the flagship's marker and the demo's seven towns; the target is at most
-// 0.25. The baseline in the same run is the copy of the 721 x 481 map
-// picture alone, the part of the frame no map can skip.
+// One Caribbean map frame as a fraction of a 60 Hz frame's 16.7 ms, on the
+// demo tree (written by make_demo_data into a scratch directory): its sine
+// table, world grid and navigation set, its towns as a new game builds
+// them, the map's own load (the picture with its islands, the root with
+// its background tiles, the markers) and the player's flagship, with 200
+// or 800 other ships (and 50 and 1,600 for the curve) each sailing to a
+// town. A frame is what the running
+// map does: empty queues, the map's update step with the world running
+// (every entity's update and its painter's insertion, the town proximity
+// refresh) and the draw of every open UI root (the scene of control 1000
+// among them). Targets: 200 ships at most 0.10 of the budget, 800 at most
+// 0.25 ("budget_fraction"). The baseline in the same run is the copy of
+// the map picture alone, the part of the frame no map can skip.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "bench_surface.h"
 #include "entity/draw_queue.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
-#include "fixtures/byte_writer.h"
-#include "fixtures/map_files.h"
+#include "entity/world_grid.h"
 #include "fixtures/process_runner.h"
+#include "frontend/game_assets.h"
+#include "frontend/world_map_icons.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
+#include "gfx/render.h"
 #include "gfx/sprite_bundle.h"
+#include "os/critical_section.h"
 #include "runtime/arena.h"
+#include "runtime/random.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "screens/sea/image_vars.h"
+#include "shell/heading_tables.h"
 #include "shell/image_vars.h"
+#include "ships/navigation_nodes.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
 #include "world/image_vars.h"
+#include "world/town_records.h"
 #include "world/tuning_block.h"
+#include "world/world_economy.h"
 
 namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60;
-constexpr int kShips = 200;
-// The demo towns and their points (tools/make_demo_data/demo_world.cpp).
-const int32_t kTowns[7][3] = {{0, 75, 35},    {14, 35, 65},   {31, 120, 30}, {32, 165, 45},
-                              {48, 150, 100}, {67, 210, 120}, {75, 100, 110}};
+constexpr int16_t kStartYear = 1650;
+DirectDrawContext g_benchContext{};
+// The towns with people, where the ships sail from and to.
+std::vector<uint32_t> g_peopledTowns;
 
-OriginalControlNode g_viewport{};
-RECT g_rect{8, 8, 728, 488};
+// The reason the map could not be set up, or null once it is.
+const char* g_setUpFault = "not set up";
 
-void SetUpMap() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+const char* WriteDemoTree() {
+  std::string tree = MakeTempDirectory();
+  ProcessOptions make;
+  make.arguments = {tree};
+  ProcessResult made = RunProcess(SM_MAKE_DEMO_DATA_PATH, make);
+  if (!made.exited || made.exitCode != 0) return "make_demo_data failed";
+  if (chdir(tree.c_str()) != 0) return "the demo tree cannot be entered";
+  return nullptr;
+}
+
+// What the game's asset load and a new game give the map, from the tree.
+const char* LoadWorld() {
   g_entityBlockAllocator = OriginalMalloc;
-  InitializeOriginalGameplayTuningDefaults();
+  if (!LoadOriginalGameStartupDataFile(kTuningFilePath)) return "the tuning block (data/normal.dat) does not load";
+  g_sinCosineTable = LoadOriginalSinCosineTable(kSinTablePath);
+  if (g_sinCosineTable == nullptr) return "the sine table (Data/SinTable.dat) does not load";
+  if (!LoadOriginalWorldMapGridBitmap(kWorldMapGridPath)) return "the world grid (gfx/ms2/cm.bmp) does not load";
+  if (!EnsureOriginalMainNavigationNodes()) return "the navigation set (data/nr/main.nf) does not load";
+  if (!InitializeOriginalWorldMapIconData()) return "the world map icons do not load";
+  MarkOriginalWorldMapGridWater();
   InitializeOriginalShipTypeTables();
+  g_currentDate.year = kStartYear;
+  InitializeOriginalWorldEconomyState();
+  for (uint32_t town = 0; town < kTownCount; ++town)
+    if (g_townRecords[town].population != 0) g_peopledTowns.push_back(town);
+  if (g_peopledTowns.empty()) return "no town has people";
+  return nullptr;
+}
+
+const char* OpenMap() {
+  g_benchContext.width = kDisplayWidth, g_benchContext.height = kDisplayHeight;
+  g_uiRenderContext = &g_benchContext;
   g_backBufferSurface = BenchScreenSurface();
-  std::string dir = MakeTempDirectory();
-  DemoMapPicture picture{721, 481, std::vector<uint8_t>(721 * 481, kDemoMapDeepSea)};
-  DemoMapPicture zoomed{64, 64, std::vector<uint8_t>(64 * 64, kDemoMapDeepSea)};
-  ByteWriter writer;
-  std::vector<uint8_t> bundle = WriteSpriteBundle(DemoMapSprites(picture, zoomed));
-  writer.Bytes(bundle.data(), bundle.size());
-  writer.WriteFile(dir + "/ms2.spb");
-  g_caribbeanMapSprites = LoadSpriteBundle((dir + "/ms2.spb").c_str(), 1);
-  g_viewport.left = g_rect.left, g_viewport.top = g_rect.top, g_viewport.right = g_rect.right;
-  g_viewport.bottom = g_rect.bottom;
-  g_viewportNode = &g_viewport;
+  if (g_backBufferSurface == nullptr) return "no back buffer";
+  // The roots draw into the context's back buffer, within its clip.
+  g_benchContext.backBuffer = g_backBufferSurface;
+  g_benchContext.clipRect = RECT{0, 0, kDisplayWidth - 1, kDisplayHeight - 1};
+  InitializeCriticalSection(OriginalUiCriticalSection());
+  OriginalShip* flagship = CreateOriginalShip(3, kAllegiancePlayer);
+  if (flagship == nullptr) return "no flagship";
+  SetOriginalPrimaryShip(flagship);
+  flagship->header.x = static_cast<uint32_t>(g_townRecords[g_peopledTowns[0]].worldX);
+  flagship->header.y = static_cast<uint32_t>(g_townRecords[g_peopledTowns[0]].worldY);
+  flagship->sailorCount = 40;
+  // No palette worker runs here: the load's fade ends at once.
+  g_presentationFlags = kPresentationQuitting | kPresentationCampaignActive;
+  InitializeCaribbeanMapView(nullptr);
+  g_presentationFlags = kPresentationCampaignActive;
+  if (g_currentUiRoot == nullptr || g_caribbeanMapSprites == nullptr) return "the map does not open";
   g_activeViewId = kViewCaribbeanMap;
   g_activeSimState = kSimWorld;
-  g_worldMapFlags = kWorldMapVoyage | kWorldMapShowLegend;
-  for (const auto& t : kTowns) {
-    OriginalTownRecord& town = g_townRecords[t[0]];
-    town.population = 900, town.worldX = t[1] * 1000000, town.worldY = t[2] * 1000000;
+  return nullptr;
+}
+
+bool SetUpMap(benchmark::State& state) {
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    ConnectRooms();
+    g_setUpFault = WriteDemoTree();
+    if (g_setUpFault == nullptr) g_setUpFault = LoadWorld();
+    if (g_setUpFault == nullptr) g_setUpFault = OpenMap();
+    if (g_setUpFault != nullptr) fprintf(stderr, "map_frame_bench: %s\n", g_setUpFault);
   }
-  uint32_t state = 2026;
-  for (int i = 0; i < kShips; ++i) {
-    OriginalShip* ship = CreateOriginalShip(static_cast<uint32_t>(i % 6), i == 0 ? kAllegiancePlayer : 2);
-    state = state * 1664525u + 1013904223u;
-    ship->header.x = 20000000 + (state >> 8) % 200000000;
-    state = state * 1664525u + 1013904223u;
-    ship->header.y = 20000000 + (state >> 8) % 120000000;
+  if (g_setUpFault == nullptr) return true;
+  state.SkipWithError(g_setUpFault);
+  return false;
+}
+
+// The other ships, at sea points between the towns, each ordered to a town.
+void PlaceShips(int count) {
+  PurgeOriginalUntaggedActiveEntities();
+  g_holdrand = 2026;
+  uint32_t seed = 2026;
+  for (int i = 0; i < count; ++i) {
+    OriginalShip* ship = CreateOriginalShip(static_cast<uint32_t>(i % 6), 2);
+    if (ship == nullptr) return;
+    seed = seed * 1664525u + 1013904223u;
+    size_t towns = g_peopledTowns.size();
+    const OriginalTownRecord& from = g_townRecords[g_peopledTowns[(seed >> 8) % towns]];
+    seed = seed * 1664525u + 1013904223u;
+    ship->header.x = static_cast<uint32_t>(from.worldX + static_cast<int32_t>((seed >> 8) % 4000000) - 2000000);
+    seed = seed * 1664525u + 1013904223u;
+    ship->header.y = static_cast<uint32_t>(from.worldY + static_cast<int32_t>((seed >> 8) % 4000000) - 2000000);
     // Shown on the map, as their visual state makes them.
     ship->header.viewMask |= kViewCaribbeanMap;
-    if (i == 0) SetOriginalPrimaryShip(ship);
+    ScheduleOriginalShipTownRoute(ship, g_peopledTowns[(seed >> 4) % towns]);
   }
-  ScheduleOriginalShipWorldRoute(OriginalPrimaryShip(), 120000000, 90000000);
-  CreateOriginalMapMarkers();
 }
 
 void Frame() {
-  ResetOriginalViewQueueCount(&og_ext_g_backgroundDrawQueue);
-  ResetOriginalViewQueueCount(&og_ext_g_interactiveDrawQueue);
+  ResetOriginalDrawQueues();
   UpdateOriginalCaribbeanMapView(nullptr);
-  RenderCaribbeanMapScene(nullptr, &g_rect, &g_rect);
+  RenderAllControlRoots();
 }
 
-void BM_MapFrame200Ships(benchmark::State& state) {
-  SetUpMap();
+void MapFrame(benchmark::State& state, int ships) {
+  if (!SetUpMap(state)) return;
+  PlaceShips(ships);
   std::chrono::duration<double, std::milli> spent{0};
   for (auto _ : state) {
     auto started = std::chrono::steady_clock::now();
@@ -104,13 +170,20 @@ void BM_MapFrame200Ships(benchmark::State& state) {
   state.counters["queued"] = og_ext_g_interactiveDrawQueue.count;
   state.counters["budget_fraction"] = spent.count() / static_cast<double>(state.iterations()) / kFrameBudgetMs;
 }
-BENCHMARK(BM_MapFrame200Ships)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MapFrame, ships_50, 50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MapFrame, ships_200, 200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MapFrame, ships_800, 800)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MapFrame, ships_1600, 1600)->Unit(benchmark::kMicrosecond);
 
 void BM_BaselineMapPictureCopy(benchmark::State& state) {
-  SetUpMap();
+  if (!SetUpMap(state)) return;
   const OriginalSpriteEntry& e = g_caribbeanMapSprites->entries[kMapPictureEntry];
   auto* atlas = static_cast<ShimSurface*>(e.atlasSurface);
-  RECT whole{0, 0, 721, 481};
+  if (atlas == nullptr) {
+    state.SkipWithError("the map picture has no atlas");
+    return;
+  }
+  RECT whole{0, 0, static_cast<LONG>(e.atlasRowBytes), static_cast<LONG>(e.atlasRows)};
   for (auto _ : state) {
     g_backBufferSurface->table->BltFast(g_backBufferSurface, 8, 8, atlas, &whole, DDBLTFAST_WAIT);
     benchmark::ClobberMemory();

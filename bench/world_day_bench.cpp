@@ -13,6 +13,7 @@
 #include "fixtures/town_world_writer.h"
 #include "gfx/presentation_flags.h"
 #include "runtime/arena.h"
+#include "runtime/random.h"
 #include "shell/image_vars.h"
 #include "world/image_vars.h"
 #include "world/tuning_block.h"
@@ -74,10 +75,24 @@ void TearDownWorld() {
   g_activeSimState = kSimStopped, g_activeViewId = 0;
 }
 
+// Each day starts from the same world: the towns, the prices, no entities
+// and the same random numbers, so that a figure does not hang on how many
+// days ran before it.
+void StartSameDay(benchmark::State& state, bool everyTownUpdates) {
+  state.PauseTiming();
+  ReleaseAllOriginalEntities();
+  LoadWorld();
+  if (everyTownUpdates)
+    for (OriginalTownRecord& town : g_townRecords) town.scheduleWeekday = 3;
+  g_holdrand = 1;
+  StartDay();
+  state.ResumeTiming();
+}
+
 void BM_WorldDay(benchmark::State& state) {
   SetUpWorld();
   for (auto _ : state) {
-    StartDay();
+    StartSameDay(state, false);
     RunDay();
     benchmark::DoNotOptimize(g_townRecords[0].stock[0]);
   }
@@ -89,11 +104,7 @@ BENCHMARK(BM_WorldDay);
 void BM_WorldDayEveryTownUpdates(benchmark::State& state) {
   SetUpWorld();
   for (auto _ : state) {
-    state.PauseTiming();
-    LoadWorld();
-    for (OriginalTownRecord& town : g_townRecords) town.scheduleWeekday = 3;
-    StartDay();
-    state.ResumeTiming();
+    StartSameDay(state, true);
     RunDay();
     benchmark::DoNotOptimize(g_townRecords[0].recruitProfiles);
   }

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "entity/action_tree.h"
+#include "entity/draw_queue.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/record_zeroing.h"
@@ -203,6 +204,9 @@ void ReleaseAllOriginalEntities() {
 }
 
 void FreeOriginalEntityClassPools() {
+  // Mended: the draw queues are emptied with the records they point to, so
+  // that no later insertion or render reads a freed record.
+  ResetOriginalDrawQueues();
   if (g_entityClassSlots[1].recordSize == 0) return;
   for (uint32_t c = 1; c <= kEntityClassCount; ++c) {
     OriginalEntityClassSlot& slot = g_entityClassSlots[c];

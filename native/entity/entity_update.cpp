@@ -81,6 +81,7 @@ int AppendOriginalEntityToDrawQueue(OriginalEntityDrawQueue* queue, OriginalEnti
   int32_t x = 0, y = 0;
   if (!QueueTests(queue, entity, true, &x, &y)) return 0;
   queue->entries[queue->count++] = {entity, x, y};
+  ForgetPainterQueueIndex(queue);
   return 1;
 }
 

@@ -18,19 +18,6 @@ int Sign(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 int64_t Cross(int64_t ax, int64_t ay, int64_t bx, int64_t by) { return ax * by - ay * bx; }
 
-struct Keel {
-  OriginalPoint first, second;  // first has the smaller x
-};
-
-// From the bow to the middle of the stern corners.
-Keel KeelOf(const OriginalEntity* ship) {
-  const OriginalFootprintPoint* f = Ship(ship)->motionGeometry;
-  OriginalPoint bow = {f[0].x, f[0].y};
-  OriginalPoint stern = {static_cast<int32_t>(static_cast<uint32_t>(f[2].x) + static_cast<uint32_t>(f[3].x)) >> 1,
-                         static_cast<int32_t>(static_cast<uint32_t>(f[2].y) + static_cast<uint32_t>(f[3].y)) >> 1};
-  return bow.x <= stern.x ? Keel{bow, stern} : Keel{stern, bow};
-}
-
 int ByY(const OriginalEntity* a, const OriginalEntity* b) { return EntityY(a) < EntityY(b) ? 1 : -1; }
 
 // Smaller y first; at equal y, b first.
@@ -60,6 +47,14 @@ int CloseOrder(const OriginalEntity* a, const OriginalEntity* b) {
 }
 
 }  // namespace
+
+FootprintKeel KeelOfShip(const OriginalEntity* ship) {
+  const OriginalFootprintPoint* f = Ship(ship)->motionGeometry;
+  OriginalPoint bow = {f[0].x, f[0].y};
+  OriginalPoint stern = {static_cast<int32_t>(static_cast<uint32_t>(f[2].x) + static_cast<uint32_t>(f[3].x)) >> 1,
+                         static_cast<int32_t>(static_cast<uint32_t>(f[2].y) + static_cast<uint32_t>(f[3].y)) >> 1};
+  return bow.x <= stern.x ? FootprintKeel{bow, stern} : FootprintKeel{stern, bow};
+}
 
 bool IsExemptAgainstBuilding(const OriginalEntity* entity, const OriginalEntity* building) {
   if (entity->entityClass != kUnitClass) return false;
@@ -92,7 +87,7 @@ int SegmentsIntersect(OriginalPoint p1, OriginalPoint p2, OriginalPoint p3, Orig
 }
 
 int CompareFootprintSegments(const OriginalEntity* a, const OriginalEntity* b) {
-  Keel ka = KeelOf(a), kb = KeelOf(b);
+  FootprintKeel ka = KeelOfShip(a), kb = KeelOfShip(b);
   if (!SegmentsIntersect(ka.first, ka.second, kb.first, kb.second)) {
     if (ka.first.x < kb.first.x && ka.second.x > kb.first.x && ka.second.x < kb.second.x)
       return ka.second.y < kb.first.y ? 1 : -1;
@@ -141,4 +136,5 @@ int32_t CompareQueuedEntityRecords(const void* a, const void* b) {
 
 void SortQueuedEntitiesForDraw(OriginalEntityDrawQueue* queue) {
   OriginalQSort(queue->entries, queue->count, sizeof queue->entries[0], CompareQueuedEntityRecords);
+  ForgetPainterQueueIndex(queue);
 }

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "entity/draw_queue.h"
 #include "entity/entity.h"
 #include "entity/entity_fixture.h"
+#include "entity/painter_order.h"
 #include "fixtures/process_runner.h"
 #include "shell/main_loop.h"
 #include "runtime/log.h"
@@ -251,6 +253,26 @@ TEST_F(EntityPool, ReleaseAllOnAnEmptyWorldStillFreesThePoolsAndClearsThePending
   EXPECT_EQ(g_entityClassSlots[2].pool, nullptr);
   EXPECT_EQ(g_entityClassSlots[9].pool, nullptr);
   EXPECT_EQ(g_entityClassSlots[2].highWater, 1u);  // counts and marks stay
+}
+
+// The queues point at records the release frees: a later insertion or
+// render must not find them there.
+TEST_F(EntityPool, ReleaseAllEmptiesTheDrawQueuesWithTheRecordsTheyPointTo) {
+  OriginalEntity* effect = Make(2);
+  OriginalEntity* ship = Make(1);
+  og_ext_g_backgroundDrawQueue.entries[0] = {effect, 1, 2};
+  og_ext_g_backgroundDrawQueue.count = 1;
+  InsertOriginalEntityByOverlap(&og_ext_g_interactiveDrawQueue, ship, 3, 4);
+  ASSERT_EQ(og_ext_g_interactiveDrawQueue.count, 1u);
+  ReleaseAllOriginalEntities();
+  EXPECT_EQ(og_ext_g_backgroundDrawQueue.count, 0u);
+  EXPECT_EQ(og_ext_g_interactiveDrawQueue.count, 0u);
+  // A record allocated at the freed one's place is queued alone.
+  OriginalEntity* next = Make(1);
+  InsertOriginalEntityByOverlap(&og_ext_g_interactiveDrawQueue, next, 5, 6);
+  EXPECT_EQ(og_ext_g_interactiveDrawQueue.count, 1u);
+  EXPECT_EQ(og_ext_g_interactiveDrawQueue.entries[0].entity, next);
+  ResetOriginalDrawQueues();
 }
 
 TEST_F(EntityPool, PurgeReleasesEveryShipButThePlayers) {

@@ -1,13 +1,47 @@
 // Painter's order: where the overlap insertion puts an entry and how the
 // sort's comparator orders close pairs, on small scenes of ships, units,
-// effects and buildings; the segment test underneath.
+// effects and buildings; the segment test underneath. Every insertion is
+// checked against the plain scan of the whole queue, the reference the
+// insertion's index must agree with, here and on random layouts.
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "entity/draw_queue.h"
+#include "entity/entity_update.h"
 #include "entity/painter_order.h"
 #include "entity_fixture.h"
+#include "gfx/presentation_flags.h"
 
 namespace {
+
+// The reference: every entry decides in queue order, until one stops the scan.
+void ScanInsert(OriginalEntityDrawQueue* queue, OriginalEntity* entity, int32_t x, int32_t y) {
+  uint32_t place = 0;
+  for (uint32_t i = 0; i < queue->count; ++i) {
+    OverlapDecision d = DecideOverlapPlacement(queue->entries[i].entity, entity);
+    if (d == kOverlapStop) break;
+    if (d == kOverlapAnchor) place = i + 1;
+  }
+  std::memmove(&queue->entries[place + 1], &queue->entries[place], (queue->count - place) * sizeof queue->entries[0]);
+  queue->entries[place] = {entity, x, y};
+  ++queue->count;
+}
+
+// The keel runs from the bow to the middle of the stern corners.
+void SetKeel(OriginalShip* s, int32_t bowX, int32_t bowY, int32_t sternX, int32_t sternY) {
+  s->motionGeometry[0] = {bowX, bowY, 0};
+  s->motionGeometry[1] = {bowX, bowY, 0};
+  s->motionGeometry[2] = {sternX - 10, sternY - 10, 0};
+  s->motionGeometry[3] = {sternX + 10, sternY + 10, 0};
+  s->motionGeometry[4] = {sternX, sternY, 0};
+}
+
+std::vector<OriginalEntity*> EntitiesOf(const OriginalEntityDrawQueue& queue) {
+  std::vector<OriginalEntity*> out;
+  for (uint32_t i = 0; i < queue.count; ++i) out.push_back(queue.entries[i].entity);
+  return out;
+}
 
 class Painter : public EntityWorld {
  protected:
@@ -32,11 +66,7 @@ class Painter : public EntityWorld {
   // A ship with its keel from the bow to the middle of the stern corners.
   OriginalEntity* Ship(int32_t bowX, int32_t bowY, int32_t sternX, int32_t sternY, int32_t y) {
     auto* s = reinterpret_cast<OriginalShip*>(At(1, (bowX + sternX) / 2, y));
-    s->motionGeometry[0] = {bowX, bowY, 0};
-    s->motionGeometry[1] = {bowX, bowY, 0};
-    s->motionGeometry[2] = {sternX - 10, sternY - 10, 0};
-    s->motionGeometry[3] = {sternX + 10, sternY + 10, 0};
-    s->motionGeometry[4] = {sternX, sternY, 0};
+    SetKeel(s, bowX, bowY, sternX, sternY);
     return &s->header;
   }
   OriginalEntity* ElevatedUnit(int32_t x, int32_t y) {
@@ -44,13 +74,15 @@ class Painter : public EntityWorld {
     reinterpret_cast<OriginalUnit*>(u)->elevated = 1;
     return u;
   }
-  void Insert(OriginalEntity* e) { InsertOriginalEntityByOverlap(&queue_, e, 0, 0); }
-  std::vector<OriginalEntity*> Queued() const {
-    std::vector<OriginalEntity*> out;
-    for (uint32_t i = 0; i < queue_.count; ++i) out.push_back(queue_.entries[i].entity);
-    return out;
+  void Insert(OriginalEntity* e) {
+    reference_ = queue_;
+    ScanInsert(&reference_, e, 0, 0);
+    InsertOriginalEntityByOverlap(&queue_, e, 0, 0);
+    EXPECT_EQ(Queued(), EntitiesOf(reference_));
   }
+  std::vector<OriginalEntity*> Queued() const { return EntitiesOf(queue_); }
   OriginalEntityDrawQueue queue_;
+  OriginalEntityDrawQueue reference_;
 };
 
 using Entities = std::vector<OriginalEntity*>;
@@ -183,6 +215,140 @@ TEST_F(Painter, SortRunsTheComparatorOverTheQueue) {
   SortQueuedEntitiesForDraw(&queue_);
   EXPECT_EQ(Queued(), Entities({b, c, a}));
   EXPECT_EQ(queue_.entries[0].x, 2);  // the screen points travel with their entities
+}
+
+// Random scenes of every class crowded into a small area (ties, zones,
+// overlapping keels, paired building kinds, elevated units, coordinates
+// near the ends of the range), inserted into up to three queues, between
+// appends, sorts and resets the index must notice, and writes that bypass
+// them (the count cleared, the last entry swapped with another).
+class PainterLayouts : public EntityWorld {
+ protected:
+  void SetUp() override {
+    EntityWorld::SetUp();
+    saved_view_ = g_activeViewId;
+    g_activeViewId = kViewCaribbeanMap;  // appends are never culled there
+  }
+  void TearDown() override {
+    g_activeViewId = saved_view_;
+    EntityWorld::TearDown();
+  }
+  static void NoDraw(OriginalEntity*) {}
+  struct Scene {
+    std::mt19937 rng;
+    int32_t span, base;
+    std::vector<OriginalEntity*> made;
+  };
+  static int32_t Pick(Scene& s, int32_t low, int32_t high) {
+    return std::uniform_int_distribution<int32_t>(low, high)(s.rng);
+  }
+  static bool Chance(Scene& s, int percent) { return Pick(s, 0, 99) < percent; }
+  // A coordinate on a coarse grid, so that equal values are common.
+  static int32_t Coordinate(Scene& s) {
+    int32_t step = s.span / 40 + 1;
+    return static_cast<int32_t>(int64_t{s.base} + int64_t{Pick(s, 0, 40)} * step);
+  }
+  static void Place(OriginalEntity* e, int32_t x, int32_t y) {
+    e->x = static_cast<uint32_t>(x), e->y = static_cast<uint32_t>(y);
+  }
+  OriginalEntity* Ship(Scene& s) {
+    auto* ship = reinterpret_cast<OriginalShip*>(Make(1));
+    int32_t x = Coordinate(s), y = Coordinate(s);
+    Place(&ship->header, x, y);
+    for (OriginalEntity* other : s.made)
+      if (other->entityClass == 1 && Chance(s, 10)) {
+        std::memcpy(ship->motionGeometry, reinterpret_cast<OriginalShip*>(other)->motionGeometry,
+                    sizeof ship->motionGeometry);
+        return &ship->header;
+      }
+    int32_t reach = s.span / 8 + 1;
+    int32_t bx = x + Pick(s, -reach, reach), by = y + Pick(s, -reach, reach);
+    int32_t sx = Chance(s, 15) ? bx : x - (bx - x), sy = y - (by - y);
+    SetKeel(ship, bx, by, sx, sy);
+    return &ship->header;
+  }
+  OriginalEntity* Building(Scene& s) {
+    static const uint32_t kinds[] = {20, 48, 49, 80, 83, 86, 87, 162, 170, 177, 161, 50};
+    auto* b = reinterpret_cast<OriginalBuilding*>(Make(6));
+    Place(&b->header, Coordinate(s), Coordinate(s));
+    b->footprintX0 = Coordinate(s);
+    b->footprintX1 = Chance(s, 15) ? b->footprintX0 - Pick(s, 0, 300) : b->footprintX0 + Pick(s, 0, s.span / 4 + 1);
+    b->footprintY0 = Coordinate(s), b->footprintY1 = Coordinate(s);
+    b->insertBandLow = b->footprintY0 - Pick(s, 0, s.span / 4 + 1);
+    b->insertBandHigh = b->footprintY0 + Pick(s, 0, s.span / 4 + 1);
+    b->sortBandLow = b->insertBandLow, b->sortBandHigh = b->insertBandHigh;
+    b->kind = kinds[Pick(s, 0, 11)];
+    return &b->header;
+  }
+  OriginalEntity* Any(Scene& s) {
+    if (!s.made.empty() && Chance(s, 4)) return s.made[static_cast<size_t>(Pick(s, 0, int32_t(s.made.size()) - 1))];
+    static const uint32_t others[] = {2, 4, 4, 8, 9, 3};
+    OriginalEntity* e = nullptr;
+    int kind = Pick(s, 0, 9);
+    if (kind < 4)
+      e = Ship(s);
+    else if (kind < 6)
+      e = Building(s);
+    else {
+      e = Make(others[Pick(s, 0, 5)]);
+      Place(e, Coordinate(s), Coordinate(s));
+      if (e->entityClass == 4) reinterpret_cast<OriginalUnit*>(e)->elevated = Chance(s, 40);
+    }
+    e->drawCallback = reinterpret_cast<void*>(NoDraw);
+    e->viewMask = kViewCaribbeanMap;
+    s.made.push_back(e);
+    return e;
+  }
+
+  uint32_t saved_view_ = 0;
+  static constexpr int kQueues = 3;
+  OriginalEntityDrawQueue indexed_[kQueues];
+  OriginalEntityDrawQueue scanned_[kQueues];
+};
+
+TEST_F(PainterLayouts, TheIndexPlacesEveryEntryWhereTheScanDoes) {
+  const int32_t spans[] = {600, 4000, 40000, 4000000};
+  for (uint32_t layout = 0; layout < 1000; ++layout) {
+    Reset();
+    Scene s{std::mt19937(layout), spans[layout % 4], 0, {}};
+    // Zones reaching past the ends of the range.
+    if (layout % 50 == 7) s.base = layout % 100 < 50 ? INT32_MAX - s.span - s.span / 4 - 50 : INT32_MIN + s.span / 4 + 350;
+    int queues = 1 + static_cast<int>(layout % 3);
+    int steps = layout % 100 == 0 ? 2100 : Pick(s, 1, 150);
+    for (int q = 0; q < kQueues; ++q) indexed_[q].count = scanned_[q].count = 0;
+    for (int step = 0; step < steps; ++step) {
+      int q = Pick(s, 0, queues - 1);
+      OriginalEntityDrawQueue& a = indexed_[q];
+      OriginalEntityDrawQueue& b = scanned_[q];
+      int what = Pick(s, 0, 99);
+      if (what < 1) {
+        ResetOriginalViewQueueCount(&a);
+        b.count = 0;
+      } else if (what < 2) {
+        a.count = b.count = 0;
+      } else if (what < 4 && a.count > 1) {
+        SortQueuedEntitiesForDraw(&a);
+        SortQueuedEntitiesForDraw(&b);
+      } else if (what < 6 && a.count > 1) {
+        uint32_t i = static_cast<uint32_t>(Pick(s, 0, int32_t(a.count) - 2)), j = a.count - 1;
+        std::swap(a.entries[i], a.entries[j]);
+        std::swap(b.entries[i], b.entries[j]);
+      } else if (a.count < kDrawQueueCapacity) {
+        OriginalEntity* e = Any(s);
+        if (what < 8) {
+          ASSERT_EQ(AppendOriginalEntityToDrawQueue(&a, e), 1);
+          b.entries[b.count++] = {e, 0, 0};
+        } else {
+          InsertOriginalEntityByOverlap(&a, e, step, q);
+          ScanInsert(&b, e, step, q);
+        }
+      }
+      if (EntitiesOf(a) != EntitiesOf(b)) {
+        ADD_FAILURE() << "layout " << layout << ", step " << step << ", queue " << q;
+        return;
+      }
+    }
+  }
 }
 
 TEST(Segments, IntersectionTouchingCountsAndParallelsDoNot) {
