@@ -272,10 +272,15 @@ TEST_F(MainLoop, AMovieAskedForWhileTheSwitchPreparesStartsOnceItEnds) {
     EXPECT_EQ(g_script.inits, 1);
     EXPECT_EQ(g_presentationFlags & kPresentationSwitching, 0u);
     // The worker sees the request only after the switch: no movie starts
-    // during one.
-    for (int i = 0; i < 2000 && strcmp(g_lastMoviePath, kPreparingMovie) != 0; ++i) OsSleep(1);
-    EXPECT_STREQ(g_lastMoviePath, kPreparingMovie);
-    EXPECT_EQ(g_movieQueueHead, nullptr);
+    // during one. The queue is looked at under its lock, as the worker
+    // changes it.
+    auto started = [] {
+      AdviserMovieLock lock;
+      return strcmp(g_lastMoviePath, kPreparingMovie) == 0 && g_movieQueueHead == nullptr;
+    };
+    bool seen = false;
+    for (int i = 0; i < 2000 && !(seen = started()); ++i) OsSleep(1);
+    EXPECT_TRUE(seen) << "the movie asked for during the switch starts once it ends";
   });
 }
 
