@@ -16,7 +16,8 @@ struct Scale {
 int ViewScale(Scale* scale) {
   switch (g_activeViewId) {
     case kViewCaribbeanMap:
-      *scale = (g_presentationFlags & kPresentationMapZoomed) != 0 ? Scale{kZoomedMapScaleX, kZoomedMapScaleY}
+      // Atomic: the palette worker changes other bits of the flags.
+      *scale = (__atomic_load_n(&g_presentationFlags, __ATOMIC_RELAXED) & kPresentationMapZoomed) != 0 ? Scale{kZoomedMapScaleX, kZoomedMapScaleY}
                                                                    : Scale{kMapScaleX, kMapScaleY};
       return 1;
     case kViewSailing:

@@ -131,12 +131,14 @@ bool VoyageAndDock() {
   Rest();
   PresentDumpFrame(kArrivalDump);
   LogArrivalPanel();
-  static bool sawPort = false;
+  // The port's view may come and go between two looks: the fleet in port
+  // on the settled map is what docking leaves.
   std::thread click([] { ClickControl(g_mapOnArrivalRoot, 2); });
   bool back = WaitFor(
       [] {
-        sawPort = sawPort || g_activeViewId == kViewFrontPort;
-        return sawPort && Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot);
+        const OriginalShip* flagship = OriginalPrimaryShip();
+        return flagship != nullptr && (flagship->header.flags & kShipInPort) != 0 && !IsOpen(g_mapOnArrivalRoot) &&
+               Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot);
       },
       30);
   click.join();
