@@ -12,7 +12,6 @@
 
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_game_driver.h"
@@ -131,18 +130,7 @@ bool VoyageAndDock() {
   Rest();
   PresentDumpFrame(kArrivalDump);
   LogArrivalPanel();
-  // The port's view may come and go between two looks: the fleet in port
-  // on the settled map is what docking leaves.
-  std::thread click([] { ClickControl(g_mapOnArrivalRoot, 2); });
-  bool back = WaitFor(
-      [] {
-        const OriginalShip* flagship = OriginalPrimaryShip();
-        return flagship != nullptr && (flagship->header.flags & kShipInPort) != 0 && !IsOpen(g_mapOnArrivalRoot) &&
-               Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot);
-      },
-      30);
-  click.join();
-  return back;
+  return voyage_driver::DockInPort();
 }
 
 bool LogBookOpen() { return (Flags() & kPresentationLogBookOpen) != 0; }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,23 @@ inline bool StartVoyage() {
   Press(demo_map::Centre(demo_map::kStartVoyage.left, demo_map::kStartVoyage.right),
         demo_map::Centre(demo_map::kStartVoyage.top, demo_map::kStartVoyage.bottom));
   return WaitFor([] { return (g_worldMapFlags & kWorldMapVoyage) != 0; });
+}
+
+// The fleet in port on the settled map, the arrival panel closed: what
+// docking leaves. The port's least view may come and go between two looks.
+inline bool InPortOnTheMap() {
+  const OriginalShip* flagship = OriginalPrimaryShip();
+  return flagship != nullptr && (flagship->header.flags & kShipInPort) != 0 && !IsOpen(g_mapOnArrivalRoot) &&
+         Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot);
+}
+
+// Presses Dock In Port on the open arrival panel; true once back on the map
+// in port. The click settles on its own thread while the wait looks.
+inline bool DockInPort() {
+  std::thread click([] { ClickControl(g_mapOnArrivalRoot, 2); });
+  bool back = WaitFor(InPortOnTheMap, 30);
+  click.join();
+  return back;
 }
 
 }  // namespace voyage_driver

@@ -20,10 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../app/child_game_driver.h"
+#include "../../app/voyage_driver.h"
 #include "entity/action_tree.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
@@ -136,20 +136,9 @@ void DockInPort() {
   });
   ReferenceLog("map e2e: arrival panel \"%s\"", caption.c_str());
   SDL_Delay(4 * kSettleMs);
-  // The port's least view may come and go between two looks (its own log
-  // line shows it passed): the fleet in port on the settled map is what
-  // docking leaves.
-  auto inPort = [] {
-    OriginalShip* flagship = OriginalPrimaryShip();
-    return flagship != nullptr && (flagship->header.flags & kShipInPort) != 0 ? 1 : 0;
-  };
-  std::thread click([] { ClickControl(g_mapOnArrivalRoot, 2); });
-  bool back = WaitFor(
-      [&] { return inPort() && !IsOpen(g_mapOnArrivalRoot) && Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); },
-      30);
-  click.join();
-  if (!back) return;
-  ReferenceLog("map e2e: back on the map, in port %d", Locked(inPort));
+  // The port's least view says in its own log line that it passed.
+  if (!voyage_driver::DockInPort()) return;
+  ReferenceLog("map e2e: back on the map, in port %d", Locked(voyage_driver::InPortOnTheMap) ? 1 : 0);
 }
 
 void Drive(std::string) {
