@@ -22,13 +22,13 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d615[3];
+extern uint8_t og_fill_0051d616[2];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534d50[68996];
+extern uint8_t og_fill_00534e0c[68808];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -365,6 +365,7 @@ static_assert(sizeof(g_surrenderedUnitsRoot) == 8, "g_surrenderedUnitsRoot: its 
 static_assert(sizeof(g_leavingConfirmDestination) == 4, "g_leavingConfirmDestination: its manifest row says 4 bytes");
 static_assert(sizeof(g_leavingConfirmMessageIndex) == 4, "g_leavingConfirmMessageIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_nearbyFlaggedShipInRange) == 1, "g_nearbyFlaggedShipInRange: its manifest row says 1 bytes");
+static_assert(sizeof(g_primaryAudioStreamActive) == 1, "g_primaryAudioStreamActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_infoPopupTextOurInvite) == 8, "g_infoPopupTextOurInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_infoPopupTextTheirInvite) == 8, "g_infoPopupTextTheirInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
@@ -627,6 +628,53 @@ static_assert(sizeof(g_escortAmount) == 4, "g_escortAmount: its manifest row say
 static_assert(sizeof(g_encounterTypeMovies) == 48, "g_encounterTypeMovies: its manifest row says 48 bytes");
 static_assert(sizeof(g_nationFlagMovies) == 72, "g_nationFlagMovies: its manifest row says 72 bytes");
 static_assert(sizeof(g_fleetSizeMovies) == 24, "g_fleetSizeMovies: its manifest row says 24 bytes");
+static_assert(sizeof(g_actionContainerRoot) == 8, "g_actionContainerRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_lootBuildingRoot) == 8, "g_lootBuildingRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_lootShipRoot) == 8, "g_lootShipRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipOptionsRoot) == 8, "g_shipOptionsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_searchContainerRoot) == 8, "g_searchContainerRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_transferRoot) == 8, "g_transferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipMessageRoot) == 8, "g_shipMessageRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_friendlyShipTransferRoot) == 8, "g_friendlyShipTransferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_friendlyShipOptionsRoot) == 8, "g_friendlyShipOptionsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_galleonAttackRoot) == 8, "g_galleonAttackRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_frigateAttackRoot) == 8, "g_frigateAttackRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_fluyteAttackRoot) == 8, "g_fluyteAttackRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_brigAttackRoot) == 8, "g_brigAttackRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_pinnaceAttackRoot) == 8, "g_pinnaceAttackRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_sloopAttackRoot) == 8, "g_sloopAttackRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_rowingBoatAttackRoot) == 8, "g_rowingBoatAttackRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipMoveRoot) == 8, "g_shipMoveRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_friendlyShipOrdersRoot) == 8, "g_friendlyShipOrdersRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_rowingBoatOrdersRoot) == 8, "g_rowingBoatOrdersRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerCommandsRoot) == 8, "g_officerCommandsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_pirateCommandsRoot) == 8, "g_pirateCommandsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerGroupRoot) == 8, "g_officerGroupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingAttackRoot) == 8, "g_buildingAttackRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_landDeploymentRoot) == 8, "g_landDeploymentRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_deploy1PanelRoot) == 8, "g_deploy1PanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_deploy2PanelRoot) == 8, "g_deploy2PanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_rowingBoatDeployRoot) == 8, "g_rowingBoatDeployRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_offerTermsRoot) == 8, "g_offerTermsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_termsGoodsRoot) == 8, "g_termsGoodsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_envoyPanelRoot) == 8, "g_envoyPanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_surrenderSummaryRoot) == 8, "g_surrenderSummaryRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_leaveWithEnemiesRoot) == 8, "g_leaveWithEnemiesRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_selectOfficerPanelRoot) == 8, "g_selectOfficerPanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_declineSurrenderRoot) == 8, "g_declineSurrenderRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_pressMenRoot) == 8, "g_pressMenRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_battleLeaveConfirmRoot) == 8, "g_battleLeaveConfirmRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_treasureChestRoot) == 8, "g_treasureChestRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_prisonerRoot) == 8, "g_prisonerRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_attachCannonRoot) == 8, "g_attachCannonRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_postSeaBattleAutoRoot) == 8, "g_postSeaBattleAutoRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_postSeaBattle2Root) == 8, "g_postSeaBattle2Root: its manifest row says 8 bytes");
+static_assert(sizeof(g_postSeaBattleLeaveRoot) == 8, "g_postSeaBattleLeaveRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_shipInfoPanelRoot) == 8, "g_shipInfoPanelRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_sailorShortageRoot) == 8, "g_sailorShortageRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerShortageRoot) == 8, "g_officerShortageRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_dockShipWindowRoot) == 8, "g_dockShipWindowRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_fleetFullRoot) == 8, "g_fleetFullRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1345,7 +1393,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_leavingConfirmDestination), sizeof(g_leavingConfirmDestination), 0x0051d60c, "g_leavingConfirmDestination"},
     {reinterpret_cast<uintptr_t>(&g_leavingConfirmMessageIndex), sizeof(g_leavingConfirmMessageIndex), 0x0051d610, "g_leavingConfirmMessageIndex"},
     {reinterpret_cast<uintptr_t>(&g_nearbyFlaggedShipInRange), sizeof(g_nearbyFlaggedShipInRange), 0x0051d614, "g_nearbyFlaggedShipInRange"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d615), sizeof(og_fill_0051d615), 0x0051d615, "og_fill_0051d615"},
+    {reinterpret_cast<uintptr_t>(&g_primaryAudioStreamActive), sizeof(g_primaryAudioStreamActive), 0x0051d615, "g_primaryAudioStreamActive"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d616), sizeof(og_fill_0051d616), 0x0051d616, "og_fill_0051d616"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextOurInvite), sizeof(g_infoPopupTextOurInvite), 0x0051d618, "g_infoPopupTextOurInvite"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextTheirInvite), sizeof(g_infoPopupTextTheirInvite), 0x0051d61c, "g_infoPopupTextTheirInvite"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
@@ -1613,7 +1662,54 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_encounterTypeMovies), sizeof(g_encounterTypeMovies), 0x00534d08, "g_encounterTypeMovies"},
     {reinterpret_cast<uintptr_t>(&g_nationFlagMovies), sizeof(g_nationFlagMovies), 0x00534d20, "g_nationFlagMovies"},
     {reinterpret_cast<uintptr_t>(&g_fleetSizeMovies), sizeof(g_fleetSizeMovies), 0x00534d44, "g_fleetSizeMovies"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534d50), sizeof(og_fill_00534d50), 0x00534d50, "og_fill_00534d50"},
+    {reinterpret_cast<uintptr_t>(&g_actionContainerRoot), sizeof(g_actionContainerRoot), 0x00534d50, "g_actionContainerRoot"},
+    {reinterpret_cast<uintptr_t>(&g_lootBuildingRoot), sizeof(g_lootBuildingRoot), 0x00534d54, "g_lootBuildingRoot"},
+    {reinterpret_cast<uintptr_t>(&g_lootShipRoot), sizeof(g_lootShipRoot), 0x00534d58, "g_lootShipRoot"},
+    {reinterpret_cast<uintptr_t>(&g_shipOptionsRoot), sizeof(g_shipOptionsRoot), 0x00534d5c, "g_shipOptionsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_searchContainerRoot), sizeof(g_searchContainerRoot), 0x00534d60, "g_searchContainerRoot"},
+    {reinterpret_cast<uintptr_t>(&g_transferRoot), sizeof(g_transferRoot), 0x00534d64, "g_transferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_shipMessageRoot), sizeof(g_shipMessageRoot), 0x00534d68, "g_shipMessageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_friendlyShipTransferRoot), sizeof(g_friendlyShipTransferRoot), 0x00534d6c, "g_friendlyShipTransferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_friendlyShipOptionsRoot), sizeof(g_friendlyShipOptionsRoot), 0x00534d70, "g_friendlyShipOptionsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_galleonAttackRoot), sizeof(g_galleonAttackRoot), 0x00534d74, "g_galleonAttackRoot"},
+    {reinterpret_cast<uintptr_t>(&g_frigateAttackRoot), sizeof(g_frigateAttackRoot), 0x00534d78, "g_frigateAttackRoot"},
+    {reinterpret_cast<uintptr_t>(&g_fluyteAttackRoot), sizeof(g_fluyteAttackRoot), 0x00534d7c, "g_fluyteAttackRoot"},
+    {reinterpret_cast<uintptr_t>(&g_brigAttackRoot), sizeof(g_brigAttackRoot), 0x00534d80, "g_brigAttackRoot"},
+    {reinterpret_cast<uintptr_t>(&g_pinnaceAttackRoot), sizeof(g_pinnaceAttackRoot), 0x00534d84, "g_pinnaceAttackRoot"},
+    {reinterpret_cast<uintptr_t>(&g_sloopAttackRoot), sizeof(g_sloopAttackRoot), 0x00534d88, "g_sloopAttackRoot"},
+    {reinterpret_cast<uintptr_t>(&g_rowingBoatAttackRoot), sizeof(g_rowingBoatAttackRoot), 0x00534d8c, "g_rowingBoatAttackRoot"},
+    {reinterpret_cast<uintptr_t>(&g_shipMoveRoot), sizeof(g_shipMoveRoot), 0x00534d90, "g_shipMoveRoot"},
+    {reinterpret_cast<uintptr_t>(&g_friendlyShipOrdersRoot), sizeof(g_friendlyShipOrdersRoot), 0x00534d94, "g_friendlyShipOrdersRoot"},
+    {reinterpret_cast<uintptr_t>(&g_rowingBoatOrdersRoot), sizeof(g_rowingBoatOrdersRoot), 0x00534d98, "g_rowingBoatOrdersRoot"},
+    {reinterpret_cast<uintptr_t>(&g_officerCommandsRoot), sizeof(g_officerCommandsRoot), 0x00534d9c, "g_officerCommandsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_pirateCommandsRoot), sizeof(g_pirateCommandsRoot), 0x00534da0, "g_pirateCommandsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_officerGroupRoot), sizeof(g_officerGroupRoot), 0x00534da4, "g_officerGroupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_buildingAttackRoot), sizeof(g_buildingAttackRoot), 0x00534da8, "g_buildingAttackRoot"},
+    {reinterpret_cast<uintptr_t>(&g_landDeploymentRoot), sizeof(g_landDeploymentRoot), 0x00534dac, "g_landDeploymentRoot"},
+    {reinterpret_cast<uintptr_t>(&g_deploy1PanelRoot), sizeof(g_deploy1PanelRoot), 0x00534db0, "g_deploy1PanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_deploy2PanelRoot), sizeof(g_deploy2PanelRoot), 0x00534db4, "g_deploy2PanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_rowingBoatDeployRoot), sizeof(g_rowingBoatDeployRoot), 0x00534db8, "g_rowingBoatDeployRoot"},
+    {reinterpret_cast<uintptr_t>(&g_offerTermsRoot), sizeof(g_offerTermsRoot), 0x00534dbc, "g_offerTermsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_termsGoodsRoot), sizeof(g_termsGoodsRoot), 0x00534dc0, "g_termsGoodsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_envoyPanelRoot), sizeof(g_envoyPanelRoot), 0x00534dc4, "g_envoyPanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_surrenderSummaryRoot), sizeof(g_surrenderSummaryRoot), 0x00534dc8, "g_surrenderSummaryRoot"},
+    {reinterpret_cast<uintptr_t>(&g_leaveWithEnemiesRoot), sizeof(g_leaveWithEnemiesRoot), 0x00534dcc, "g_leaveWithEnemiesRoot"},
+    {reinterpret_cast<uintptr_t>(&g_selectOfficerPanelRoot), sizeof(g_selectOfficerPanelRoot), 0x00534dd0, "g_selectOfficerPanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_declineSurrenderRoot), sizeof(g_declineSurrenderRoot), 0x00534dd4, "g_declineSurrenderRoot"},
+    {reinterpret_cast<uintptr_t>(&g_pressMenRoot), sizeof(g_pressMenRoot), 0x00534dd8, "g_pressMenRoot"},
+    {reinterpret_cast<uintptr_t>(&g_battleLeaveConfirmRoot), sizeof(g_battleLeaveConfirmRoot), 0x00534ddc, "g_battleLeaveConfirmRoot"},
+    {reinterpret_cast<uintptr_t>(&g_treasureChestRoot), sizeof(g_treasureChestRoot), 0x00534de0, "g_treasureChestRoot"},
+    {reinterpret_cast<uintptr_t>(&g_prisonerRoot), sizeof(g_prisonerRoot), 0x00534de4, "g_prisonerRoot"},
+    {reinterpret_cast<uintptr_t>(&g_attachCannonRoot), sizeof(g_attachCannonRoot), 0x00534de8, "g_attachCannonRoot"},
+    {reinterpret_cast<uintptr_t>(&g_postSeaBattleAutoRoot), sizeof(g_postSeaBattleAutoRoot), 0x00534dec, "g_postSeaBattleAutoRoot"},
+    {reinterpret_cast<uintptr_t>(&g_postSeaBattle2Root), sizeof(g_postSeaBattle2Root), 0x00534df0, "g_postSeaBattle2Root"},
+    {reinterpret_cast<uintptr_t>(&g_postSeaBattleLeaveRoot), sizeof(g_postSeaBattleLeaveRoot), 0x00534df4, "g_postSeaBattleLeaveRoot"},
+    {reinterpret_cast<uintptr_t>(&g_shipInfoPanelRoot), sizeof(g_shipInfoPanelRoot), 0x00534df8, "g_shipInfoPanelRoot"},
+    {reinterpret_cast<uintptr_t>(&g_sailorShortageRoot), sizeof(g_sailorShortageRoot), 0x00534dfc, "g_sailorShortageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_officerShortageRoot), sizeof(g_officerShortageRoot), 0x00534e00, "g_officerShortageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), sizeof(g_dockShipWindowRoot), 0x00534e04, "g_dockShipWindowRoot"},
+    {reinterpret_cast<uintptr_t>(&g_fleetFullRoot), sizeof(g_fleetFullRoot), 0x00534e08, "g_fleetFullRoot"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534e0c), sizeof(og_fill_00534e0c), 0x00534e0c, "og_fill_00534e0c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1741,7 +1837,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 682;
+const uint32_t kOriginalGlobalCount = 730;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7539,6 +7635,53 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00534d44, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[0]), 1, 0},
     {0x00534d48, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[1]), 1, 0},
     {0x00534d4c, 4, reinterpret_cast<uintptr_t>(&g_fleetSizeMovies[2]), 1, 0},
+    {0x00534d50, 4, reinterpret_cast<uintptr_t>(&g_actionContainerRoot), 1, 0},
+    {0x00534d54, 4, reinterpret_cast<uintptr_t>(&g_lootBuildingRoot), 1, 0},
+    {0x00534d58, 4, reinterpret_cast<uintptr_t>(&g_lootShipRoot), 1, 0},
+    {0x00534d5c, 4, reinterpret_cast<uintptr_t>(&g_shipOptionsRoot), 1, 0},
+    {0x00534d60, 4, reinterpret_cast<uintptr_t>(&g_searchContainerRoot), 1, 0},
+    {0x00534d64, 4, reinterpret_cast<uintptr_t>(&g_transferRoot), 1, 0},
+    {0x00534d68, 4, reinterpret_cast<uintptr_t>(&g_shipMessageRoot), 1, 0},
+    {0x00534d6c, 4, reinterpret_cast<uintptr_t>(&g_friendlyShipTransferRoot), 1, 0},
+    {0x00534d70, 4, reinterpret_cast<uintptr_t>(&g_friendlyShipOptionsRoot), 1, 0},
+    {0x00534d74, 4, reinterpret_cast<uintptr_t>(&g_galleonAttackRoot), 1, 0},
+    {0x00534d78, 4, reinterpret_cast<uintptr_t>(&g_frigateAttackRoot), 1, 0},
+    {0x00534d7c, 4, reinterpret_cast<uintptr_t>(&g_fluyteAttackRoot), 1, 0},
+    {0x00534d80, 4, reinterpret_cast<uintptr_t>(&g_brigAttackRoot), 1, 0},
+    {0x00534d84, 4, reinterpret_cast<uintptr_t>(&g_pinnaceAttackRoot), 1, 0},
+    {0x00534d88, 4, reinterpret_cast<uintptr_t>(&g_sloopAttackRoot), 1, 0},
+    {0x00534d8c, 4, reinterpret_cast<uintptr_t>(&g_rowingBoatAttackRoot), 1, 0},
+    {0x00534d90, 4, reinterpret_cast<uintptr_t>(&g_shipMoveRoot), 1, 0},
+    {0x00534d94, 4, reinterpret_cast<uintptr_t>(&g_friendlyShipOrdersRoot), 1, 0},
+    {0x00534d98, 4, reinterpret_cast<uintptr_t>(&g_rowingBoatOrdersRoot), 1, 0},
+    {0x00534d9c, 4, reinterpret_cast<uintptr_t>(&g_officerCommandsRoot), 1, 0},
+    {0x00534da0, 4, reinterpret_cast<uintptr_t>(&g_pirateCommandsRoot), 1, 0},
+    {0x00534da4, 4, reinterpret_cast<uintptr_t>(&g_officerGroupRoot), 1, 0},
+    {0x00534da8, 4, reinterpret_cast<uintptr_t>(&g_buildingAttackRoot), 1, 0},
+    {0x00534dac, 4, reinterpret_cast<uintptr_t>(&g_landDeploymentRoot), 1, 0},
+    {0x00534db0, 4, reinterpret_cast<uintptr_t>(&g_deploy1PanelRoot), 1, 0},
+    {0x00534db4, 4, reinterpret_cast<uintptr_t>(&g_deploy2PanelRoot), 1, 0},
+    {0x00534db8, 4, reinterpret_cast<uintptr_t>(&g_rowingBoatDeployRoot), 1, 0},
+    {0x00534dbc, 4, reinterpret_cast<uintptr_t>(&g_offerTermsRoot), 1, 0},
+    {0x00534dc0, 4, reinterpret_cast<uintptr_t>(&g_termsGoodsRoot), 1, 0},
+    {0x00534dc4, 4, reinterpret_cast<uintptr_t>(&g_envoyPanelRoot), 1, 0},
+    {0x00534dc8, 4, reinterpret_cast<uintptr_t>(&g_surrenderSummaryRoot), 1, 0},
+    {0x00534dcc, 4, reinterpret_cast<uintptr_t>(&g_leaveWithEnemiesRoot), 1, 0},
+    {0x00534dd0, 4, reinterpret_cast<uintptr_t>(&g_selectOfficerPanelRoot), 1, 0},
+    {0x00534dd4, 4, reinterpret_cast<uintptr_t>(&g_declineSurrenderRoot), 1, 0},
+    {0x00534dd8, 4, reinterpret_cast<uintptr_t>(&g_pressMenRoot), 1, 0},
+    {0x00534ddc, 4, reinterpret_cast<uintptr_t>(&g_battleLeaveConfirmRoot), 1, 0},
+    {0x00534de0, 4, reinterpret_cast<uintptr_t>(&g_treasureChestRoot), 1, 0},
+    {0x00534de4, 4, reinterpret_cast<uintptr_t>(&g_prisonerRoot), 1, 0},
+    {0x00534de8, 4, reinterpret_cast<uintptr_t>(&g_attachCannonRoot), 1, 0},
+    {0x00534dec, 4, reinterpret_cast<uintptr_t>(&g_postSeaBattleAutoRoot), 1, 0},
+    {0x00534df0, 4, reinterpret_cast<uintptr_t>(&g_postSeaBattle2Root), 1, 0},
+    {0x00534df4, 4, reinterpret_cast<uintptr_t>(&g_postSeaBattleLeaveRoot), 1, 0},
+    {0x00534df8, 4, reinterpret_cast<uintptr_t>(&g_shipInfoPanelRoot), 1, 0},
+    {0x00534dfc, 4, reinterpret_cast<uintptr_t>(&g_sailorShortageRoot), 1, 0},
+    {0x00534e00, 4, reinterpret_cast<uintptr_t>(&g_officerShortageRoot), 1, 0},
+    {0x00534e04, 4, reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), 1, 0},
+    {0x00534e08, 4, reinterpret_cast<uintptr_t>(&g_fleetFullRoot), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7553,7 +7696,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5808;
+const uint32_t kOriginalLayoutMapCount = 5855;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8120,6 +8263,50 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleOriginalSailingEscortPopup), 0x00403230, 0, "HandleOriginalSailingEscortPopup"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalShipEncounterPresentation), 0x00403240, 0, "UpdateOriginalShipEncounterPresentation"},
     {reinterpret_cast<uintptr_t>(&BuildOriginalFrontPortStringTable), 0x00403250, 0, "BuildOriginalFrontPortStringTable"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalSoundTable), 0x00403260, 0, "UpdateOriginalSoundTable"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalShipAttackPanel), 0x00403270, 0, "HandleOriginalShipAttackPanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalShipMovePanel), 0x00403280, 0, "HandleOriginalShipMovePanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFriendlyShipOrders), 0x00403290, 0, "HandleOriginalFriendlyShipOrders"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalOfficerCommands), 0x004032a0, 0, "HandleOriginalOfficerCommands"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalPirateCommands), 0x004032b0, 0, "HandleOriginalPirateCommands"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalOfficerGroup), 0x004032c0, 0, "HandleOriginalOfficerGroup"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalBuildingAttack), 0x004032d0, 0, "HandleOriginalBuildingAttack"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalLandDeployment), 0x004032e0, 0, "HandleOriginalLandDeployment"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalDeploy1), 0x004032f0, 0, "HandleOriginalDeploy1"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalDeploy2), 0x00403300, 0, "HandleOriginalDeploy2"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalRowingBoatDeploy), 0x00403310, 0, "HandleOriginalRowingBoatDeploy"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalOfferTermsPanel), 0x00403320, 0, "HandleOriginalOfferTermsPanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTermsGoodsPanel), 0x00403330, 0, "HandleOriginalTermsGoodsPanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalEnvoyPanel), 0x00403340, 0, "HandleOriginalEnvoyPanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSurrenderSummaryPanel), 0x00403350, 0, "HandleOriginalSurrenderSummaryPanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalLeavingConfirm3008), 0x00403360, 0, "HandleOriginalLeavingConfirm3008"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSelectOfficer), 0x00403370, 0, "HandleOriginalSelectOfficer"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalLeavingConfirm3010), 0x00403380, 0, "HandleOriginalLeavingConfirm3010"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalPressMenPanel), 0x00403390, 0, "HandleOriginalPressMenPanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalLeavingConfirm3020), 0x004033a0, 0, "HandleOriginalLeavingConfirm3020"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTreasureChest), 0x004033b0, 0, "HandleOriginalTreasureChest"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalSurrenderedUnits), 0x004033c0, 0, "HandleOriginalSurrenderedUnits"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalPrisoner), 0x004033d0, 0, "HandleOriginalPrisoner"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalAttachCannon), 0x004033e0, 0, "HandleOriginalAttachCannon"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalPostSeaBattle1_0040b790), 0x004033f0, 0, "HandleOriginalPostSeaBattle1_0040b790"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalPostSeaBattle2Panel), 0x00403400, 0, "HandleOriginalPostSeaBattle2Panel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalPostSeaBattle1_0040d210), 0x00403410, 0, "HandleOriginalPostSeaBattle1_0040d210"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalShipInfoPanel), 0x00403420, 0, "HandleOriginalShipInfoPanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalBattleRightHandInfo), 0x00403430, 0, "HandleOriginalBattleRightHandInfo"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalLeavingConfirm2fe0), 0x00403440, 0, "HandleOriginalLeavingConfirm2fe0"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalLeavingConfirm2fe4), 0x00403450, 0, "HandleOriginalLeavingConfirm2fe4"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalDockShipPanel), 0x00403460, 0, "HandleOriginalDockShipPanel"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalLeavingConfirm3024), 0x00403470, 0, "HandleOriginalLeavingConfirm3024"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalMissionMessagePanel), 0x00403480, 0, "HandleOriginalMissionMessagePanel"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalBattleRightHandInfo), 0x00403490, 0, "BuildOriginalBattleRightHandInfo"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalBattleActionButtons), 0x004034a0, 0, "RefreshOriginalBattleActionButtons"},
+    {reinterpret_cast<uintptr_t>(&TickOriginalBattleCrewMoraleEvent), 0x004034b0, 0, "TickOriginalBattleCrewMoraleEvent"},
+    {reinterpret_cast<uintptr_t>(&ReleaseAllOriginalBattleMessages), 0x004034c0, 0, "ReleaseAllOriginalBattleMessages"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalTownSceneResources), 0x004034d0, 0, "LoadOriginalTownSceneResources"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalTownSceneResources), 0x004034e0, 0, "ReleaseOriginalTownSceneResources"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalTownSceneBuildingState), 0x004034f0, 0, "ResetOriginalTownSceneBuildingState"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalTownResourceLevels), 0x00403500, 0, "UpdateOriginalTownResourceLevels"},
+    {reinterpret_cast<uintptr_t>(&DispatchOriginalTownExitSteps), 0x00403510, 0, "DispatchOriginalTownExitSteps"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8133,7 +8320,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 561;
+const uint32_t kOriginalCodeSymbolCount = 605;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -8685,6 +8872,50 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403230, 0x00403240, "HandleOriginalSailingEscortPopup"},
     {0x00403240, 0x00403250, "UpdateOriginalShipEncounterPresentation"},
     {0x00403250, 0x00403260, "BuildOriginalFrontPortStringTable"},
+    {0x00403260, 0x00403270, "UpdateOriginalSoundTable"},
+    {0x00403270, 0x00403280, "HandleOriginalShipAttackPanel"},
+    {0x00403280, 0x00403290, "HandleOriginalShipMovePanel"},
+    {0x00403290, 0x004032a0, "HandleOriginalFriendlyShipOrders"},
+    {0x004032a0, 0x004032b0, "HandleOriginalOfficerCommands"},
+    {0x004032b0, 0x004032c0, "HandleOriginalPirateCommands"},
+    {0x004032c0, 0x004032d0, "HandleOriginalOfficerGroup"},
+    {0x004032d0, 0x004032e0, "HandleOriginalBuildingAttack"},
+    {0x004032e0, 0x004032f0, "HandleOriginalLandDeployment"},
+    {0x004032f0, 0x00403300, "HandleOriginalDeploy1"},
+    {0x00403300, 0x00403310, "HandleOriginalDeploy2"},
+    {0x00403310, 0x00403320, "HandleOriginalRowingBoatDeploy"},
+    {0x00403320, 0x00403330, "HandleOriginalOfferTermsPanel"},
+    {0x00403330, 0x00403340, "HandleOriginalTermsGoodsPanel"},
+    {0x00403340, 0x00403350, "HandleOriginalEnvoyPanel"},
+    {0x00403350, 0x00403360, "HandleOriginalSurrenderSummaryPanel"},
+    {0x00403360, 0x00403370, "HandleOriginalLeavingConfirm3008"},
+    {0x00403370, 0x00403380, "HandleOriginalSelectOfficer"},
+    {0x00403380, 0x00403390, "HandleOriginalLeavingConfirm3010"},
+    {0x00403390, 0x004033a0, "HandleOriginalPressMenPanel"},
+    {0x004033a0, 0x004033b0, "HandleOriginalLeavingConfirm3020"},
+    {0x004033b0, 0x004033c0, "HandleOriginalTreasureChest"},
+    {0x004033c0, 0x004033d0, "HandleOriginalSurrenderedUnits"},
+    {0x004033d0, 0x004033e0, "HandleOriginalPrisoner"},
+    {0x004033e0, 0x004033f0, "HandleOriginalAttachCannon"},
+    {0x004033f0, 0x00403400, "HandleOriginalPostSeaBattle1_0040b790"},
+    {0x00403400, 0x00403410, "HandleOriginalPostSeaBattle2Panel"},
+    {0x00403410, 0x00403420, "HandleOriginalPostSeaBattle1_0040d210"},
+    {0x00403420, 0x00403430, "HandleOriginalShipInfoPanel"},
+    {0x00403430, 0x00403440, "HandleOriginalBattleRightHandInfo"},
+    {0x00403440, 0x00403450, "HandleOriginalLeavingConfirm2fe0"},
+    {0x00403450, 0x00403460, "HandleOriginalLeavingConfirm2fe4"},
+    {0x00403460, 0x00403470, "HandleOriginalDockShipPanel"},
+    {0x00403470, 0x00403480, "HandleOriginalLeavingConfirm3024"},
+    {0x00403480, 0x00403490, "HandleOriginalMissionMessagePanel"},
+    {0x00403490, 0x004034a0, "BuildOriginalBattleRightHandInfo"},
+    {0x004034a0, 0x004034b0, "RefreshOriginalBattleActionButtons"},
+    {0x004034b0, 0x004034c0, "TickOriginalBattleCrewMoraleEvent"},
+    {0x004034c0, 0x004034d0, "ReleaseAllOriginalBattleMessages"},
+    {0x004034d0, 0x004034e0, "LoadOriginalTownSceneResources"},
+    {0x004034e0, 0x004034f0, "ReleaseOriginalTownSceneResources"},
+    {0x004034f0, 0x00403500, "ResetOriginalTownSceneBuildingState"},
+    {0x00403500, 0x00403510, "UpdateOriginalTownResourceLevels"},
+    {0x00403510, 0x00403520, "DispatchOriginalTownExitSteps"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8698,7 +8929,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 561;
+const uint32_t kOriginalFunctionCount = 605;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -23,6 +23,7 @@ void* RequestOriginalEntitySound(void*, int32_t, OriginalEntity*, int32_t, int32
 void* FindOriginalPlayingSoundSlot(void*, int32_t) { return nullptr; }
 
 void LoadOriginalSoundTable(void*) {}
+void UpdateOriginalSoundTable(void*) {}
 void ReleaseOriginalSoundTable(void*) {}
 void RequestOriginalAmbientStream(void*, const char*, const int32_t*, int32_t, int32_t) {}
 void StopOriginalFourAudioChannels() {}

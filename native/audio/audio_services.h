@@ -28,6 +28,9 @@ void* FindOriginalPlayingSoundSlot(void* table, int32_t entry);
 void LoadOriginalSoundTable(void* table);
 // Starts the music from a WAV path; the path and the looping flag are kept.
 void RequestOriginalPrimaryAudioStream(const char* path, int32_t looping);
+// Moves each playing voice of a sound table to its owner and ends the
+// finished ones; nothing plays while audio is off.
+void UpdateOriginalSoundTable(void* table);
 // Releases the voices of a sound table's entries; nothing while audio is off.
 void ReleaseOriginalSoundTable(void* table);
 // Starts a WAV file on an ambient channel; nothing plays while audio is off.

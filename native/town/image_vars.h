@@ -3,10 +3,12 @@
 
 #include "runtime/records.h"
 #include "town/class7.h"
+#include "town/town_buildings.h"
 #include "town/town_detail_vectors.h"
 #include "town/town_object_kinds.h"
 #include "town/town_objects.h"
 #include "town/town_preload.h"
+#include "town/town_scene_links.h"
 #include "town/unit.h"
 
 #include "runtime/image_declare.h"

@@ -10,6 +10,9 @@
 constexpr uint32_t kUnitTypeCount = 21;
 constexpr uint32_t kUnitVariantTableSize = 256;
 
+// The label of each unit type (empty for types the pointer never names).
+extern const char* const g_unitTypeNames[kUnitTypeCount];
+
 // A unit of the type and weapon variant at the point, named (cut to 63
 // characters) or not; null for a pair g_validUnitVariants does not admit or
 // when no record can be had.
