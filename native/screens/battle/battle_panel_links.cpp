@@ -1,5 +1,9 @@
 #include "screens/battle/battle_panel_links.h"
 
+#include "gfx/ui_root_window.h"
+#include "screens/battle/battle_view.h"
+#include "screens/battle/image_vars.h"
+
 // A panel without its commands: the toolkit draws it and its close box closes it.
 void HandleOriginalShipAttackPanel(OriginalControlEvent*) {}
 void HandleOriginalShipMovePanel(OriginalControlEvent*) {}
@@ -9,7 +13,6 @@ void HandleOriginalPirateCommands(OriginalControlEvent*) {}
 void HandleOriginalOfficerGroup(OriginalControlEvent*) {}
 void HandleOriginalBuildingAttack(OriginalControlEvent*) {}
 void HandleOriginalLandDeployment(OriginalControlEvent*) {}
-void HandleOriginalDeploy1(OriginalControlEvent*) {}
 void HandleOriginalDeploy2(OriginalControlEvent*) {}
 void HandleOriginalRowingBoatDeploy(OriginalControlEvent*) {}
 void HandleOriginalOfferTermsPanel(OriginalControlEvent*) {}
@@ -41,3 +44,13 @@ void BuildOriginalBattleRightHandInfo() {}
 void RefreshOriginalBattleActionButtons() {}
 void TickOriginalBattleCrewMoraleEvent() {}
 void ReleaseAllOriginalBattleMessages() {}
+
+// No landing party can be chosen yet: Cancel and OK both give the battle
+// its clock back and close the panel with no officer ticked.
+void HandleOriginalDeploy1(OriginalControlEvent* event) {
+  if (event == nullptr || event->code != kUiEventReleased || event->control == nullptr) return;
+  if (event->control->id != kDeploy1Cancel && event->control->id != kDeploy1Ok) return;
+  LeaveOriginalBattleModalState();
+  CloseOriginalControlRoot(event->root);
+  g_checkedOfficerCount = 0;
+}
