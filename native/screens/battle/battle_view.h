@@ -19,7 +19,6 @@ constexpr const char* kBattleFontTablePath = "gfx/bs/bs.fst";
 constexpr const char* kBattleMusicPath = "Audio\\Music\\warbfla.wav";
 constexpr const char* kBattleCannonAdviserMovie = "gfx/ad/cm/mcann.smk";
 constexpr uint32_t kBattleFrameRate = 20;
-constexpr uint32_t kBattleTreeCount = 52;
 constexpr int32_t kBattleMapTileScale = 1024;
 // The town scene is loaded for the nearest town within this of the camera.
 constexpr uint32_t kBattleTownRange = 245760;
@@ -40,7 +39,7 @@ constexpr uint32_t kShipAtLandingPlace = 0x20000;
 constexpr uint32_t kShipBattleRestoreCleared = 0x10000;  // cleared on the ships that stay
 constexpr uint32_t kShipBattleEntryCleared = 0x100;      // cleared on the player's ships at entry
 // A ship whose condition countdown is below this is not kept after a battle.
-constexpr int32_t kBattleKeptCondition = 135;
+constexpr uint32_t kBattleKeptCondition = 135;
 // The people tables: 111 animation rows, 103 of them with sprites of their own.
 constexpr uint32_t kBattleAnimationRows = 111;
 constexpr uint32_t kBattleSpriteRows = 103;

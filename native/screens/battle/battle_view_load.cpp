@@ -52,7 +52,7 @@ struct BattleTree {
 };
 
 // window, handler, root variable; in the order they are created
-constexpr BattleTree kTrees[kBattleTreeCount] = {
+constexpr BattleTree kTrees[52] = {
     {"BattleScreen", HandleBattleScreenEvent, &g_currentUiRoot},
     {"ActionContainer", nullptr, &g_actionContainerRoot},
     {"LootBuildingContainer", nullptr, &g_lootBuildingRoot},

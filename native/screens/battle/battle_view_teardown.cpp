@@ -77,7 +77,8 @@ void Keep(OriginalShip* ship) {
 
 void DecideFate(OriginalShip* ship) {
   bool sinking = ship->header.updateCallback == reinterpret_cast<void*>(&UpdateShipSinkingState);
-  if (sinking || ship->battleSlot < kBattleKeptCondition) {
+  // The countdown reads unsigned: a whole ship holds -1 and is kept.
+  if (sinking || static_cast<uint32_t>(ship->battleSlot) < kBattleKeptCondition) {
     // An enemy that goes down stays for the victory screen to count.
     if (VictoryPending() && ship->header.allegiance != kAllegiancePlayer)
       Keep(ship);

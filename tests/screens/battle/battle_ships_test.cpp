@@ -84,6 +84,7 @@ struct FateCase {
 
 TEST_F(BattleShips, TeardownReleasesSunkAndBrokenShipsUnlessTheVictoryScreenCountsAnEnemy) {
   const FateCase cases[] = {
+      {"whole enemy (the countdown unset)", 1, -1, false, false, false},
       {"sound enemy", 1, 135, false, false, false},
       {"broken enemy", 1, 134, false, false, true},
       {"sinking enemy", 1, 1000, true, false, true},
