@@ -119,7 +119,11 @@ void InstallView() {
   g_activeSimState = kSimBattle;
 }
 
+// Mended: bundles an earlier battle left (a view entered again without its
+// teardown) are given back before the tables load over their slots.
 void LoadPeople() {
+  UnloadOriginalAnimationDescriptorChain(g_battleAnimationDescriptors);
+  ReleaseOriginalSpriteDescriptorList(g_battleSpriteDescriptors);
   BuildOriginalBattleSpriteDescriptors();
   LoadOriginalSpriteDescriptorList(g_battleSpriteDescriptors, 1);
   LoadOriginalAnimationDescriptorList(g_battleAnimationDescriptors);
@@ -225,6 +229,7 @@ void InitializeBattleScreenView(void*) {
     if (OriginalShip* flagship = OriginalPrimaryShip()) SelectOriginalEntity(&flagship->header);
   }
   LoadFonts();
+  ReleaseSpriteBundleHandle(&g_battleSprites);
   g_battleSprites = LoadSpriteBundle(kBattleSpritesPath, 1);
   LoadTrees();
   if (!Restoring()) ResetOriginalBattleShips();

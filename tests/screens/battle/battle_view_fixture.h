@@ -13,7 +13,9 @@
 #include "battle_registered.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
+#include "fixtures/anb_writer.h"
 #include "fixtures/battle_files.h"
+#include "fixtures/sprite_bundle_writer.h"
 #include "fixtures/qxt_writer.h"
 #include "gfx/control.h"
 #include "gfx/control_destroy.h"
@@ -57,6 +59,9 @@ class BattleViewTest : public ShellTest {
     g_directDrawDevice = draw_;
     for (const char* dir : {"gfx", "gfx/bs"}) ASSERT_EQ(mkdir(dir, 0755), 0) << dir;
     Put("gfx/bs/bs.qxt", WriteQxtLayout(DemoBattleLayout()));
+    Put("gfx/bs/bs.spb", WriteSpriteBundle(OneEntryBundle()));
+    Put("gfx/bs/main.spb", WriteSpriteBundle(OneEntryBundle()));
+    Put("gfx/bs/main.anb", WriteAnimationBundle(LayOutAnimations({OneStep()}), 1));
     InitializeOriginalGameplayTuningDefaults();
     InitializeOriginalShipTypeTables();
     ResetOriginalMovieRequests(1);
@@ -89,6 +94,23 @@ class BattleViewTest : public ShellTest {
   }
 
   static void Init() { InitializeBattleScreenView(nullptr); }
+  // A bundle of one entry with one 2 x 2 RLE frame.
+  static SpbBundle OneEntryBundle() {
+    SpbEntry entry;
+    entry.name = "one";
+    entry.rle = true;
+    entry.frames.push_back(SpbFrame{});
+    entry.frames.back().width = entry.frames.back().height = 2;
+    entry.streams.push_back(EncodeRleFrame({{1, 1}, {1, 1}}));
+    SpbBundle bundle;
+    bundle.entries.push_back(entry);
+    return bundle;
+  }
+  static AnbAnimation OneStep() {
+    AnbAnimation animation;
+    animation.steps.push_back({1, 0, {{0, 0, 0, 0, 0}}});
+    return animation;
+  }
   static OriginalControlNode* Control(int32_t id) { return FindOriginalRootControl(g_currentUiRoot, id); }
   static bool Deaf(const OriginalUiRoot* root) { return (root->flags & kRootInputBlocked) != 0; }
   static std::vector<std::string> QueuedMovies() {

@@ -210,3 +210,41 @@ TEST_F(BattleView, AModalPanelLeavesTheScreenAndItsInformationDeafUntilItLeaves)
 }
 
 }  // namespace
+
+namespace {
+
+// The sprite table follows the animation table with ".spb" names, leaving
+// out the rows without sprites of their own; "gfx/bs/main.spb" fills the
+// ships' overlay sprites, which "gfx/bs/main.anb" draws from.
+TEST_F(BattleView, ThePeopleTablesFillTheirSlotsAndAViewEnteredAgainLeaksNoBundle) {
+  Init();
+  int32_t sprites = g_spriteBundleCount;
+  int32_t animations = g_animationBundleCount;
+  ASSERT_NE(g_shipOverlaySprites, nullptr);
+  ASSERT_NE(g_mainAnimationBundle, nullptr);
+  EXPECT_NE(g_battleSprites, nullptr);
+  int rows = 0;
+  while (g_battleSpriteDescriptors[rows].slot != nullptr) ++rows;
+  EXPECT_EQ(rows, 103);
+  EXPECT_STREQ(g_battleSpriteDescriptors[0].fileName, "Graphics/People/fodder/walk with cutlas.spb");
+  for (int i = 0; i < rows; ++i) {
+    const std::string name = g_battleSpriteDescriptors[i].fileName;
+    EXPECT_EQ(name.find("/Natives/"), std::string::npos) << name;
+    EXPECT_NE(name, "Graphics/People/civilians/crawl.spb");
+    EXPECT_EQ(name.compare(name.size() - 4, 4, ".spb"), 0) << name;
+    if (name == "gfx/bs/main.spb") {
+      EXPECT_EQ(g_battleSpriteDescriptors[i].slot, &g_shipOverlaySprites);
+    }
+  }
+
+  Init();
+  EXPECT_EQ(g_spriteBundleCount, sprites);
+  EXPECT_EQ(g_animationBundleCount, animations);
+  TeardownBattleScreenView(nullptr);
+  g_teardownViewCallback = nullptr;
+  EXPECT_EQ(g_shipOverlaySprites, nullptr);
+  EXPECT_EQ(g_mainAnimationBundle, nullptr);
+  EXPECT_EQ(g_battleSprites, nullptr);
+}
+
+}  // namespace
