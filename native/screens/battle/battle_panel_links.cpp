@@ -1,6 +1,8 @@
 #include "screens/battle/battle_panel_links.h"
 
 #include "gfx/ui_root_window.h"
+#include "screens/battle/battle_view.h"
+#include "screens/battle/image_vars.h"
 
 namespace {
 
@@ -20,7 +22,6 @@ void HandleOriginalPirateCommands(OriginalControlEvent* event) { CloseOnCloseBox
 void HandleOriginalOfficerGroup(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalBuildingAttack(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalLandDeployment(OriginalControlEvent* event) { CloseOnCloseBox(event); }
-void HandleOriginalDeploy1(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalDeploy2(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalRowingBoatDeploy(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalOfferTermsPanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
@@ -52,3 +53,13 @@ void BuildOriginalBattleRightHandInfo() {}
 void RefreshOriginalBattleActionButtons() {}
 void TickOriginalBattleCrewMoraleEvent() {}
 void ReleaseAllOriginalBattleMessages() {}
+
+// No landing party can be chosen yet: Cancel and OK both give the battle
+// its clock back and close the panel with no officer ticked.
+void HandleOriginalDeploy1(OriginalControlEvent* event) {
+  if (event == nullptr || event->code != kUiEventReleased || event->control == nullptr) return;
+  if (event->control->id != kDeploy1Cancel && event->control->id != kDeploy1Ok) return;
+  LeaveOriginalBattleModalState();
+  CloseOriginalControlRoot(event->root);
+  g_checkedOfficerCount = 0;
+}
