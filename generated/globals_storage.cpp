@@ -495,7 +495,7 @@ OriginalUiRoot* g_sailorShortageRoot;
 OriginalUiRoot* g_officerShortageRoot;
 OriginalUiRoot* g_dockShipWindowRoot;
 OriginalUiRoot* g_fleetFullRoot;
-uint8_t og_fill_00534e0c[68808];
+uint8_t og_fill_00534e12[68802];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

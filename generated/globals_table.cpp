@@ -28,7 +28,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534e0c[68808];
+extern uint8_t og_fill_00534e12[68802];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -675,6 +675,7 @@ static_assert(sizeof(g_sailorShortageRoot) == 8, "g_sailorShortageRoot: its mani
 static_assert(sizeof(g_officerShortageRoot) == 8, "g_officerShortageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_dockShipWindowRoot) == 8, "g_dockShipWindowRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFullRoot) == 8, "g_fleetFullRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_saveChunkTag) == 6, "g_saveChunkTag: its manifest row says 6 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1709,7 +1710,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_officerShortageRoot), sizeof(g_officerShortageRoot), 0x00534e00, "g_officerShortageRoot"},
     {reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), sizeof(g_dockShipWindowRoot), 0x00534e04, "g_dockShipWindowRoot"},
     {reinterpret_cast<uintptr_t>(&g_fleetFullRoot), sizeof(g_fleetFullRoot), 0x00534e08, "g_fleetFullRoot"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534e0c), sizeof(og_fill_00534e0c), 0x00534e0c, "og_fill_00534e0c"},
+    {reinterpret_cast<uintptr_t>(&g_saveChunkTag), sizeof(g_saveChunkTag), 0x00534e0c, "g_saveChunkTag"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534e12), sizeof(og_fill_00534e12), 0x00534e12, "og_fill_00534e12"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1837,7 +1839,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 730;
+const uint32_t kOriginalGlobalCount = 731;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -8307,6 +8309,8 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ResetOriginalTownSceneBuildingState), 0x004034f0, 0, "ResetOriginalTownSceneBuildingState"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalTownResourceLevels), 0x00403500, 0, "UpdateOriginalTownResourceLevels"},
     {reinterpret_cast<uintptr_t>(&DispatchOriginalTownExitSteps), 0x00403510, 0, "DispatchOriginalTownExitSteps"},
+    {reinterpret_cast<uintptr_t>(&WriteOriginalLetterHistory), 0x00403520, 0, "WriteOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalLetterHistory), 0x00403530, 0, "RestoreOriginalLetterHistory"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8320,7 +8324,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 605;
+const uint32_t kOriginalCodeSymbolCount = 607;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -8916,6 +8920,8 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004034f0, 0x00403500, "ResetOriginalTownSceneBuildingState"},
     {0x00403500, 0x00403510, "UpdateOriginalTownResourceLevels"},
     {0x00403510, 0x00403520, "DispatchOriginalTownExitSteps"},
+    {0x00403520, 0x00403530, "WriteOriginalLetterHistory"},
+    {0x00403530, 0x00403540, "RestoreOriginalLetterHistory"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8929,7 +8935,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 605;
+const uint32_t kOriginalFunctionCount = 607;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
