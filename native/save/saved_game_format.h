@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "entity/entity.h"  // kCampaignEntitySizes, the class record sizes
 #include "runtime/records.h"
 #include "save/image_vars.h"
 #include "save/save_blocks.h"
