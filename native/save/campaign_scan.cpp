@@ -199,6 +199,9 @@ int CampaignWorldNodeCountHolds(HANDLE handle, uint32_t count) {
 int CampaignSnapshot(int descriptor, uint32_t length, char* path, uint32_t pathSize) {
   path[0] = 0;
   if (OsLockFileShared(descriptor) != 0) return -1;
+  // Mended: a name made up first and opened later could be taken over
+  // through a link in a shared temporary directory; the copy is created
+  // with a name no one can guess and used only through its descriptor.
   int copy = OsCreateTemporaryFile("SLM", path, pathSize);
   int copied = copy >= 0 && CopyFrozen(descriptor, copy, length);
   OsUnlockFile(descriptor);

@@ -239,7 +239,8 @@ int SaveGuardCheckMinimumLoad(int descriptor, uint32_t minimum, const char* what
 int SaveGuardCheckLoad(int descriptor) {
   int64_t position = descriptor >= 0 ? GameDescriptorSeek(descriptor, 0, 1) : -1;
   int64_t length = descriptor >= 0 ? GameDescriptorLength(descriptor) : -1;
-  // The scan counts offsets in 32 bits: a longer file is refused like a short one.
+  // Mended: the scan counts offsets in 32 bits, so a file of 4 GB or more
+  // is refused like a short one rather than scanned with a cut length.
   if (position < 0 || length < kSaveFixedPrefix || length > UINT32_MAX) {
     ReferenceLog("save-guard: refusing a campaign save with an invalid descriptor or short fixed prefix");
     return 0;
