@@ -1,9 +1,11 @@
 // The load check of a slot file: a frozen copy of the file is scanned whole
 // and replaces it under the reader's descriptor; every refusal names the
 // section it reached, puts the descriptor back and leaves no copy behind.
+#include <cstdlib>
 #include <functional>
 
 #include "campaign_load_fixture.h"
+#include "save/campaign_scan.h"
 
 TEST_F(CampaignLoad, ASoundFileIsFrozenUnderTheReadersDescriptorUntilItsClose) {
   SlotFileSpec spec = SampleSlotCampaign(kNodes);
@@ -165,4 +167,71 @@ TEST_F(CampaignLoad, AShortFileOrAnUnstableNodeFileIsRefusedBeforeAnyCopy) {
   }
   unlink("data/nr/main.nf");
   ExpectRefused(file.bytes, kStable);
+}
+
+TEST_F(CampaignLoad, TheCursorNeverReadsPastTheLengthAndFindsANulAcrossPieces) {
+  // 3,000 bytes of 'a' with a NUL at 2,500: past two 1,024-byte pieces.
+  std::vector<uint8_t> bytes(3000, 'a');
+  bytes[2500] = 0;
+  Put("cursor.bin", bytes);
+  int descriptor = OriginalOpen("cursor.bin", kOpenBinary);
+  ASSERT_GE(descriptor, 0);
+  CampaignScanState state = {descriptor, 3000, 0, "header"};
+  EXPECT_EQ(CampaignTerminated(&state, 0, 3000), 1);
+  EXPECT_EQ(CampaignTerminated(&state, 0, 2500), 0) << "the NUL lies just outside";
+  EXPECT_EQ(CampaignTerminated(&state, 2600, 500), 0) << "no NUL after it, and none read past the end";
+  EXPECT_EQ(CampaignTerminated(&state, 2990, 20), 0);
+
+  struct Case {
+    const char* what;
+    uint32_t count;
+    uint32_t size;
+    int passes;
+  } rows[] = {
+      {"exactly the rest", 1000, 3, 1},
+      {"one row too many", 1001, 3, 0},
+      {"a row size of 0", 1, 0, 0},
+      {"a count whose bytes wrap 32 bits", 0x80000001u, 2, 0},
+      {"no rows", 0, 56, 1},
+  };
+  for (const Case& row : rows) {
+    SCOPED_TRACE(row.what);
+    state.offset = 0;
+    EXPECT_EQ(CampaignRows(&state, row.count, row.size), row.passes);
+    EXPECT_EQ(state.offset, row.passes ? row.count * row.size : 0u) << "a failed take leaves the offset";
+  }
+
+  uint32_t value = 0;
+  state.offset = 2996;
+  EXPECT_EQ(CampaignU32(&state, &value), 1);
+  EXPECT_EQ(CampaignU32(&state, &value), 0) << "at the end";
+  EXPECT_EQ(CampaignU32At(&state, 2997, &value), 0);
+  EXPECT_EQ(CampaignU32At(&state, 0xFFFFFFFE, &value), 0);
+  state.offset = 3001;
+  EXPECT_EQ(CampaignSkip(&state, 0), 0) << "an offset past the length takes nothing";
+  OriginalClose(descriptor);
+}
+
+TEST(CampaignScanValues, CallbackMovieAndEntityReferences) {
+  struct Case {
+    int32_t value;
+    int callback;
+    int movie;
+  } cases[] = {{-2, 0, 0}, {-1, 1, 1}, {0, 1, 1}, {7, 1, 1}, {8, 1, 0}, {111, 1, 0}, {112, 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CampaignCallbackIndex(c.value), c.callback) << c.value;
+    EXPECT_EQ(CampaignMovieReference(c.value), c.movie) << c.value;
+  }
+  // Indices sort as unsigned numbers: a negative index is the largest.
+  uint32_t sorted[] = {0xFFFFFFF0u, 3, 0x80000000u, 9};
+  qsort(sorted, 4, sizeof sorted[0], CampaignEntityIdOrder);
+  EXPECT_EQ(sorted[0], 3u);
+  EXPECT_EQ(sorted[3], 0xFFFFFFF0u);
+  const CampaignEntityIndices indices = {sorted, 4};
+  EXPECT_EQ(CampaignEntityReference(indices, -1, true), 1);
+  EXPECT_EQ(CampaignEntityReference(indices, -1, false), 0);
+  EXPECT_EQ(CampaignEntityReference(indices, 9, false), 1);
+  EXPECT_EQ(CampaignEntityReference(indices, -16, false), 1);
+  EXPECT_EQ(CampaignEntityReference(indices, 4, true), 0);
+  EXPECT_EQ(CampaignEntityReference({nullptr, 0}, 0, false), 0);
 }
