@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "campaign_load_fixture.h"
+#include "runtime/file_wrappers.h"
 #include "save/campaign_scan.h"
 
 TEST_F(CampaignLoad, ASoundFileIsFrozenUnderTheReadersDescriptorUntilItsClose) {
@@ -234,4 +235,16 @@ TEST(CampaignScanValues, CallbackMovieAndEntityReferences) {
   EXPECT_EQ(CampaignEntityReference(indices, -16, false), 1);
   EXPECT_EQ(CampaignEntityReference(indices, 4, true), 0);
   EXPECT_EQ(CampaignEntityReference({nullptr, 0}, 0, false), 0);
+}
+
+TEST_F(CampaignLoad, TheNodeCountIsReadAgainThroughTheHeldHandle) {
+  uint32_t count = 0;
+  HANDLE handle = nullptr;
+  ASSERT_EQ(CampaignWorldNodeCount(&count, &handle), 1);
+  EXPECT_EQ(count, kNodes);
+  EXPECT_EQ(CampaignWorldNodeCountHolds(handle, kNodes), 1);
+  EXPECT_EQ(CampaignWorldNodeCountHolds(handle, kNodes), 1) << "read again from the start";
+  Put("data/nr/main.nf", NodeFile(kNodes + 1));  // the same file, rewritten
+  EXPECT_EQ(CampaignWorldNodeCountHolds(handle, kNodes), 0);
+  CloseHandle(handle);
 }
