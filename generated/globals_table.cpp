@@ -22,13 +22,13 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d616[2];
+extern uint8_t og_fill_0051d617[1];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534e0c[68808];
+extern uint8_t og_fill_00535090[68164];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -366,6 +366,7 @@ static_assert(sizeof(g_leavingConfirmDestination) == 4, "g_leavingConfirmDestina
 static_assert(sizeof(g_leavingConfirmMessageIndex) == 4, "g_leavingConfirmMessageIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_nearbyFlaggedShipInRange) == 1, "g_nearbyFlaggedShipInRange: its manifest row says 1 bytes");
 static_assert(sizeof(g_primaryAudioStreamActive) == 1, "g_primaryAudioStreamActive: its manifest row says 1 bytes");
+static_assert(sizeof(g_battleCrewEventActive) == 1, "g_battleCrewEventActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_infoPopupTextOurInvite) == 8, "g_infoPopupTextOurInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_infoPopupTextTheirInvite) == 8, "g_infoPopupTextTheirInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
@@ -675,6 +676,8 @@ static_assert(sizeof(g_sailorShortageRoot) == 8, "g_sailorShortageRoot: its mani
 static_assert(sizeof(g_officerShortageRoot) == 8, "g_officerShortageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_dockShipWindowRoot) == 8, "g_dockShipWindowRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFullRoot) == 8, "g_fleetFullRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeBuilding) == 8, "g_activeBuilding: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingMarkerAnimations) == 1024, "g_buildingMarkerAnimations: its manifest row says 1024 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1394,7 +1397,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_leavingConfirmMessageIndex), sizeof(g_leavingConfirmMessageIndex), 0x0051d610, "g_leavingConfirmMessageIndex"},
     {reinterpret_cast<uintptr_t>(&g_nearbyFlaggedShipInRange), sizeof(g_nearbyFlaggedShipInRange), 0x0051d614, "g_nearbyFlaggedShipInRange"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioStreamActive), sizeof(g_primaryAudioStreamActive), 0x0051d615, "g_primaryAudioStreamActive"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d616), sizeof(og_fill_0051d616), 0x0051d616, "og_fill_0051d616"},
+    {reinterpret_cast<uintptr_t>(&g_battleCrewEventActive), sizeof(g_battleCrewEventActive), 0x0051d616, "g_battleCrewEventActive"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d617), sizeof(og_fill_0051d617), 0x0051d617, "og_fill_0051d617"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextOurInvite), sizeof(g_infoPopupTextOurInvite), 0x0051d618, "g_infoPopupTextOurInvite"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextTheirInvite), sizeof(g_infoPopupTextTheirInvite), 0x0051d61c, "g_infoPopupTextTheirInvite"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
@@ -1709,7 +1713,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_officerShortageRoot), sizeof(g_officerShortageRoot), 0x00534e00, "g_officerShortageRoot"},
     {reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), sizeof(g_dockShipWindowRoot), 0x00534e04, "g_dockShipWindowRoot"},
     {reinterpret_cast<uintptr_t>(&g_fleetFullRoot), sizeof(g_fleetFullRoot), 0x00534e08, "g_fleetFullRoot"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534e0c), sizeof(og_fill_00534e0c), 0x00534e0c, "og_fill_00534e0c"},
+    {reinterpret_cast<uintptr_t>(&g_activeBuilding), sizeof(g_activeBuilding), 0x00534e0c, "g_activeBuilding"},
+    {reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations), sizeof(g_buildingMarkerAnimations), 0x00534e10, "g_buildingMarkerAnimations"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00535090), sizeof(og_fill_00535090), 0x00535090, "og_fill_00535090"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1837,7 +1843,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 730;
+const uint32_t kOriginalGlobalCount = 733;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7682,6 +7688,103 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00534e00, 4, reinterpret_cast<uintptr_t>(&g_officerShortageRoot), 1, 0},
     {0x00534e04, 4, reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), 1, 0},
     {0x00534e08, 4, reinterpret_cast<uintptr_t>(&g_fleetFullRoot), 1, 0},
+    {0x00534e0c, 4, reinterpret_cast<uintptr_t>(&g_activeBuilding), 1, 0},
+    {0x00534e10, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 0, 1, 0},
+    {0x00534e14, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 8, 1, 0},
+    {0x00534e18, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 16, 0, 0},
+    {0x00534e24, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 32, 1, 0},
+    {0x00534e28, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 40, 1, 0},
+    {0x00534e2c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 48, 0, 0},
+    {0x00534e38, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 64, 1, 0},
+    {0x00534e3c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 72, 1, 0},
+    {0x00534e40, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 80, 0, 0},
+    {0x00534e4c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 96, 1, 0},
+    {0x00534e50, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 104, 1, 0},
+    {0x00534e54, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 112, 0, 0},
+    {0x00534e60, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 128, 1, 0},
+    {0x00534e64, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 136, 1, 0},
+    {0x00534e68, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 144, 0, 0},
+    {0x00534e74, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 160, 1, 0},
+    {0x00534e78, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 168, 1, 0},
+    {0x00534e7c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 176, 0, 0},
+    {0x00534e88, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 192, 1, 0},
+    {0x00534e8c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 200, 1, 0},
+    {0x00534e90, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 208, 0, 0},
+    {0x00534e9c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 224, 1, 0},
+    {0x00534ea0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 232, 1, 0},
+    {0x00534ea4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 240, 0, 0},
+    {0x00534eb0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 256, 1, 0},
+    {0x00534eb4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 264, 1, 0},
+    {0x00534eb8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 272, 0, 0},
+    {0x00534ec4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 288, 1, 0},
+    {0x00534ec8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 296, 1, 0},
+    {0x00534ecc, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 304, 0, 0},
+    {0x00534ed8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 320, 1, 0},
+    {0x00534edc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 328, 1, 0},
+    {0x00534ee0, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 336, 0, 0},
+    {0x00534eec, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 352, 1, 0},
+    {0x00534ef0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 360, 1, 0},
+    {0x00534ef4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 368, 0, 0},
+    {0x00534f00, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 384, 1, 0},
+    {0x00534f04, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 392, 1, 0},
+    {0x00534f08, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 400, 0, 0},
+    {0x00534f14, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 416, 1, 0},
+    {0x00534f18, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 424, 1, 0},
+    {0x00534f1c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 432, 0, 0},
+    {0x00534f28, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 448, 1, 0},
+    {0x00534f2c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 456, 1, 0},
+    {0x00534f30, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 464, 0, 0},
+    {0x00534f3c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 480, 1, 0},
+    {0x00534f40, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 488, 1, 0},
+    {0x00534f44, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 496, 0, 0},
+    {0x00534f50, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 512, 1, 0},
+    {0x00534f54, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 520, 1, 0},
+    {0x00534f58, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 528, 0, 0},
+    {0x00534f64, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 544, 1, 0},
+    {0x00534f68, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 552, 1, 0},
+    {0x00534f6c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 560, 0, 0},
+    {0x00534f78, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 576, 1, 0},
+    {0x00534f7c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 584, 1, 0},
+    {0x00534f80, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 592, 0, 0},
+    {0x00534f8c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 608, 1, 0},
+    {0x00534f90, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 616, 1, 0},
+    {0x00534f94, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 624, 0, 0},
+    {0x00534fa0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 640, 1, 0},
+    {0x00534fa4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 648, 1, 0},
+    {0x00534fa8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 656, 0, 0},
+    {0x00534fb4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 672, 1, 0},
+    {0x00534fb8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 680, 1, 0},
+    {0x00534fbc, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 688, 0, 0},
+    {0x00534fc8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 704, 1, 0},
+    {0x00534fcc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 712, 1, 0},
+    {0x00534fd0, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 720, 0, 0},
+    {0x00534fdc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 736, 1, 0},
+    {0x00534fe0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 744, 1, 0},
+    {0x00534fe4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 752, 0, 0},
+    {0x00534ff0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 768, 1, 0},
+    {0x00534ff4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 776, 1, 0},
+    {0x00534ff8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 784, 0, 0},
+    {0x00535004, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 800, 1, 0},
+    {0x00535008, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 808, 1, 0},
+    {0x0053500c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 816, 0, 0},
+    {0x00535018, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 832, 1, 0},
+    {0x0053501c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 840, 1, 0},
+    {0x00535020, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 848, 0, 0},
+    {0x0053502c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 864, 1, 0},
+    {0x00535030, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 872, 1, 0},
+    {0x00535034, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 880, 0, 0},
+    {0x00535040, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 896, 1, 0},
+    {0x00535044, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 904, 1, 0},
+    {0x00535048, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 912, 0, 0},
+    {0x00535054, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 928, 1, 0},
+    {0x00535058, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 936, 1, 0},
+    {0x0053505c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 944, 0, 0},
+    {0x00535068, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 960, 1, 0},
+    {0x0053506c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 968, 1, 0},
+    {0x00535070, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 976, 0, 0},
+    {0x0053507c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 992, 1, 0},
+    {0x00535080, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 1000, 1, 0},
+    {0x00535084, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 1008, 0, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7696,7 +7799,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5855;
+const uint32_t kOriginalLayoutMapCount = 5952;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8307,6 +8410,10 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ResetOriginalTownSceneBuildingState), 0x004034f0, 0, "ResetOriginalTownSceneBuildingState"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalTownResourceLevels), 0x00403500, 0, "UpdateOriginalTownResourceLevels"},
     {reinterpret_cast<uintptr_t>(&DispatchOriginalTownExitSteps), 0x00403510, 0, "DispatchOriginalTownExitSteps"},
+    {reinterpret_cast<uintptr_t>(&ScreenToOriginalWorldPoint), 0x00403520, 0, "ScreenToOriginalWorldPoint"},
+    {reinterpret_cast<uintptr_t>(&FindNearestOriginalClass7Entity), 0x00403530, 0, "FindNearestOriginalClass7Entity"},
+    {reinterpret_cast<uintptr_t>(&UpdateBattleScreenView), 0x00403540, 0, "UpdateBattleScreenView"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalTownScenePreload), 0x00403550, 0, "StartOriginalTownScenePreload"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8320,7 +8427,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 605;
+const uint32_t kOriginalCodeSymbolCount = 609;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -8916,6 +9023,10 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004034f0, 0x00403500, "ResetOriginalTownSceneBuildingState"},
     {0x00403500, 0x00403510, "UpdateOriginalTownResourceLevels"},
     {0x00403510, 0x00403520, "DispatchOriginalTownExitSteps"},
+    {0x00403520, 0x00403530, "ScreenToOriginalWorldPoint"},
+    {0x00403530, 0x00403540, "FindNearestOriginalClass7Entity"},
+    {0x00403540, 0x00403550, "UpdateBattleScreenView"},
+    {0x00403550, 0x00403560, "StartOriginalTownScenePreload"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8929,7 +9040,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 605;
+const uint32_t kOriginalFunctionCount = 609;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

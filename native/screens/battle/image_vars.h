@@ -4,6 +4,7 @@
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_links.h"
 #include "screens/battle/battle_panel_links.h"
+#include "screens/battle/battle_update.h"
 #include "screens/battle/battle_view_least.h"
 
 #include "runtime/image_declare.h"

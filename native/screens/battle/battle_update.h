@@ -1,0 +1,29 @@
+// The battle view's step: keys and Tab, the world while the battle clock
+// runs, the upper panel with the wind needle and what the pointer shows.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/records.h"
+
+// Controls of the BattleScreen tree the step fills.
+constexpr int32_t kBattleDateControl = 1;
+constexpr int32_t kBattleWindControl = 2;
+constexpr int32_t kBattleFameControl = 15;
+constexpr int32_t kBattleInfamyControl = 16;
+constexpr int32_t kBattleHoardControl = 17;
+constexpr int32_t kBattleNeedleControl = 40;
+constexpr int32_t kBattleOverviewControl = 50;
+constexpr int32_t kBattleViewportControl = 100;
+// The needle's frames: entry 1 of g_shipOverlaySprites, one per step of 64.
+constexpr uint16_t kBattleNeedleEntry = 1;
+constexpr uint8_t kBattleNeedleSteps = 64;
+
+// The view's update callback, once per simulation step.
+void UpdateBattleScreenView(void* unused);
+// Date, wind, fame, infamy, hoard and the wind needle.
+void UpdateOriginalBattleUpperPanel();
+// The tooltip or the ShipInfo panel for what lies under the pointer.
+void UpdateOriginalBattlePointerInfo();
+// The tooltip's text for a land unit (empty for none), at most size bytes.
+void FormatOriginalBattleUnitLabel(const OriginalUnit* unit, char* text, uint32_t size);
