@@ -8,6 +8,7 @@
 #include "battle_update_fixture.h"
 #include "entity/action_tree.h"
 #include "entity/draw_queue.h"
+#include "entity/object_panels.h"
 #include "fixtures/sprite_bundle_writer.h"
 #include "gfx/control_geometry.h"
 #include "gfx/sprite_bundle.h"
@@ -325,6 +326,38 @@ TEST_F(BattleUpdate, TheRunningClockRunsTheWorldAndLooksForANewTownEvery256thSte
   SetGameThreadServices({nullptr, nullptr});
   g_townPreloadRunning = 0;
   og_alias_g_battleTownIndex = 0xffffffff;
+}
+
+}  // namespace
+
+namespace {
+
+int NoPanelWork(OriginalEntity*, OriginalControlNode*) { return 0; }
+
+TEST_F(BattleUpdate, SteeringDropsTheChestPanelOnceTheShipTakesTheStraightCourse) {
+  LoadTrees();
+  ASSERT_NE(Tree("SearchContainer"), nullptr);
+  Follow(true);
+  g_selectedEntity = &flagship_->header;
+  struct {
+    uint32_t panelTemplate;
+    bool kept;
+  } cases[] = {{10, false}, {6, true}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(CreateOriginalObjectUi(&flagship_->header, c.panelTemplate, &flagship_->objectUi, NoPanelWork, 0), 1);
+    PruneOriginalEntityActionsAtDepth(&flagship_->header.actionRoot, 0);
+    Hold({kRight});
+    UpdateBattleScreenView(nullptr);
+    EXPECT_EQ(flagship_->objectUi != nullptr, c.kept) << c.panelTemplate;
+    ReleaseOriginalObjectUi(&flagship_->objectUi);
+  }
+  // Already sailing straight ahead: the course changes, nothing else.
+  ASSERT_EQ(CreateOriginalObjectUi(&flagship_->header, 10, &flagship_->objectUi, NoPanelWork, 0), 1);
+  flagship_->header.heading = 10;
+  UpdateBattleScreenView(nullptr);
+  EXPECT_EQ(flagship_->wantedHeading, 13);
+  EXPECT_NE(flagship_->objectUi, nullptr);
+  ReleaseOriginalObjectUi(&flagship_->objectUi);
 }
 
 }  // namespace
