@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "fixtures/battle_files.h"
@@ -49,6 +52,12 @@ std::vector<int32_t> Range(int32_t first, int32_t last, std::vector<int32_t> mor
 
 TEST_F(BattleLayout, EveryTreeFindsItsWindowAndTheIdsItsCodeNames) {
   for (const char* name : kBattleTreeWindows) EXPECT_NE(Tree(name), nullptr) << name;
+  // The reader takes the first window of a name: a second one, or one no
+  // tree names, would never be seen.
+  std::set<std::string> named(std::begin(kBattleTreeWindows), std::end(kBattleTreeWindows));
+  std::multiset<std::string> inFile;
+  for (const QxtWindow& w : DemoBattleLayout().windows) inFile.insert(w.name);
+  EXPECT_EQ(inFile, std::multiset<std::string>(named.begin(), named.end()));
   const std::vector<int32_t> transfer = Range(20, 44, {100, 98, 99});
   struct Case {
     const char* window;
@@ -56,19 +65,22 @@ TEST_F(BattleLayout, EveryTreeFindsItsWindowAndTheIdsItsCodeNames) {
   } cases[] = {
       {"BattleScreen", {1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 30, 31, 50, 75, 100, 500, 501, 502}},
       {"Deploy1", Range(2, 46, {50, 51, 52, 53, 54, 100, 101})},
-      {"GalleonAttack", {3}},
-      {"FrigateAttack", {3}},
-      {"FluyteAttack", {3}},
-      {"BrigAttack", {3}},
-      {"PinnaceAttack", {3}},
-      {"SloopAttack", {3}},
-      {"RowingBoatAttack", {3}},
+      {"GalleonAttack", Range(1, 8)},
+      {"FrigateAttack", Range(1, 8)},
+      {"FluyteAttack", Range(1, 8)},
+      {"BrigAttack", Range(1, 8)},
+      {"PinnaceAttack", Range(1, 8)},
+      {"SloopAttack", Range(1, 8)},
+      {"RowingBoatAttack", Range(1, 8)},
+      {"ShipMove", Range(1, 4)},
+      {"FriendlyShipOrders", Range(1, 15)},
+      {"RowingBoatOrders", Range(1, 15)},
       {"Officer_Commands", {10}},
       {"LeavingConfirm", {1, 2, 3, 4}},
-      {"ActionContainer", {100, 1, 2, 3, 99}},
+      {"ActionContainer", {100, 1, 2, 3, 4, 5, 99}},
       {"LootBuildingContainer", {100, 1, 2, 3, 99}},
       {"ShipOptionsContainer", {100, 1, 2, 3, 4, 98}},
-      {"SearchContainer", {100, 1}},
+      {"SearchContainer", {100, 1, 99}},
       {"TransferContainer", transfer},
       {"ShipMessageContainer", {100, 1}},
       {"FriendlyShipTransferContainer", transfer},
