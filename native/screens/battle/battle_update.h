@@ -16,8 +16,8 @@ constexpr int32_t kBattleNeedleControl = 40;
 constexpr int32_t kBattleOverviewControl = 50;
 constexpr int32_t kBattleViewportControl = 100;
 // The needle's frames: entry 1 of g_shipOverlaySprites, one per step of 64.
-constexpr uint16_t kBattleNeedleEntry = 1;
-constexpr uint8_t kBattleNeedleSteps = 64;
+constexpr uint16_t kWindNeedleEntry = 1;
+constexpr uint8_t kWindNeedleSteps = 64;
 
 // The view's update callback, once per simulation step.
 void UpdateBattleScreenView(void* unused);

@@ -26,8 +26,8 @@ void PlaceWindNeedle(const OriginalShip* flagship) {
   int32_t r = (map->right - map->left + 1) >> 1;
   OriginalControlNode* needle = FindOriginalRootControl(g_currentUiRoot, kBattleNeedleControl);
   if (needle == nullptr) return;
-  uint8_t step = QuantizeOriginalHeading(flagship->windDirection, kBattleNeedleSteps);
-  const OriginalSpriteFrame* frame = OriginalBundleSpriteFrame(g_shipOverlaySprites, kBattleNeedleEntry, step);
+  uint8_t step = QuantizeOriginalHeading(flagship->windDirection, kWindNeedleSteps);
+  const OriginalSpriteFrame* frame = OriginalBundleSpriteFrame(g_shipOverlaySprites, kWindNeedleEntry, step);
   // Mended: without the needle's art there is no picture to place.
   if (frame == nullptr) return;
   int32_t x = 0, y = 0;

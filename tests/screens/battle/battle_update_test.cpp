@@ -265,7 +265,7 @@ TEST_F(BattleUpdate, TheNeedleStandsOnTheMapsRimWhereTheWindBlowsTo) {
     EXPECT_EQ(r.top, c.rect.top) << int{c.wind};
     EXPECT_EQ(r.right, c.rect.right) << int{c.wind};
     EXPECT_EQ(r.bottom, c.rect.bottom) << int{c.wind};
-    uint32_t payload = OriginalBundleFramePayload(g_shipOverlaySprites, kBattleNeedleEntry, c.frame);
+    uint32_t payload = OriginalBundleFramePayload(g_shipOverlaySprites, kWindNeedleEntry, c.frame);
     for (uint32_t p : needle->visualPayloads) EXPECT_EQ(p, payload) << int{c.wind};
   }
 }
