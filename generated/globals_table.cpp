@@ -22,13 +22,13 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d617[1];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00535172[67938];
+extern uint8_t og_fill_00535172[2];
+extern uint8_t og_fill_005353f8[67292];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -367,6 +367,7 @@ static_assert(sizeof(g_leavingConfirmMessageIndex) == 4, "g_leavingConfirmMessag
 static_assert(sizeof(g_nearbyFlaggedShipInRange) == 1, "g_nearbyFlaggedShipInRange: its manifest row says 1 bytes");
 static_assert(sizeof(g_primaryAudioStreamActive) == 1, "g_primaryAudioStreamActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_modalDialogActive) == 1, "g_modalDialogActive: its manifest row says 1 bytes");
+static_assert(sizeof(g_battleCrewEventActive) == 1, "g_battleCrewEventActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_infoPopupTextOurInvite) == 8, "g_infoPopupTextOurInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_infoPopupTextTheirInvite) == 8, "g_infoPopupTextTheirInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
@@ -778,6 +779,8 @@ static_assert(sizeof(g_buildingIconNoPlunder) == 8, "g_buildingIconNoPlunder: it
 static_assert(sizeof(g_buildingFireBundles) == 48, "g_buildingFireBundles: its manifest row says 48 bytes");
 static_assert(sizeof(g_destructionAnimationBundle) == 8, "g_destructionAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_saveChunkTag) == 6, "g_saveChunkTag: its manifest row says 6 bytes");
+static_assert(sizeof(g_activeBuilding) == 8, "g_activeBuilding: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingMarkerAnimations) == 1024, "g_buildingMarkerAnimations: its manifest row says 1024 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1498,7 +1501,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_nearbyFlaggedShipInRange), sizeof(g_nearbyFlaggedShipInRange), 0x0051d614, "g_nearbyFlaggedShipInRange"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioStreamActive), sizeof(g_primaryAudioStreamActive), 0x0051d615, "g_primaryAudioStreamActive"},
     {reinterpret_cast<uintptr_t>(&g_modalDialogActive), sizeof(g_modalDialogActive), 0x0051d616, "g_modalDialogActive"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d617), sizeof(og_fill_0051d617), 0x0051d617, "og_fill_0051d617"},
+    {reinterpret_cast<uintptr_t>(&g_battleCrewEventActive), sizeof(g_battleCrewEventActive), 0x0051d617, "g_battleCrewEventActive"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextOurInvite), sizeof(g_infoPopupTextOurInvite), 0x0051d618, "g_infoPopupTextOurInvite"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextTheirInvite), sizeof(g_infoPopupTextTheirInvite), 0x0051d61c, "g_infoPopupTextTheirInvite"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
@@ -1916,6 +1919,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_destructionAnimationBundle), sizeof(g_destructionAnimationBundle), 0x00535168, "g_destructionAnimationBundle"},
     {reinterpret_cast<uintptr_t>(&g_saveChunkTag), sizeof(g_saveChunkTag), 0x0053516c, "g_saveChunkTag"},
     {reinterpret_cast<uintptr_t>(&og_fill_00535172), sizeof(og_fill_00535172), 0x00535172, "og_fill_00535172"},
+    {reinterpret_cast<uintptr_t>(&g_activeBuilding), sizeof(g_activeBuilding), 0x00535174, "g_activeBuilding"},
+    {reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations), sizeof(g_buildingMarkerAnimations), 0x00535178, "g_buildingMarkerAnimations"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005353f8), sizeof(og_fill_005353f8), 0x005353f8, "og_fill_005353f8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -2043,7 +2049,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 833;
+const uint32_t kOriginalGlobalCount = 836;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -8103,6 +8109,103 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00535160, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[4]), 1, 0},
     {0x00535164, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[5]), 1, 0},
     {0x00535168, 4, reinterpret_cast<uintptr_t>(&g_destructionAnimationBundle), 1, 0},
+    {0x00535174, 4, reinterpret_cast<uintptr_t>(&g_activeBuilding), 1, 0},
+    {0x00535178, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 0, 1, 0},
+    {0x0053517c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 8, 1, 0},
+    {0x00535180, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 16, 0, 0},
+    {0x0053518c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 32, 1, 0},
+    {0x00535190, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 40, 1, 0},
+    {0x00535194, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 48, 0, 0},
+    {0x005351a0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 64, 1, 0},
+    {0x005351a4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 72, 1, 0},
+    {0x005351a8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 80, 0, 0},
+    {0x005351b4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 96, 1, 0},
+    {0x005351b8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 104, 1, 0},
+    {0x005351bc, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 112, 0, 0},
+    {0x005351c8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 128, 1, 0},
+    {0x005351cc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 136, 1, 0},
+    {0x005351d0, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 144, 0, 0},
+    {0x005351dc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 160, 1, 0},
+    {0x005351e0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 168, 1, 0},
+    {0x005351e4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 176, 0, 0},
+    {0x005351f0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 192, 1, 0},
+    {0x005351f4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 200, 1, 0},
+    {0x005351f8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 208, 0, 0},
+    {0x00535204, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 224, 1, 0},
+    {0x00535208, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 232, 1, 0},
+    {0x0053520c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 240, 0, 0},
+    {0x00535218, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 256, 1, 0},
+    {0x0053521c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 264, 1, 0},
+    {0x00535220, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 272, 0, 0},
+    {0x0053522c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 288, 1, 0},
+    {0x00535230, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 296, 1, 0},
+    {0x00535234, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 304, 0, 0},
+    {0x00535240, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 320, 1, 0},
+    {0x00535244, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 328, 1, 0},
+    {0x00535248, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 336, 0, 0},
+    {0x00535254, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 352, 1, 0},
+    {0x00535258, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 360, 1, 0},
+    {0x0053525c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 368, 0, 0},
+    {0x00535268, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 384, 1, 0},
+    {0x0053526c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 392, 1, 0},
+    {0x00535270, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 400, 0, 0},
+    {0x0053527c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 416, 1, 0},
+    {0x00535280, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 424, 1, 0},
+    {0x00535284, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 432, 0, 0},
+    {0x00535290, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 448, 1, 0},
+    {0x00535294, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 456, 1, 0},
+    {0x00535298, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 464, 0, 0},
+    {0x005352a4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 480, 1, 0},
+    {0x005352a8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 488, 1, 0},
+    {0x005352ac, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 496, 0, 0},
+    {0x005352b8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 512, 1, 0},
+    {0x005352bc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 520, 1, 0},
+    {0x005352c0, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 528, 0, 0},
+    {0x005352cc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 544, 1, 0},
+    {0x005352d0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 552, 1, 0},
+    {0x005352d4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 560, 0, 0},
+    {0x005352e0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 576, 1, 0},
+    {0x005352e4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 584, 1, 0},
+    {0x005352e8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 592, 0, 0},
+    {0x005352f4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 608, 1, 0},
+    {0x005352f8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 616, 1, 0},
+    {0x005352fc, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 624, 0, 0},
+    {0x00535308, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 640, 1, 0},
+    {0x0053530c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 648, 1, 0},
+    {0x00535310, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 656, 0, 0},
+    {0x0053531c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 672, 1, 0},
+    {0x00535320, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 680, 1, 0},
+    {0x00535324, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 688, 0, 0},
+    {0x00535330, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 704, 1, 0},
+    {0x00535334, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 712, 1, 0},
+    {0x00535338, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 720, 0, 0},
+    {0x00535344, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 736, 1, 0},
+    {0x00535348, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 744, 1, 0},
+    {0x0053534c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 752, 0, 0},
+    {0x00535358, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 768, 1, 0},
+    {0x0053535c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 776, 1, 0},
+    {0x00535360, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 784, 0, 0},
+    {0x0053536c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 800, 1, 0},
+    {0x00535370, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 808, 1, 0},
+    {0x00535374, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 816, 0, 0},
+    {0x00535380, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 832, 1, 0},
+    {0x00535384, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 840, 1, 0},
+    {0x00535388, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 848, 0, 0},
+    {0x00535394, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 864, 1, 0},
+    {0x00535398, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 872, 1, 0},
+    {0x0053539c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 880, 0, 0},
+    {0x005353a8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 896, 1, 0},
+    {0x005353ac, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 904, 1, 0},
+    {0x005353b0, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 912, 0, 0},
+    {0x005353bc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 928, 1, 0},
+    {0x005353c0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 936, 1, 0},
+    {0x005353c4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 944, 0, 0},
+    {0x005353d0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 960, 1, 0},
+    {0x005353d4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 968, 1, 0},
+    {0x005353d8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 976, 0, 0},
+    {0x005353e4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 992, 1, 0},
+    {0x005353e8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 1000, 1, 0},
+    {0x005353ec, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 1008, 0, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -8117,7 +8220,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6070;
+const uint32_t kOriginalLayoutMapCount = 6167;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8735,6 +8838,10 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LeaveOriginalBattleModalState), 0x00403560, 0, "LeaveOriginalBattleModalState"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalLetterHistory), 0x00403570, 0, "WriteOriginalLetterHistory"},
     {reinterpret_cast<uintptr_t>(&RestoreOriginalLetterHistory), 0x00403580, 0, "RestoreOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ScreenToOriginalWorldPoint), 0x00403590, 0, "ScreenToOriginalWorldPoint"},
+    {reinterpret_cast<uintptr_t>(&FindNearestOriginalClass7Entity), 0x004035a0, 0, "FindNearestOriginalClass7Entity"},
+    {reinterpret_cast<uintptr_t>(&UpdateBattleScreenView), 0x004035b0, 0, "UpdateBattleScreenView"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalTownScenePreload), 0x004035c0, 0, "StartOriginalTownScenePreload"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8748,7 +8855,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 612;
+const uint32_t kOriginalCodeSymbolCount = 616;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9351,6 +9458,10 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403560, 0x00403570, "LeaveOriginalBattleModalState"},
     {0x00403570, 0x00403580, "WriteOriginalLetterHistory"},
     {0x00403580, 0x00403590, "RestoreOriginalLetterHistory"},
+    {0x00403590, 0x004035a0, "ScreenToOriginalWorldPoint"},
+    {0x004035a0, 0x004035b0, "FindNearestOriginalClass7Entity"},
+    {0x004035b0, 0x004035c0, "UpdateBattleScreenView"},
+    {0x004035c0, 0x004035d0, "StartOriginalTownScenePreload"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9364,7 +9475,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 612;
+const uint32_t kOriginalFunctionCount = 616;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
