@@ -28,10 +28,10 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534e0c[68808];
+extern uint8_t og_fill_0054520c[2248];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_00547940[95656];
+extern uint8_t og_fill_0054a140[85416];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -574,7 +574,10 @@ static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: i
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
 static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
-static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_governorGreetLines) == 3072, "g_governorGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderGreetLines) == 3072, "g_governorLeaderGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorSoldierGreetLines) == 3072, "g_governorSoldierGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorPirateGreetLines) == 3072, "g_governorPirateGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
@@ -675,9 +678,27 @@ static_assert(sizeof(g_sailorShortageRoot) == 8, "g_sailorShortageRoot: its mani
 static_assert(sizeof(g_officerShortageRoot) == 8, "g_officerShortageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_dockShipWindowRoot) == 8, "g_dockShipWindowRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFullRoot) == 8, "g_fleetFullRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorCowardReactionLines) == 3072, "g_governorCowardReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorGreedyReactionLines) == 3072, "g_governorGreedyReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLawReactionLines) == 3072, "g_governorLawReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorDisReactionLines) == 3072, "g_governorDisReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorProudReactionLines) == 3072, "g_governorProudReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorWarReactionLines) == 3072, "g_governorWarReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderCowardLines) == 3072, "g_governorLeaderCowardLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderGreedyLines) == 3072, "g_governorLeaderGreedyLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderLawLines) == 3072, "g_governorLeaderLawLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderDisLines) == 3072, "g_governorLeaderDisLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_leaderProudReactionText) == 3072, "g_leaderProudReactionText: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderWarLines) == 3072, "g_governorLeaderWarLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_soldierReactionText) == 3072, "g_soldierReactionText: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderReactionLines) == 3072, "g_governorLeaderReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorPirateReactionLines) == 3072, "g_governorPirateReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorFarewellLines) == 7168, "g_governorFarewellLines: its manifest row says 7168 bytes");
+static_assert(sizeof(g_governorReplyText) == 13312, "g_governorReplyText: its manifest row says 13312 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
+static_assert(sizeof(g_governorTitlesText) == 10240, "g_governorTitlesText: its manifest row says 10240 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -1607,7 +1628,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
-    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00525e1c, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&g_governorGreetLines), sizeof(g_governorGreetLines), 0x00525e1c, "g_governorGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderGreetLines), sizeof(g_governorLeaderGreetLines), 0x00526a1c, "g_governorLeaderGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorSoldierGreetLines), sizeof(g_governorSoldierGreetLines), 0x0052761c, "g_governorSoldierGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorPirateGreetLines), sizeof(g_governorPirateGreetLines), 0x0052821c, "g_governorPirateGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
@@ -1709,13 +1733,31 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_officerShortageRoot), sizeof(g_officerShortageRoot), 0x00534e00, "g_officerShortageRoot"},
     {reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), sizeof(g_dockShipWindowRoot), 0x00534e04, "g_dockShipWindowRoot"},
     {reinterpret_cast<uintptr_t>(&g_fleetFullRoot), sizeof(g_fleetFullRoot), 0x00534e08, "g_fleetFullRoot"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534e0c), sizeof(og_fill_00534e0c), 0x00534e0c, "og_fill_00534e0c"},
+    {reinterpret_cast<uintptr_t>(&g_governorCowardReactionLines), sizeof(g_governorCowardReactionLines), 0x00534e0c, "g_governorCowardReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorGreedyReactionLines), sizeof(g_governorGreedyReactionLines), 0x00535a0c, "g_governorGreedyReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLawReactionLines), sizeof(g_governorLawReactionLines), 0x0053660c, "g_governorLawReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorDisReactionLines), sizeof(g_governorDisReactionLines), 0x0053720c, "g_governorDisReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorProudReactionLines), sizeof(g_governorProudReactionLines), 0x00537e0c, "g_governorProudReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorWarReactionLines), sizeof(g_governorWarReactionLines), 0x00538a0c, "g_governorWarReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderCowardLines), sizeof(g_governorLeaderCowardLines), 0x0053960c, "g_governorLeaderCowardLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderGreedyLines), sizeof(g_governorLeaderGreedyLines), 0x0053a20c, "g_governorLeaderGreedyLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderLawLines), sizeof(g_governorLeaderLawLines), 0x0053ae0c, "g_governorLeaderLawLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderDisLines), sizeof(g_governorLeaderDisLines), 0x0053ba0c, "g_governorLeaderDisLines"},
+    {reinterpret_cast<uintptr_t>(&g_leaderProudReactionText), sizeof(g_leaderProudReactionText), 0x0053c60c, "g_leaderProudReactionText"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderWarLines), sizeof(g_governorLeaderWarLines), 0x0053d20c, "g_governorLeaderWarLines"},
+    {reinterpret_cast<uintptr_t>(&g_soldierReactionText), sizeof(g_soldierReactionText), 0x0053de0c, "g_soldierReactionText"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderReactionLines), sizeof(g_governorLeaderReactionLines), 0x0053ea0c, "g_governorLeaderReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorPirateReactionLines), sizeof(g_governorPirateReactionLines), 0x0053f60c, "g_governorPirateReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorFarewellLines), sizeof(g_governorFarewellLines), 0x0054020c, "g_governorFarewellLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00541e0c, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0054520c), sizeof(og_fill_0054520c), 0x0054520c, "og_fill_0054520c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547924), sizeof(og_fill_00547924), 0x00547924, "og_fill_00547924"},
     {reinterpret_cast<uintptr_t>(&g_adviserMovieCriticalSection), sizeof(g_adviserMovieCriticalSection), 0x00547928, "g_adviserMovieCriticalSection"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00547940), sizeof(og_fill_00547940), 0x00547940, "og_fill_00547940"},
+    {reinterpret_cast<uintptr_t>(&g_governorTitlesText), sizeof(g_governorTitlesText), 0x00547940, "g_governorTitlesText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0054a140), sizeof(og_fill_0054a140), 0x0054a140, "og_fill_0054a140"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -1837,7 +1879,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 730;
+const uint32_t kOriginalGlobalCount = 751;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
