@@ -28,7 +28,8 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_0054520c[2248];
+extern uint8_t og_fill_00545352[2];
+extern uint8_t og_fill_00545568[1388];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_0054a140[85416];
@@ -695,6 +696,15 @@ static_assert(sizeof(g_governorLeaderReactionLines) == 3072, "g_governorLeaderRe
 static_assert(sizeof(g_governorPirateReactionLines) == 3072, "g_governorPirateReactionLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorFarewellLines) == 7168, "g_governorFarewellLines: its manifest row says 7168 bytes");
 static_assert(sizeof(g_governorReplyText) == 13312, "g_governorReplyText: its manifest row says 13312 bytes");
+static_assert(sizeof(g_frontPortGovernorRoot) == 8, "g_frontPortGovernorRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorMoodVariantsByNation) == 100, "g_governorMoodVariantsByNation: its manifest row says 100 bytes");
+static_assert(sizeof(g_governorMoodVariantsKind8) == 60, "g_governorMoodVariantsKind8: its manifest row says 60 bytes");
+static_assert(sizeof(g_govGreetingVariantText) == 272, "g_govGreetingVariantText: its manifest row says 272 bytes");
+static_assert(sizeof(g_governorMoviePathBuffer) == 26, "g_governorMoviePathBuffer: its manifest row says 26 bytes");
+static_assert(sizeof(g_separatorText) == 8, "g_separatorText: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorMoviePendingPath) == 264, "g_governorMoviePendingPath: its manifest row says 264 bytes");
+static_assert(sizeof(g_governorAuxSoundPath) == 260, "g_governorAuxSoundPath: its manifest row says 260 bytes");
+static_assert(sizeof(g_governorAuxiliarySoundHandle) == 4, "g_governorAuxiliarySoundHandle: its manifest row says 4 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -741,7 +751,7 @@ static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTria
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
-static_assert(sizeof(g_governorDialogueState) == 16420, "g_governorDialogueState: its manifest row says 16420 bytes");
+static_assert(sizeof(og_block_g_governorDialogueState) == 16420, "og_block_g_governorDialogueState: its manifest row says 16420 bytes");
 static_assert(sizeof(g_governorMovieFrameBuffer) == 22400, "g_governorMovieFrameBuffer: its manifest row says 22400 bytes");
 static_assert(sizeof(g_governorMovieHandle) == 8, "g_governorMovieHandle: its manifest row says 8 bytes");
 static_assert(sizeof(g_uiCriticalSection) == 24, "g_uiCriticalSection: its manifest row says 24 bytes");
@@ -773,6 +783,9 @@ static_assert(sizeof(og_vector_g_mapYearRevisionRecordsTag) == 16, "og_vector_g_
 static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorDialogueState) == 1, "g_governorDialogueState: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorResponseCode) == 1, "g_governorResponseCode: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorBodyText) == 12288, "g_governorBodyText: its manifest row says 12288 bytes");
 static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
 static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
@@ -1750,7 +1763,17 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorPirateReactionLines), sizeof(g_governorPirateReactionLines), 0x0053f60c, "g_governorPirateReactionLines"},
     {reinterpret_cast<uintptr_t>(&g_governorFarewellLines), sizeof(g_governorFarewellLines), 0x0054020c, "g_governorFarewellLines"},
     {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00541e0c, "g_governorReplyText"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0054520c), sizeof(og_fill_0054520c), 0x0054520c, "og_fill_0054520c"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortGovernorRoot), sizeof(g_frontPortGovernorRoot), 0x0054520c, "g_frontPortGovernorRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoodVariantsByNation), sizeof(g_governorMoodVariantsByNation), 0x00545210, "g_governorMoodVariantsByNation"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoodVariantsKind8), sizeof(g_governorMoodVariantsKind8), 0x00545274, "g_governorMoodVariantsKind8"},
+    {reinterpret_cast<uintptr_t>(&g_govGreetingVariantText), sizeof(g_govGreetingVariantText), 0x005452b0, "g_govGreetingVariantText"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoviePathBuffer), sizeof(g_governorMoviePathBuffer), 0x00545338, "g_governorMoviePathBuffer"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00545352), sizeof(og_fill_00545352), 0x00545352, "og_fill_00545352"},
+    {reinterpret_cast<uintptr_t>(&g_separatorText), sizeof(g_separatorText), 0x00545354, "g_separatorText"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoviePendingPath), sizeof(g_governorMoviePendingPath), 0x00545358, "g_governorMoviePendingPath"},
+    {reinterpret_cast<uintptr_t>(&g_governorAuxSoundPath), sizeof(g_governorAuxSoundPath), 0x00545460, "g_governorAuxSoundPath"},
+    {reinterpret_cast<uintptr_t>(&g_governorAuxiliarySoundHandle), sizeof(g_governorAuxiliarySoundHandle), 0x00545564, "g_governorAuxiliarySoundHandle"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00545568), sizeof(og_fill_00545568), 0x00545568, "og_fill_00545568"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1822,7 +1845,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006c31cc), sizeof(og_fill_006c31cc), 0x006c31cc, "og_fill_006c31cc"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieCriticalSection), sizeof(g_governorMovieCriticalSection), 0x006c32e0, "g_governorMovieCriticalSection"},
     {reinterpret_cast<uintptr_t>(&og_fill_006c32f8), sizeof(og_fill_006c32f8), 0x006c32f8, "og_fill_006c32f8"},
-    {reinterpret_cast<uintptr_t>(&g_governorDialogueState), sizeof(g_governorDialogueState), 0x006c3300, "g_governorDialogueState"},
+    {reinterpret_cast<uintptr_t>(&og_block_g_governorDialogueState), sizeof(og_block_g_governorDialogueState), 0x006c3300, "og_block_g_governorDialogueState"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieFrameBuffer), sizeof(g_governorMovieFrameBuffer), 0x006c7324, "g_governorMovieFrameBuffer"},
     {reinterpret_cast<uintptr_t>(&og_fill_006ccaa4), sizeof(og_fill_006ccaa4), 0x006ccaa4, "og_fill_006ccaa4"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieHandle), sizeof(g_governorMovieHandle), 0x006ccbc0, "g_governorMovieHandle"},
@@ -1879,7 +1902,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 751;
+const uint32_t kOriginalGlobalCount = 761;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7724,6 +7747,42 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00534e00, 4, reinterpret_cast<uintptr_t>(&g_officerShortageRoot), 1, 0},
     {0x00534e04, 4, reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), 1, 0},
     {0x00534e08, 4, reinterpret_cast<uintptr_t>(&g_fleetFullRoot), 1, 0},
+    {0x0054520c, 4, reinterpret_cast<uintptr_t>(&g_frontPortGovernorRoot), 1, 0},
+    {0x005452b0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[0]), 1, 0},
+    {0x005452b4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[1]), 1, 0},
+    {0x005452b8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[2]), 1, 0},
+    {0x005452bc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[3]), 1, 0},
+    {0x005452c0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[4]), 1, 0},
+    {0x005452c4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[5]), 1, 0},
+    {0x005452c8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[6]), 1, 0},
+    {0x005452cc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[7]), 1, 0},
+    {0x005452d0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[8]), 1, 0},
+    {0x005452d4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[9]), 1, 0},
+    {0x005452d8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[10]), 1, 0},
+    {0x005452dc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[11]), 1, 0},
+    {0x005452e0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[12]), 1, 0},
+    {0x005452e4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[13]), 1, 0},
+    {0x005452e8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[14]), 1, 0},
+    {0x005452ec, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[15]), 1, 0},
+    {0x005452f0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[16]), 1, 0},
+    {0x005452f4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[17]), 1, 0},
+    {0x005452f8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[18]), 1, 0},
+    {0x005452fc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[19]), 1, 0},
+    {0x00545300, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[20]), 1, 0},
+    {0x00545304, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[21]), 1, 0},
+    {0x00545308, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[22]), 1, 0},
+    {0x0054530c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[23]), 1, 0},
+    {0x00545310, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[24]), 1, 0},
+    {0x00545314, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[25]), 1, 0},
+    {0x00545318, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[26]), 1, 0},
+    {0x0054531c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[27]), 1, 0},
+    {0x00545320, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[28]), 1, 0},
+    {0x00545324, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[29]), 1, 0},
+    {0x00545328, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[30]), 1, 0},
+    {0x0054532c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[31]), 1, 0},
+    {0x00545330, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[32]), 1, 0},
+    {0x00545334, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[33]), 1, 0},
+    {0x00545354, 4, reinterpret_cast<uintptr_t>(&g_separatorText), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7738,7 +7797,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5855;
+const uint32_t kOriginalLayoutMapCount = 5891;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8349,6 +8408,17 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ResetOriginalTownSceneBuildingState), 0x004034f0, 0, "ResetOriginalTownSceneBuildingState"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalTownResourceLevels), 0x00403500, 0, "UpdateOriginalTownResourceLevels"},
     {reinterpret_cast<uintptr_t>(&DispatchOriginalTownExitSteps), 0x00403510, 0, "DispatchOriginalTownExitSteps"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalAudioStream), 0x00403520, 0, "LoadOriginalAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalAudioStream), 0x00403530, 0, "ReleaseOriginalAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalAudioHandleVolume), 0x00403540, 0, "ApplyOriginalAudioHandleVolume"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalGovernorDialogueVariant), 0x00403550, 0, "SelectOriginalGovernorDialogueVariant"},
+    {reinterpret_cast<uintptr_t>(&SelectGovernorMovieSuffixForResponse), 0x00403560, 0, "SelectGovernorMovieSuffixForResponse"},
+    {reinterpret_cast<uintptr_t>(&SelectGovernorAuxiliaryTextForResponse), 0x00403570, 0, "SelectGovernorAuxiliaryTextForResponse"},
+    {reinterpret_cast<uintptr_t>(&CopyOriginalGovernorAuxiliaryText), 0x00403580, 0, "CopyOriginalGovernorAuxiliaryText"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalGovernorDialogueText), 0x00403590, 0, "SetOriginalGovernorDialogueText"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorMovie), 0x004035a0, 0, "RequestOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorAuxiliarySound), 0x004035b0, 0, "RequestOriginalGovernorAuxiliarySound"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalGovernorMovie), 0x004035c0, 0, "DrawOriginalGovernorMovie"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8362,7 +8432,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 605;
+const uint32_t kOriginalCodeSymbolCount = 616;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -8958,6 +9028,17 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004034f0, 0x00403500, "ResetOriginalTownSceneBuildingState"},
     {0x00403500, 0x00403510, "UpdateOriginalTownResourceLevels"},
     {0x00403510, 0x00403520, "DispatchOriginalTownExitSteps"},
+    {0x00403520, 0x00403530, "LoadOriginalAudioStream"},
+    {0x00403530, 0x00403540, "ReleaseOriginalAudioStream"},
+    {0x00403540, 0x00403550, "ApplyOriginalAudioHandleVolume"},
+    {0x00403550, 0x00403560, "SelectOriginalGovernorDialogueVariant"},
+    {0x00403560, 0x00403570, "SelectGovernorMovieSuffixForResponse"},
+    {0x00403570, 0x00403580, "SelectGovernorAuxiliaryTextForResponse"},
+    {0x00403580, 0x00403590, "CopyOriginalGovernorAuxiliaryText"},
+    {0x00403590, 0x004035a0, "SetOriginalGovernorDialogueText"},
+    {0x004035a0, 0x004035b0, "RequestOriginalGovernorMovie"},
+    {0x004035b0, 0x004035c0, "RequestOriginalGovernorAuxiliarySound"},
+    {0x004035c0, 0x004035d0, "DrawOriginalGovernorMovie"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8971,7 +9052,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 605;
+const uint32_t kOriginalFunctionCount = 616;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
