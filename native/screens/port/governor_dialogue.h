@@ -27,6 +27,8 @@ constexpr uint32_t kGovernorDialogueFont = 2;
 const OriginalGovernorYearRecord* CurrentOriginalGovernorRecord();
 
 int SelectOriginalGovernorDialogueVariant();
+// The same choice for any governor.
+int SelectGovernorDialogueVariantOf(const OriginalGovernorYearRecord& record);
 const char* SelectGovernorMovieSuffixForResponse(int8_t mood);
 // The speech WAV of an answer, or null when it plays without speech.
 const char* SelectGovernorAuxiliaryTextForResponse(const OriginalGovernorYearRecord* record, int32_t score,
