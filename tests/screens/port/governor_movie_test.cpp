@@ -98,11 +98,13 @@ TEST_F(GovernorMovie, ARequestWhileOnePlaysWaitsForItsLastFrame) {
   EXPECT_TRUE(FrameIs(30));
 }
 
-// A missing file, a damaged one and one larger than the picture.
+// A missing file, a damaged one, one without frames and one larger than
+// the picture.
 TEST_F(GovernorMovie, BadMoviesLeaveThePictureOrAreCutToIt) {
   memset(g_governorMovieFrameBuffer, 7, sizeof g_governorMovieFrameBuffer);
   Put("video/junk.smk", std::vector<uint8_t>(300, 0xAB));
-  for (const char* path : {"video/none.smk", "video/junk.smk"}) {
+  Movie("video/empty.smk", {});
+  for (const char* path : {"video/none.smk", "video/junk.smk", "video/empty.smk"}) {
     RequestOriginalGovernorMovie(path);
     EXPECT_EQ(UpdateOriginalGovernorMovie(), 1) << path;
     EXPECT_EQ(Playing(), nullptr) << path;
