@@ -75,7 +75,8 @@ void LoadFile(const GovernorTextFile& f) {
   char separator = 0;
   OriginalFscanf(file, "%c", &separator);
   for (int32_t i = 0; i < count; ++i) {
-    char* slot = static_cast<uint32_t>(i) < f.slots ? f.table + size_t{static_cast<uint32_t>(i)} * f.slotBytes : nullptr;
+    char* slot =
+        static_cast<uint32_t>(i) < f.slots ? f.table + size_t{static_cast<uint32_t>(i)} * f.slotBytes : nullptr;
     if (!ReadEntry(file, slot, f.slotBytes - 1)) break;
   }
   OriginalFclose(file);

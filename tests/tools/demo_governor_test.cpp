@@ -17,7 +17,7 @@
 namespace {
 
 bool Exists(const std::string& path) {
-  struct stat s{};
+  struct stat s {};
   return stat(path.c_str(), &s) == 0 && s.st_size > 0;
 }
 
@@ -49,7 +49,8 @@ TEST(DemoGovernor, TheTextsLoadAndEveryGovernorHasItsMoviesAndSpeech) {
   LoadOriginalGovernorText();
   for (const GovernorTextFile& f : kGovernorTextFiles)
     for (uint32_t i = 0; i < f.slots; ++i) EXPECT_STRNE(f.table + size_t{i} * f.slotBytes, "") << f.path << " " << i;
-  const char* suffixes[] = {"neut.smk", "ang.smk", "cont.smk", "host.smk", "fre.smk", "host2.smk", "jov.smk", "fre2.smk"};
+  const char* suffixes[] = {"neut.smk", "ang.smk",   "cont.smk", "host.smk",
+                            "fre.smk",  "host2.smk", "jov.smk",  "fre2.smk"};
   for (const OriginalGovernorYearRecord& g : DemoGovernorRecords()) {
     std::string v = std::to_string(SelectGovernorDialogueVariantOf(g));
     for (const char* suffix : suffixes) {

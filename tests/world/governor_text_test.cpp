@@ -38,7 +38,8 @@ TEST_F(GovernorText, LinesFillTheSlotsByTheCountAndTheFile) {
   };
   const Row rows[] = {
       {"count 0", WriteGovernorTextFile(0, {"a", "b"}), {"", "", "", "", "", ""}},
-      {"8 in six slots", WriteGovernorTextFile(8, {"1", "2", "3", "4", "5", "6", "7", "8"}),
+      {"8 in six slots",
+       WriteGovernorTextFile(8, {"1", "2", "3", "4", "5", "6", "7", "8"}),
        {"1", "2", "3", "4", "5", "6"}},
       {"blank line", WriteGovernorTextFile(3, {"first", "", "third"}), {"first", "", "third", "", "", ""}},
       {"CR LF", WriteGovernorTextFile(3, {"a b", "c", "d."}, "\r\n"), {"a b", "c", "d.", "", "", ""}},

@@ -81,8 +81,9 @@ int32_t WrappedHeight(OriginalControlNode* node, const char* text) {
   RECT box{};
   if (context == nullptr || context->fontTable == nullptr || !ResolveOriginalControlRectangle(node, &box)) return 0;
   const OriginalFontStyle& style = context->fontTable->styles[kGovernorDialogueFont];
-  return MeasureOriginalWrappedTextHeight(box.right - box.left + 1, static_cast<const OriginalSpriteEntry*>(style.entry),
-                                          0, text, 0, static_cast<const uint8_t*>(style.rowSpacing));
+  return MeasureOriginalWrappedTextHeight(box.right - box.left + 1,
+                                          static_cast<const OriginalSpriteEntry*>(style.entry), 0, text, 0,
+                                          static_cast<const uint8_t*>(style.rowSpacing));
 }
 
 // Appends a line feed while it fits with its NUL.

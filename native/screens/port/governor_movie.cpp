@@ -102,8 +102,8 @@ int RequestOriginalGovernorAuxiliarySound(const char* path) {
     ReleaseOriginalAudioStream(g_audioEngineOwner, g_governorAuxiliarySoundHandle);
     g_governorAuxiliarySoundHandle = -1;
   }
-  if (LoadOriginalAudioStream(g_audioEngineOwner, path, &g_governorAuxiliarySoundHandle,
-                              kAudioStreamFrequencyAndVolume, &g_handleAudioParameters, nullptr) == 0)
+  if (LoadOriginalAudioStream(g_audioEngineOwner, path, &g_governorAuxiliarySoundHandle, kAudioStreamFrequencyAndVolume,
+                              &g_handleAudioParameters, nullptr) == 0)
     return 0;
   ApplyOriginalAudioHandleVolume(g_speechVolume, g_governorAuxiliarySoundHandle);
   return 1;
@@ -121,7 +121,8 @@ void DrawOriginalGovernorMovie(OriginalControlNode*, const RECT*, const RECT* re
   auto* pixels = static_cast<uint8_t*>(d.lpSurface);
   const int64_t x = rectangle->left, y = rectangle->top;
   const int64_t first = std::max<int64_t>(0, -x), last = std::min<int64_t>(kGovernorMovieWidth, int64_t{d.dwWidth} - x);
-  const int64_t top = std::max<int64_t>(0, -y), bottom = std::min<int64_t>(kGovernorMovieHeight, int64_t{d.dwHeight} - y);
+  const int64_t top = std::max<int64_t>(0, -y),
+                bottom = std::min<int64_t>(kGovernorMovieHeight, int64_t{d.dwHeight} - y);
   if (pixels != nullptr)
     for (int64_t r = top; r < bottom && first < last; ++r)
       memcpy(pixels + (y + r) * d.lPitch + x + first, g_governorMovieFrameBuffer + r * kGovernorMovieWidth + first,

@@ -1,8 +1,8 @@
 // The choice of a governor's movie variant, movie suffix and speech; the
 // demo data writer applies the same choice to its governors.
-#include <cstdio>
 #include <cstring>
 
+#include "runtime/format.h"
 #include "screens/port/governor_dialogue.h"
 #include "screens/port/image_vars.h"
 
@@ -34,7 +34,7 @@ const char* const kPirateSpeech[kGovernorMoods] = {
     "Audio\\Speech\\Pirate\\pir2.wav", "Audio\\Speech\\Pirate\\pir2.wav", "Audio\\Speech\\Pirate\\pir3.wav",
     "Audio\\Speech\\Pirate\\pir4.wav", "Audio\\Speech\\Pirate\\pir5.wav", "Audio\\Speech\\Pirate\\pir6.wav"};
 const char* const kPirateHighSpeech[kGovernorMoods] = {
-    "Audio\\Speech\\Pirate\\pir3.wav",  "Audio\\Speech\\Pirate\\pir4.wav",  "Audio\\Speech\\Pirate\\pir5.wav",
+    "Audio\\Speech\\Pirate\\pir3.wav", "Audio\\Speech\\Pirate\\pir4.wav",  "Audio\\Speech\\Pirate\\pir5.wav",
     "Audio\\Speech\\Pirate\\pir6.wav", "Audio\\Speech\\Pirate\\pir51.wav", "Audio\\Speech\\Pirate\\pir61.wav"};
 const char* const kMovieSuffixes[kGovernorMoods + 1] = {"neut.smk", "ang.smk",   "cont.smk", "host.smk",
                                                         "fre.smk",  "host2.smk", "jov.smk"};
@@ -51,13 +51,15 @@ struct SpeechTables {
     for (uint32_t m = 0; m < kGovernorMoods; ++m) {
       for (uint32_t n = 0; n < kGovernorNationRows; ++n) {
         for (uint32_t k = 0; k < kGovernorTemperaments; ++k)
-          snprintf(governor[n * kGovernorTemperaments + k][m], kSpeechPathBytes, "Audio\\Speech\\%sGOVERNOR\\%cgov%s%u.wav",
-                   kNationWords[n], kNationLetters[n], kStems[k], m + 1);
-        snprintf(soldier[n][m], kSpeechPathBytes, "Audio\\Speech\\%sSOLDIER\\%csol%u.wav", kNationWords[n],
-                 kNationLetters[n], m + 1);
+          OriginalSnprintf(governor[n * kGovernorTemperaments + k][m], kSpeechPathBytes,
+                           "Audio\\Speech\\%sGOVERNOR\\%cgov%s%d.wav", kNationWords[n], kNationLetters[n], kStems[k],
+                           static_cast<int>(m + 1));
+        OriginalSnprintf(soldier[n][m], kSpeechPathBytes, "Audio\\Speech\\%sSOLDIER\\%csol%d.wav", kNationWords[n],
+                         kNationLetters[n], static_cast<int>(m + 1));
       }
       for (uint32_t k = 0; k < kGovernorTemperaments; ++k)
-        snprintf(leader[k][m], kSpeechPathBytes, "Audio\\Speech\\Leaders\\lr%s%u.wav", kStems[k], m + 1);
+        OriginalSnprintf(leader[k][m], kSpeechPathBytes, "Audio\\Speech\\Leaders\\lr%s%d.wav", kStems[k],
+                         static_cast<int>(m + 1));
     }
   }
 };
@@ -82,9 +84,11 @@ uint32_t VariantIndex(const OriginalGovernorYearRecord& r) {
 }
 
 const int8_t* VariantRow(const OriginalGovernorYearRecord& r) {
-  if (r.topicKind == kGovernorKindSoldier) return g_governorMoodVariantsKind8 + kGovernorSoldierRow * kGovernorVariantsPerRow;
+  if (r.topicKind == kGovernorKindSoldier)
+    return g_governorMoodVariantsKind8 + kGovernorSoldierRow * kGovernorVariantsPerRow;
   if (IsLeader(r)) return g_governorMoodVariantsKind8 + kGovernorLeaderRow * kGovernorVariantsPerRow;
-  if (r.topicKind == kGovernorKindPirate) return g_governorMoodVariantsKind8 + kGovernorPirateRow * kGovernorVariantsPerRow;
+  if (r.topicKind == kGovernorKindPirate)
+    return g_governorMoodVariantsKind8 + kGovernorPirateRow * kGovernorVariantsPerRow;
   // Mended: the nation rows end at 4; other nations take the first row.
   int8_t nation = static_cast<int8_t>(r.nation);
   uint32_t row = nation >= 0 && nation < static_cast<int8_t>(kGovernorNationRows) ? static_cast<uint32_t>(nation) : 0;
@@ -119,4 +123,3 @@ const char* SelectGovernorAuxiliaryTextForResponse(const OriginalGovernorYearRec
   }
   return kind < kGovernorTemperaments ? Speech().leader[kind][m] : nullptr;
 }
-

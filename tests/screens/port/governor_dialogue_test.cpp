@@ -12,8 +12,8 @@
 #include "gfx/control_geometry.h"
 #include "gfx/font_table.h"
 #include "gfx/text.h"
-#include "gfx/ui_root_window.h"
 #include "gfx/ui_fixture.h"
+#include "gfx/ui_root_window.h"
 #include "runtime/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "world/image_vars.h"
@@ -24,9 +24,7 @@ namespace {
 constexpr uint16_t kTown = 3;
 constexpr int16_t kYear = 1650;
 
-OriginalGovernorYearRecord& Current() {
-  return g_governorRecords[OriginalTownYearSlot(kTown, kYear)];
-}
+OriginalGovernorYearRecord& Current() { return g_governorRecords[OriginalTownYearSlot(kTown, kYear)]; }
 
 void SetGovernor(const std::string& name, uint8_t nation, uint8_t kind, uint8_t leader, uint8_t traits = 0) {
   OriginalGovernorYearRecord& r = Current();
@@ -52,15 +50,15 @@ TEST_F(GovernorSelection, TheVariantComesFromTheNameAndTheGovernorsRow) {
   };
   const std::string z = "Z";  // 90: adds nothing
   const Row rows[] = {
-      {28, "Dalmases", 2, 0, 0},            // e = 8 + 8 = 16, Spanish
+      {28, "Dalmases", 2, 0, 0},                // e = 8 + 8 = 16, Spanish
       {19, z + std::string(19, 'a'), 0, 1, 0},  // e = 20: entry 19
       {14, z + std::string(22, 'a'), 0, 2, 0},  // e = 23: entry 3
       {10, z + std::string(40, 'a'), 0, 3, 0},  // e = 41: entry 1
-      {32, "Zab", 1, 6, 1},                 // a soldier, whatever his flag
-      {7, "Zab", 3, 8, 1},                  // a leader, pirate or not
-      {31, "Zab", 6, 8, 0},                 // a pirate
-      {14, "Zab", 6, 0, 0},                 // a nation without a row: the first
-      {30, "\xC8y", 0, 0, 0},               // -56: e = 2 - 6 = -4, taken as 16
+      {32, "Zab", 1, 6, 1},                     // a soldier, whatever his flag
+      {7, "Zab", 3, 8, 1},                      // a leader, pirate or not
+      {31, "Zab", 6, 8, 0},                     // a pirate
+      {14, "Zab", 6, 0, 0},                     // a nation without a row: the first
+      {30, "\xC8y", 0, 0, 0},                   // -56: e = 2 - 6 = -4, taken as 16
   };
   for (const Row& row : rows) {
     SetGovernor(row.name, row.nation, row.kind, row.leader);
