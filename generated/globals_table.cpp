@@ -26,12 +26,14 @@ extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
+extern uint8_t og_fill_00525f62[2];
+extern uint8_t og_fill_00528578[2212];
 extern uint8_t og_fill_00532f19[3];
 extern uint8_t og_fill_00535172[2];
-extern uint8_t og_fill_005353f8[67292];
+extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_00547940[95656];
+extern uint8_t og_fill_0054ad40[82344];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -576,7 +578,18 @@ static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: i
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
 static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
-static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_frontPortGovernorRoot) == 8, "g_frontPortGovernorRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorMoodVariantsByNation) == 100, "g_governorMoodVariantsByNation: its manifest row says 100 bytes");
+static_assert(sizeof(g_governorMoodVariantsKind8) == 60, "g_governorMoodVariantsKind8: its manifest row says 60 bytes");
+static_assert(sizeof(g_govGreetingVariantText) == 272, "g_govGreetingVariantText: its manifest row says 272 bytes");
+static_assert(sizeof(g_governorMoviePathBuffer) == 26, "g_governorMoviePathBuffer: its manifest row says 26 bytes");
+static_assert(sizeof(g_separatorText) == 8, "g_separatorText: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorMoviePendingPath) == 264, "g_governorMoviePendingPath: its manifest row says 264 bytes");
+static_assert(sizeof(g_governorAuxSoundPath) == 260, "g_governorAuxSoundPath: its manifest row says 260 bytes");
+static_assert(sizeof(g_governorAuxiliarySoundHandle) == 4, "g_governorAuxiliarySoundHandle: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorGreetLines) == 3072, "g_governorGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderGreetLines) == 3072, "g_governorLeaderGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorSoldierGreetLines) == 3072, "g_governorSoldierGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
@@ -781,9 +794,28 @@ static_assert(sizeof(g_destructionAnimationBundle) == 8, "g_destructionAnimation
 static_assert(sizeof(g_saveChunkTag) == 6, "g_saveChunkTag: its manifest row says 6 bytes");
 static_assert(sizeof(g_activeBuilding) == 8, "g_activeBuilding: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingMarkerAnimations) == 1024, "g_buildingMarkerAnimations: its manifest row says 1024 bytes");
+static_assert(sizeof(g_governorPirateGreetLines) == 3072, "g_governorPirateGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorCowardReactionLines) == 3072, "g_governorCowardReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorGreedyReactionLines) == 3072, "g_governorGreedyReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLawReactionLines) == 3072, "g_governorLawReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorDisReactionLines) == 3072, "g_governorDisReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorProudReactionLines) == 3072, "g_governorProudReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorWarReactionLines) == 3072, "g_governorWarReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderCowardLines) == 3072, "g_governorLeaderCowardLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderGreedyLines) == 3072, "g_governorLeaderGreedyLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderLawLines) == 3072, "g_governorLeaderLawLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderDisLines) == 3072, "g_governorLeaderDisLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_leaderProudReactionText) == 3072, "g_leaderProudReactionText: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderWarLines) == 3072, "g_governorLeaderWarLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_soldierReactionText) == 3072, "g_soldierReactionText: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderReactionLines) == 3072, "g_governorLeaderReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorPirateReactionLines) == 3072, "g_governorPirateReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorFarewellLines) == 7168, "g_governorFarewellLines: its manifest row says 7168 bytes");
+static_assert(sizeof(g_governorTitlesText) == 10240, "g_governorTitlesText: its manifest row says 10240 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
+static_assert(sizeof(g_governorReplyText) == 13312, "g_governorReplyText: its manifest row says 13312 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -826,7 +858,7 @@ static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTria
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
-static_assert(sizeof(g_governorDialogueState) == 16420, "g_governorDialogueState: its manifest row says 16420 bytes");
+static_assert(sizeof(og_block_g_governorDialogueState) == 16420, "og_block_g_governorDialogueState: its manifest row says 16420 bytes");
 static_assert(sizeof(g_governorMovieFrameBuffer) == 22400, "g_governorMovieFrameBuffer: its manifest row says 22400 bytes");
 static_assert(sizeof(g_governorMovieHandle) == 8, "g_governorMovieHandle: its manifest row says 8 bytes");
 static_assert(sizeof(g_uiCriticalSection) == 24, "g_uiCriticalSection: its manifest row says 24 bytes");
@@ -858,6 +890,9 @@ static_assert(sizeof(og_vector_g_mapYearRevisionRecordsTag) == 16, "og_vector_g_
 static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorDialogueState) == 1, "g_governorDialogueState: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorResponseCode) == 1, "g_governorResponseCode: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorBodyText) == 12288, "g_governorBodyText: its manifest row says 12288 bytes");
 static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
 static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
@@ -1714,7 +1749,20 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
-    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00525e1c, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortGovernorRoot), sizeof(g_frontPortGovernorRoot), 0x00525e1c, "g_frontPortGovernorRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoodVariantsByNation), sizeof(g_governorMoodVariantsByNation), 0x00525e20, "g_governorMoodVariantsByNation"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoodVariantsKind8), sizeof(g_governorMoodVariantsKind8), 0x00525e84, "g_governorMoodVariantsKind8"},
+    {reinterpret_cast<uintptr_t>(&g_govGreetingVariantText), sizeof(g_govGreetingVariantText), 0x00525ec0, "g_govGreetingVariantText"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoviePathBuffer), sizeof(g_governorMoviePathBuffer), 0x00525f48, "g_governorMoviePathBuffer"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00525f62), sizeof(og_fill_00525f62), 0x00525f62, "og_fill_00525f62"},
+    {reinterpret_cast<uintptr_t>(&g_separatorText), sizeof(g_separatorText), 0x00525f64, "g_separatorText"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoviePendingPath), sizeof(g_governorMoviePendingPath), 0x00525f68, "g_governorMoviePendingPath"},
+    {reinterpret_cast<uintptr_t>(&g_governorAuxSoundPath), sizeof(g_governorAuxSoundPath), 0x00526070, "g_governorAuxSoundPath"},
+    {reinterpret_cast<uintptr_t>(&g_governorAuxiliarySoundHandle), sizeof(g_governorAuxiliarySoundHandle), 0x00526174, "g_governorAuxiliarySoundHandle"},
+    {reinterpret_cast<uintptr_t>(&g_governorGreetLines), sizeof(g_governorGreetLines), 0x00526178, "g_governorGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderGreetLines), sizeof(g_governorLeaderGreetLines), 0x00526d78, "g_governorLeaderGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorSoldierGreetLines), sizeof(g_governorSoldierGreetLines), 0x00527978, "g_governorSoldierGreetLines"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00528578), sizeof(og_fill_00528578), 0x00528578, "og_fill_00528578"},
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
@@ -1921,13 +1969,32 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_00535172), sizeof(og_fill_00535172), 0x00535172, "og_fill_00535172"},
     {reinterpret_cast<uintptr_t>(&g_activeBuilding), sizeof(g_activeBuilding), 0x00535174, "g_activeBuilding"},
     {reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations), sizeof(g_buildingMarkerAnimations), 0x00535178, "g_buildingMarkerAnimations"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005353f8), sizeof(og_fill_005353f8), 0x005353f8, "og_fill_005353f8"},
+    {reinterpret_cast<uintptr_t>(&g_governorPirateGreetLines), sizeof(g_governorPirateGreetLines), 0x005353f8, "g_governorPirateGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorCowardReactionLines), sizeof(g_governorCowardReactionLines), 0x00535ff8, "g_governorCowardReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorGreedyReactionLines), sizeof(g_governorGreedyReactionLines), 0x00536bf8, "g_governorGreedyReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLawReactionLines), sizeof(g_governorLawReactionLines), 0x005377f8, "g_governorLawReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorDisReactionLines), sizeof(g_governorDisReactionLines), 0x005383f8, "g_governorDisReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorProudReactionLines), sizeof(g_governorProudReactionLines), 0x00538ff8, "g_governorProudReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorWarReactionLines), sizeof(g_governorWarReactionLines), 0x00539bf8, "g_governorWarReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderCowardLines), sizeof(g_governorLeaderCowardLines), 0x0053a7f8, "g_governorLeaderCowardLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderGreedyLines), sizeof(g_governorLeaderGreedyLines), 0x0053b3f8, "g_governorLeaderGreedyLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderLawLines), sizeof(g_governorLeaderLawLines), 0x0053bff8, "g_governorLeaderLawLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderDisLines), sizeof(g_governorLeaderDisLines), 0x0053cbf8, "g_governorLeaderDisLines"},
+    {reinterpret_cast<uintptr_t>(&g_leaderProudReactionText), sizeof(g_leaderProudReactionText), 0x0053d7f8, "g_leaderProudReactionText"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderWarLines), sizeof(g_governorLeaderWarLines), 0x0053e3f8, "g_governorLeaderWarLines"},
+    {reinterpret_cast<uintptr_t>(&g_soldierReactionText), sizeof(g_soldierReactionText), 0x0053eff8, "g_soldierReactionText"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderReactionLines), sizeof(g_governorLeaderReactionLines), 0x0053fbf8, "g_governorLeaderReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorPirateReactionLines), sizeof(g_governorPirateReactionLines), 0x005407f8, "g_governorPirateReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorFarewellLines), sizeof(g_governorFarewellLines), 0x005413f8, "g_governorFarewellLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorTitlesText), sizeof(g_governorTitlesText), 0x00542ff8, "g_governorTitlesText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005457f8), sizeof(og_fill_005457f8), 0x005457f8, "og_fill_005457f8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547924), sizeof(og_fill_00547924), 0x00547924, "og_fill_00547924"},
     {reinterpret_cast<uintptr_t>(&g_adviserMovieCriticalSection), sizeof(g_adviserMovieCriticalSection), 0x00547928, "g_adviserMovieCriticalSection"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00547940), sizeof(og_fill_00547940), 0x00547940, "og_fill_00547940"},
+    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00547940, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0054ad40), sizeof(og_fill_0054ad40), 0x0054ad40, "og_fill_0054ad40"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -1992,7 +2059,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006c31cc), sizeof(og_fill_006c31cc), 0x006c31cc, "og_fill_006c31cc"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieCriticalSection), sizeof(g_governorMovieCriticalSection), 0x006c32e0, "g_governorMovieCriticalSection"},
     {reinterpret_cast<uintptr_t>(&og_fill_006c32f8), sizeof(og_fill_006c32f8), 0x006c32f8, "og_fill_006c32f8"},
-    {reinterpret_cast<uintptr_t>(&g_governorDialogueState), sizeof(g_governorDialogueState), 0x006c3300, "g_governorDialogueState"},
+    {reinterpret_cast<uintptr_t>(&og_block_g_governorDialogueState), sizeof(og_block_g_governorDialogueState), 0x006c3300, "og_block_g_governorDialogueState"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieFrameBuffer), sizeof(g_governorMovieFrameBuffer), 0x006c7324, "g_governorMovieFrameBuffer"},
     {reinterpret_cast<uintptr_t>(&og_fill_006ccaa4), sizeof(og_fill_006ccaa4), 0x006ccaa4, "og_fill_006ccaa4"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieHandle), sizeof(g_governorMovieHandle), 0x006ccbc0, "g_governorMovieHandle"},
@@ -2049,7 +2116,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 836;
+const uint32_t kOriginalGlobalCount = 868;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7466,6 +7533,42 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525d18, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 688, 0, 0},
     {0x00525d98, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 816, 1, 0},
     {0x00525d9c, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 824, 0, 0},
+    {0x00525e1c, 4, reinterpret_cast<uintptr_t>(&g_frontPortGovernorRoot), 1, 0},
+    {0x00525ec0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[0]), 1, 0},
+    {0x00525ec4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[1]), 1, 0},
+    {0x00525ec8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[2]), 1, 0},
+    {0x00525ecc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[3]), 1, 0},
+    {0x00525ed0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[4]), 1, 0},
+    {0x00525ed4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[5]), 1, 0},
+    {0x00525ed8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[6]), 1, 0},
+    {0x00525edc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[7]), 1, 0},
+    {0x00525ee0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[8]), 1, 0},
+    {0x00525ee4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[9]), 1, 0},
+    {0x00525ee8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[10]), 1, 0},
+    {0x00525eec, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[11]), 1, 0},
+    {0x00525ef0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[12]), 1, 0},
+    {0x00525ef4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[13]), 1, 0},
+    {0x00525ef8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[14]), 1, 0},
+    {0x00525efc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[15]), 1, 0},
+    {0x00525f00, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[16]), 1, 0},
+    {0x00525f04, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[17]), 1, 0},
+    {0x00525f08, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[18]), 1, 0},
+    {0x00525f0c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[19]), 1, 0},
+    {0x00525f10, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[20]), 1, 0},
+    {0x00525f14, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[21]), 1, 0},
+    {0x00525f18, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[22]), 1, 0},
+    {0x00525f1c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[23]), 1, 0},
+    {0x00525f20, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[24]), 1, 0},
+    {0x00525f24, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[25]), 1, 0},
+    {0x00525f28, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[26]), 1, 0},
+    {0x00525f2c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[27]), 1, 0},
+    {0x00525f30, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[28]), 1, 0},
+    {0x00525f34, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[29]), 1, 0},
+    {0x00525f38, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[30]), 1, 0},
+    {0x00525f3c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[31]), 1, 0},
+    {0x00525f40, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[32]), 1, 0},
+    {0x00525f44, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[33]), 1, 0},
+    {0x00525f64, 4, reinterpret_cast<uintptr_t>(&g_separatorText), 1, 0},
     {0x005305a0, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 0, 1, 0},
     {0x005305a4, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 8, 1, 0},
     {0x005305a8, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 16, 1, 0},
@@ -8220,7 +8323,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6167;
+const uint32_t kOriginalLayoutMapCount = 6203;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8842,6 +8945,17 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&FindNearestOriginalClass7Entity), 0x004035a0, 0, "FindNearestOriginalClass7Entity"},
     {reinterpret_cast<uintptr_t>(&UpdateBattleScreenView), 0x004035b0, 0, "UpdateBattleScreenView"},
     {reinterpret_cast<uintptr_t>(&StartOriginalTownScenePreload), 0x004035c0, 0, "StartOriginalTownScenePreload"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalAudioStream), 0x004035d0, 0, "LoadOriginalAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalAudioStream), 0x004035e0, 0, "ReleaseOriginalAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalAudioHandleVolume), 0x004035f0, 0, "ApplyOriginalAudioHandleVolume"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalGovernorDialogueVariant), 0x00403600, 0, "SelectOriginalGovernorDialogueVariant"},
+    {reinterpret_cast<uintptr_t>(&SelectGovernorMovieSuffixForResponse), 0x00403610, 0, "SelectGovernorMovieSuffixForResponse"},
+    {reinterpret_cast<uintptr_t>(&SelectGovernorAuxiliaryTextForResponse), 0x00403620, 0, "SelectGovernorAuxiliaryTextForResponse"},
+    {reinterpret_cast<uintptr_t>(&CopyOriginalGovernorAuxiliaryText), 0x00403630, 0, "CopyOriginalGovernorAuxiliaryText"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalGovernorDialogueText), 0x00403640, 0, "SetOriginalGovernorDialogueText"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorMovie), 0x00403650, 0, "RequestOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorAuxiliarySound), 0x00403660, 0, "RequestOriginalGovernorAuxiliarySound"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalGovernorMovie), 0x00403670, 0, "DrawOriginalGovernorMovie"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8855,7 +8969,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 616;
+const uint32_t kOriginalCodeSymbolCount = 627;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9462,6 +9576,17 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004035a0, 0x004035b0, "FindNearestOriginalClass7Entity"},
     {0x004035b0, 0x004035c0, "UpdateBattleScreenView"},
     {0x004035c0, 0x004035d0, "StartOriginalTownScenePreload"},
+    {0x004035d0, 0x004035e0, "LoadOriginalAudioStream"},
+    {0x004035e0, 0x004035f0, "ReleaseOriginalAudioStream"},
+    {0x004035f0, 0x00403600, "ApplyOriginalAudioHandleVolume"},
+    {0x00403600, 0x00403610, "SelectOriginalGovernorDialogueVariant"},
+    {0x00403610, 0x00403620, "SelectGovernorMovieSuffixForResponse"},
+    {0x00403620, 0x00403630, "SelectGovernorAuxiliaryTextForResponse"},
+    {0x00403630, 0x00403640, "CopyOriginalGovernorAuxiliaryText"},
+    {0x00403640, 0x00403650, "SetOriginalGovernorDialogueText"},
+    {0x00403650, 0x00403660, "RequestOriginalGovernorMovie"},
+    {0x00403660, 0x00403670, "RequestOriginalGovernorAuxiliarySound"},
+    {0x00403670, 0x00403680, "DrawOriginalGovernorMovie"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9475,7 +9600,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 616;
+const uint32_t kOriginalFunctionCount = 627;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
