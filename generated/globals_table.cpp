@@ -22,13 +22,12 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d616[2];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534e0c[68808];
+extern uint8_t og_fill_00535054[68224];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -366,6 +365,8 @@ static_assert(sizeof(g_leavingConfirmDestination) == 4, "g_leavingConfirmDestina
 static_assert(sizeof(g_leavingConfirmMessageIndex) == 4, "g_leavingConfirmMessageIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_nearbyFlaggedShipInRange) == 1, "g_nearbyFlaggedShipInRange: its manifest row says 1 bytes");
 static_assert(sizeof(g_primaryAudioStreamActive) == 1, "g_primaryAudioStreamActive: its manifest row says 1 bytes");
+static_assert(sizeof(g_moralePopupPending) == 1, "g_moralePopupPending: its manifest row says 1 bytes");
+static_assert(sizeof(g_deploymentOverlayActive) == 1, "g_deploymentOverlayActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_infoPopupTextOurInvite) == 8, "g_infoPopupTextOurInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_infoPopupTextTheirInvite) == 8, "g_infoPopupTextTheirInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
@@ -675,6 +676,67 @@ static_assert(sizeof(g_sailorShortageRoot) == 8, "g_sailorShortageRoot: its mani
 static_assert(sizeof(g_officerShortageRoot) == 8, "g_officerShortageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_dockShipWindowRoot) == 8, "g_dockShipWindowRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFullRoot) == 8, "g_fleetFullRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitSaveNameTable) == 208, "g_unitSaveNameTable: its manifest row says 208 bytes");
+static_assert(sizeof(g_unitTypeBaselineCounts) == 64, "g_unitTypeBaselineCounts: its manifest row says 64 bytes");
+static_assert(sizeof(g_unitTypeLiveCounts) == 64, "g_unitTypeLiveCounts: its manifest row says 64 bytes");
+static_assert(sizeof(g_unitTypeAnimationFrames) == 64, "g_unitTypeAnimationFrames: its manifest row says 64 bytes");
+static_assert(sizeof(g_townUnitListHead) == 4, "g_townUnitListHead: its manifest row says 4 bytes");
+static_assert(sizeof(g_townDrawOriginX) == 4, "g_townDrawOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_townDrawOriginY) == 4, "g_townDrawOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_townEntryUnitCounts) == 64, "g_townEntryUnitCounts: its manifest row says 64 bytes");
+static_assert(sizeof(g_unitLossCountA) == 4, "g_unitLossCountA: its manifest row says 4 bytes");
+static_assert(sizeof(g_unitLossCountB) == 4, "g_unitLossCountB: its manifest row says 4 bytes");
+static_assert(sizeof(g_landPartyLossCount) == 4, "g_landPartyLossCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_effectAnimations) == 8, "g_effectAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1Variant15WalkBundle) == 8, "g_type1Variant15WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1Variant19WalkBundle) == 8, "g_type1Variant19WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1Variant1aWalkBundle) == 8, "g_type1Variant1aWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1Variant1bWalkBundle) == 8, "g_type1Variant1bWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierWalkGrenadeBundle) == 8, "g_soldierWalkGrenadeBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierWalkBundle) == 8, "g_soldierWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierWalkPistolBundle) == 8, "g_soldierWalkPistolBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierWalkMusketBundle) == 8, "g_soldierWalkMusketBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorWalkBundle) == 8, "g_governorWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type4WalkBundle) == 8, "g_type4WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type5WalkBundle) == 8, "g_type5WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type6WalkBundle) == 8, "g_type6WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type7WalkBundle) == 8, "g_type7WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type8WalkBundle) == 8, "g_type8WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type9WalkBundle) == 8, "g_type9WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type10Variant16WalkBundle) == 8, "g_type10Variant16WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type10Variant1dWalkBundle) == 8, "g_type10Variant1dWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant15WalkBundle) == 8, "g_type13Variant15WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant19WalkBundle) == 8, "g_type13Variant19WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant1aWalkBundle) == 8, "g_type13Variant1aWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant1bWalkBundle) == 8, "g_type13Variant1bWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant1cWalkBundle) == 8, "g_type13Variant1cWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerWalkBundle) == 8, "g_officerWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type18AimBundle) == 8, "g_type18AimBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderPickupBarrelBundle) == 8, "g_fodderPickupBarrelBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderPutdownBarrelBundle) == 8, "g_fodderPutdownBarrelBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierKillBundle1) == 8, "g_soldierKillBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierKillBundle2) == 8, "g_soldierKillBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType3TerminalLightBundle) == 8, "g_unitType3TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType3TerminalHeavyBundle) == 8, "g_unitType3TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianKillBundle1) == 8, "g_civilianKillBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianKillBundle2) == 8, "g_civilianKillBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianWomanKillBundle1) == 8, "g_civilianWomanKillBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianWomanKillBundle2) == 8, "g_civilianWomanKillBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType6TerminalLightBundle) == 8, "g_unitType6TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType6TerminalHeavyBundle) == 8, "g_unitType6TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType7TerminalLightBundle) == 8, "g_unitType7TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType7TerminalHeavyBundle) == 8, "g_unitType7TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType8TerminalLightBundle) == 8, "g_unitType8TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType8TerminalHeavyBundle) == 8, "g_unitType8TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType9TerminalLightBundle) == 8, "g_unitType9TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType9TerminalHeavyBundle) == 8, "g_unitType9TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType10TerminalLightBundle) == 8, "g_unitType10TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType10TerminalHeavyBundle) == 8, "g_unitType10TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderKillBundle1) == 8, "g_fodderKillBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderKillBundle2) == 8, "g_fodderKillBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerKillBundle6) == 8, "g_officerKillBundle6: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerKillBundle8) == 8, "g_officerKillBundle8: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType18TerminalBundle) == 8, "g_unitType18TerminalBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -791,6 +853,9 @@ static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawC
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_startupDefaults) == 132, "og_alias_g_startupDefaults: its manifest row says 132 bytes");
+static_assert(sizeof(g_landPartyLastUnit) == 4, "g_landPartyLastUnit: its manifest row says 4 bytes");
+static_assert(sizeof(g_landPartyUnitHead) == 4, "g_landPartyUnitHead: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleUnitCategoryCounts) == 18, "g_battleUnitCategoryCounts: its manifest row says 18 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodPricePerUnit) == 4, "g_foodPricePerUnit: its manifest row says 4 bytes");
@@ -1394,7 +1459,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_leavingConfirmMessageIndex), sizeof(g_leavingConfirmMessageIndex), 0x0051d610, "g_leavingConfirmMessageIndex"},
     {reinterpret_cast<uintptr_t>(&g_nearbyFlaggedShipInRange), sizeof(g_nearbyFlaggedShipInRange), 0x0051d614, "g_nearbyFlaggedShipInRange"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioStreamActive), sizeof(g_primaryAudioStreamActive), 0x0051d615, "g_primaryAudioStreamActive"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d616), sizeof(og_fill_0051d616), 0x0051d616, "og_fill_0051d616"},
+    {reinterpret_cast<uintptr_t>(&g_moralePopupPending), sizeof(g_moralePopupPending), 0x0051d616, "g_moralePopupPending"},
+    {reinterpret_cast<uintptr_t>(&g_deploymentOverlayActive), sizeof(g_deploymentOverlayActive), 0x0051d617, "g_deploymentOverlayActive"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextOurInvite), sizeof(g_infoPopupTextOurInvite), 0x0051d618, "g_infoPopupTextOurInvite"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextTheirInvite), sizeof(g_infoPopupTextTheirInvite), 0x0051d61c, "g_infoPopupTextTheirInvite"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
@@ -1709,7 +1775,68 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_officerShortageRoot), sizeof(g_officerShortageRoot), 0x00534e00, "g_officerShortageRoot"},
     {reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), sizeof(g_dockShipWindowRoot), 0x00534e04, "g_dockShipWindowRoot"},
     {reinterpret_cast<uintptr_t>(&g_fleetFullRoot), sizeof(g_fleetFullRoot), 0x00534e08, "g_fleetFullRoot"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534e0c), sizeof(og_fill_00534e0c), 0x00534e0c, "og_fill_00534e0c"},
+    {reinterpret_cast<uintptr_t>(&g_unitSaveNameTable), sizeof(g_unitSaveNameTable), 0x00534e0c, "g_unitSaveNameTable"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeBaselineCounts), sizeof(g_unitTypeBaselineCounts), 0x00534e74, "g_unitTypeBaselineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeLiveCounts), sizeof(g_unitTypeLiveCounts), 0x00534eb4, "g_unitTypeLiveCounts"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeAnimationFrames), sizeof(g_unitTypeAnimationFrames), 0x00534ef4, "g_unitTypeAnimationFrames"},
+    {reinterpret_cast<uintptr_t>(&g_townUnitListHead), sizeof(g_townUnitListHead), 0x00534f34, "g_townUnitListHead"},
+    {reinterpret_cast<uintptr_t>(&g_townDrawOriginX), sizeof(g_townDrawOriginX), 0x00534f38, "g_townDrawOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_townDrawOriginY), sizeof(g_townDrawOriginY), 0x00534f3c, "g_townDrawOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_townEntryUnitCounts), sizeof(g_townEntryUnitCounts), 0x00534f40, "g_townEntryUnitCounts"},
+    {reinterpret_cast<uintptr_t>(&g_unitLossCountA), sizeof(g_unitLossCountA), 0x00534f80, "g_unitLossCountA"},
+    {reinterpret_cast<uintptr_t>(&g_unitLossCountB), sizeof(g_unitLossCountB), 0x00534f84, "g_unitLossCountB"},
+    {reinterpret_cast<uintptr_t>(&g_landPartyLossCount), sizeof(g_landPartyLossCount), 0x00534f88, "g_landPartyLossCount"},
+    {reinterpret_cast<uintptr_t>(&g_effectAnimations), sizeof(g_effectAnimations), 0x00534f8c, "g_effectAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_type1Variant15WalkBundle), sizeof(g_type1Variant15WalkBundle), 0x00534f90, "g_type1Variant15WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type1Variant19WalkBundle), sizeof(g_type1Variant19WalkBundle), 0x00534f94, "g_type1Variant19WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type1Variant1aWalkBundle), sizeof(g_type1Variant1aWalkBundle), 0x00534f98, "g_type1Variant1aWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type1Variant1bWalkBundle), sizeof(g_type1Variant1bWalkBundle), 0x00534f9c, "g_type1Variant1bWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierWalkGrenadeBundle), sizeof(g_soldierWalkGrenadeBundle), 0x00534fa0, "g_soldierWalkGrenadeBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierWalkBundle), sizeof(g_soldierWalkBundle), 0x00534fa4, "g_soldierWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierWalkPistolBundle), sizeof(g_soldierWalkPistolBundle), 0x00534fa8, "g_soldierWalkPistolBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierWalkMusketBundle), sizeof(g_soldierWalkMusketBundle), 0x00534fac, "g_soldierWalkMusketBundle"},
+    {reinterpret_cast<uintptr_t>(&g_governorWalkBundle), sizeof(g_governorWalkBundle), 0x00534fb0, "g_governorWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type4WalkBundle), sizeof(g_type4WalkBundle), 0x00534fb4, "g_type4WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type5WalkBundle), sizeof(g_type5WalkBundle), 0x00534fb8, "g_type5WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type6WalkBundle), sizeof(g_type6WalkBundle), 0x00534fbc, "g_type6WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type7WalkBundle), sizeof(g_type7WalkBundle), 0x00534fc0, "g_type7WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type8WalkBundle), sizeof(g_type8WalkBundle), 0x00534fc4, "g_type8WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type9WalkBundle), sizeof(g_type9WalkBundle), 0x00534fc8, "g_type9WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type10Variant16WalkBundle), sizeof(g_type10Variant16WalkBundle), 0x00534fcc, "g_type10Variant16WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type10Variant1dWalkBundle), sizeof(g_type10Variant1dWalkBundle), 0x00534fd0, "g_type10Variant1dWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant15WalkBundle), sizeof(g_type13Variant15WalkBundle), 0x00534fd4, "g_type13Variant15WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant19WalkBundle), sizeof(g_type13Variant19WalkBundle), 0x00534fd8, "g_type13Variant19WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant1aWalkBundle), sizeof(g_type13Variant1aWalkBundle), 0x00534fdc, "g_type13Variant1aWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant1bWalkBundle), sizeof(g_type13Variant1bWalkBundle), 0x00534fe0, "g_type13Variant1bWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant1cWalkBundle), sizeof(g_type13Variant1cWalkBundle), 0x00534fe4, "g_type13Variant1cWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_officerWalkBundle), sizeof(g_officerWalkBundle), 0x00534fe8, "g_officerWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type18AimBundle), sizeof(g_type18AimBundle), 0x00534fec, "g_type18AimBundle"},
+    {reinterpret_cast<uintptr_t>(&g_fodderPickupBarrelBundle), sizeof(g_fodderPickupBarrelBundle), 0x00534ff0, "g_fodderPickupBarrelBundle"},
+    {reinterpret_cast<uintptr_t>(&g_fodderPutdownBarrelBundle), sizeof(g_fodderPutdownBarrelBundle), 0x00534ff4, "g_fodderPutdownBarrelBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierKillBundle1), sizeof(g_soldierKillBundle1), 0x00534ff8, "g_soldierKillBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_soldierKillBundle2), sizeof(g_soldierKillBundle2), 0x00534ffc, "g_soldierKillBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_unitType3TerminalLightBundle), sizeof(g_unitType3TerminalLightBundle), 0x00535000, "g_unitType3TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType3TerminalHeavyBundle), sizeof(g_unitType3TerminalHeavyBundle), 0x00535004, "g_unitType3TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_civilianKillBundle1), sizeof(g_civilianKillBundle1), 0x00535008, "g_civilianKillBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_civilianKillBundle2), sizeof(g_civilianKillBundle2), 0x0053500c, "g_civilianKillBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_civilianWomanKillBundle1), sizeof(g_civilianWomanKillBundle1), 0x00535010, "g_civilianWomanKillBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_civilianWomanKillBundle2), sizeof(g_civilianWomanKillBundle2), 0x00535014, "g_civilianWomanKillBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_unitType6TerminalLightBundle), sizeof(g_unitType6TerminalLightBundle), 0x00535018, "g_unitType6TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType6TerminalHeavyBundle), sizeof(g_unitType6TerminalHeavyBundle), 0x0053501c, "g_unitType6TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType7TerminalLightBundle), sizeof(g_unitType7TerminalLightBundle), 0x00535020, "g_unitType7TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType7TerminalHeavyBundle), sizeof(g_unitType7TerminalHeavyBundle), 0x00535024, "g_unitType7TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType8TerminalLightBundle), sizeof(g_unitType8TerminalLightBundle), 0x00535028, "g_unitType8TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType8TerminalHeavyBundle), sizeof(g_unitType8TerminalHeavyBundle), 0x0053502c, "g_unitType8TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType9TerminalLightBundle), sizeof(g_unitType9TerminalLightBundle), 0x00535030, "g_unitType9TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType9TerminalHeavyBundle), sizeof(g_unitType9TerminalHeavyBundle), 0x00535034, "g_unitType9TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType10TerminalLightBundle), sizeof(g_unitType10TerminalLightBundle), 0x00535038, "g_unitType10TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType10TerminalHeavyBundle), sizeof(g_unitType10TerminalHeavyBundle), 0x0053503c, "g_unitType10TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_fodderKillBundle1), sizeof(g_fodderKillBundle1), 0x00535040, "g_fodderKillBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_fodderKillBundle2), sizeof(g_fodderKillBundle2), 0x00535044, "g_fodderKillBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_officerKillBundle6), sizeof(g_officerKillBundle6), 0x00535048, "g_officerKillBundle6"},
+    {reinterpret_cast<uintptr_t>(&g_officerKillBundle8), sizeof(g_officerKillBundle8), 0x0053504c, "g_officerKillBundle8"},
+    {reinterpret_cast<uintptr_t>(&g_unitType18TerminalBundle), sizeof(g_unitType18TerminalBundle), 0x00535050, "g_unitType18TerminalBundle"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00535054), sizeof(og_fill_00535054), 0x00535054, "og_fill_00535054"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1837,7 +1964,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 730;
+const uint32_t kOriginalGlobalCount = 792;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7682,6 +7809,82 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00534e00, 4, reinterpret_cast<uintptr_t>(&g_officerShortageRoot), 1, 0},
     {0x00534e04, 4, reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), 1, 0},
     {0x00534e08, 4, reinterpret_cast<uintptr_t>(&g_fleetFullRoot), 1, 0},
+    {0x00534e0c, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[0]), 1, 0},
+    {0x00534e10, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[1]), 1, 0},
+    {0x00534e14, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[2]), 1, 0},
+    {0x00534e18, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[3]), 1, 0},
+    {0x00534e1c, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[4]), 1, 0},
+    {0x00534e20, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[5]), 1, 0},
+    {0x00534e24, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[6]), 1, 0},
+    {0x00534e28, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[7]), 1, 0},
+    {0x00534e2c, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[8]), 1, 0},
+    {0x00534e30, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[9]), 1, 0},
+    {0x00534e34, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[10]), 1, 0},
+    {0x00534e38, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[11]), 1, 0},
+    {0x00534e3c, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[12]), 1, 0},
+    {0x00534e40, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[13]), 1, 0},
+    {0x00534e44, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[14]), 1, 0},
+    {0x00534e48, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[15]), 1, 0},
+    {0x00534e4c, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[16]), 1, 0},
+    {0x00534e50, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[17]), 1, 0},
+    {0x00534e54, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[18]), 1, 0},
+    {0x00534e58, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[19]), 1, 0},
+    {0x00534e5c, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[20]), 1, 0},
+    {0x00534e60, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[21]), 1, 0},
+    {0x00534e64, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[22]), 1, 0},
+    {0x00534e68, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[23]), 1, 0},
+    {0x00534e6c, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[24]), 1, 0},
+    {0x00534e70, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[25]), 1, 0},
+    {0x00534f8c, 4, reinterpret_cast<uintptr_t>(&g_effectAnimations), 1, 0},
+    {0x00534f90, 4, reinterpret_cast<uintptr_t>(&g_type1Variant15WalkBundle), 1, 0},
+    {0x00534f94, 4, reinterpret_cast<uintptr_t>(&g_type1Variant19WalkBundle), 1, 0},
+    {0x00534f98, 4, reinterpret_cast<uintptr_t>(&g_type1Variant1aWalkBundle), 1, 0},
+    {0x00534f9c, 4, reinterpret_cast<uintptr_t>(&g_type1Variant1bWalkBundle), 1, 0},
+    {0x00534fa0, 4, reinterpret_cast<uintptr_t>(&g_soldierWalkGrenadeBundle), 1, 0},
+    {0x00534fa4, 4, reinterpret_cast<uintptr_t>(&g_soldierWalkBundle), 1, 0},
+    {0x00534fa8, 4, reinterpret_cast<uintptr_t>(&g_soldierWalkPistolBundle), 1, 0},
+    {0x00534fac, 4, reinterpret_cast<uintptr_t>(&g_soldierWalkMusketBundle), 1, 0},
+    {0x00534fb0, 4, reinterpret_cast<uintptr_t>(&g_governorWalkBundle), 1, 0},
+    {0x00534fb4, 4, reinterpret_cast<uintptr_t>(&g_type4WalkBundle), 1, 0},
+    {0x00534fb8, 4, reinterpret_cast<uintptr_t>(&g_type5WalkBundle), 1, 0},
+    {0x00534fbc, 4, reinterpret_cast<uintptr_t>(&g_type6WalkBundle), 1, 0},
+    {0x00534fc0, 4, reinterpret_cast<uintptr_t>(&g_type7WalkBundle), 1, 0},
+    {0x00534fc4, 4, reinterpret_cast<uintptr_t>(&g_type8WalkBundle), 1, 0},
+    {0x00534fc8, 4, reinterpret_cast<uintptr_t>(&g_type9WalkBundle), 1, 0},
+    {0x00534fcc, 4, reinterpret_cast<uintptr_t>(&g_type10Variant16WalkBundle), 1, 0},
+    {0x00534fd0, 4, reinterpret_cast<uintptr_t>(&g_type10Variant1dWalkBundle), 1, 0},
+    {0x00534fd4, 4, reinterpret_cast<uintptr_t>(&g_type13Variant15WalkBundle), 1, 0},
+    {0x00534fd8, 4, reinterpret_cast<uintptr_t>(&g_type13Variant19WalkBundle), 1, 0},
+    {0x00534fdc, 4, reinterpret_cast<uintptr_t>(&g_type13Variant1aWalkBundle), 1, 0},
+    {0x00534fe0, 4, reinterpret_cast<uintptr_t>(&g_type13Variant1bWalkBundle), 1, 0},
+    {0x00534fe4, 4, reinterpret_cast<uintptr_t>(&g_type13Variant1cWalkBundle), 1, 0},
+    {0x00534fe8, 4, reinterpret_cast<uintptr_t>(&g_officerWalkBundle), 1, 0},
+    {0x00534fec, 4, reinterpret_cast<uintptr_t>(&g_type18AimBundle), 1, 0},
+    {0x00534ff0, 4, reinterpret_cast<uintptr_t>(&g_fodderPickupBarrelBundle), 1, 0},
+    {0x00534ff4, 4, reinterpret_cast<uintptr_t>(&g_fodderPutdownBarrelBundle), 1, 0},
+    {0x00534ff8, 4, reinterpret_cast<uintptr_t>(&g_soldierKillBundle1), 1, 0},
+    {0x00534ffc, 4, reinterpret_cast<uintptr_t>(&g_soldierKillBundle2), 1, 0},
+    {0x00535000, 4, reinterpret_cast<uintptr_t>(&g_unitType3TerminalLightBundle), 1, 0},
+    {0x00535004, 4, reinterpret_cast<uintptr_t>(&g_unitType3TerminalHeavyBundle), 1, 0},
+    {0x00535008, 4, reinterpret_cast<uintptr_t>(&g_civilianKillBundle1), 1, 0},
+    {0x0053500c, 4, reinterpret_cast<uintptr_t>(&g_civilianKillBundle2), 1, 0},
+    {0x00535010, 4, reinterpret_cast<uintptr_t>(&g_civilianWomanKillBundle1), 1, 0},
+    {0x00535014, 4, reinterpret_cast<uintptr_t>(&g_civilianWomanKillBundle2), 1, 0},
+    {0x00535018, 4, reinterpret_cast<uintptr_t>(&g_unitType6TerminalLightBundle), 1, 0},
+    {0x0053501c, 4, reinterpret_cast<uintptr_t>(&g_unitType6TerminalHeavyBundle), 1, 0},
+    {0x00535020, 4, reinterpret_cast<uintptr_t>(&g_unitType7TerminalLightBundle), 1, 0},
+    {0x00535024, 4, reinterpret_cast<uintptr_t>(&g_unitType7TerminalHeavyBundle), 1, 0},
+    {0x00535028, 4, reinterpret_cast<uintptr_t>(&g_unitType8TerminalLightBundle), 1, 0},
+    {0x0053502c, 4, reinterpret_cast<uintptr_t>(&g_unitType8TerminalHeavyBundle), 1, 0},
+    {0x00535030, 4, reinterpret_cast<uintptr_t>(&g_unitType9TerminalLightBundle), 1, 0},
+    {0x00535034, 4, reinterpret_cast<uintptr_t>(&g_unitType9TerminalHeavyBundle), 1, 0},
+    {0x00535038, 4, reinterpret_cast<uintptr_t>(&g_unitType10TerminalLightBundle), 1, 0},
+    {0x0053503c, 4, reinterpret_cast<uintptr_t>(&g_unitType10TerminalHeavyBundle), 1, 0},
+    {0x00535040, 4, reinterpret_cast<uintptr_t>(&g_fodderKillBundle1), 1, 0},
+    {0x00535044, 4, reinterpret_cast<uintptr_t>(&g_fodderKillBundle2), 1, 0},
+    {0x00535048, 4, reinterpret_cast<uintptr_t>(&g_officerKillBundle6), 1, 0},
+    {0x0053504c, 4, reinterpret_cast<uintptr_t>(&g_officerKillBundle8), 1, 0},
+    {0x00535050, 4, reinterpret_cast<uintptr_t>(&g_unitType18TerminalBundle), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7696,7 +7899,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5855;
+const uint32_t kOriginalLayoutMapCount = 5931;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8307,6 +8510,10 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ResetOriginalTownSceneBuildingState), 0x004034f0, 0, "ResetOriginalTownSceneBuildingState"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalTownResourceLevels), 0x00403500, 0, "UpdateOriginalTownResourceLevels"},
     {reinterpret_cast<uintptr_t>(&DispatchOriginalTownExitSteps), 0x00403510, 0, "DispatchOriginalTownExitSteps"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalUnitTerminalAnimationFrame), 0x00403520, 0, "SetOriginalUnitTerminalAnimationFrame"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitDispatch), 0x00403530, 0, "UpdateOriginalUnitDispatch"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitTerminalAnimation), 0x00403540, 0, "UpdateOriginalUnitTerminalAnimation"},
+    {reinterpret_cast<uintptr_t>(&ProbeOriginalUnitHeadingPixel), 0x00403550, 0, "ProbeOriginalUnitHeadingPixel"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8320,7 +8527,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 605;
+const uint32_t kOriginalCodeSymbolCount = 609;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -8916,6 +9123,10 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004034f0, 0x00403500, "ResetOriginalTownSceneBuildingState"},
     {0x00403500, 0x00403510, "UpdateOriginalTownResourceLevels"},
     {0x00403510, 0x00403520, "DispatchOriginalTownExitSteps"},
+    {0x00403520, 0x00403530, "SetOriginalUnitTerminalAnimationFrame"},
+    {0x00403530, 0x00403540, "UpdateOriginalUnitDispatch"},
+    {0x00403540, 0x00403550, "UpdateOriginalUnitTerminalAnimation"},
+    {0x00403550, 0x00403560, "ProbeOriginalUnitHeadingPixel"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8929,7 +9140,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 605;
+const uint32_t kOriginalFunctionCount = 609;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

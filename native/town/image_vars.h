@@ -1,6 +1,7 @@
 // The town scene's game-image rows, declared from its manifest.
 #pragma once
 
+#include "runtime/image_vars.h"
 #include "runtime/records.h"
 #include "town/class7.h"
 #include "town/town_buildings.h"
@@ -10,6 +11,7 @@
 #include "town/town_preload.h"
 #include "town/town_scene_links.h"
 #include "town/unit.h"
+#include "town/unit_update.h"
 
 #include "runtime/image_declare.h"
 #include "town/image.def"

@@ -7,7 +7,9 @@
 #include "entity/entity.h"
 #include "town/town_objects.h"
 #include "town/unit_release.h"
+#include "town/unit_behaviour_links.h"
 #include "town/unit_scene.h"
+#include "town/unit_update.h"
 
 void RegisterOriginalTownCallbacks() {
   SetOriginalEntityClassCleanup(4, CleanUpOriginalUnit);
@@ -17,8 +19,8 @@ void RegisterOriginalTownCallbacks() {
   RegisterOriginalEntityCallback(kSlotDrawOriginalUnit, DrawOriginalUnit);
   RegisterOriginalEntityCallback(kSlotCompleteOriginalUnitEffect, CompleteOriginalUnitEffect);
   RegisterOriginalEntityCallback(kSlotRunOriginalUnitMotionAction, RunOriginalUnitMotionAction);
-  ReserveOriginalEntityCallback(kSlotUpdateOriginalType19Unit);
-  ReserveOriginalEntityCallback(kSlotUpdateOriginalUnitDispatch);
+  RegisterOriginalEntityCallback(kSlotUpdateOriginalType19Unit, UpdateOriginalType19Unit);
+  RegisterOriginalEntityCallback(kSlotUpdateOriginalUnitDispatch, UpdateOriginalUnitDispatch);
   ReserveOriginalEntityCallback(kSlotUpdateOriginalType24Effect);
   ReserveOriginalEntityCallback(kSlotUpdateOriginalShipSourceType24Effect);
   ReserveOriginalEntityCallback(kSlotUpdateOriginalType20Effect);
