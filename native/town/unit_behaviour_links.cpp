@@ -1,6 +1,7 @@
 #include "town/unit_behaviour_links.h"
 
 #include "entity/entity.h"
+#include "gfx/presentation_flags.h"
 #include "town/unit.h"
 #include "town/unit_scene.h"
 
@@ -43,7 +44,7 @@ OriginalUnit* CreateOriginalType21Effect(int32_t, int32_t, int32_t toX, int32_t 
   grenade->header.x = static_cast<uint32_t>(toX);
   grenade->header.y = static_cast<uint32_t>(toY);
   grenade->header.flags = kEntityFullRate;
-  grenade->header.viewMask = 4;
+  grenade->header.viewMask = kViewBattle;
   grenade->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalType21Effect);
   grenade->header.drawCallback = reinterpret_cast<void*>(&DrawOriginalUnit);
   grenade->carriedIndex = -1;

@@ -3,6 +3,7 @@
 #include "entity/heading.h"
 #include "entity/point_geometry.h"
 #include "gfx/animation_player.h"
+#include "gfx/presentation_flags.h"
 #include "runtime/random.h"
 #include "terrain/terrain_contact.h"
 #include "town/image_vars.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kViewBattle = 4;
 constexpr uint8_t kUnitCadenceMask = 15;
 constexpr uint8_t kNoGroup = 255;
 constexpr uint8_t kNoWaypoint = 255;
