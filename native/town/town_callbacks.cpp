@@ -13,6 +13,7 @@
 
 void RegisterOriginalTownCallbacks() {
   SetOriginalEntityClassCleanup(4, CleanUpOriginalUnit);
+  SetOriginalEntityReleaseWatcher(ClearOriginalUnitLinksTo);
   RegisterOriginalEntityCallback(kSlotUpdateOriginalClass7Entity, UpdateOriginalClass7Entity);
   RegisterOriginalEntityCallback(kSlotUpdateOriginalType21Effect, UpdateOriginalType21Effect);
   RegisterOriginalEntityCallback(kSlotDrawOriginalClass7Kind20, DrawOriginalClass7Kind20);

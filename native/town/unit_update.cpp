@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kBuildingClass = 6;
 constexpr uint32_t kMaxNearbyUnits = 6;
 constexpr uint32_t kMaxNearbyBuildings = 4;
 constexpr uint32_t kNearbyUnitRadius = 1024;
