@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "entity/heading.h"
 #include "entity/point_geometry.h"
@@ -59,6 +60,10 @@ TEST_F(UnitFromProfile, LongNamesAreCutWithTheirTerminator) {
   OriginalUnit* unit = CreateOriginalUnitFromProfile(16, 0, 0, 25, 0, 5, &profile);
   ASSERT_NE(unit, nullptr);
   EXPECT_EQ(strnlen(reinterpret_cast<const char*>(unit->unitName), 64), 63u);
+  std::string longName(100, 'y');
+  OriginalUnit* named = CreateOriginalUnit(13, 0, 0, 25, 0, 5, longName.c_str());
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(named->unitName)), longName.substr(0, 63));
 }
 
 TEST_F(UnitFromProfile, InvalidPairsMakeNothing) {
