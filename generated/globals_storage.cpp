@@ -556,7 +556,7 @@ AnimationBundle* g_fodderKillBundle2;
 AnimationBundle* g_officerKillBundle6;
 AnimationBundle* g_officerKillBundle8;
 AnimationBundle* g_unitType18TerminalBundle;
-uint8_t og_fill_00535054[68224];
+uint8_t og_fill_0053506c[68200];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

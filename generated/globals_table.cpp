@@ -27,7 +27,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00535054[68224];
+extern uint8_t og_fill_0053506c[68200];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -737,6 +737,9 @@ static_assert(sizeof(g_fodderKillBundle2) == 8, "g_fodderKillBundle2: its manife
 static_assert(sizeof(g_officerKillBundle6) == 8, "g_officerKillBundle6: its manifest row says 8 bytes");
 static_assert(sizeof(g_officerKillBundle8) == 8, "g_officerKillBundle8: its manifest row says 8 bytes");
 static_assert(sizeof(g_unitType18TerminalBundle) == 8, "g_unitType18TerminalBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_headingWheelSteps) == 8, "g_headingWheelSteps: its manifest row says 8 bytes");
+static_assert(sizeof(g_headingRadiansScale) == 8, "g_headingRadiansScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_byteHeadingScale) == 8, "g_byteHeadingScale: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1836,7 +1839,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_officerKillBundle6), sizeof(g_officerKillBundle6), 0x00535048, "g_officerKillBundle6"},
     {reinterpret_cast<uintptr_t>(&g_officerKillBundle8), sizeof(g_officerKillBundle8), 0x0053504c, "g_officerKillBundle8"},
     {reinterpret_cast<uintptr_t>(&g_unitType18TerminalBundle), sizeof(g_unitType18TerminalBundle), 0x00535050, "g_unitType18TerminalBundle"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00535054), sizeof(og_fill_00535054), 0x00535054, "og_fill_00535054"},
+    {reinterpret_cast<uintptr_t>(&g_headingWheelSteps), sizeof(g_headingWheelSteps), 0x00535054, "g_headingWheelSteps"},
+    {reinterpret_cast<uintptr_t>(&g_headingRadiansScale), sizeof(g_headingRadiansScale), 0x0053505c, "g_headingRadiansScale"},
+    {reinterpret_cast<uintptr_t>(&g_byteHeadingScale), sizeof(g_byteHeadingScale), 0x00535064, "g_byteHeadingScale"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0053506c), sizeof(og_fill_0053506c), 0x0053506c, "og_fill_0053506c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1964,7 +1970,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 792;
+const uint32_t kOriginalGlobalCount = 795;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -8514,6 +8520,9 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitDispatch), 0x00403530, 0, "UpdateOriginalUnitDispatch"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitTerminalAnimation), 0x00403540, 0, "UpdateOriginalUnitTerminalAnimation"},
     {reinterpret_cast<uintptr_t>(&ProbeOriginalUnitHeadingPixel), 0x00403550, 0, "ProbeOriginalUnitHeadingPixel"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalScaledHeading), 0x00403560, 0, "CalculateOriginalScaledHeading"},
+    {reinterpret_cast<uintptr_t>(&OriginalByteHeadingDistance), 0x00403570, 0, "OriginalByteHeadingDistance"},
+    {reinterpret_cast<uintptr_t>(&StepOriginalCyclicDirection), 0x00403580, 0, "StepOriginalCyclicDirection"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8527,7 +8536,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 609;
+const uint32_t kOriginalCodeSymbolCount = 612;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9127,6 +9136,9 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403530, 0x00403540, "UpdateOriginalUnitDispatch"},
     {0x00403540, 0x00403550, "UpdateOriginalUnitTerminalAnimation"},
     {0x00403550, 0x00403560, "ProbeOriginalUnitHeadingPixel"},
+    {0x00403560, 0x00403570, "CalculateOriginalScaledHeading"},
+    {0x00403570, 0x00403580, "OriginalByteHeadingDistance"},
+    {0x00403580, 0x00403590, "StepOriginalCyclicDirection"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9140,7 +9152,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 609;
+const uint32_t kOriginalFunctionCount = 612;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
-namespace {
+#include "entity/image_vars.h"
 
-// -128 / pi with pi taken in single precision.
-constexpr double kByteHeadingScale = -128.0 / static_cast<double>(3.1415927410125732f);
+double g_headingWheelSteps = 256.0;
+double g_headingRadiansScale = -0.15915493866300567;
+double g_byteHeadingScale = -40.74366429772945;
+
+namespace {
 
 
 uint32_t AbsoluteDifference(int32_t a, int32_t b) {
@@ -27,13 +30,13 @@ uint8_t CalculateOriginalByteHeading(int32_t x1, int32_t y1, int32_t x2, int32_t
   if (dy == 0) return dx > 0 ? 192 : 64;
   // Kept: truncation pulls every off-axis heading a step toward 128.
   double angle = std::atan2(static_cast<double>(dx), static_cast<double>(dy));
-  return static_cast<uint8_t>(128 - TruncateOriginalHeadingValue(kByteHeadingScale * angle));
+  return static_cast<uint8_t>(128 - TruncateOriginalHeadingValue(g_byteHeadingScale * angle));
 }
 
 int32_t CalculateOriginalPointHeading(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   double dx = static_cast<double>(static_cast<int64_t>(x2) - x1);
   double dy = static_cast<double>(static_cast<int64_t>(y1) - y2);
-  return 128 - TruncateOriginalHeadingValue(kHeadingRadiansScale * (kHeadingWheelSteps * std::atan2(dx, dy)));
+  return 128 - TruncateOriginalHeadingValue(g_headingRadiansScale * (g_headingWheelSteps * std::atan2(dx, dy)));
 }
 
 int32_t CalculateOriginalPointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

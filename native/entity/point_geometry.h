@@ -6,10 +6,6 @@
 
 #include <cstdint>
 
-// -1 / 2pi, with pi taken in single precision, and the steps of a full turn.
-constexpr double kHeadingRadiansScale = -0.15915493866300567;
-constexpr double kHeadingWheelSteps = 256.0;
-
 // Toward zero; a value that is not a number or beyond the 64-bit range gives 0.
 int32_t TruncateOriginalHeadingValue(double value);
 
