@@ -33,6 +33,10 @@ constexpr uint8_t kVariantMusket = 27;
 constexpr uint8_t kVariantBarrel = 28;
 constexpr uint8_t kVariantSpear = 29;
 
+// carriedIndex of a unit that carries nothing; the animation directions.
+constexpr int16_t kUnitCarriesNothing = -1;
+constexpr uint32_t kUnitDirections = 16;
+
 // unitState values.
 constexpr uint8_t kUnitIdle = 0;
 constexpr uint8_t kUnitMoving = 1;

@@ -47,7 +47,7 @@ OriginalUnit* CreateOriginalType21Effect(int32_t, int32_t, int32_t toX, int32_t 
   grenade->header.viewMask = kViewBattle;
   grenade->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalType21Effect);
   grenade->header.drawCallback = reinterpret_cast<void*>(&DrawOriginalUnit);
-  grenade->carriedIndex = -1;
+  grenade->carriedIndex = kUnitCarriesNothing;
   grenade->inScene = inScene;
   return grenade;
 }

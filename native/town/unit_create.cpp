@@ -18,7 +18,6 @@ constexpr uint8_t kNoGroup = 255;
 constexpr uint8_t kNoWaypoint = 255;
 constexpr uint32_t kProfileSightRange = 4480;
 constexpr uint32_t kRangeStep = 160;
-constexpr uint32_t kDirections = 16;
 // The slot of the fort gun's picture among the effect animations.
 constexpr uint32_t kFortGunEffectAnimation = 7;
 
@@ -121,7 +120,7 @@ OriginalUnit* AllocateUnit(uint32_t type, int32_t x, int32_t y, uint8_t variant,
   unit->behaviourKind = 2;
   unit->slowCountdown = 300;
   unit->groupNumber = kNoGroup;
-  unit->carriedIndex = -1;
+  unit->carriedIndex = kUnitCarriesNothing;
   unit->variant = variant;
   unit->closeVariant = kVariantCutlass;
   unit->maxHitPoints = unit->hitPoints = g_unitTypeCounterDefaults[type];
@@ -153,13 +152,13 @@ void SelectAtDirection(OriginalUnit* unit, AnimationBundle* bundle, bool stopped
 // Step 12: a unit in the scene turns its picture one direction at a time
 // toward its heading, which then snaps to the direction.
 void TurnToHeading(OriginalUnit* unit, AnimationBundle* bundle, bool stopped) {
-  uint8_t target = QuantizeOriginalHeading(unit->header.heading, kDirections);
+  uint8_t target = QuantizeOriginalHeading(unit->header.heading, kUnitDirections);
   while (unit->direction != target) {
     SelectAtDirection(unit, bundle, stopped);
-    unit->direction = static_cast<uint8_t>(StepOriginalCyclicDirection(target, unit->direction, kDirections));
+    unit->direction = static_cast<uint8_t>(StepOriginalCyclicDirection(target, unit->direction, kUnitDirections));
     unit->turnCountdown = 0;
     ReselectOriginalUnitDirectionAtStep(unit, 0);
-    unit->header.heading = static_cast<uint8_t>(unit->direction * kDirections);
+    unit->header.heading = static_cast<uint8_t>(unit->direction * kUnitDirections);
   }
 }
 

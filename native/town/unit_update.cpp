@@ -1,7 +1,5 @@
 #include "town/unit_update.h"
 
-#include "audio/audio_services.h"
-#include "audio/image_vars.h"
 #include "entity/action_tree.h"
 #include "entity/point_distance.h"
 #include "entity/point_geometry.h"
@@ -9,8 +7,6 @@
 #include "gfx/animation_bundle.h"
 #include "gfx/animation_player.h"
 #include "gfx/image_vars.h"
-#include "gfx/presentation_flags.h"
-#include "runtime/random.h"
 #include "town/image_vars.h"
 #include "town/unit_behaviour_links.h"
 
@@ -22,7 +18,6 @@ constexpr uint32_t kNearbyUnitRadius = 1024;
 constexpr uint32_t kNearbyBuildingRadius = 5120;
 constexpr uint32_t kStandDistance = 1792;
 constexpr uint8_t kStopActionTreeEmpty = 5;
-constexpr int16_t kNoCarried = -1;
 constexpr int16_t kMoraleInsideBuilding = 7;
 
 int IsLandPartyType(uint8_t type) { return type >= 13 && type <= 18; }
@@ -75,7 +70,7 @@ void RunSlowStep(OriginalUnit* unit) {
       &unit->header, kBuildingClass, reinterpret_cast<OriginalEntity**>(unit->nearbyBuildings), kMaxNearbyBuildings,
       kNearbyBuildingRadius));
   uint32_t carried = EntityExtension(&unit->header)->attachedChainHead;
-  if (unit->carriedIndex != kNoCarried && carried != 0) {
+  if (unit->carriedIndex != kUnitCarriesNothing && carried != 0) {
     OriginalEntity* entity = EntityFromLink(carried);
     entity->x = unit->header.x;
     entity->y = unit->header.y;

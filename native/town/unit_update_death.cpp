@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kDirections = 16;
-constexpr int16_t kNoCarried = -1;
 constexpr int32_t kBarrelBlastRadius = 2560;
 constexpr int32_t kBarrelBlastMultiplier = 30;
 constexpr int32_t kCannonBlastRadius = 2400;
@@ -101,12 +99,12 @@ void StartDying(OriginalUnit* unit, AnimationBundle* terminal) {
     unit->destY = EntityY(&unit->header);
     LowerOriginalErrandObjectCount(unit);
   }
-  if (unit->carriedIndex != kNoCarried) {
+  if (unit->carriedIndex != kUnitCarriesNothing) {
     RelocateOriginalUnitIntoContainingBuilding(unit);
-    unit->carriedIndex = kNoCarried;
+    unit->carriedIndex = kUnitCarriesNothing;
   }
   // Kept: a direction above 15 is taken as a heading's high nibble.
-  if (unit->direction >= kDirections) unit->direction = static_cast<uint8_t>(unit->direction >> 4);
+  if (unit->direction >= kUnitDirections) unit->direction = static_cast<uint8_t>(unit->direction >> 4);
   SelectAnimationDirection(&unit->header.animation, terminal, unit->direction);
   unit->terminalHold = unit->unitType == kUnitTypeBarrel ? 3 : 60 + (OriginalRand() & 15);
   if (unit->unitType == kUnitTypeLandCannon) unit->terminalHold += 40;
