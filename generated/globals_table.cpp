@@ -22,12 +22,11 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_005227e7[1];
-extern uint8_t og_fill_0052285a[2];
+extern uint8_t og_fill_0052285b[1];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00525f62[2];
-extern uint8_t og_fill_00528578[2212];
+extern uint8_t og_fill_00528710[1804];
 extern uint8_t og_fill_00532f19[3];
 extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
@@ -512,6 +511,7 @@ static_assert(sizeof(g_markerEffectBundle) == 8, "g_markerEffectBundle: its mani
 static_assert(sizeof(g_chestAnimationBundle) == 8, "g_chestAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_alarmSoundCooldown) == 2, "g_alarmSoundCooldown: its manifest row says 2 bytes");
 static_assert(sizeof(g_landPartyDeployed) == 1, "g_landPartyDeployed: its manifest row says 1 bytes");
+static_assert(sizeof(g_moralePopupPending) == 1, "g_moralePopupPending: its manifest row says 1 bytes");
 static_assert(sizeof(g_lastNearbyShip) == 8, "g_lastNearbyShip: its manifest row says 8 bytes");
 static_assert(sizeof(g_foundChestWorldX) == 4, "g_foundChestWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_foundChestWorldY) == 4, "g_foundChestWorldY: its manifest row says 4 bytes");
@@ -519,6 +519,7 @@ static_assert(sizeof(g_foundChestWorldZ) == 4, "g_foundChestWorldZ: its manifest
 static_assert(sizeof(g_degreesToByteHeadingScale) == 4, "g_degreesToByteHeadingScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_class7KindCallbacks) == 184, "g_class7KindCallbacks: its manifest row says 184 bytes");
 static_assert(sizeof(g_landPartyUnitCount) == 2, "g_landPartyUnitCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_deploymentOverlayActive) == 1, "g_deploymentOverlayActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_pendingBuildingLoot) == 4, "g_pendingBuildingLoot: its manifest row says 4 bytes");
 static_assert(sizeof(g_townBattleLootPesos) == 4, "g_townBattleLootPesos: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_smallUnitKindCounts) == 64, "og_alias_g_smallUnitKindCounts: its manifest row says 64 bytes");
@@ -590,6 +591,20 @@ static_assert(sizeof(g_governorAuxiliarySoundHandle) == 4, "g_governorAuxiliaryS
 static_assert(sizeof(g_governorGreetLines) == 3072, "g_governorGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorLeaderGreetLines) == 3072, "g_governorLeaderGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorSoldierGreetLines) == 3072, "g_governorSoldierGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_headingWheelSteps) == 8, "g_headingWheelSteps: its manifest row says 8 bytes");
+static_assert(sizeof(g_headingRadiansScale) == 8, "g_headingRadiansScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_byteHeadingScale) == 8, "g_byteHeadingScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitSaveNameTable) == 208, "g_unitSaveNameTable: its manifest row says 208 bytes");
+static_assert(sizeof(g_unitTypeBaselineCounts) == 64, "g_unitTypeBaselineCounts: its manifest row says 64 bytes");
+static_assert(sizeof(g_unitTypeLiveCounts) == 64, "g_unitTypeLiveCounts: its manifest row says 64 bytes");
+static_assert(sizeof(g_unitTypeAnimationFrames) == 64, "g_unitTypeAnimationFrames: its manifest row says 64 bytes");
+static_assert(sizeof(g_townUnitListHead) == 4, "g_townUnitListHead: its manifest row says 4 bytes");
+static_assert(sizeof(g_townDrawOriginX) == 4, "g_townDrawOriginX: its manifest row says 4 bytes");
+static_assert(sizeof(g_townDrawOriginY) == 4, "g_townDrawOriginY: its manifest row says 4 bytes");
+static_assert(sizeof(g_townEntryUnitCounts) == 64, "g_townEntryUnitCounts: its manifest row says 64 bytes");
+static_assert(sizeof(g_unitLossCountA) == 4, "g_unitLossCountA: its manifest row says 4 bytes");
+static_assert(sizeof(g_unitLossCountB) == 4, "g_unitLossCountB: its manifest row says 4 bytes");
+static_assert(sizeof(g_landPartyLossCount) == 4, "g_landPartyLossCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
@@ -932,6 +947,9 @@ static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawC
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_startupDefaults) == 132, "og_alias_g_startupDefaults: its manifest row says 132 bytes");
+static_assert(sizeof(g_landPartyLastUnit) == 4, "g_landPartyLastUnit: its manifest row says 4 bytes");
+static_assert(sizeof(g_landPartyUnitHead) == 4, "g_landPartyUnitHead: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleUnitCategoryCounts) == 18, "g_battleUnitCategoryCounts: its manifest row says 18 bytes");
 static_assert(sizeof(g_fleetGoodsPool) == 56, "g_fleetGoodsPool: its manifest row says 56 bytes");
 static_assert(sizeof(g_foodPriceAlias) == 4, "g_foodPriceAlias: its manifest row says 4 bytes");
 static_assert(sizeof(g_foodPricePerUnit) == 4, "g_foodPricePerUnit: its manifest row says 4 bytes");
@@ -1679,7 +1697,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_chestAnimationBundle), sizeof(g_chestAnimationBundle), 0x005227e0, "g_chestAnimationBundle"},
     {reinterpret_cast<uintptr_t>(&g_alarmSoundCooldown), sizeof(g_alarmSoundCooldown), 0x005227e4, "g_alarmSoundCooldown"},
     {reinterpret_cast<uintptr_t>(&g_landPartyDeployed), sizeof(g_landPartyDeployed), 0x005227e6, "g_landPartyDeployed"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005227e7), sizeof(og_fill_005227e7), 0x005227e7, "og_fill_005227e7"},
+    {reinterpret_cast<uintptr_t>(&g_moralePopupPending), sizeof(g_moralePopupPending), 0x005227e7, "g_moralePopupPending"},
     {reinterpret_cast<uintptr_t>(&g_lastNearbyShip), sizeof(g_lastNearbyShip), 0x005227e8, "g_lastNearbyShip"},
     {reinterpret_cast<uintptr_t>(&g_foundChestWorldX), sizeof(g_foundChestWorldX), 0x005227ec, "g_foundChestWorldX"},
     {reinterpret_cast<uintptr_t>(&g_foundChestWorldY), sizeof(g_foundChestWorldY), 0x005227f0, "g_foundChestWorldY"},
@@ -1687,7 +1705,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_degreesToByteHeadingScale), sizeof(g_degreesToByteHeadingScale), 0x005227f8, "g_degreesToByteHeadingScale"},
     {reinterpret_cast<uintptr_t>(&g_class7KindCallbacks), sizeof(g_class7KindCallbacks), 0x005227fc, "g_class7KindCallbacks"},
     {reinterpret_cast<uintptr_t>(&g_landPartyUnitCount), sizeof(g_landPartyUnitCount), 0x00522858, "g_landPartyUnitCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052285a), sizeof(og_fill_0052285a), 0x0052285a, "og_fill_0052285a"},
+    {reinterpret_cast<uintptr_t>(&g_deploymentOverlayActive), sizeof(g_deploymentOverlayActive), 0x0052285a, "g_deploymentOverlayActive"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052285b), sizeof(og_fill_0052285b), 0x0052285b, "og_fill_0052285b"},
     {reinterpret_cast<uintptr_t>(&g_pendingBuildingLoot), sizeof(g_pendingBuildingLoot), 0x0052285c, "g_pendingBuildingLoot"},
     {reinterpret_cast<uintptr_t>(&g_townBattleLootPesos), sizeof(g_townBattleLootPesos), 0x00522860, "g_townBattleLootPesos"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_smallUnitKindCounts), sizeof(og_alias_g_smallUnitKindCounts), 0x00522864, "og_alias_g_smallUnitKindCounts"},
@@ -1762,7 +1781,21 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorGreetLines), sizeof(g_governorGreetLines), 0x00526178, "g_governorGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorLeaderGreetLines), sizeof(g_governorLeaderGreetLines), 0x00526d78, "g_governorLeaderGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorSoldierGreetLines), sizeof(g_governorSoldierGreetLines), 0x00527978, "g_governorSoldierGreetLines"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00528578), sizeof(og_fill_00528578), 0x00528578, "og_fill_00528578"},
+    {reinterpret_cast<uintptr_t>(&g_headingWheelSteps), sizeof(g_headingWheelSteps), 0x00528578, "g_headingWheelSteps"},
+    {reinterpret_cast<uintptr_t>(&g_headingRadiansScale), sizeof(g_headingRadiansScale), 0x00528580, "g_headingRadiansScale"},
+    {reinterpret_cast<uintptr_t>(&g_byteHeadingScale), sizeof(g_byteHeadingScale), 0x00528588, "g_byteHeadingScale"},
+    {reinterpret_cast<uintptr_t>(&g_unitSaveNameTable), sizeof(g_unitSaveNameTable), 0x00528590, "g_unitSaveNameTable"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeBaselineCounts), sizeof(g_unitTypeBaselineCounts), 0x005285f8, "g_unitTypeBaselineCounts"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeLiveCounts), sizeof(g_unitTypeLiveCounts), 0x00528638, "g_unitTypeLiveCounts"},
+    {reinterpret_cast<uintptr_t>(&g_unitTypeAnimationFrames), sizeof(g_unitTypeAnimationFrames), 0x00528678, "g_unitTypeAnimationFrames"},
+    {reinterpret_cast<uintptr_t>(&g_townUnitListHead), sizeof(g_townUnitListHead), 0x005286b8, "g_townUnitListHead"},
+    {reinterpret_cast<uintptr_t>(&g_townDrawOriginX), sizeof(g_townDrawOriginX), 0x005286bc, "g_townDrawOriginX"},
+    {reinterpret_cast<uintptr_t>(&g_townDrawOriginY), sizeof(g_townDrawOriginY), 0x005286c0, "g_townDrawOriginY"},
+    {reinterpret_cast<uintptr_t>(&g_townEntryUnitCounts), sizeof(g_townEntryUnitCounts), 0x005286c4, "g_townEntryUnitCounts"},
+    {reinterpret_cast<uintptr_t>(&g_unitLossCountA), sizeof(g_unitLossCountA), 0x00528704, "g_unitLossCountA"},
+    {reinterpret_cast<uintptr_t>(&g_unitLossCountB), sizeof(g_unitLossCountB), 0x00528708, "g_unitLossCountB"},
+    {reinterpret_cast<uintptr_t>(&g_landPartyLossCount), sizeof(g_landPartyLossCount), 0x0052870c, "g_landPartyLossCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00528710), sizeof(og_fill_00528710), 0x00528710, "og_fill_00528710"},
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
@@ -2116,7 +2149,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 868;
+const uint32_t kOriginalGlobalCount = 883;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7569,6 +7602,32 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525f40, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[32]), 1, 0},
     {0x00525f44, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[33]), 1, 0},
     {0x00525f64, 4, reinterpret_cast<uintptr_t>(&g_separatorText), 1, 0},
+    {0x00528590, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[0]), 1, 0},
+    {0x00528594, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[1]), 1, 0},
+    {0x00528598, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[2]), 1, 0},
+    {0x0052859c, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[3]), 1, 0},
+    {0x005285a0, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[4]), 1, 0},
+    {0x005285a4, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[5]), 1, 0},
+    {0x005285a8, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[6]), 1, 0},
+    {0x005285ac, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[7]), 1, 0},
+    {0x005285b0, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[8]), 1, 0},
+    {0x005285b4, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[9]), 1, 0},
+    {0x005285b8, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[10]), 1, 0},
+    {0x005285bc, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[11]), 1, 0},
+    {0x005285c0, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[12]), 1, 0},
+    {0x005285c4, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[13]), 1, 0},
+    {0x005285c8, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[14]), 1, 0},
+    {0x005285cc, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[15]), 1, 0},
+    {0x005285d0, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[16]), 1, 0},
+    {0x005285d4, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[17]), 1, 0},
+    {0x005285d8, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[18]), 1, 0},
+    {0x005285dc, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[19]), 1, 0},
+    {0x005285e0, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[20]), 1, 0},
+    {0x005285e4, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[21]), 1, 0},
+    {0x005285e8, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[22]), 1, 0},
+    {0x005285ec, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[23]), 1, 0},
+    {0x005285f0, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[24]), 1, 0},
+    {0x005285f4, 4, reinterpret_cast<uintptr_t>(&g_unitSaveNameTable[25]), 1, 0},
     {0x005305a0, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 0, 1, 0},
     {0x005305a4, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 8, 1, 0},
     {0x005305a8, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 16, 1, 0},
@@ -8323,7 +8382,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6203;
+const uint32_t kOriginalLayoutMapCount = 6229;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8956,6 +9015,13 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorMovie), 0x00403650, 0, "RequestOriginalGovernorMovie"},
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorAuxiliarySound), 0x00403660, 0, "RequestOriginalGovernorAuxiliarySound"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalGovernorMovie), 0x00403670, 0, "DrawOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&CalculateOriginalScaledHeading), 0x00403680, 0, "CalculateOriginalScaledHeading"},
+    {reinterpret_cast<uintptr_t>(&OriginalByteHeadingDistance), 0x00403690, 0, "OriginalByteHeadingDistance"},
+    {reinterpret_cast<uintptr_t>(&StepOriginalCyclicDirection), 0x004036a0, 0, "StepOriginalCyclicDirection"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalUnitTerminalAnimationFrame), 0x004036b0, 0, "SetOriginalUnitTerminalAnimationFrame"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitDispatch), 0x004036c0, 0, "UpdateOriginalUnitDispatch"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitTerminalAnimation), 0x004036d0, 0, "UpdateOriginalUnitTerminalAnimation"},
+    {reinterpret_cast<uintptr_t>(&ProbeOriginalUnitHeadingPixel), 0x004036e0, 0, "ProbeOriginalUnitHeadingPixel"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8969,7 +9035,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 627;
+const uint32_t kOriginalCodeSymbolCount = 634;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9587,6 +9653,13 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403650, 0x00403660, "RequestOriginalGovernorMovie"},
     {0x00403660, 0x00403670, "RequestOriginalGovernorAuxiliarySound"},
     {0x00403670, 0x00403680, "DrawOriginalGovernorMovie"},
+    {0x00403680, 0x00403690, "CalculateOriginalScaledHeading"},
+    {0x00403690, 0x004036a0, "OriginalByteHeadingDistance"},
+    {0x004036a0, 0x004036b0, "StepOriginalCyclicDirection"},
+    {0x004036b0, 0x004036c0, "SetOriginalUnitTerminalAnimationFrame"},
+    {0x004036c0, 0x004036d0, "UpdateOriginalUnitDispatch"},
+    {0x004036d0, 0x004036e0, "UpdateOriginalUnitTerminalAnimation"},
+    {0x004036e0, 0x004036f0, "ProbeOriginalUnitHeadingPixel"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9600,7 +9673,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 627;
+const uint32_t kOriginalFunctionCount = 634;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -59,7 +59,7 @@ FootprintKeel KeelOfShip(const OriginalEntity* ship) {
 bool IsExemptAgainstBuilding(const OriginalEntity* entity, const OriginalEntity* building) {
   if (entity->entityClass != kUnitClass) return false;
   uint32_t kind = Building(building)->kind;
-  return reinterpret_cast<const OriginalUnit*>(entity)->elevated != 0 && kind >= kWallKindFirst &&
+  return reinterpret_cast<const OriginalUnit*>(entity)->onRaisedGround != 0 && kind >= kWallKindFirst &&
          kind <= kWallKindLast;
 }
 

@@ -71,7 +71,7 @@ class Painter : public EntityWorld {
   }
   OriginalEntity* ElevatedUnit(int32_t x, int32_t y) {
     OriginalEntity* u = At(4, x, y);
-    reinterpret_cast<OriginalUnit*>(u)->elevated = 1;
+    reinterpret_cast<OriginalUnit*>(u)->onRaisedGround = 1;
     return u;
   }
   void Insert(OriginalEntity* e) {
@@ -292,7 +292,7 @@ class PainterLayouts : public EntityWorld {
     else {
       e = Make(others[Pick(s, 0, 5)]);
       Place(e, Coordinate(s), Coordinate(s));
-      if (e->entityClass == 4) reinterpret_cast<OriginalUnit*>(e)->elevated = Chance(s, 40);
+      if (e->entityClass == 4) reinterpret_cast<OriginalUnit*>(e)->onRaisedGround = Chance(s, 40);
     }
     e->drawCallback = reinterpret_cast<void*>(NoDraw);
     e->viewMask = kViewCaribbeanMap;

@@ -4,9 +4,10 @@
 // places a hostile ship ahead of the flagship, turned toward it and bent on
 // attack, so that the ship update itself requests the battle. On the
 // settled battle screen the frame is dumped and its panels compared with a
-// golden image (the battle world, the overview map, the adviser's picture
-// and the fame masked: ships and movies move, a new game rolls its fame); a held right arrow scrolls the camera by the scroll speed a step;
-// the leave button to the map and "Yes" on the confirmation go back to the
+// golden image (the battle world, the overview map, the adviser's picture,
+// the wind and the fame masked: ships and movies move, a new game rolls
+// its wind and fame); with follow mode off, a held right arrow scrolls the
+// camera by the scroll speed a step; the leave button to the map and "Yes" on the confirmation go back to the
 // map, and closing the window ends the child with 0.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -151,7 +152,8 @@ void Drive(std::string) {
 
 // The dump as RGB triples with what moves or varies blacked out: the battle
 // world as the terrain draws it (608 x 576 from the viewport's corner), the
-// overview map, the adviser's movie and the fame a new game rolls.
+// overview map, the adviser's movie, and the wind and fame a new game
+// rolls.
 std::vector<uint8_t> PanelsOf(const std::vector<uint8_t>& bmp) {
   const demo_battle::Rect& v = demo_battle::kViewport;
   const demo_battle::Rect world{v.left, v.top, v.left + static_cast<int32_t>(kBattleViewportWidth) - 1,
@@ -164,7 +166,7 @@ std::vector<uint8_t> PanelsOf(const std::vector<uint8_t>& bmp) {
     for (int x = 0; x < 800; ++x) {
       bool masked = (inside(world, x, y) && !inside(demo_battle::kUpperPanel, x, y)) ||
                     inside(demo_battle::kOverview, x, y) || inside(demo_battle::kAdviser, x, y) ||
-                    inside(demo_battle::kFame, x, y);
+                    inside(demo_battle::kWind, x, y) || inside(demo_battle::kFame, x, y);
       uint32_t p = masked ? 0 : DumpPixelAt(bmp, x, y);
       rgb.push_back(static_cast<uint8_t>(p >> 16)), rgb.push_back(static_cast<uint8_t>(p >> 8));
       rgb.push_back(static_cast<uint8_t>(p));
