@@ -13,12 +13,8 @@ void IncreaseOriginalPrimaryAudioLevel(int32_t step);
 void DecreaseOriginalSlotAudioLevel(int32_t step);
 void IncreaseOriginalSlotAudioLevel(int32_t step);
 
-// Stop and restart every playing buffer and stream; 0 when the engine is
-// not running (always, while audio is off).
-int SuspendOriginalAudioPlayback(void* engine);
-int ResumeOriginalAudioPlayback(void* engine);
-
-// The model of the mixer lines the snapshots read and set.
+// The model of the mixer lines the snapshots read and set: one mixer device
+// whose wave-out line starts at full volume, unmuted.
 struct OriginalMixerLines {
   uint8_t compactDiscVolume;
   uint8_t waveOutVolume;
@@ -34,3 +30,15 @@ void CaptureOriginalMixerSnapshotA();
 void CaptureOriginalMixerSnapshotB();
 void RestoreOriginalMixerSnapshotA();
 void RestoreOriginalMixerSnapshotB();
+
+// The lines' volume bytes (the high byte of the 16-bit mixer value) and
+// mute flags, and their setters.
+uint8_t ReadOriginalMixer1008Volume();
+uint8_t ReadOriginalMixer1005Volume();
+uint8_t ReadOriginalMixer1005Mute();
+uint8_t ReadOriginalMixer1008And1004Mute();
+void SetOriginalMixer1008Volume(uint8_t volume);
+void SetOriginalMixer1008And1004Mute(uint8_t mute);
+// Unmutes wave-out and synthesizer and scales the four level pairs by the
+// wave-out volume: level = volume x trunc(options value / 256).
+void InitializeOriginalMixerLevels();

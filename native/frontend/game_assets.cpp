@@ -1,6 +1,5 @@
 #include "frontend/game_assets.h"
 
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/world_grid.h"
