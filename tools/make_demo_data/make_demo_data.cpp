@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "demo_adviser.h"
+#include "demo_audio.h"
 #include "demo_battle_texture.h"
 #include "demo_cursor.h"
 #include "demo_endgame.h"
@@ -104,5 +105,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoSailingTerrain(root);
   ok = ok && WriteDemoSailingView(root);
   ok = ok && WriteDemoVoyage(root);
+  ok = ok && WriteDemoAudio(root);
   return ok ? 0 : 1;
 }
