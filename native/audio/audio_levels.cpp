@@ -5,8 +5,8 @@
 #include "audio/image_vars.h"
 
 // Mended: without a mixer every level would fall to 0 at start-up; the
-// model answers a wave-out line at full volume instead.
-OriginalMixerLines g_mixerModelLines = {255, 255, 0, 0};
+// model answers one device at full wave-out volume instead.
+OriginalMixerLines g_mixerModelLines = OriginalDefaultMixerModel();
 float g_mixerVolumeScale = 1.0f / 256.0f;
 
 namespace {
@@ -61,13 +61,6 @@ void IncreaseOriginalSlotAudioLevel(int32_t step) {
   else
     g_effectsVolumeLevel = g_effectsVolume;
 }
-
-uint8_t ReadOriginalMixer1008Volume() { return g_mixerModelLines.waveOutVolume; }
-uint8_t ReadOriginalMixer1005Volume() { return g_mixerModelLines.compactDiscVolume; }
-uint8_t ReadOriginalMixer1005Mute() { return g_mixerModelLines.compactDiscMute; }
-uint8_t ReadOriginalMixer1008And1004Mute() { return g_mixerModelLines.waveOutAndSynthMute; }
-void SetOriginalMixer1008Volume(uint8_t volume) { g_mixerModelLines.waveOutVolume = volume; }
-void SetOriginalMixer1008And1004Mute(uint8_t mute) { g_mixerModelLines.waveOutAndSynthMute = mute; }
 
 void InitializeOriginalMixerLevels() {
   uint8_t waveOut = ReadOriginalMixer1008Volume();

@@ -13,15 +13,35 @@ void IncreaseOriginalPrimaryAudioLevel(int32_t step);
 void DecreaseOriginalSlotAudioLevel(int32_t step);
 void IncreaseOriginalSlotAudioLevel(int32_t step);
 
-// The model of the mixer lines the snapshots read and set: one mixer device
-// whose wave-out line starts at full volume, unmuted.
-struct OriginalMixerLines {
-  uint8_t compactDiscVolume;
-  uint8_t waveOutVolume;
-  uint8_t compactDiscMute;
-  uint8_t waveOutAndSynthMute;
+// The in-process model of the system mixer the level calls walk: devices
+// in index order, each with its wave-out (0x1008), compact-disc (0x1005)
+// and synthesizer (0x1004) lines, each line with a volume and a mute
+// control of one value per channel, or one value when uniform.
+struct OriginalMixerControl {
+  uint8_t present;
+  uint8_t uniform;
+  uint32_t values[2];  // volumes 0..65535, mutes 0 or 1
 };
+struct OriginalMixerLine {
+  uint8_t present;
+  uint32_t channels;  // 1 or 2
+  OriginalMixerControl volume;
+  OriginalMixerControl mute;
+};
+struct OriginalMixerDevice {
+  uint8_t opens;  // 0: the open fails
+  OriginalMixerLine waveOut;
+  OriginalMixerLine compactDisc;
+  OriginalMixerLine synthesizer;
+};
+constexpr uint32_t kMixerModelDevices = 4;
+struct OriginalMixerLines {
+  uint32_t deviceCount;
+  OriginalMixerDevice devices[kMixerModelDevices];
+};
+// One device whose lines are stereo at full volume, unmuted.
 extern OriginalMixerLines g_mixerModelLines;
+OriginalMixerLines OriginalDefaultMixerModel();
 
 // Snapshot B holds the desktop's settings, A the game's; a restore sets
 // the wave-out volume and the wave-out and synthesizer mute (the
