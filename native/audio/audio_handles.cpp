@@ -126,7 +126,10 @@ int LoadOriginalAudioBufferFile(AudioEngine* engine, const char* path, int16_t* 
     made.fileName = const_cast<char*>(path);
     made.size = size;
     made.buffer = buffer;
-    RegisterOriginalAudioHandle(engine, &made, id);
+    if (!RegisterOriginalAudioHandle(engine, &made, id)) {
+      buffer->table->Release(buffer);
+      return 0;
+    }
     record = FindOriginalAudioHandle(engine, *id);
   }
   FillOriginalAudioBuffer(engine, record);
@@ -193,7 +196,9 @@ int DuplicateOriginalAudioHandle(AudioEngine* engine, int32_t sourceId, int16_t*
     }
     if (hr != 0) return 0;
   }
-  return RegisterOriginalAudioHandle(engine, &copy, id);
+  if (RegisterOriginalAudioHandle(engine, &copy, id)) return 1;
+  copy.buffer->table->Release(copy.buffer);
+  return 0;
 }
 
 int PlayOriginalAudioHandle(AudioEngine* engine, int32_t id, int32_t loop) {

@@ -16,6 +16,7 @@
 #include "fixtures/scratch_tree.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
+#include "os/handle.h"
 #include "os/mm_timer.h"
 #include "os/thread.h"
 #include "platform/dsound_buffer.h"
@@ -38,6 +39,7 @@ class AudioTest : public ::testing::Test {
     g_uiRenderContext = &context_;
     g_testSoundSwitch = 1;
     g_testViewId = 0;
+    g_testCameraX = g_testCameraY = 0;
     SetAudioGameServices({[] { return g_testSoundSwitch; }, [] { return g_testViewId; },
                           [](int32_t* x, int32_t* y) {
                             *x = g_testCameraX;
@@ -52,6 +54,11 @@ class AudioTest : public ::testing::Test {
   void TearDown() override {
     if (g_audioEngineOwner != nullptr) ReleaseAllOriginalAudioHandles(g_audioEngineOwner);
     TeardownOriginalAudioOwner();
+    for (HANDLE thread : Threads()) {
+      WaitForSingleObject(thread, INFINITE);
+      OsCloseHandle(thread);
+    }
+    Threads().clear();
     g_uiRenderContext = nullptr;
     scratch_.reset();
   }
@@ -92,7 +99,12 @@ class AudioTest : public ::testing::Test {
           return 0;
         },
         start, 0, nullptr);
+    if (thread != nullptr) Threads().push_back(thread);
     return reinterpret_cast<uintptr_t>(thread);
+  }
+  static std::vector<HANDLE>& Threads() {
+    static std::vector<HANDLE> threads;
+    return threads;
   }
 
   std::unique_ptr<ScratchTree> scratch_;
