@@ -6,8 +6,26 @@
 #include <cstring>
 
 #include "fixtures/riff_writer.h"
+#include "platform/dsound_device.h"
 
 namespace {
+
+DirectSoundVtable g_hardwareDeviceTable;
+
+// Four free static hardware buffers, where the SDL device reports none.
+HRESULT FourStaticBuffers(ShimSoundDevice* device, DSCAPS* caps) {
+  HRESULT hr = Device_GetCaps(device, caps);
+  caps->dwHardwareFields[4] = 4;
+  return hr;
+}
+
+HRESULT HardwareDevice(void* guid, void** out, void* outer) {
+  HRESULT hr = DirectSoundCreate(guid, out, outer);
+  g_hardwareDeviceTable = g_directSoundVtable;
+  g_hardwareDeviceTable.GetCaps = FourStaticBuffers;
+  if (hr == 0) static_cast<ShimSoundDevice*>(*out)->table = &g_hardwareDeviceTable;
+  return hr;
+}
 
 using AudioHandleTest = AudioTest;
 
@@ -49,6 +67,22 @@ TEST_F(AudioHandleTest, OnlyALowerCaseWavPathIsReadAsAWaveFile) {
   EXPECT_EQ(std::vector<uint8_t>(lowerData->bytes, lowerData->bytes + lowerData->size), SampleBytes(samples));
   ASSERT_EQ(upperData->size, file.size()) << "the header too is sound data";
   EXPECT_EQ(std::vector<uint8_t>(upperData->bytes, upperData->bytes + upperData->size), file);
+}
+
+TEST_F(AudioHandleTest, MoreVoicesThanFreeStaticBuffersGoToSoftware) {
+  constexpr uint32_t kStatic = 0x2;
+  g_audioDeviceCreate = HardwareDevice;
+  AudioEngine* engine = Up();
+  Write(kTone, EffectWav(ToneSamples(1)));
+  struct {
+    bool isStatic;
+    int32_t voices;
+  } rows[] = {{true, 1}, {true, 4}, {false, 5}};
+  for (const auto& row : rows) {
+    int16_t id = 0;
+    ASSERT_EQ(LoadOriginalAudioBufferFile(engine, kTone, &id, row.voices), 1);
+    EXPECT_EQ((Handle(id)->buffer->caps & kStatic) != 0, row.isStatic) << row.voices << " voices";
+  }
 }
 
 TEST_F(AudioHandleTest, AnEmptyDataChunkOrAMissingFileMakesNoHandle) {
