@@ -2744,6 +2744,86 @@ void Pack_OriginalBattleMessageRecord(void* file, const OriginalBattleMessageRec
 int Unpack_OriginalBattleMessageRecordArray(OriginalBattleMessageRecord* native, const void* file, uint64_t count, uint64_t fileBytes);
 int Pack_OriginalBattleMessageRecordArray(void* file, const OriginalBattleMessageRecord* native, uint64_t count, uint64_t fileBytes);
 
+// SoundVoiceSlot: 24 bytes in file form, 0 pointer fields (32-bit layout).
+struct SoundVoiceSlot {
+  uint32_t startTime;
+  uint32_t owner;
+  int32_t x;
+  int32_t y;
+  uint16_t flags;
+  int16_t handle;
+  uint8_t volume;
+  uint8_t targetVolume;
+  uint8_t f22[2];
+};
+inline constexpr uint32_t kFileSize_SoundVoiceSlot = 4 + 4 + 4 + 4 + 2 + 2 + 1 + 1 + 2;
+inline constexpr uint32_t kPointerCount_SoundVoiceSlot = 0;
+static_assert(kFileSize_SoundVoiceSlot == 24, "SoundVoiceSlot: file-form size");
+static_assert(kPointerCount_SoundVoiceSlot == 0, "SoundVoiceSlot: pointer fields");
+static_assert(sizeof(SoundVoiceSlot) == 24, "SoundVoiceSlot: native size");
+static_assert(offsetof(SoundVoiceSlot, startTime) == 0);
+static_assert(offsetof(SoundVoiceSlot, owner) == 4);
+static_assert(offsetof(SoundVoiceSlot, x) == 8);
+static_assert(offsetof(SoundVoiceSlot, y) == 12);
+static_assert(offsetof(SoundVoiceSlot, flags) == 16);
+static_assert(offsetof(SoundVoiceSlot, handle) == 18);
+static_assert(offsetof(SoundVoiceSlot, volume) == 20);
+static_assert(offsetof(SoundVoiceSlot, targetVolume) == 21);
+static_assert(offsetof(SoundVoiceSlot, f22) == 22);
+
+// SoundTableEntry: 200 bytes in file form, 0 pointer fields (32-bit layout).
+struct SoundTableEntry {
+  uint32_t path;
+  int32_t voiceCount;
+  SoundVoiceSlot voices[8];
+};
+inline constexpr uint32_t kFileSize_SoundTableEntry = 4 + 4 + 8 * kFileSize_SoundVoiceSlot;
+inline constexpr uint32_t kPointerCount_SoundTableEntry = 8 * kPointerCount_SoundVoiceSlot;
+static_assert(kFileSize_SoundTableEntry == 200, "SoundTableEntry: file-form size");
+static_assert(kPointerCount_SoundTableEntry == 0, "SoundTableEntry: pointer fields");
+static_assert(sizeof(SoundTableEntry) == 200, "SoundTableEntry: native size");
+static_assert(offsetof(SoundTableEntry, path) == 0);
+static_assert(offsetof(SoundTableEntry, voiceCount) == 4);
+static_assert(offsetof(SoundTableEntry, voices) == 8);
+
+// GroupedAudioBufferSlot: 24 bytes in file form, 0 pointer fields (32-bit layout).
+struct GroupedAudioBufferSlot {
+  int32_t soundId;
+  int32_t groupId;
+  uint8_t f8[16];
+};
+inline constexpr uint32_t kFileSize_GroupedAudioBufferSlot = 4 + 4 + 16;
+inline constexpr uint32_t kPointerCount_GroupedAudioBufferSlot = 0;
+static_assert(kFileSize_GroupedAudioBufferSlot == 24, "GroupedAudioBufferSlot: file-form size");
+static_assert(kPointerCount_GroupedAudioBufferSlot == 0, "GroupedAudioBufferSlot: pointer fields");
+static_assert(sizeof(GroupedAudioBufferSlot) == 24, "GroupedAudioBufferSlot: native size");
+static_assert(offsetof(GroupedAudioBufferSlot, soundId) == 0);
+static_assert(offsetof(GroupedAudioBufferSlot, groupId) == 4);
+static_assert(offsetof(GroupedAudioBufferSlot, f8) == 8);
+
+// GroupedAudioPositionSlot: 32 bytes in file form, 0 pointer fields (32-bit layout).
+struct GroupedAudioPositionSlot {
+  int32_t soundId;
+  int32_t groupId;
+  int32_t worldX;
+  int32_t worldY;
+  uint8_t f16[8];
+  int32_t range;
+  int32_t volumePercent;
+};
+inline constexpr uint32_t kFileSize_GroupedAudioPositionSlot = 4 + 4 + 4 + 4 + 8 + 4 + 4;
+inline constexpr uint32_t kPointerCount_GroupedAudioPositionSlot = 0;
+static_assert(kFileSize_GroupedAudioPositionSlot == 32, "GroupedAudioPositionSlot: file-form size");
+static_assert(kPointerCount_GroupedAudioPositionSlot == 0, "GroupedAudioPositionSlot: pointer fields");
+static_assert(sizeof(GroupedAudioPositionSlot) == 32, "GroupedAudioPositionSlot: native size");
+static_assert(offsetof(GroupedAudioPositionSlot, soundId) == 0);
+static_assert(offsetof(GroupedAudioPositionSlot, groupId) == 4);
+static_assert(offsetof(GroupedAudioPositionSlot, worldX) == 8);
+static_assert(offsetof(GroupedAudioPositionSlot, worldY) == 12);
+static_assert(offsetof(GroupedAudioPositionSlot, f16) == 16);
+static_assert(offsetof(GroupedAudioPositionSlot, range) == 24);
+static_assert(offsetof(GroupedAudioPositionSlot, volumePercent) == 28);
+
 // OwnedSoundRecord: 24 bytes in file form, 2 pointer fields (part of other records).
 struct OwnedSoundRecord {
   int32_t x;

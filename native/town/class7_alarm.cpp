@@ -1,5 +1,4 @@
 // The alarm bell and the short-lived target.
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/point_distance.h"

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "demo_adviser.h"
+#include "demo_audio.h"
 #include "demo_battle.h"
 #include "demo_battle_texture.h"
 #include "demo_cursor.h"
@@ -108,5 +109,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoSailingView(root);
   ok = ok && WriteDemoVoyage(root);
   ok = ok && WriteDemoGovernor(root);
+  ok = ok && WriteDemoAudio(root);
   return ok ? 0 : 1;
 }
