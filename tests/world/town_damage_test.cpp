@@ -19,15 +19,13 @@
 namespace {
 
 constexpr int32_t kTown = 7;
-constexpr int32_t kRepairable = 30;
+// Barn; kinds 20 (Shipwright) and 0 take damage in the kind table, 31 (Trees) does not.
+constexpr int32_t kRepairable = 0;
 
 class Damage : public TownWorld {
  protected:
   void SetUp() override {
     TownWorld::SetUp();
-    memset(g_buildingKindRepairFlags, 0, sizeof g_buildingKindRepairFlags);
-    for (int32_t kind : {kRepairable, kBuildingKindSpawnLocking})
-      g_buildingKindRepairFlags[kind * kBuildingKindRowBytes] = 1;
     og_alias_g_currentTownIndex = kTown;
     OriginalSrand(5);
   }
