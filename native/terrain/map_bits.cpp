@@ -16,13 +16,14 @@
 // In memory one point block holds every polygon's drawn points (first half)
 // and source points (second half) in file order; the first polygon's
 // drawPoints is the block's start, through which it is freed.
+#include "terrain/map_bits.h"
+
 #include <cstring>
 
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/byte_reader.h"
 #include "runtime/log.h"
-#include "terrain/map_bits.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ int ReadChunk(const char* path, const uint8_t* bytes, uint32_t size, MapBitsChun
   auto* polygons = ZeroedBlock<MapBitsPolygon>(sizeof(MapBitsPolygon) * static_cast<uint64_t>(count));
   // Even a chunk of empty polygons has a block, so that it can be freed
   // through the first polygon.
-  auto* block = ZeroedBlock<MapBitsPoint>(2 * sizeof(MapBitsPoint) * static_cast<uint64_t>(totalPoints > 0 ? totalPoints : 1));
+  auto* block =
+      ZeroedBlock<MapBitsPoint>(2 * sizeof(MapBitsPoint) * static_cast<uint64_t>(totalPoints > 0 ? totalPoints : 1));
   if (polygons == nullptr || block == nullptr) {
     OriginalFree(polygons);
     OriginalFree(block);

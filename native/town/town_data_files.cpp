@@ -30,11 +30,12 @@
 #include "runtime/byte_reader.h"
 #include "runtime/file_fault.h"
 #include "runtime/file_streams.h"
+#include "town/class7.h"
 
 namespace {
 
 constexpr uint64_t kLargestRecordBlock = 0x7FFFFFFF;
-static_assert(sizeof(TownObjectRecord) == kTownObjectRecordBytes && sizeof(BeaconRecord) == kBeaconRecordBytes,
+static_assert(sizeof(TownObjectRecord) == kTownObjectRecordBytes && sizeof(BeaconRecord) == kBeaconRecordSize,
               "the records are kept in their file layout");
 
 // The file's bytes, read through the game's stdio; false when it does not open.
@@ -145,11 +146,11 @@ bool LoadOriginalBeaconFile(const char* path, TownRecordArray* holder) {
   const uint8_t* magic = ByteReaderView(&reader, 4);
   if (magic == nullptr || memcmp(magic, "BF03", 4) != 0) return false;
   int32_t count = ByteReaderI32(&reader);
-  int32_t keep = CountToKeep("beacons", path, reader, count, kBeaconRecordBytes);
+  int32_t keep = CountToKeep("beacons", path, reader, count, kBeaconRecordSize);
   if (keep < 0) return false;
-  uint8_t* records = ZeroedRecords(keep, kBeaconRecordBytes);
+  uint8_t* records = ZeroedRecords(keep, kBeaconRecordSize);
   if (keep > 0 && records == nullptr) return false;
-  ByteReaderBytes(&reader, records, static_cast<uint64_t>(keep) * kBeaconRecordBytes);
+  ByteReaderBytes(&reader, records, static_cast<uint64_t>(keep) * kBeaconRecordSize);
   holder->count = keep;
   holder->records = records;
   return true;

@@ -15,7 +15,6 @@ using TownRecordArray = OriginalTownSceneRecordHolder;
 
 constexpr uint32_t kTownObjectRecordBytes = 56;
 constexpr uint32_t kTownObjectRecord4Bytes = 44;
-constexpr uint32_t kBeaconRecordBytes = 224;
 // Bit 0 of a town object's objectFlags: the town's main building; bit 1:
 // its treasury.
 constexpr uint8_t kTownObjectMainBuilding = 1;

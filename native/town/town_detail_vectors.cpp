@@ -95,7 +95,8 @@ int32_t Shifted(int32_t value, int32_t by) { return static_cast<int32_t>(int64_t
 
 void ShiftSourcePoints(MapBitsPolygon* polygon, int32_t dx, int32_t dy) {
   MapBitsPoint* points = SourcePoints(polygon);
-  for (int32_t p = 0; p < polygon->pointCount; ++p) points[p].x = Shifted(points[p].x, dx), points[p].y = Shifted(points[p].y, dy);
+  for (int32_t p = 0; p < polygon->pointCount; ++p)
+    points[p].x = Shifted(points[p].x, dx), points[p].y = Shifted(points[p].y, dy);
 }
 
 void WidenByWallPolygon(MapBitsChunk* chunk, const MapBitsPolygon* polygon) {
@@ -126,7 +127,8 @@ int LoadOriginalTownDetailVectorFile(const char* path, MapBitsChunk* chunk) {
     ComputeBounds(&polygons[i]);
     // Mended: an empty wall polygon has no box; its starting values would
     // pull the chunk's bounds.
-    if (polygons[i].colourIndex == kTownWallPolygon && polygons[i].pointCount > 0) WidenByWallPolygon(chunk, &polygons[i]);
+    if (polygons[i].colourIndex == kTownWallPolygon && polygons[i].pointCount > 0)
+      WidenByWallPolygon(chunk, &polygons[i]);
   }
   return 1;
 }

@@ -1,12 +1,13 @@
 // The building kinds' table and groups, the box lookups over the building
 // list, and the building and decoration records' file forms.
+#include "town/town_buildings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "entity/entity.h"
-#include "town/town_buildings.h"
 #include "town/land_world.h"
 #include "world/building_kinds.h"
 #include "world/image_vars.h"
@@ -92,8 +93,8 @@ TEST_F(Buildings, BoxEdgesAreInsideAndOnlyTheBoxCounts) {
     int32_t x, y;
     bool inside;
   } cases[] = {
-      {100, 200, true},  {300, 400, true},  {100, 400, true},  {200, 300, true},
-      {99, 300, false},  {301, 300, false}, {200, 199, false}, {200, 401, false},
+      {100, 200, true}, {300, 400, true},  {100, 400, true},  {200, 300, true},
+      {99, 300, false}, {301, 300, false}, {200, 199, false}, {200, 401, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FindOriginalBuildingContainingEntity(At(c.x, c.y)), c.inside ? house : nullptr) << c.x << "," << c.y;
@@ -173,7 +174,8 @@ TEST(BuildingRecords, NamedFieldsLieAtTheirFileOffsets) {
     c.set(&building);
     uint8_t file[kFileSize_OriginalBuilding] = {};
     Pack_OriginalBuilding(file, &building);
-    for (uint32_t at = 0; at < sizeof file; ++at) EXPECT_EQ(file[at], at == c.offset ? 0x11 : 0) << c.offset << " " << at;
+    for (uint32_t at = 0; at < sizeof file; ++at)
+      EXPECT_EQ(file[at], at == c.offset ? 0x11 : 0) << c.offset << " " << at;
     OriginalBuilding back{};
     Unpack_OriginalBuilding(&back, file);
     EXPECT_EQ(std::memcmp(&back, &building, sizeof back), 0) << c.offset;

@@ -1,6 +1,8 @@
 // The town object, beacon and town detail vector readers, on files the
 // fixture writer makes in a scratch tree: both object forms, the beacon
 // file, the detail vectors' shift and bounds, and damaged files.
+#include "town/town_data_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include "runtime/file_fault.h"
 #include "runtime/log.h"
 #include "terrain/map_bits.h"
-#include "town/town_data_files.h"
 #include "town/town_detail_vectors.h"
 
 namespace {
