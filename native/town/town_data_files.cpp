@@ -149,7 +149,10 @@ bool LoadOriginalBeaconFile(const char* path, TownRecordArray* holder) {
   int32_t keep = CountToKeep("beacons", path, reader, count, kBeaconRecordSize);
   if (keep < 0) return false;
   uint8_t* records = ZeroedRecords(keep, kBeaconRecordSize);
-  if (keep > 0 && records == nullptr) return false;
+  if (keep > 0 && records == nullptr) {
+    LogFileFault("beacons", path, "refused: no memory for %ld records", keep);
+    return false;
+  }
   ByteReaderBytes(&reader, records, static_cast<uint64_t>(keep) * kBeaconRecordSize);
   holder->count = keep;
   holder->records = records;
