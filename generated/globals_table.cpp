@@ -22,14 +22,14 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d616[2];
+extern uint8_t og_fill_0051d617[1];
 extern uint8_t og_fill_005203ac[3072];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00534e0c[68808];
+extern uint8_t og_fill_0053516c[67944];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -367,6 +367,7 @@ static_assert(sizeof(g_leavingConfirmDestination) == 4, "g_leavingConfirmDestina
 static_assert(sizeof(g_leavingConfirmMessageIndex) == 4, "g_leavingConfirmMessageIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_nearbyFlaggedShipInRange) == 1, "g_nearbyFlaggedShipInRange: its manifest row says 1 bytes");
 static_assert(sizeof(g_primaryAudioStreamActive) == 1, "g_primaryAudioStreamActive: its manifest row says 1 bytes");
+static_assert(sizeof(g_modalDialogActive) == 1, "g_modalDialogActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_infoPopupTextOurInvite) == 8, "g_infoPopupTextOurInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_infoPopupTextTheirInvite) == 8, "g_infoPopupTextTheirInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
@@ -675,6 +676,107 @@ static_assert(sizeof(g_sailorShortageRoot) == 8, "g_sailorShortageRoot: its mani
 static_assert(sizeof(g_officerShortageRoot) == 8, "g_officerShortageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_dockShipWindowRoot) == 8, "g_dockShipWindowRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFullRoot) == 8, "g_fleetFullRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_battlePeopleSprites) == 888, "g_battlePeopleSprites: its manifest row says 888 bytes");
+static_assert(sizeof(g_checkedOfficerCount) == 4, "g_checkedOfficerCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_stillWakeBundles) == 8, "g_stillWakeBundles: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant19MoveBundle) == 8, "g_type13Variant19MoveBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant1bMoveBundle) == 8, "g_type13Variant1bMoveBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant1aMoveBundle) == 8, "g_type13Variant1aMoveBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant15MoveBundle) == 8, "g_type13Variant15MoveBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant1cWalkBundle) == 8, "g_type13Variant1cWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant19ActionBundleA) == 8, "g_type13Variant19ActionBundleA: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant19ActionBundleB) == 8, "g_type13Variant19ActionBundleB: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderFightBundle3) == 8, "g_fodderFightBundle3: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderKillBundle1) == 8, "g_fodderKillBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderKillBundle2) == 8, "g_fodderKillBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderMusketShootBundle) == 8, "g_fodderMusketShootBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderPistolShootBundle) == 8, "g_fodderPistolShootBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderPickupBarrelBundle) == 8, "g_fodderPickupBarrelBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderPutdownBarrelBundle) == 8, "g_fodderPutdownBarrelBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_fodderGrenadeThrowBundle) == 8, "g_fodderGrenadeThrowBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant19WalkBundle) == 8, "g_type13Variant19WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant1bWalkBundle) == 8, "g_type13Variant1bWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant1aWalkBundle) == 8, "g_type13Variant1aWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type13Variant15WalkBundle) == 8, "g_type13Variant15WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerWalkBundle) == 8, "g_officerWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerAttackBundle1) == 8, "g_officerAttackBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerAttackBundle2) == 8, "g_officerAttackBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerAttackBundle3) == 8, "g_officerAttackBundle3: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerKillBundle6) == 8, "g_officerKillBundle6: its manifest row says 8 bytes");
+static_assert(sizeof(g_officerKillBundle8) == 8, "g_officerKillBundle8: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierWalkBundle) == 8, "g_soldierWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierWalkPistolBundle) == 8, "g_soldierWalkPistolBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierWalkMusketBundle) == 8, "g_soldierWalkMusketBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierWalkGrenadeBundle) == 8, "g_soldierWalkGrenadeBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierFightBundle1) == 8, "g_soldierFightBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierFightBundle2) == 8, "g_soldierFightBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierFightBundle3) == 8, "g_soldierFightBundle3: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierKillBundle1) == 8, "g_soldierKillBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierKillBundle2) == 8, "g_soldierKillBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierMusketShootBundle) == 8, "g_soldierMusketShootBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierPistolShootBundle) == 8, "g_soldierPistolShootBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_soldierGrenadeThrowBundle) == 8, "g_soldierGrenadeThrowBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1Variant19WalkBundle) == 8, "g_type1Variant19WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1Variant1bWalkBundle) == 8, "g_type1Variant1bWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1Variant1aWalkBundle) == 8, "g_type1Variant1aWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1Variant15WalkBundle) == 8, "g_type1Variant15WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type1TargetBundle) == 8, "g_type1TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type4WalkBundle) == 8, "g_type4WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianFightBundle1) == 8, "g_civilianFightBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianFightBundle2) == 8, "g_civilianFightBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianFightBundle3) == 8, "g_civilianFightBundle3: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianKillBundle1) == 8, "g_civilianKillBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianKillBundle2) == 8, "g_civilianKillBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_type4TargetBundle) == 8, "g_type4TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianCrawlBundle) == 8, "g_civilianCrawlBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type5WalkBundle) == 8, "g_type5WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianWomanKillBundle1) == 8, "g_civilianWomanKillBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_civilianWomanKillBundle2) == 8, "g_civilianWomanKillBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_type5TargetBundle) == 8, "g_type5TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type6WalkBundle) == 8, "g_type6WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType6TerminalLightBundle) == 8, "g_unitType6TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType6TerminalHeavyBundle) == 8, "g_unitType6TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_peasantWomanAttackBundle) == 8, "g_peasantWomanAttackBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type6TargetBundle) == 8, "g_type6TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type7WalkBundle) == 8, "g_type7WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType7TerminalLightBundle) == 8, "g_unitType7TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType7TerminalHeavyBundle) == 8, "g_unitType7TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type7TargetBundle) == 8, "g_type7TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type8WalkBundle) == 8, "g_type8WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType8TerminalLightBundle) == 8, "g_unitType8TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType8TerminalHeavyBundle) == 8, "g_unitType8TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type8TargetBundle) == 8, "g_type8TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type10Variant16WalkBundle) == 8, "g_type10Variant16WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type10Variant1dWalkBundle) == 8, "g_type10Variant1dWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_nativeBowAttackBundle) == 8, "g_nativeBowAttackBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_nativeSpearAttackBundle) == 8, "g_nativeSpearAttackBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType10TerminalLightBundle) == 8, "g_unitType10TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType10TerminalHeavyBundle) == 8, "g_unitType10TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type10TargetBundle) == 8, "g_type10TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorWalkBundle) == 8, "g_governorWalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorAttackBundle1) == 8, "g_governorAttackBundle1: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorAttackBundle2) == 8, "g_governorAttackBundle2: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorAttackBundle3) == 8, "g_governorAttackBundle3: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType3TerminalLightBundle) == 8, "g_unitType3TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType3TerminalHeavyBundle) == 8, "g_unitType3TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type3TargetBundle) == 8, "g_type3TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type9WalkBundle) == 8, "g_type9WalkBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_priestAttackBundle) == 8, "g_priestAttackBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType9TerminalLightBundle) == 8, "g_unitType9TerminalLightBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType9TerminalHeavyBundle) == 8, "g_unitType9TerminalHeavyBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type9TargetBundle) == 8, "g_type9TargetBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_effectAnimations) == 8, "g_effectAnimations: its manifest row says 8 bytes");
+static_assert(sizeof(g_type30EffectBundle) == 8, "g_type30EffectBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_type18AimBundle) == 8, "g_type18AimBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_landCannonSmokeBundle) == 8, "g_landCannonSmokeBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitSwingAnimationBundle) == 8, "g_unitSwingAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitType18TerminalBundle) == 8, "g_unitType18TerminalBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingIconCoins) == 8, "g_buildingIconCoins: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingIconFps1) == 8, "g_buildingIconFps1: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingIconBurn) == 8, "g_buildingIconBurn: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingIconNoPlunder) == 8, "g_buildingIconNoPlunder: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingFireBundles) == 48, "g_buildingFireBundles: its manifest row says 48 bytes");
+static_assert(sizeof(g_destructionAnimationBundle) == 8, "g_destructionAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1395,7 +1497,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_leavingConfirmMessageIndex), sizeof(g_leavingConfirmMessageIndex), 0x0051d610, "g_leavingConfirmMessageIndex"},
     {reinterpret_cast<uintptr_t>(&g_nearbyFlaggedShipInRange), sizeof(g_nearbyFlaggedShipInRange), 0x0051d614, "g_nearbyFlaggedShipInRange"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioStreamActive), sizeof(g_primaryAudioStreamActive), 0x0051d615, "g_primaryAudioStreamActive"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d616), sizeof(og_fill_0051d616), 0x0051d616, "og_fill_0051d616"},
+    {reinterpret_cast<uintptr_t>(&g_modalDialogActive), sizeof(g_modalDialogActive), 0x0051d616, "g_modalDialogActive"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0051d617), sizeof(og_fill_0051d617), 0x0051d617, "og_fill_0051d617"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextOurInvite), sizeof(g_infoPopupTextOurInvite), 0x0051d618, "g_infoPopupTextOurInvite"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextTheirInvite), sizeof(g_infoPopupTextTheirInvite), 0x0051d61c, "g_infoPopupTextTheirInvite"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
@@ -1710,7 +1813,108 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_officerShortageRoot), sizeof(g_officerShortageRoot), 0x00534e00, "g_officerShortageRoot"},
     {reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), sizeof(g_dockShipWindowRoot), 0x00534e04, "g_dockShipWindowRoot"},
     {reinterpret_cast<uintptr_t>(&g_fleetFullRoot), sizeof(g_fleetFullRoot), 0x00534e08, "g_fleetFullRoot"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00534e0c), sizeof(og_fill_00534e0c), 0x00534e0c, "og_fill_00534e0c"},
+    {reinterpret_cast<uintptr_t>(&g_battlePeopleSprites), sizeof(g_battlePeopleSprites), 0x00534e0c, "g_battlePeopleSprites"},
+    {reinterpret_cast<uintptr_t>(&g_checkedOfficerCount), sizeof(g_checkedOfficerCount), 0x00534fc8, "g_checkedOfficerCount"},
+    {reinterpret_cast<uintptr_t>(&g_stillWakeBundles), sizeof(g_stillWakeBundles), 0x00534fcc, "g_stillWakeBundles"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant19MoveBundle), sizeof(g_type13Variant19MoveBundle), 0x00534fd0, "g_type13Variant19MoveBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant1bMoveBundle), sizeof(g_type13Variant1bMoveBundle), 0x00534fd4, "g_type13Variant1bMoveBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant1aMoveBundle), sizeof(g_type13Variant1aMoveBundle), 0x00534fd8, "g_type13Variant1aMoveBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant15MoveBundle), sizeof(g_type13Variant15MoveBundle), 0x00534fdc, "g_type13Variant15MoveBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant1cWalkBundle), sizeof(g_type13Variant1cWalkBundle), 0x00534fe0, "g_type13Variant1cWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant19ActionBundleA), sizeof(g_type13Variant19ActionBundleA), 0x00534fe4, "g_type13Variant19ActionBundleA"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant19ActionBundleB), sizeof(g_type13Variant19ActionBundleB), 0x00534fe8, "g_type13Variant19ActionBundleB"},
+    {reinterpret_cast<uintptr_t>(&g_fodderFightBundle3), sizeof(g_fodderFightBundle3), 0x00534fec, "g_fodderFightBundle3"},
+    {reinterpret_cast<uintptr_t>(&g_fodderKillBundle1), sizeof(g_fodderKillBundle1), 0x00534ff0, "g_fodderKillBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_fodderKillBundle2), sizeof(g_fodderKillBundle2), 0x00534ff4, "g_fodderKillBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_fodderMusketShootBundle), sizeof(g_fodderMusketShootBundle), 0x00534ff8, "g_fodderMusketShootBundle"},
+    {reinterpret_cast<uintptr_t>(&g_fodderPistolShootBundle), sizeof(g_fodderPistolShootBundle), 0x00534ffc, "g_fodderPistolShootBundle"},
+    {reinterpret_cast<uintptr_t>(&g_fodderPickupBarrelBundle), sizeof(g_fodderPickupBarrelBundle), 0x00535000, "g_fodderPickupBarrelBundle"},
+    {reinterpret_cast<uintptr_t>(&g_fodderPutdownBarrelBundle), sizeof(g_fodderPutdownBarrelBundle), 0x00535004, "g_fodderPutdownBarrelBundle"},
+    {reinterpret_cast<uintptr_t>(&g_fodderGrenadeThrowBundle), sizeof(g_fodderGrenadeThrowBundle), 0x00535008, "g_fodderGrenadeThrowBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant19WalkBundle), sizeof(g_type13Variant19WalkBundle), 0x0053500c, "g_type13Variant19WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant1bWalkBundle), sizeof(g_type13Variant1bWalkBundle), 0x00535010, "g_type13Variant1bWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant1aWalkBundle), sizeof(g_type13Variant1aWalkBundle), 0x00535014, "g_type13Variant1aWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type13Variant15WalkBundle), sizeof(g_type13Variant15WalkBundle), 0x00535018, "g_type13Variant15WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_officerWalkBundle), sizeof(g_officerWalkBundle), 0x0053501c, "g_officerWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_officerAttackBundle1), sizeof(g_officerAttackBundle1), 0x00535020, "g_officerAttackBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_officerAttackBundle2), sizeof(g_officerAttackBundle2), 0x00535024, "g_officerAttackBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_officerAttackBundle3), sizeof(g_officerAttackBundle3), 0x00535028, "g_officerAttackBundle3"},
+    {reinterpret_cast<uintptr_t>(&g_officerKillBundle6), sizeof(g_officerKillBundle6), 0x0053502c, "g_officerKillBundle6"},
+    {reinterpret_cast<uintptr_t>(&g_officerKillBundle8), sizeof(g_officerKillBundle8), 0x00535030, "g_officerKillBundle8"},
+    {reinterpret_cast<uintptr_t>(&g_soldierWalkBundle), sizeof(g_soldierWalkBundle), 0x00535034, "g_soldierWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierWalkPistolBundle), sizeof(g_soldierWalkPistolBundle), 0x00535038, "g_soldierWalkPistolBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierWalkMusketBundle), sizeof(g_soldierWalkMusketBundle), 0x0053503c, "g_soldierWalkMusketBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierWalkGrenadeBundle), sizeof(g_soldierWalkGrenadeBundle), 0x00535040, "g_soldierWalkGrenadeBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierFightBundle1), sizeof(g_soldierFightBundle1), 0x00535044, "g_soldierFightBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_soldierFightBundle2), sizeof(g_soldierFightBundle2), 0x00535048, "g_soldierFightBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_soldierFightBundle3), sizeof(g_soldierFightBundle3), 0x0053504c, "g_soldierFightBundle3"},
+    {reinterpret_cast<uintptr_t>(&g_soldierKillBundle1), sizeof(g_soldierKillBundle1), 0x00535050, "g_soldierKillBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_soldierKillBundle2), sizeof(g_soldierKillBundle2), 0x00535054, "g_soldierKillBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_soldierMusketShootBundle), sizeof(g_soldierMusketShootBundle), 0x00535058, "g_soldierMusketShootBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierPistolShootBundle), sizeof(g_soldierPistolShootBundle), 0x0053505c, "g_soldierPistolShootBundle"},
+    {reinterpret_cast<uintptr_t>(&g_soldierGrenadeThrowBundle), sizeof(g_soldierGrenadeThrowBundle), 0x00535060, "g_soldierGrenadeThrowBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type1Variant19WalkBundle), sizeof(g_type1Variant19WalkBundle), 0x00535064, "g_type1Variant19WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type1Variant1bWalkBundle), sizeof(g_type1Variant1bWalkBundle), 0x00535068, "g_type1Variant1bWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type1Variant1aWalkBundle), sizeof(g_type1Variant1aWalkBundle), 0x0053506c, "g_type1Variant1aWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type1Variant15WalkBundle), sizeof(g_type1Variant15WalkBundle), 0x00535070, "g_type1Variant15WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type1TargetBundle), sizeof(g_type1TargetBundle), 0x00535074, "g_type1TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type4WalkBundle), sizeof(g_type4WalkBundle), 0x00535078, "g_type4WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_civilianFightBundle1), sizeof(g_civilianFightBundle1), 0x0053507c, "g_civilianFightBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_civilianFightBundle2), sizeof(g_civilianFightBundle2), 0x00535080, "g_civilianFightBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_civilianFightBundle3), sizeof(g_civilianFightBundle3), 0x00535084, "g_civilianFightBundle3"},
+    {reinterpret_cast<uintptr_t>(&g_civilianKillBundle1), sizeof(g_civilianKillBundle1), 0x00535088, "g_civilianKillBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_civilianKillBundle2), sizeof(g_civilianKillBundle2), 0x0053508c, "g_civilianKillBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_type4TargetBundle), sizeof(g_type4TargetBundle), 0x00535090, "g_type4TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_civilianCrawlBundle), sizeof(g_civilianCrawlBundle), 0x00535094, "g_civilianCrawlBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type5WalkBundle), sizeof(g_type5WalkBundle), 0x00535098, "g_type5WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_civilianWomanKillBundle1), sizeof(g_civilianWomanKillBundle1), 0x0053509c, "g_civilianWomanKillBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_civilianWomanKillBundle2), sizeof(g_civilianWomanKillBundle2), 0x005350a0, "g_civilianWomanKillBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_type5TargetBundle), sizeof(g_type5TargetBundle), 0x005350a4, "g_type5TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type6WalkBundle), sizeof(g_type6WalkBundle), 0x005350a8, "g_type6WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType6TerminalLightBundle), sizeof(g_unitType6TerminalLightBundle), 0x005350ac, "g_unitType6TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType6TerminalHeavyBundle), sizeof(g_unitType6TerminalHeavyBundle), 0x005350b0, "g_unitType6TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_peasantWomanAttackBundle), sizeof(g_peasantWomanAttackBundle), 0x005350b4, "g_peasantWomanAttackBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type6TargetBundle), sizeof(g_type6TargetBundle), 0x005350b8, "g_type6TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type7WalkBundle), sizeof(g_type7WalkBundle), 0x005350bc, "g_type7WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType7TerminalLightBundle), sizeof(g_unitType7TerminalLightBundle), 0x005350c0, "g_unitType7TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType7TerminalHeavyBundle), sizeof(g_unitType7TerminalHeavyBundle), 0x005350c4, "g_unitType7TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type7TargetBundle), sizeof(g_type7TargetBundle), 0x005350c8, "g_type7TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type8WalkBundle), sizeof(g_type8WalkBundle), 0x005350cc, "g_type8WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType8TerminalLightBundle), sizeof(g_unitType8TerminalLightBundle), 0x005350d0, "g_unitType8TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType8TerminalHeavyBundle), sizeof(g_unitType8TerminalHeavyBundle), 0x005350d4, "g_unitType8TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type8TargetBundle), sizeof(g_type8TargetBundle), 0x005350d8, "g_type8TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type10Variant16WalkBundle), sizeof(g_type10Variant16WalkBundle), 0x005350dc, "g_type10Variant16WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type10Variant1dWalkBundle), sizeof(g_type10Variant1dWalkBundle), 0x005350e0, "g_type10Variant1dWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_nativeBowAttackBundle), sizeof(g_nativeBowAttackBundle), 0x005350e4, "g_nativeBowAttackBundle"},
+    {reinterpret_cast<uintptr_t>(&g_nativeSpearAttackBundle), sizeof(g_nativeSpearAttackBundle), 0x005350e8, "g_nativeSpearAttackBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType10TerminalLightBundle), sizeof(g_unitType10TerminalLightBundle), 0x005350ec, "g_unitType10TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType10TerminalHeavyBundle), sizeof(g_unitType10TerminalHeavyBundle), 0x005350f0, "g_unitType10TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type10TargetBundle), sizeof(g_type10TargetBundle), 0x005350f4, "g_type10TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_governorWalkBundle), sizeof(g_governorWalkBundle), 0x005350f8, "g_governorWalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_governorAttackBundle1), sizeof(g_governorAttackBundle1), 0x005350fc, "g_governorAttackBundle1"},
+    {reinterpret_cast<uintptr_t>(&g_governorAttackBundle2), sizeof(g_governorAttackBundle2), 0x00535100, "g_governorAttackBundle2"},
+    {reinterpret_cast<uintptr_t>(&g_governorAttackBundle3), sizeof(g_governorAttackBundle3), 0x00535104, "g_governorAttackBundle3"},
+    {reinterpret_cast<uintptr_t>(&g_unitType3TerminalLightBundle), sizeof(g_unitType3TerminalLightBundle), 0x00535108, "g_unitType3TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType3TerminalHeavyBundle), sizeof(g_unitType3TerminalHeavyBundle), 0x0053510c, "g_unitType3TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type3TargetBundle), sizeof(g_type3TargetBundle), 0x00535110, "g_type3TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type9WalkBundle), sizeof(g_type9WalkBundle), 0x00535114, "g_type9WalkBundle"},
+    {reinterpret_cast<uintptr_t>(&g_priestAttackBundle), sizeof(g_priestAttackBundle), 0x00535118, "g_priestAttackBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType9TerminalLightBundle), sizeof(g_unitType9TerminalLightBundle), 0x0053511c, "g_unitType9TerminalLightBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType9TerminalHeavyBundle), sizeof(g_unitType9TerminalHeavyBundle), 0x00535120, "g_unitType9TerminalHeavyBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type9TargetBundle), sizeof(g_type9TargetBundle), 0x00535124, "g_type9TargetBundle"},
+    {reinterpret_cast<uintptr_t>(&g_effectAnimations), sizeof(g_effectAnimations), 0x00535128, "g_effectAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_type30EffectBundle), sizeof(g_type30EffectBundle), 0x0053512c, "g_type30EffectBundle"},
+    {reinterpret_cast<uintptr_t>(&g_type18AimBundle), sizeof(g_type18AimBundle), 0x00535130, "g_type18AimBundle"},
+    {reinterpret_cast<uintptr_t>(&g_landCannonSmokeBundle), sizeof(g_landCannonSmokeBundle), 0x00535134, "g_landCannonSmokeBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitSwingAnimationBundle), sizeof(g_unitSwingAnimationBundle), 0x00535138, "g_unitSwingAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&g_unitType18TerminalBundle), sizeof(g_unitType18TerminalBundle), 0x0053513c, "g_unitType18TerminalBundle"},
+    {reinterpret_cast<uintptr_t>(&g_buildingIconCoins), sizeof(g_buildingIconCoins), 0x00535140, "g_buildingIconCoins"},
+    {reinterpret_cast<uintptr_t>(&g_buildingIconFps1), sizeof(g_buildingIconFps1), 0x00535144, "g_buildingIconFps1"},
+    {reinterpret_cast<uintptr_t>(&g_buildingIconBurn), sizeof(g_buildingIconBurn), 0x00535148, "g_buildingIconBurn"},
+    {reinterpret_cast<uintptr_t>(&g_buildingIconNoPlunder), sizeof(g_buildingIconNoPlunder), 0x0053514c, "g_buildingIconNoPlunder"},
+    {reinterpret_cast<uintptr_t>(&g_buildingFireBundles), sizeof(g_buildingFireBundles), 0x00535150, "g_buildingFireBundles"},
+    {reinterpret_cast<uintptr_t>(&g_destructionAnimationBundle), sizeof(g_destructionAnimationBundle), 0x00535168, "g_destructionAnimationBundle"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0053516c), sizeof(og_fill_0053516c), 0x0053516c, "og_fill_0053516c"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -1838,7 +2042,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 730;
+const uint32_t kOriginalGlobalCount = 832;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7683,6 +7887,221 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00534e00, 4, reinterpret_cast<uintptr_t>(&g_officerShortageRoot), 1, 0},
     {0x00534e04, 4, reinterpret_cast<uintptr_t>(&g_dockShipWindowRoot), 1, 0},
     {0x00534e08, 4, reinterpret_cast<uintptr_t>(&g_fleetFullRoot), 1, 0},
+    {0x00534e0c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[0]), 1, 0},
+    {0x00534e10, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[1]), 1, 0},
+    {0x00534e14, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[2]), 1, 0},
+    {0x00534e18, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[3]), 1, 0},
+    {0x00534e1c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[4]), 1, 0},
+    {0x00534e20, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[5]), 1, 0},
+    {0x00534e24, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[6]), 1, 0},
+    {0x00534e28, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[7]), 1, 0},
+    {0x00534e2c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[8]), 1, 0},
+    {0x00534e30, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[9]), 1, 0},
+    {0x00534e34, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[10]), 1, 0},
+    {0x00534e38, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[11]), 1, 0},
+    {0x00534e3c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[12]), 1, 0},
+    {0x00534e40, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[13]), 1, 0},
+    {0x00534e44, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[14]), 1, 0},
+    {0x00534e48, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[15]), 1, 0},
+    {0x00534e4c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[16]), 1, 0},
+    {0x00534e50, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[17]), 1, 0},
+    {0x00534e54, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[18]), 1, 0},
+    {0x00534e58, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[19]), 1, 0},
+    {0x00534e5c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[20]), 1, 0},
+    {0x00534e60, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[21]), 1, 0},
+    {0x00534e64, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[22]), 1, 0},
+    {0x00534e68, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[23]), 1, 0},
+    {0x00534e6c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[24]), 1, 0},
+    {0x00534e70, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[25]), 1, 0},
+    {0x00534e74, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[26]), 1, 0},
+    {0x00534e78, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[27]), 1, 0},
+    {0x00534e7c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[28]), 1, 0},
+    {0x00534e80, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[29]), 1, 0},
+    {0x00534e84, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[30]), 1, 0},
+    {0x00534e88, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[31]), 1, 0},
+    {0x00534e8c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[32]), 1, 0},
+    {0x00534e90, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[33]), 1, 0},
+    {0x00534e94, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[34]), 1, 0},
+    {0x00534e98, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[35]), 1, 0},
+    {0x00534e9c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[36]), 1, 0},
+    {0x00534ea0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[37]), 1, 0},
+    {0x00534ea4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[38]), 1, 0},
+    {0x00534ea8, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[39]), 1, 0},
+    {0x00534eac, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[40]), 1, 0},
+    {0x00534eb0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[41]), 1, 0},
+    {0x00534eb4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[42]), 1, 0},
+    {0x00534eb8, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[43]), 1, 0},
+    {0x00534ebc, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[44]), 1, 0},
+    {0x00534ec0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[45]), 1, 0},
+    {0x00534ec4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[46]), 1, 0},
+    {0x00534ec8, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[47]), 1, 0},
+    {0x00534ecc, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[48]), 1, 0},
+    {0x00534ed0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[49]), 1, 0},
+    {0x00534ed4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[50]), 1, 0},
+    {0x00534ed8, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[51]), 1, 0},
+    {0x00534edc, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[52]), 1, 0},
+    {0x00534ee0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[53]), 1, 0},
+    {0x00534ee4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[54]), 1, 0},
+    {0x00534ee8, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[55]), 1, 0},
+    {0x00534eec, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[56]), 1, 0},
+    {0x00534ef0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[57]), 1, 0},
+    {0x00534ef4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[58]), 1, 0},
+    {0x00534ef8, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[59]), 1, 0},
+    {0x00534efc, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[60]), 1, 0},
+    {0x00534f00, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[61]), 1, 0},
+    {0x00534f04, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[62]), 1, 0},
+    {0x00534f08, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[63]), 1, 0},
+    {0x00534f0c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[64]), 1, 0},
+    {0x00534f10, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[65]), 1, 0},
+    {0x00534f14, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[66]), 1, 0},
+    {0x00534f18, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[67]), 1, 0},
+    {0x00534f1c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[68]), 1, 0},
+    {0x00534f20, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[69]), 1, 0},
+    {0x00534f24, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[70]), 1, 0},
+    {0x00534f28, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[71]), 1, 0},
+    {0x00534f2c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[72]), 1, 0},
+    {0x00534f30, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[73]), 1, 0},
+    {0x00534f34, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[74]), 1, 0},
+    {0x00534f38, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[75]), 1, 0},
+    {0x00534f3c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[76]), 1, 0},
+    {0x00534f40, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[77]), 1, 0},
+    {0x00534f44, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[78]), 1, 0},
+    {0x00534f48, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[79]), 1, 0},
+    {0x00534f4c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[80]), 1, 0},
+    {0x00534f50, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[81]), 1, 0},
+    {0x00534f54, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[82]), 1, 0},
+    {0x00534f58, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[83]), 1, 0},
+    {0x00534f5c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[84]), 1, 0},
+    {0x00534f60, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[85]), 1, 0},
+    {0x00534f64, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[86]), 1, 0},
+    {0x00534f68, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[87]), 1, 0},
+    {0x00534f6c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[88]), 1, 0},
+    {0x00534f70, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[89]), 1, 0},
+    {0x00534f74, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[90]), 1, 0},
+    {0x00534f78, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[91]), 1, 0},
+    {0x00534f7c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[92]), 1, 0},
+    {0x00534f80, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[93]), 1, 0},
+    {0x00534f84, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[94]), 1, 0},
+    {0x00534f88, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[95]), 1, 0},
+    {0x00534f8c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[96]), 1, 0},
+    {0x00534f90, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[97]), 1, 0},
+    {0x00534f94, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[98]), 1, 0},
+    {0x00534f98, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[99]), 1, 0},
+    {0x00534f9c, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[100]), 1, 0},
+    {0x00534fa0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[101]), 1, 0},
+    {0x00534fa4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[102]), 1, 0},
+    {0x00534fa8, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[103]), 1, 0},
+    {0x00534fac, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[104]), 1, 0},
+    {0x00534fb0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[105]), 1, 0},
+    {0x00534fb4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[106]), 1, 0},
+    {0x00534fb8, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[107]), 1, 0},
+    {0x00534fbc, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[108]), 1, 0},
+    {0x00534fc0, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[109]), 1, 0},
+    {0x00534fc4, 4, reinterpret_cast<uintptr_t>(&g_battlePeopleSprites[110]), 1, 0},
+    {0x00534fcc, 4, reinterpret_cast<uintptr_t>(&g_stillWakeBundles), 1, 0},
+    {0x00534fd0, 4, reinterpret_cast<uintptr_t>(&g_type13Variant19MoveBundle), 1, 0},
+    {0x00534fd4, 4, reinterpret_cast<uintptr_t>(&g_type13Variant1bMoveBundle), 1, 0},
+    {0x00534fd8, 4, reinterpret_cast<uintptr_t>(&g_type13Variant1aMoveBundle), 1, 0},
+    {0x00534fdc, 4, reinterpret_cast<uintptr_t>(&g_type13Variant15MoveBundle), 1, 0},
+    {0x00534fe0, 4, reinterpret_cast<uintptr_t>(&g_type13Variant1cWalkBundle), 1, 0},
+    {0x00534fe4, 4, reinterpret_cast<uintptr_t>(&g_type13Variant19ActionBundleA), 1, 0},
+    {0x00534fe8, 4, reinterpret_cast<uintptr_t>(&g_type13Variant19ActionBundleB), 1, 0},
+    {0x00534fec, 4, reinterpret_cast<uintptr_t>(&g_fodderFightBundle3), 1, 0},
+    {0x00534ff0, 4, reinterpret_cast<uintptr_t>(&g_fodderKillBundle1), 1, 0},
+    {0x00534ff4, 4, reinterpret_cast<uintptr_t>(&g_fodderKillBundle2), 1, 0},
+    {0x00534ff8, 4, reinterpret_cast<uintptr_t>(&g_fodderMusketShootBundle), 1, 0},
+    {0x00534ffc, 4, reinterpret_cast<uintptr_t>(&g_fodderPistolShootBundle), 1, 0},
+    {0x00535000, 4, reinterpret_cast<uintptr_t>(&g_fodderPickupBarrelBundle), 1, 0},
+    {0x00535004, 4, reinterpret_cast<uintptr_t>(&g_fodderPutdownBarrelBundle), 1, 0},
+    {0x00535008, 4, reinterpret_cast<uintptr_t>(&g_fodderGrenadeThrowBundle), 1, 0},
+    {0x0053500c, 4, reinterpret_cast<uintptr_t>(&g_type13Variant19WalkBundle), 1, 0},
+    {0x00535010, 4, reinterpret_cast<uintptr_t>(&g_type13Variant1bWalkBundle), 1, 0},
+    {0x00535014, 4, reinterpret_cast<uintptr_t>(&g_type13Variant1aWalkBundle), 1, 0},
+    {0x00535018, 4, reinterpret_cast<uintptr_t>(&g_type13Variant15WalkBundle), 1, 0},
+    {0x0053501c, 4, reinterpret_cast<uintptr_t>(&g_officerWalkBundle), 1, 0},
+    {0x00535020, 4, reinterpret_cast<uintptr_t>(&g_officerAttackBundle1), 1, 0},
+    {0x00535024, 4, reinterpret_cast<uintptr_t>(&g_officerAttackBundle2), 1, 0},
+    {0x00535028, 4, reinterpret_cast<uintptr_t>(&g_officerAttackBundle3), 1, 0},
+    {0x0053502c, 4, reinterpret_cast<uintptr_t>(&g_officerKillBundle6), 1, 0},
+    {0x00535030, 4, reinterpret_cast<uintptr_t>(&g_officerKillBundle8), 1, 0},
+    {0x00535034, 4, reinterpret_cast<uintptr_t>(&g_soldierWalkBundle), 1, 0},
+    {0x00535038, 4, reinterpret_cast<uintptr_t>(&g_soldierWalkPistolBundle), 1, 0},
+    {0x0053503c, 4, reinterpret_cast<uintptr_t>(&g_soldierWalkMusketBundle), 1, 0},
+    {0x00535040, 4, reinterpret_cast<uintptr_t>(&g_soldierWalkGrenadeBundle), 1, 0},
+    {0x00535044, 4, reinterpret_cast<uintptr_t>(&g_soldierFightBundle1), 1, 0},
+    {0x00535048, 4, reinterpret_cast<uintptr_t>(&g_soldierFightBundle2), 1, 0},
+    {0x0053504c, 4, reinterpret_cast<uintptr_t>(&g_soldierFightBundle3), 1, 0},
+    {0x00535050, 4, reinterpret_cast<uintptr_t>(&g_soldierKillBundle1), 1, 0},
+    {0x00535054, 4, reinterpret_cast<uintptr_t>(&g_soldierKillBundle2), 1, 0},
+    {0x00535058, 4, reinterpret_cast<uintptr_t>(&g_soldierMusketShootBundle), 1, 0},
+    {0x0053505c, 4, reinterpret_cast<uintptr_t>(&g_soldierPistolShootBundle), 1, 0},
+    {0x00535060, 4, reinterpret_cast<uintptr_t>(&g_soldierGrenadeThrowBundle), 1, 0},
+    {0x00535064, 4, reinterpret_cast<uintptr_t>(&g_type1Variant19WalkBundle), 1, 0},
+    {0x00535068, 4, reinterpret_cast<uintptr_t>(&g_type1Variant1bWalkBundle), 1, 0},
+    {0x0053506c, 4, reinterpret_cast<uintptr_t>(&g_type1Variant1aWalkBundle), 1, 0},
+    {0x00535070, 4, reinterpret_cast<uintptr_t>(&g_type1Variant15WalkBundle), 1, 0},
+    {0x00535074, 4, reinterpret_cast<uintptr_t>(&g_type1TargetBundle), 1, 0},
+    {0x00535078, 4, reinterpret_cast<uintptr_t>(&g_type4WalkBundle), 1, 0},
+    {0x0053507c, 4, reinterpret_cast<uintptr_t>(&g_civilianFightBundle1), 1, 0},
+    {0x00535080, 4, reinterpret_cast<uintptr_t>(&g_civilianFightBundle2), 1, 0},
+    {0x00535084, 4, reinterpret_cast<uintptr_t>(&g_civilianFightBundle3), 1, 0},
+    {0x00535088, 4, reinterpret_cast<uintptr_t>(&g_civilianKillBundle1), 1, 0},
+    {0x0053508c, 4, reinterpret_cast<uintptr_t>(&g_civilianKillBundle2), 1, 0},
+    {0x00535090, 4, reinterpret_cast<uintptr_t>(&g_type4TargetBundle), 1, 0},
+    {0x00535094, 4, reinterpret_cast<uintptr_t>(&g_civilianCrawlBundle), 1, 0},
+    {0x00535098, 4, reinterpret_cast<uintptr_t>(&g_type5WalkBundle), 1, 0},
+    {0x0053509c, 4, reinterpret_cast<uintptr_t>(&g_civilianWomanKillBundle1), 1, 0},
+    {0x005350a0, 4, reinterpret_cast<uintptr_t>(&g_civilianWomanKillBundle2), 1, 0},
+    {0x005350a4, 4, reinterpret_cast<uintptr_t>(&g_type5TargetBundle), 1, 0},
+    {0x005350a8, 4, reinterpret_cast<uintptr_t>(&g_type6WalkBundle), 1, 0},
+    {0x005350ac, 4, reinterpret_cast<uintptr_t>(&g_unitType6TerminalLightBundle), 1, 0},
+    {0x005350b0, 4, reinterpret_cast<uintptr_t>(&g_unitType6TerminalHeavyBundle), 1, 0},
+    {0x005350b4, 4, reinterpret_cast<uintptr_t>(&g_peasantWomanAttackBundle), 1, 0},
+    {0x005350b8, 4, reinterpret_cast<uintptr_t>(&g_type6TargetBundle), 1, 0},
+    {0x005350bc, 4, reinterpret_cast<uintptr_t>(&g_type7WalkBundle), 1, 0},
+    {0x005350c0, 4, reinterpret_cast<uintptr_t>(&g_unitType7TerminalLightBundle), 1, 0},
+    {0x005350c4, 4, reinterpret_cast<uintptr_t>(&g_unitType7TerminalHeavyBundle), 1, 0},
+    {0x005350c8, 4, reinterpret_cast<uintptr_t>(&g_type7TargetBundle), 1, 0},
+    {0x005350cc, 4, reinterpret_cast<uintptr_t>(&g_type8WalkBundle), 1, 0},
+    {0x005350d0, 4, reinterpret_cast<uintptr_t>(&g_unitType8TerminalLightBundle), 1, 0},
+    {0x005350d4, 4, reinterpret_cast<uintptr_t>(&g_unitType8TerminalHeavyBundle), 1, 0},
+    {0x005350d8, 4, reinterpret_cast<uintptr_t>(&g_type8TargetBundle), 1, 0},
+    {0x005350dc, 4, reinterpret_cast<uintptr_t>(&g_type10Variant16WalkBundle), 1, 0},
+    {0x005350e0, 4, reinterpret_cast<uintptr_t>(&g_type10Variant1dWalkBundle), 1, 0},
+    {0x005350e4, 4, reinterpret_cast<uintptr_t>(&g_nativeBowAttackBundle), 1, 0},
+    {0x005350e8, 4, reinterpret_cast<uintptr_t>(&g_nativeSpearAttackBundle), 1, 0},
+    {0x005350ec, 4, reinterpret_cast<uintptr_t>(&g_unitType10TerminalLightBundle), 1, 0},
+    {0x005350f0, 4, reinterpret_cast<uintptr_t>(&g_unitType10TerminalHeavyBundle), 1, 0},
+    {0x005350f4, 4, reinterpret_cast<uintptr_t>(&g_type10TargetBundle), 1, 0},
+    {0x005350f8, 4, reinterpret_cast<uintptr_t>(&g_governorWalkBundle), 1, 0},
+    {0x005350fc, 4, reinterpret_cast<uintptr_t>(&g_governorAttackBundle1), 1, 0},
+    {0x00535100, 4, reinterpret_cast<uintptr_t>(&g_governorAttackBundle2), 1, 0},
+    {0x00535104, 4, reinterpret_cast<uintptr_t>(&g_governorAttackBundle3), 1, 0},
+    {0x00535108, 4, reinterpret_cast<uintptr_t>(&g_unitType3TerminalLightBundle), 1, 0},
+    {0x0053510c, 4, reinterpret_cast<uintptr_t>(&g_unitType3TerminalHeavyBundle), 1, 0},
+    {0x00535110, 4, reinterpret_cast<uintptr_t>(&g_type3TargetBundle), 1, 0},
+    {0x00535114, 4, reinterpret_cast<uintptr_t>(&g_type9WalkBundle), 1, 0},
+    {0x00535118, 4, reinterpret_cast<uintptr_t>(&g_priestAttackBundle), 1, 0},
+    {0x0053511c, 4, reinterpret_cast<uintptr_t>(&g_unitType9TerminalLightBundle), 1, 0},
+    {0x00535120, 4, reinterpret_cast<uintptr_t>(&g_unitType9TerminalHeavyBundle), 1, 0},
+    {0x00535124, 4, reinterpret_cast<uintptr_t>(&g_type9TargetBundle), 1, 0},
+    {0x00535128, 4, reinterpret_cast<uintptr_t>(&g_effectAnimations), 1, 0},
+    {0x0053512c, 4, reinterpret_cast<uintptr_t>(&g_type30EffectBundle), 1, 0},
+    {0x00535130, 4, reinterpret_cast<uintptr_t>(&g_type18AimBundle), 1, 0},
+    {0x00535134, 4, reinterpret_cast<uintptr_t>(&g_landCannonSmokeBundle), 1, 0},
+    {0x00535138, 4, reinterpret_cast<uintptr_t>(&g_unitSwingAnimationBundle), 1, 0},
+    {0x0053513c, 4, reinterpret_cast<uintptr_t>(&g_unitType18TerminalBundle), 1, 0},
+    {0x00535140, 4, reinterpret_cast<uintptr_t>(&g_buildingIconCoins), 1, 0},
+    {0x00535144, 4, reinterpret_cast<uintptr_t>(&g_buildingIconFps1), 1, 0},
+    {0x00535148, 4, reinterpret_cast<uintptr_t>(&g_buildingIconBurn), 1, 0},
+    {0x0053514c, 4, reinterpret_cast<uintptr_t>(&g_buildingIconNoPlunder), 1, 0},
+    {0x00535150, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[0]), 1, 0},
+    {0x00535154, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[1]), 1, 0},
+    {0x00535158, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[2]), 1, 0},
+    {0x0053515c, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[3]), 1, 0},
+    {0x00535160, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[4]), 1, 0},
+    {0x00535164, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[5]), 1, 0},
+    {0x00535168, 4, reinterpret_cast<uintptr_t>(&g_destructionAnimationBundle), 1, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -7697,7 +8116,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 5855;
+const uint32_t kOriginalLayoutMapCount = 6070;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8237,7 +8656,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&DrawOriginalSailingScenery), 0x00403080, 0, "DrawOriginalSailingScenery"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalSailingTown), 0x00403090, 0, "DrawOriginalSailingTown"},
     {reinterpret_cast<uintptr_t>(&InitializeBattleScreenView), 0x004030a0, 0, "InitializeBattleScreenView"},
-    {reinterpret_cast<uintptr_t>(&UpdateOriginalLeastBattleView), 0x004030b0, 0, "UpdateOriginalLeastBattleView"},
+    {reinterpret_cast<uintptr_t>(&TeardownBattleScreenView), 0x004030b0, 0, "TeardownBattleScreenView"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalMapOnArrival00482560), 0x004030c0, 0, "HandleOriginalMapOnArrival00482560"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalMapOnArrival2_00482b50), 0x004030d0, 0, "HandleOriginalMapOnArrival2_00482b50"},
     {reinterpret_cast<uintptr_t>(&DismissOriginalMapCruiseAnchorChoice), 0x004030e0, 0, "DismissOriginalMapCruiseAnchorChoice"},
@@ -8308,6 +8727,11 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ResetOriginalTownSceneBuildingState), 0x004034f0, 0, "ResetOriginalTownSceneBuildingState"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalTownResourceLevels), 0x00403500, 0, "UpdateOriginalTownResourceLevels"},
     {reinterpret_cast<uintptr_t>(&DispatchOriginalTownExitSteps), 0x00403510, 0, "DispatchOriginalTownExitSteps"},
+    {reinterpret_cast<uintptr_t>(&ResolveBattleRowboatExit), 0x00403520, 0, "ResolveBattleRowboatExit"},
+    {reinterpret_cast<uintptr_t>(&DisbandOriginalBattleScreenFleetGroup), 0x00403530, 0, "DisbandOriginalBattleScreenFleetGroup"},
+    {reinterpret_cast<uintptr_t>(&UnloadOriginalAnimationDescriptorChain), 0x00403540, 0, "UnloadOriginalAnimationDescriptorChain"},
+    {reinterpret_cast<uintptr_t>(&EnterOriginalBattleModalState), 0x00403550, 0, "EnterOriginalBattleModalState"},
+    {reinterpret_cast<uintptr_t>(&LeaveOriginalBattleModalState), 0x00403560, 0, "LeaveOriginalBattleModalState"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8321,7 +8745,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 605;
+const uint32_t kOriginalCodeSymbolCount = 610;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -8846,7 +9270,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403080, 0x00403090, "DrawOriginalSailingScenery"},
     {0x00403090, 0x004030a0, "DrawOriginalSailingTown"},
     {0x004030a0, 0x004030b0, "InitializeBattleScreenView"},
-    {0x004030b0, 0x004030c0, "UpdateOriginalLeastBattleView"},
+    {0x004030b0, 0x004030c0, "TeardownBattleScreenView"},
     {0x004030c0, 0x004030d0, "HandleOriginalMapOnArrival00482560"},
     {0x004030d0, 0x004030e0, "HandleOriginalMapOnArrival2_00482b50"},
     {0x004030e0, 0x004030f0, "DismissOriginalMapCruiseAnchorChoice"},
@@ -8917,6 +9341,11 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004034f0, 0x00403500, "ResetOriginalTownSceneBuildingState"},
     {0x00403500, 0x00403510, "UpdateOriginalTownResourceLevels"},
     {0x00403510, 0x00403520, "DispatchOriginalTownExitSteps"},
+    {0x00403520, 0x00403530, "ResolveBattleRowboatExit"},
+    {0x00403530, 0x00403540, "DisbandOriginalBattleScreenFleetGroup"},
+    {0x00403540, 0x00403550, "UnloadOriginalAnimationDescriptorChain"},
+    {0x00403550, 0x00403560, "EnterOriginalBattleModalState"},
+    {0x00403560, 0x00403570, "LeaveOriginalBattleModalState"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -8930,7 +9359,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 605;
+const uint32_t kOriginalFunctionCount = 610;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

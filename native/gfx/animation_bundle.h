@@ -55,3 +55,17 @@ void ReadOriginalAnimationNodeRecords(int descriptor, OriginalAnimationNode* nod
 int BindAnimationNodeSprites(OriginalAnimationNode* node, SpriteBundle* sprites);
 void ReleaseAnimationBundle(AnimationBundle* bundle);
 void ReleaseAnimationBundleHandle(AnimationBundle** slot);
+
+// A row of an animation descriptor table: the slot that receives the
+// bundle, its file and the slot of the sprite bundle it draws from (null
+// or empty: the bundle loads unbound). A row without a slot ends the table.
+struct OriginalAnimationDescriptor {
+  AnimationBundle** slot;
+  const char* fileName;
+  SpriteBundle** sprites;
+};
+static_assert(sizeof(OriginalAnimationDescriptor) == 24);
+
+// Loads every row into its slot, the slot named as the bundle's owner; the
+// number of rows that did not load (their slots stay null).
+int LoadOriginalAnimationDescriptorList(OriginalAnimationDescriptor* table);

@@ -52,13 +52,14 @@ void InitializeBattleScreenTerrain() {
   g_terrainOverviewDirty = 1;
 }
 
-void RestoreBattleTerrainSurfaces() {
+int RestoreBattleTerrainSurfaces(void*) {
   EnterOriginalSurfaceLock();
   RestoreSurface(g_overviewSurface);
   RestoreSurface(g_overviewSpareSurface);
   LeaveOriginalSurfaceLock();
   g_terrainOverviewDirty = 1;
   --g_cameraOriginX;
+  return 1;
 }
 
 void UpdateBattleScreenTerrainWaves() {

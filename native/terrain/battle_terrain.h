@@ -14,8 +14,8 @@ constexpr int32_t kBattleOverviewScale = 512;
 void InitializeBattleScreenTerrain();
 // After a surface loss: the overview surfaces restored, their image marked
 // for a whole redraw, and the camera moved one unit left so that the next
-// update runs.
-void RestoreBattleTerrainSurfaces();
+// update runs. The battle view's restore callback: answers 1.
+int RestoreBattleTerrainSurfaces(void* unused);
 // The battle frame's waves, with the medium detail set: their phase is
 // the second byte of the first wind cell, their amplitude its low byte / 48
 // + 3.

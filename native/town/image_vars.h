@@ -1,6 +1,7 @@
 // The town scene's game-image rows, declared from its manifest.
 #pragma once
 
+#include "gfx/animation_bundle.h"
 #include "runtime/records.h"
 #include "town/class7.h"
 #include "town/town_buildings.h"

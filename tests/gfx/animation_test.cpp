@@ -90,6 +90,17 @@ class Animations : public ::testing::Test {
     for (int i = 0; i < count; ++i) a.steps.push_back({duration, 0, {{0, static_cast<uint16_t>(i), 0, 0, 0}}});
     return a;
   }
+  // A one-animation bundle written to the temporary directory; its path,
+  // empty when it could not be written.
+  static std::string TempBundle(const char* name) {
+    std::string path = ::testing::TempDir() + name;
+    std::vector<uint8_t> bytes = WriteAnimationBundle(LayOutAnimations({Steps(0, 1)}), 1);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return "";
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    return path;
+  }
   // The index of the instance's step among the animation's steps.
   static int StepOf(const AnimationInstance& instance) {
     auto* animation = static_cast<OriginalAnimationNode*>(instance.node);
@@ -311,12 +322,8 @@ TEST_F(Animations, BundlesLiveOnOneRing) {
 }
 
 TEST_F(Animations, ReleasingEveryBundleEmptiesTheRingAndClearsTheOwnersSlots) {
-  std::string path = ::testing::TempDir() + "owned.anb";
-  std::vector<uint8_t> bytes = WriteAnimationBundle(LayOutAnimations({Steps(0, 1)}), 1);
-  FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  std::string path = TempBundle("owned.anb");
+  ASSERT_FALSE(path.empty());
   AnimationBundle* ships = nullptr;
   AnimationBundle* map = nullptr;
   ASSERT_NE(LoadOwnedAnimationBundle(&ships, path.c_str(), &sprites_), nullptr);
@@ -332,5 +339,30 @@ TEST_F(Animations, ReleasingEveryBundleEmptiesTheRingAndClearsTheOwnersSlots) {
   ReleaseAllOriginalAnimationBundles();
   ReleaseAnimationBundleHandle(&ships);
   EXPECT_EQ(g_animationBundleCount, 0);
+  std::remove(path.c_str());
+}
+
+// A descriptor table loads each row into its slot, owned and bound to the
+// row's sprites, counts the rows that failed and stops at the first row
+// without a slot.
+TEST_F(Animations, ADescriptorTableLoadsToItsEndAndCountsTheFailures) {
+  std::string path = TempBundle("listed.anb");
+  ASSERT_FALSE(path.empty());
+  SpriteBundle* sprites = &sprites_;
+  SpriteBundle* none = nullptr;
+  AnimationBundle* slots[4] = {};
+  std::string missing = ::testing::TempDir() + "missing.anb";
+  OriginalAnimationDescriptor table[] = {{&slots[0], path.c_str(), &sprites},
+                                         {&slots[1], missing.c_str(), &sprites},
+                                         {&slots[2], path.c_str(), &none},
+                                         {nullptr, nullptr, nullptr},
+                                         {&slots[3], path.c_str(), &sprites}};
+  EXPECT_EQ(LoadOriginalAnimationDescriptorList(table), 1);
+  ASSERT_NE(slots[0], nullptr);
+  EXPECT_EQ(slots[0]->owner, &slots[0]);
+  EXPECT_EQ(slots[1], nullptr);
+  EXPECT_NE(slots[2], nullptr) << "a row without sprites loads unbound";
+  EXPECT_EQ(slots[3], nullptr) << "past the end";
+  EXPECT_EQ(LoadOriginalAnimationDescriptorList(nullptr), 0);
   std::remove(path.c_str());
 }

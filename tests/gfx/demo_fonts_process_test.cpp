@@ -43,6 +43,8 @@ const DemoFont kFonts[] = {
     {"gfx/su/fonts.spb", "gfx/su/fonts.fst", 5, 2, nullptr},
     {"gfx/lb/fonts.spb", "gfx/lb/lb.fst", 4, 2, nullptr},
     {"gfx/eg/fonts.spb", "gfx/eg/eg.fst", 0, 2, nullptr},
+    {"gfx/bs/fonts.spb", "gfx/bs/bs.fst", 0, 2, nullptr},
+    {"gfx/bs/fonts.spb", "gfx/bs/bs.fst", 3, 1, nullptr},
     {"gfx/ld/fonts.spb", nullptr, 0, 2, "gfx/ld/small.spa"},
     {"gfx/ld/fonts.spb", nullptr, 1, 3, nullptr},
 };
@@ -55,19 +57,17 @@ std::string SpacedLine() {
   return line;
 }
 
-class DemoFonts : public GfxTest {
+class DemoFonts : public DemoTreeTest {
  protected:
   void SetUp() override {
-    GfxTest::SetUp();
-    ProcessResult made = MakeDemoTree(SM_BINARY_PATH, root_);
-    ASSERT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
-    PathMapReset();
+    DemoTreeTest::SetUp();
+    if (HasFatalFailure()) return;
     surface_ = Offscreen(kWidth, 40);
     ASSERT_NE(surface_, nullptr);
   }
   void TearDown() override {
     if (surface_ != nullptr) surface_->table->Release(surface_);
-    GfxTest::TearDown();
+    DemoTreeTest::TearDown();
   }
 
   // The pixels the line's text pass left: neither the background nor the

@@ -50,3 +50,15 @@ class GfxTest : public DrawTest {
   std::string root_;
   char saved_[4096];
 };
+
+// The same over the demo tree, written by the game binary's make_demo_data
+// into the scratch directory.
+class DemoTreeTest : public GfxTest {
+ protected:
+  void SetUp() override {
+    GfxTest::SetUp();
+    ProcessResult made = MakeDemoTree(SM_BINARY_PATH, root_);
+    ASSERT_TRUE(made.exited && made.exitCode == 0) << made.standardError;
+    PathMapReset();
+  }
+};

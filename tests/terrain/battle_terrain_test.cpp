@@ -94,7 +94,7 @@ TEST_F(BattleTerrain, RestoreAfterALossKeepsTheOverviewDirtyAndNudgesTheCamera) 
   InitializeBattleScreenTerrain();
   g_terrainOverviewDirty = 0;
   CameraAt(500000, 400000);
-  RestoreBattleTerrainSurfaces();
+  RestoreBattleTerrainSurfaces(nullptr);
   EXPECT_EQ(g_terrainOverviewDirty, 1);
   EXPECT_EQ(g_cameraOriginX, 499999);
   EXPECT_EQ(g_cameraOriginY, 400000);

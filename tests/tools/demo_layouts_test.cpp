@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "fixtures/battle_files.h"
 #include "fixtures/endgame_files.h"
 #include "fixtures/logbook_files.h"
 #include "fixtures/map_files.h"
@@ -38,6 +39,7 @@ TEST(DemoLayouts, NoTwoControlsOfAWindowShareAnId) {
   ExpectIdsOnce("eg.qxt", DemoEndgameLayout());
   ExpectIdsOnce("ms2.qxt", DemoMapLayout());
   ExpectIdsOnce("ss.qxt", DemoSailingLayout());
+  ExpectIdsOnce("bs.qxt", DemoBattleLayout());
 }
 
 }  // namespace

@@ -70,3 +70,21 @@ TEST(MakeDemoData, ADirectoryThatCannotBeMadeIsNamedWhereItFailed) {
     EXPECT_EQ(result.standardError, "make_demo_data: cannot create blocked: Not a directory\n") << dir;
   }
 }
+
+// The battle view's files beside its art (read back by the gfx tests): its
+// layout, font table, music and the adviser's battle clips.
+TEST(MakeDemoData, TheTreeHoldsTheBattleFiles) {
+  ProcessOptions options;
+  options.directory = MakeTempDirectory();
+  options.arguments = {"tree"};
+  ProcessResult result = RunProcess(SM_MAKE_DEMO_DATA_PATH, options);
+  ASSERT_TRUE(result.exited && result.exitCode == 0) << result.standardError;
+  for (const char* path : {"gfx/bs/bs.qxt", "gfx/bs/bs.spb", "gfx/bs/bs.fst", "gfx/bs/fonts.spb",
+                           "Audio/Music/warbfla.wav", "gfx/ad/cm/mcann.smk", "gfx/ad/cm/maim.smk",
+                           "gfx/ad/cm/mblast.smk", "gfx/ad/cm/mblow.smk", "gfx/ad/cm/mdj.smk",
+                           "gfx/ad/cm/mfirewill.smk", "gfx/ad/cm/mmercy.smk", "gfx/ad/cm/mprep.smk",
+                           "gfx/ad/cm/mquart.smk"}) {
+    std::error_code error;
+    EXPECT_GT(std::filesystem::file_size(options.directory + "/tree/" + path, error), 0u) << path;
+  }
+}

@@ -11,16 +11,20 @@ namespace {
 
 constexpr int kWidth = 76, kHeight = 96;
 
-// The options panels' speech samples (cnack3 is listed twice there).
+// The options panels' speech samples (cnack3 is listed twice there) and
+// the gunner's eight answers to an attack on a whole ship.
 const char* const kClipPaths[] = {
-    "gfx/ad/cnk/cnack.smk",  "gfx/ad/cnk/cnack2.smk", "gfx/ad/cnk/cnack3.smk", "gfx/ad/cnk/cnack4.smk",
-    "gfx/ad/sm/smaye.smk",   "gfx/ad/cm/maar.smk",    "gfx/ad/cm/mack1.smk",   "gfx/ad/cm/mack2.smk",
-    "gfx/ad/cm/mack3.smk",   "gfx/ad/cm/mack5.smk",   "gfx/ad/qm/qmack1.smk",  "gfx/ad/qm/qmack2.smk",
-    "gfx/ad/qm/qmack3.smk",  "gfx/ad/qm/qmack4.smk",  "gfx/ad/qm/qmack6.smk",  "gfx/ad/qm/qyes.smk",
+    "gfx/ad/cnk/cnack.smk", "gfx/ad/cnk/cnack2.smk", "gfx/ad/cnk/cnack3.smk", "gfx/ad/cnk/cnack4.smk",
+    "gfx/ad/sm/smaye.smk",  "gfx/ad/cm/maar.smk",    "gfx/ad/cm/mack1.smk",   "gfx/ad/cm/mack2.smk",
+    "gfx/ad/cm/mack3.smk",  "gfx/ad/cm/mack5.smk",   "gfx/ad/qm/qmack1.smk",  "gfx/ad/qm/qmack2.smk",
+    "gfx/ad/qm/qmack3.smk", "gfx/ad/qm/qmack4.smk",  "gfx/ad/qm/qmack6.smk",  "gfx/ad/qm/qyes.smk",
+    "gfx/ad/cm/maim.smk",   "gfx/ad/cm/mblast.smk",  "gfx/ad/cm/mblow.smk",   "gfx/ad/cm/mdj.smk",
+    "gfx/ad/cm/mprep.smk",  "gfx/ad/cm/mmercy.smk",  "gfx/ad/cm/mquart.smk",  "gfx/ad/cm/mfirewill.smk",
 };
 
 // The adviser's warnings of the crew's loyalty (the score's percentage, as
-// the log book shows it) and of the stores, each a caption that says it.
+// the log book shows it), of the stores and of a fleet short of gunners at
+// a battle's start, each a caption that says it.
 struct Warning {
   const char* path;
   std::vector<const char*> lines;
@@ -41,6 +45,7 @@ const Warning kWarnings[] = {
     {"gfx/ad/qm/qfreshout.smk", {"NO FRUIT"}},
     {"gfx/ad/qm/qdying.smk", {"MEN DIE", "OF SCURVY"}},
     {"gfx/ad/qm/qrumout.smk", {"NO RUM"}},
+    {"gfx/ad/cm/mcann.smk", {"TOO FEW", "GUNNERS"}},
 };
 
 // A still: a field of one colour with a lighter disc, the corners left

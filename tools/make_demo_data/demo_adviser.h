@@ -1,6 +1,7 @@
 // The adviser's demo files: the default stills, the demo movie under the
-// clip paths the options panels play, and captioned movies for the
-// warnings of the crew's loyalty and of the stores.
+// clip paths the options panels and the battle's attack orders play, and
+// captioned movies for the warnings of the crew's loyalty, of the stores
+// and of a fleet short of gunners.
 #pragma once
 
 #include <filesystem>

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "demo_adviser.h"
+#include "demo_battle.h"
 #include "demo_battle_texture.h"
 #include "demo_cursor.h"
 #include "demo_endgame.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoEndgame(root);
   ok = ok && WriteDemoLogBook(root);
   ok = ok && WriteDemoBattleTexture(root);
+  ok = ok && WriteDemoBattle(root);
   ok = ok && WriteDemoSailingTerrain(root);
   ok = ok && WriteDemoSailingView(root);
   ok = ok && WriteDemoVoyage(root);

@@ -13,6 +13,8 @@ void HandleOriginalPirateCommands(OriginalControlEvent* event);
 void HandleOriginalOfficerGroup(OriginalControlEvent* event);
 void HandleOriginalBuildingAttack(OriginalControlEvent* event);
 void HandleOriginalLandDeployment(OriginalControlEvent* event);
+// Cancel (39) and OK (40) leave the modal state, close the panel and clear
+// the ticked officers; the other controls do nothing yet.
 void HandleOriginalDeploy1(OriginalControlEvent* event);
 void HandleOriginalDeploy2(OriginalControlEvent* event);
 void HandleOriginalRowingBoatDeploy(OriginalControlEvent* event);

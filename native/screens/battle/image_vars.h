@@ -4,7 +4,8 @@
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_links.h"
 #include "screens/battle/battle_panel_links.h"
-#include "screens/battle/battle_view_least.h"
+#include "screens/battle/battle_update.h"
+#include "screens/battle/battle_view.h"
 
 #include "runtime/image_declare.h"
 #include "screens/battle/image.def"

@@ -1,0 +1,36 @@
+// The battle clock around a modal panel.
+#include <initializer_list>
+
+#include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "gfx/ui_root_types.h"
+#include "screens/battle/battle_view.h"
+#include "screens/sea/image_vars.h"
+#include "shell/image_vars.h"
+
+namespace {
+
+// The screen and the right-hand information stay drawn but deaf to the pointer.
+void BlockRoots(bool blocked) {
+  for (OriginalUiRoot* root : {g_currentUiRoot, g_rightHandInfoRoot}) {
+    if (root == nullptr) continue;
+    if (blocked)
+      root->flags |= kRootInputBlocked;
+    else
+      root->flags &= ~kRootInputBlocked;
+  }
+}
+
+}  // namespace
+
+void EnterOriginalBattleModalState() {
+  if (g_activeSimState != kSimBattle) return;
+  g_activeSimState = kSimStopped;
+  BlockRoots(true);
+}
+
+void LeaveOriginalBattleModalState() {
+  if (g_activeSimState != kSimStopped) return;
+  g_activeSimState = kSimBattle;
+  BlockRoots(false);
+}
