@@ -596,7 +596,7 @@ AnimationBundle* g_buildingIconBurn;
 AnimationBundle* g_buildingIconNoPlunder;
 AnimationBundle* g_buildingFireBundles[6];
 AnimationBundle* g_destructionAnimationBundle;
-uint8_t og_fill_0053516c[67944];
+uint8_t og_fill_00535172[67938];
 uint8_t g_movieThumbnailPixels[7296];
 uint8_t og_fill_00547754[4];
 uint8_t g_movieRequestPool[460];

@@ -29,7 +29,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_0053516c[67944];
+extern uint8_t og_fill_00535172[67938];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
 extern uint8_t og_fill_00547940[95656];
@@ -777,6 +777,7 @@ static_assert(sizeof(g_buildingIconBurn) == 8, "g_buildingIconBurn: its manifest
 static_assert(sizeof(g_buildingIconNoPlunder) == 8, "g_buildingIconNoPlunder: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingFireBundles) == 48, "g_buildingFireBundles: its manifest row says 48 bytes");
 static_assert(sizeof(g_destructionAnimationBundle) == 8, "g_destructionAnimationBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_saveChunkTag) == 6, "g_saveChunkTag: its manifest row says 6 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
@@ -1914,7 +1915,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_buildingIconNoPlunder), sizeof(g_buildingIconNoPlunder), 0x0053514c, "g_buildingIconNoPlunder"},
     {reinterpret_cast<uintptr_t>(&g_buildingFireBundles), sizeof(g_buildingFireBundles), 0x00535150, "g_buildingFireBundles"},
     {reinterpret_cast<uintptr_t>(&g_destructionAnimationBundle), sizeof(g_destructionAnimationBundle), 0x00535168, "g_destructionAnimationBundle"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0053516c), sizeof(og_fill_0053516c), 0x0053516c, "og_fill_0053516c"},
+    {reinterpret_cast<uintptr_t>(&g_saveChunkTag), sizeof(g_saveChunkTag), 0x0053516c, "g_saveChunkTag"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00535172), sizeof(og_fill_00535172), 0x00535172, "og_fill_00535172"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
@@ -2042,7 +2044,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 832;
+const uint32_t kOriginalGlobalCount = 833;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -8732,6 +8734,8 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnloadOriginalAnimationDescriptorChain), 0x00403540, 0, "UnloadOriginalAnimationDescriptorChain"},
     {reinterpret_cast<uintptr_t>(&EnterOriginalBattleModalState), 0x00403550, 0, "EnterOriginalBattleModalState"},
     {reinterpret_cast<uintptr_t>(&LeaveOriginalBattleModalState), 0x00403560, 0, "LeaveOriginalBattleModalState"},
+    {reinterpret_cast<uintptr_t>(&WriteOriginalLetterHistory), 0x00403570, 0, "WriteOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalLetterHistory), 0x00403580, 0, "RestoreOriginalLetterHistory"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8745,7 +8749,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 610;
+const uint32_t kOriginalCodeSymbolCount = 612;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9346,6 +9350,8 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403540, 0x00403550, "UnloadOriginalAnimationDescriptorChain"},
     {0x00403550, 0x00403560, "EnterOriginalBattleModalState"},
     {0x00403560, 0x00403570, "LeaveOriginalBattleModalState"},
+    {0x00403570, 0x00403580, "WriteOriginalLetterHistory"},
+    {0x00403580, 0x00403590, "RestoreOriginalLetterHistory"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9359,7 +9365,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 610;
+const uint32_t kOriginalFunctionCount = 612;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

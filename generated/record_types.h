@@ -1425,6 +1425,47 @@ static_assert(offsetof(StartupDefaultsRecord, captainName) == 3);
 static_assert(offsetof(StartupDefaultsRecord, flagshipName) == 67);
 static_assert(offsetof(StartupDefaultsRecord, flagshipClass) == 131);
 
+// OriginalSaveHeader: 248 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalSaveHeader {
+  char magic[4];
+  char name[64];
+  char description[128];
+  uint32_t entityCount;
+  uint32_t actionCount;
+  uint32_t townCount;
+  uint32_t battleMessageCount;
+  uint32_t viewMode;
+  uint32_t simState;
+  uint32_t date;
+  uint32_t clockDay;
+  uint32_t presentationFlags;
+  int32_t selectedEntity;
+  uint8_t f236[4];
+  uint32_t cadenceLow;
+  uint32_t cadenceHigh;
+};
+inline constexpr uint32_t kFileSize_OriginalSaveHeader = 4 * 1 + 64 * 1 + 128 * 1 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalSaveHeader = 0;
+static_assert(kFileSize_OriginalSaveHeader == 248, "OriginalSaveHeader: file-form size");
+static_assert(kPointerCount_OriginalSaveHeader == 0, "OriginalSaveHeader: pointer fields");
+static_assert(sizeof(OriginalSaveHeader) == 248, "OriginalSaveHeader: native size");
+static_assert(offsetof(OriginalSaveHeader, magic) == 0);
+static_assert(offsetof(OriginalSaveHeader, name) == 4);
+static_assert(offsetof(OriginalSaveHeader, description) == 68);
+static_assert(offsetof(OriginalSaveHeader, entityCount) == 196);
+static_assert(offsetof(OriginalSaveHeader, actionCount) == 200);
+static_assert(offsetof(OriginalSaveHeader, townCount) == 204);
+static_assert(offsetof(OriginalSaveHeader, battleMessageCount) == 208);
+static_assert(offsetof(OriginalSaveHeader, viewMode) == 212);
+static_assert(offsetof(OriginalSaveHeader, simState) == 216);
+static_assert(offsetof(OriginalSaveHeader, date) == 220);
+static_assert(offsetof(OriginalSaveHeader, clockDay) == 224);
+static_assert(offsetof(OriginalSaveHeader, presentationFlags) == 228);
+static_assert(offsetof(OriginalSaveHeader, selectedEntity) == 232);
+static_assert(offsetof(OriginalSaveHeader, f236) == 236);
+static_assert(offsetof(OriginalSaveHeader, cadenceLow) == 240);
+static_assert(offsetof(OriginalSaveHeader, cadenceHigh) == 244);
+
 // HallOfFameRow: 204 bytes in file form, 0 pointer fields (32-bit layout).
 struct HallOfFameRow {
   char name[64];

@@ -154,3 +154,8 @@ BOOL SystemCloseHandle(HANDLE handle) {
 }
 
 int IsFileHandle(HANDLE handle) { return RecordOf(handle) != nullptr; }
+
+int FileHandleDescriptor(HANDLE handle) {
+  FileHandleRecord* record = RecordOf(handle);
+  return record == nullptr ? -1 : record->Descriptor();
+}

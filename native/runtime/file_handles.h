@@ -41,3 +41,5 @@ DWORD SystemGetFileSize(HANDLE file, DWORD* sizeHigh);
 BOOL SystemCloseHandle(HANDLE handle);
 // 1 when the handle is an open file of this table.
 int IsFileHandle(HANDLE handle);
+// The game descriptor behind a file handle, or -1.
+int FileHandleDescriptor(HANDLE handle);

@@ -1,6 +1,7 @@
 #include "save/letter_history.h"
 
 #include "runtime/arena.h"
+#include "runtime/file_entries.h"
 #include "save/image_vars.h"
 
 namespace {
@@ -46,4 +47,28 @@ void ReleaseOriginalLetterHistoryRecord(OriginalLetterHistoryRecord* record) {
 
 void ClearOriginalLetterHistory() {
   while (g_letterHistoryHead != nullptr) ReleaseOriginalLetterHistoryRecord(g_letterHistoryHead);
+}
+
+void WriteOriginalLetterHistory(int descriptor) {
+  int32_t count = static_cast<int32_t>(g_letterRecordCount);
+  OriginalWrite(descriptor, &count, sizeof count);
+  OriginalLetterHistoryRecord* record = g_letterHistoryHead;
+  for (int32_t i = 0; i < count && record != nullptr; ++i, record = record->next) {
+    OriginalWrite(descriptor, &record->town, 1);
+    OriginalWrite(descriptor, &record->nation, 1);
+    OriginalWrite(descriptor, &record->responseCode, 1);
+    OriginalWrite(descriptor, &record->variant, 1);
+  }
+}
+
+void RestoreOriginalLetterHistory(int descriptor) {
+  ClearOriginalLetterHistory();
+  int32_t count = 0;
+  if (OriginalRead(descriptor, &count, sizeof count) != sizeof count) return;
+  for (int32_t i = 0; i < count; ++i) {
+    uint8_t bytes[4];
+    for (uint8_t& byte : bytes)
+      if (OriginalRead(descriptor, &byte, 1) != 1) return;
+    AppendOriginalLetterHistory(bytes[0], bytes[1], bytes[2], bytes[3]);
+  }
 }

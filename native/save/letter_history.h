@@ -23,3 +23,9 @@ OriginalLetterHistoryRecord* AppendOriginalLetterHistory(uint8_t town, uint8_t n
 void ReleaseOriginalLetterHistoryRecord(OriginalLetterHistoryRecord* record);
 // Releases the head record until the list is empty.
 void ClearOriginalLetterHistory();
+// Block 26's form: the i32 count, then town, nation, response code and
+// variant of each record from the head, one byte per write.
+void WriteOriginalLetterHistory(int descriptor);
+// Clears the list, then appends the stored records in their order; a short
+// read ends the list there.
+void RestoreOriginalLetterHistory(int descriptor);

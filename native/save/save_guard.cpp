@@ -13,9 +13,13 @@
 #include "runtime/format.h"
 #include "runtime/log.h"
 #include "runtime/path_map.h"
+#include "save/campaign_scan.h"
+#include "save/saved_game_format.h"
+#include "world/image_vars.h"
 
 SaveGuardSlot g_files[kSaveGuardSlots] = {{-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}, {-1, 0, 0, {}, {}}};
-CampaignSnapshotSlot g_snapshots[kSaveGuardSlots] = {{-1, {}, nullptr}, {-1, {}, nullptr}, {-1, {}, nullptr}, {-1, {}, nullptr}};
+CampaignSnapshotSlot g_snapshots[kSaveGuardSlots] = {
+    {-1, {}, nullptr, 0}, {-1, {}, nullptr, 0}, {-1, {}, nullptr, 0}, {-1, {}, nullptr, 0}};
 int32_t g_lastSaveCommitted = 0;
 void (*g_saveStepHook)(SaveGuardStep step);
 
@@ -158,7 +162,14 @@ int CloseSnapshot(CampaignSnapshotSlot& slot) {
   slot.descriptor = -1;
   slot.copyPath[0] = 0;
   slot.navigationFile = nullptr;
+  slot.worldNodeCount = 0;
   return result;
+}
+
+bool FreeSnapshotSlot() {
+  for (const CampaignSnapshotSlot& slot : g_snapshots)
+    if (slot.descriptor < 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -225,13 +236,66 @@ int SaveGuardCheckMinimumLoad(int descriptor, uint32_t minimum, const char* what
   return 0;
 }
 
-int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigationFile) {
+int SaveGuardCheckLoad(int descriptor) {
+  int64_t position = descriptor >= 0 ? GameDescriptorSeek(descriptor, 0, 1) : -1;
+  int64_t length = descriptor >= 0 ? GameDescriptorLength(descriptor) : -1;
+  // Mended: the scan counts offsets in 32 bits, so a file of 4 GB or more
+  // is refused like a short one rather than scanned with a cut length.
+  if (position < 0 || length < kSaveFixedPrefix || length > UINT32_MAX) {
+    ReferenceLog("save-guard: refusing a campaign save with an invalid descriptor or short fixed prefix");
+    return 0;
+  }
+  if (FindSnapshot(descriptor) != nullptr) return 1;
+  uint32_t nodeCount = 0;
+  HANDLE navigation = nullptr;
+  if (!FreeSnapshotSlot() || !CampaignWorldNodeCount(&nodeCount, &navigation)) {
+    ReferenceLog("save-guard: refusing campaign load without a stable main.nf node count");
+    return 0;
+  }
+  char copyPath[sizeof g_snapshots[0].copyPath];
+  int copy = CampaignSnapshot(descriptor, static_cast<uint32_t>(length), copyPath, sizeof copyPath);
+  if (copy < 0) {
+    CloseHandle(navigation);
+    GameDescriptorSeek(descriptor, position, 0);
+    ReferenceLog("save-guard: refusing campaign load because the save could not be frozen");
+    return 0;
+  }
+  // Mended: the lock on the navigation file is advisory, so its count is
+  // read again once the copy exists.
+  if (!CampaignWorldNodeCountHolds(navigation, nodeCount)) {
+    GameDescriptorClose(copy);
+    unlink(copyPath);
+    CloseHandle(navigation);
+    GameDescriptorSeek(descriptor, position, 0);
+    ReferenceLog("save-guard: refusing campaign load without a stable main.nf node count");
+    return 0;
+  }
+  // Mended: with no world loaded the reader restores no node flags, so a
+  // file that stores them would be read out of step from block 14 on.
+  uint32_t storedNodes = g_worldNodeCount != 0 ? nodeCount : 0;
+  CampaignScanState state = {copy, static_cast<uint32_t>(length), 0, "header"};
+  int accepted = CampaignScanFile(&state, storedNodes) && GameDescriptorSeek(copy, position, 0) == position &&
+                 dup2(copy, descriptor) == descriptor;
+  GameDescriptorClose(copy);
+  if (accepted && SaveGuardAdoptSnapshot(descriptor, copyPath, navigation, storedNodes)) return 1;
+  unlink(copyPath);
+  CloseHandle(navigation);
+  GameDescriptorSeek(descriptor, position, 0);
+  ReferenceLog("save-guard: refusing %ld-byte campaign save in %s at offset %lu", static_cast<int32_t>(length),
+               state.section, state.offset);
+  return 0;
+}
+
+const CampaignSnapshotSlot* SaveGuardSnapshotOf(int descriptor) { return FindSnapshot(descriptor); }
+
+int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigationFile, uint32_t worldNodeCount) {
   if (descriptor < 0 || copyPath == nullptr || strlen(copyPath) >= sizeof g_snapshots[0].copyPath) return 0;
   for (CampaignSnapshotSlot& slot : g_snapshots) {
     if (slot.descriptor >= 0) continue;
     slot.descriptor = descriptor;
     strcpy(slot.copyPath, copyPath);
     slot.navigationFile = navigationFile;
+    slot.worldNodeCount = worldNodeCount;
     return 1;
   }
   return 0;

@@ -25,6 +25,7 @@ struct CampaignSnapshotSlot {
   int32_t descriptor;  // -1 when free
   char copyPath[260];
   HANDLE navigationFile;  // the open world navigation file, or null
+  uint32_t worldNodeCount;  // the block 14 node count the scan accepted, for the reader
 };
 
 extern SaveGuardSlot g_files[kSaveGuardSlots];
@@ -44,11 +45,18 @@ int SaveGuardLastSaveSucceeded();
 void SaveGuardFail(int descriptor);
 // 1 to accept a file of at least minimum bytes, 0 to refuse it.
 int SaveGuardCheckMinimumLoad(int descriptor, uint32_t minimum, const char* what);
+// The check of a slot file before it is loaded: a frozen copy, scanned
+// whole, replaces the file under the reader's descriptor (at its position)
+// and is deleted at its close. 1 to accept; 0 leaves the descriptor reading
+// the original at its position, with no copy left.
+int SaveGuardCheckLoad(int descriptor);
+// The frozen-load slot of a descriptor that reads a checked copy, or null.
+const CampaignSnapshotSlot* SaveGuardSnapshotOf(int descriptor);
 
 // The frozen-load slots: the load check puts an accepted copy under the
 // reader's descriptor here; its close deletes the copy. 1, or 0 when no
 // slot is free or the path does not fit.
-int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigationFile);
+int SaveGuardAdoptSnapshot(int descriptor, const char* copyPath, HANDLE navigationFile, uint32_t worldNodeCount = 0);
 
 // The steps of a guarded close, for a test that stops the process at each:
 // every write done (before the flush), flushed and closed (before the

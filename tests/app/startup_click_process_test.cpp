@@ -230,7 +230,8 @@ TEST(StartupClickThrough, ARefusedLoadShowsThePanelAgain) {
   ChildRun run = RunChild(kChild, kModeVariable, "load");
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_TRUE(Has(run.log, "click-through: load panel open"));
-  EXPECT_TRUE(Has(run.log, "load: 'SavedGames/01.sav' refused; this build cannot read saved games yet"));
+  EXPECT_TRUE(Has(run.log, "save-guard: refusing a campaign save with an invalid descriptor or short fixed prefix"));
+  EXPECT_FALSE(Has(run.log, "load: 'SavedGames/01.sav' refused; this build cannot read saved games yet"));
   EXPECT_TRUE(Has(run.log, "click-through: load panel shown again"));
 }
 
