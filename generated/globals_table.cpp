@@ -22,17 +22,19 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0051d617[1];
 extern uint8_t og_fill_005203ac[3072];
 extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
+extern uint8_t og_fill_00525f62[2];
+extern uint8_t og_fill_00528578[2212];
 extern uint8_t og_fill_00532f19[3];
-extern uint8_t og_fill_00535172[67938];
+extern uint8_t og_fill_00535172[2];
+extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_00547940[95656];
+extern uint8_t og_fill_0054ad40[82344];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -368,6 +370,7 @@ static_assert(sizeof(g_leavingConfirmMessageIndex) == 4, "g_leavingConfirmMessag
 static_assert(sizeof(g_nearbyFlaggedShipInRange) == 1, "g_nearbyFlaggedShipInRange: its manifest row says 1 bytes");
 static_assert(sizeof(g_primaryAudioStreamActive) == 1, "g_primaryAudioStreamActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_modalDialogActive) == 1, "g_modalDialogActive: its manifest row says 1 bytes");
+static_assert(sizeof(g_battleCrewEventActive) == 1, "g_battleCrewEventActive: its manifest row says 1 bytes");
 static_assert(sizeof(g_infoPopupTextOurInvite) == 8, "g_infoPopupTextOurInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_infoPopupTextTheirInvite) == 8, "g_infoPopupTextTheirInvite: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainStripX) == 4, "g_terrainStripX: its manifest row says 4 bytes");
@@ -575,7 +578,18 @@ static_assert(sizeof(g_shipNamesAllegiance3) == 2712, "g_shipNamesAllegiance3: i
 static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: its manifest row says 2712 bytes");
 static_assert(sizeof(g_shipNamesGeneric) == 6800, "g_shipNamesGeneric: its manifest row says 6800 bytes");
 static_assert(sizeof(g_saveSlotRows) == 952, "g_saveSlotRows: its manifest row says 952 bytes");
-static_assert(sizeof(g_governorReplyText) == 12288, "g_governorReplyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_frontPortGovernorRoot) == 8, "g_frontPortGovernorRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorMoodVariantsByNation) == 100, "g_governorMoodVariantsByNation: its manifest row says 100 bytes");
+static_assert(sizeof(g_governorMoodVariantsKind8) == 60, "g_governorMoodVariantsKind8: its manifest row says 60 bytes");
+static_assert(sizeof(g_govGreetingVariantText) == 272, "g_govGreetingVariantText: its manifest row says 272 bytes");
+static_assert(sizeof(g_governorMoviePathBuffer) == 26, "g_governorMoviePathBuffer: its manifest row says 26 bytes");
+static_assert(sizeof(g_separatorText) == 8, "g_separatorText: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorMoviePendingPath) == 264, "g_governorMoviePendingPath: its manifest row says 264 bytes");
+static_assert(sizeof(g_governorAuxSoundPath) == 260, "g_governorAuxSoundPath: its manifest row says 260 bytes");
+static_assert(sizeof(g_governorAuxiliarySoundHandle) == 4, "g_governorAuxiliarySoundHandle: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorGreetLines) == 3072, "g_governorGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderGreetLines) == 3072, "g_governorLeaderGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorSoldierGreetLines) == 3072, "g_governorSoldierGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
@@ -778,9 +792,30 @@ static_assert(sizeof(g_buildingIconNoPlunder) == 8, "g_buildingIconNoPlunder: it
 static_assert(sizeof(g_buildingFireBundles) == 48, "g_buildingFireBundles: its manifest row says 48 bytes");
 static_assert(sizeof(g_destructionAnimationBundle) == 8, "g_destructionAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_saveChunkTag) == 6, "g_saveChunkTag: its manifest row says 6 bytes");
+static_assert(sizeof(g_activeBuilding) == 8, "g_activeBuilding: its manifest row says 8 bytes");
+static_assert(sizeof(g_buildingMarkerAnimations) == 1024, "g_buildingMarkerAnimations: its manifest row says 1024 bytes");
+static_assert(sizeof(g_governorPirateGreetLines) == 3072, "g_governorPirateGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorCowardReactionLines) == 3072, "g_governorCowardReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorGreedyReactionLines) == 3072, "g_governorGreedyReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLawReactionLines) == 3072, "g_governorLawReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorDisReactionLines) == 3072, "g_governorDisReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorProudReactionLines) == 3072, "g_governorProudReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorWarReactionLines) == 3072, "g_governorWarReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderCowardLines) == 3072, "g_governorLeaderCowardLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderGreedyLines) == 3072, "g_governorLeaderGreedyLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderLawLines) == 3072, "g_governorLeaderLawLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderDisLines) == 3072, "g_governorLeaderDisLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_leaderProudReactionText) == 3072, "g_leaderProudReactionText: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderWarLines) == 3072, "g_governorLeaderWarLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_soldierReactionText) == 3072, "g_soldierReactionText: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorLeaderReactionLines) == 3072, "g_governorLeaderReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorPirateReactionLines) == 3072, "g_governorPirateReactionLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorFarewellLines) == 7168, "g_governorFarewellLines: its manifest row says 7168 bytes");
+static_assert(sizeof(g_governorTitlesText) == 10240, "g_governorTitlesText: its manifest row says 10240 bytes");
 static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: its manifest row says 7296 bytes");
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
+static_assert(sizeof(g_governorReplyText) == 13312, "g_governorReplyText: its manifest row says 13312 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -823,7 +858,7 @@ static_assert(sizeof(og_alias_g_townTrialDeadlineDay) == 1, "og_alias_g_townTria
 static_assert(sizeof(g_prizeSessionQuantities) == 108, "g_prizeSessionQuantities: its manifest row says 108 bytes");
 static_assert(sizeof(g_townGovernorGiftChoices) == 320, "g_townGovernorGiftChoices: its manifest row says 320 bytes");
 static_assert(sizeof(g_governorMovieCriticalSection) == 24, "g_governorMovieCriticalSection: its manifest row says 24 bytes");
-static_assert(sizeof(g_governorDialogueState) == 16420, "g_governorDialogueState: its manifest row says 16420 bytes");
+static_assert(sizeof(og_block_g_governorDialogueState) == 16420, "og_block_g_governorDialogueState: its manifest row says 16420 bytes");
 static_assert(sizeof(g_governorMovieFrameBuffer) == 22400, "g_governorMovieFrameBuffer: its manifest row says 22400 bytes");
 static_assert(sizeof(g_governorMovieHandle) == 8, "g_governorMovieHandle: its manifest row says 8 bytes");
 static_assert(sizeof(g_uiCriticalSection) == 24, "g_uiCriticalSection: its manifest row says 24 bytes");
@@ -855,6 +890,9 @@ static_assert(sizeof(og_vector_g_mapYearRevisionRecordsTag) == 16, "og_vector_g_
 static_assert(sizeof(g_spriteDirectDraw) == 8, "g_spriteDirectDraw: its manifest row says 8 bytes");
 static_assert(sizeof(g_surfaceCriticalSection) == 24, "g_surfaceCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorDialogueState) == 1, "g_governorDialogueState: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorResponseCode) == 1, "g_governorResponseCode: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorBodyText) == 12288, "g_governorBodyText: its manifest row says 12288 bytes");
 static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
 static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
@@ -1499,7 +1537,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_nearbyFlaggedShipInRange), sizeof(g_nearbyFlaggedShipInRange), 0x0051d614, "g_nearbyFlaggedShipInRange"},
     {reinterpret_cast<uintptr_t>(&g_primaryAudioStreamActive), sizeof(g_primaryAudioStreamActive), 0x0051d615, "g_primaryAudioStreamActive"},
     {reinterpret_cast<uintptr_t>(&g_modalDialogActive), sizeof(g_modalDialogActive), 0x0051d616, "g_modalDialogActive"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0051d617), sizeof(og_fill_0051d617), 0x0051d617, "og_fill_0051d617"},
+    {reinterpret_cast<uintptr_t>(&g_battleCrewEventActive), sizeof(g_battleCrewEventActive), 0x0051d617, "g_battleCrewEventActive"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextOurInvite), sizeof(g_infoPopupTextOurInvite), 0x0051d618, "g_infoPopupTextOurInvite"},
     {reinterpret_cast<uintptr_t>(&g_infoPopupTextTheirInvite), sizeof(g_infoPopupTextTheirInvite), 0x0051d61c, "g_infoPopupTextTheirInvite"},
     {reinterpret_cast<uintptr_t>(&g_terrainStripX), sizeof(g_terrainStripX), 0x0051d620, "g_terrainStripX"},
@@ -1712,7 +1750,20 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipNamesAllegiance4), sizeof(g_shipNamesAllegiance4), 0x005247ec, "g_shipNamesAllegiance4"},
     {reinterpret_cast<uintptr_t>(&g_shipNamesGeneric), sizeof(g_shipNamesGeneric), 0x00524d38, "g_shipNamesGeneric"},
     {reinterpret_cast<uintptr_t>(&g_saveSlotRows), sizeof(g_saveSlotRows), 0x00525a80, "g_saveSlotRows"},
-    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00525e1c, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortGovernorRoot), sizeof(g_frontPortGovernorRoot), 0x00525e1c, "g_frontPortGovernorRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoodVariantsByNation), sizeof(g_governorMoodVariantsByNation), 0x00525e20, "g_governorMoodVariantsByNation"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoodVariantsKind8), sizeof(g_governorMoodVariantsKind8), 0x00525e84, "g_governorMoodVariantsKind8"},
+    {reinterpret_cast<uintptr_t>(&g_govGreetingVariantText), sizeof(g_govGreetingVariantText), 0x00525ec0, "g_govGreetingVariantText"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoviePathBuffer), sizeof(g_governorMoviePathBuffer), 0x00525f48, "g_governorMoviePathBuffer"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00525f62), sizeof(og_fill_00525f62), 0x00525f62, "og_fill_00525f62"},
+    {reinterpret_cast<uintptr_t>(&g_separatorText), sizeof(g_separatorText), 0x00525f64, "g_separatorText"},
+    {reinterpret_cast<uintptr_t>(&g_governorMoviePendingPath), sizeof(g_governorMoviePendingPath), 0x00525f68, "g_governorMoviePendingPath"},
+    {reinterpret_cast<uintptr_t>(&g_governorAuxSoundPath), sizeof(g_governorAuxSoundPath), 0x00526070, "g_governorAuxSoundPath"},
+    {reinterpret_cast<uintptr_t>(&g_governorAuxiliarySoundHandle), sizeof(g_governorAuxiliarySoundHandle), 0x00526174, "g_governorAuxiliarySoundHandle"},
+    {reinterpret_cast<uintptr_t>(&g_governorGreetLines), sizeof(g_governorGreetLines), 0x00526178, "g_governorGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderGreetLines), sizeof(g_governorLeaderGreetLines), 0x00526d78, "g_governorLeaderGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorSoldierGreetLines), sizeof(g_governorSoldierGreetLines), 0x00527978, "g_governorSoldierGreetLines"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00528578), sizeof(og_fill_00528578), 0x00528578, "og_fill_00528578"},
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
@@ -1917,12 +1968,34 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_destructionAnimationBundle), sizeof(g_destructionAnimationBundle), 0x00535168, "g_destructionAnimationBundle"},
     {reinterpret_cast<uintptr_t>(&g_saveChunkTag), sizeof(g_saveChunkTag), 0x0053516c, "g_saveChunkTag"},
     {reinterpret_cast<uintptr_t>(&og_fill_00535172), sizeof(og_fill_00535172), 0x00535172, "og_fill_00535172"},
+    {reinterpret_cast<uintptr_t>(&g_activeBuilding), sizeof(g_activeBuilding), 0x00535174, "g_activeBuilding"},
+    {reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations), sizeof(g_buildingMarkerAnimations), 0x00535178, "g_buildingMarkerAnimations"},
+    {reinterpret_cast<uintptr_t>(&g_governorPirateGreetLines), sizeof(g_governorPirateGreetLines), 0x005353f8, "g_governorPirateGreetLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorCowardReactionLines), sizeof(g_governorCowardReactionLines), 0x00535ff8, "g_governorCowardReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorGreedyReactionLines), sizeof(g_governorGreedyReactionLines), 0x00536bf8, "g_governorGreedyReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLawReactionLines), sizeof(g_governorLawReactionLines), 0x005377f8, "g_governorLawReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorDisReactionLines), sizeof(g_governorDisReactionLines), 0x005383f8, "g_governorDisReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorProudReactionLines), sizeof(g_governorProudReactionLines), 0x00538ff8, "g_governorProudReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorWarReactionLines), sizeof(g_governorWarReactionLines), 0x00539bf8, "g_governorWarReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderCowardLines), sizeof(g_governorLeaderCowardLines), 0x0053a7f8, "g_governorLeaderCowardLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderGreedyLines), sizeof(g_governorLeaderGreedyLines), 0x0053b3f8, "g_governorLeaderGreedyLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderLawLines), sizeof(g_governorLeaderLawLines), 0x0053bff8, "g_governorLeaderLawLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderDisLines), sizeof(g_governorLeaderDisLines), 0x0053cbf8, "g_governorLeaderDisLines"},
+    {reinterpret_cast<uintptr_t>(&g_leaderProudReactionText), sizeof(g_leaderProudReactionText), 0x0053d7f8, "g_leaderProudReactionText"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderWarLines), sizeof(g_governorLeaderWarLines), 0x0053e3f8, "g_governorLeaderWarLines"},
+    {reinterpret_cast<uintptr_t>(&g_soldierReactionText), sizeof(g_soldierReactionText), 0x0053eff8, "g_soldierReactionText"},
+    {reinterpret_cast<uintptr_t>(&g_governorLeaderReactionLines), sizeof(g_governorLeaderReactionLines), 0x0053fbf8, "g_governorLeaderReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorPirateReactionLines), sizeof(g_governorPirateReactionLines), 0x005407f8, "g_governorPirateReactionLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorFarewellLines), sizeof(g_governorFarewellLines), 0x005413f8, "g_governorFarewellLines"},
+    {reinterpret_cast<uintptr_t>(&g_governorTitlesText), sizeof(g_governorTitlesText), 0x00542ff8, "g_governorTitlesText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005457f8), sizeof(og_fill_005457f8), 0x005457f8, "og_fill_005457f8"},
     {reinterpret_cast<uintptr_t>(&g_movieThumbnailPixels), sizeof(g_movieThumbnailPixels), 0x00545ad4, "g_movieThumbnailPixels"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547754), sizeof(og_fill_00547754), 0x00547754, "og_fill_00547754"},
     {reinterpret_cast<uintptr_t>(&g_movieRequestPool), sizeof(g_movieRequestPool), 0x00547758, "g_movieRequestPool"},
     {reinterpret_cast<uintptr_t>(&og_fill_00547924), sizeof(og_fill_00547924), 0x00547924, "og_fill_00547924"},
     {reinterpret_cast<uintptr_t>(&g_adviserMovieCriticalSection), sizeof(g_adviserMovieCriticalSection), 0x00547928, "g_adviserMovieCriticalSection"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00547940), sizeof(og_fill_00547940), 0x00547940, "og_fill_00547940"},
+    {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00547940, "g_governorReplyText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0054ad40), sizeof(og_fill_0054ad40), 0x0054ad40, "og_fill_0054ad40"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -1987,7 +2060,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_006c31cc), sizeof(og_fill_006c31cc), 0x006c31cc, "og_fill_006c31cc"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieCriticalSection), sizeof(g_governorMovieCriticalSection), 0x006c32e0, "g_governorMovieCriticalSection"},
     {reinterpret_cast<uintptr_t>(&og_fill_006c32f8), sizeof(og_fill_006c32f8), 0x006c32f8, "og_fill_006c32f8"},
-    {reinterpret_cast<uintptr_t>(&g_governorDialogueState), sizeof(g_governorDialogueState), 0x006c3300, "g_governorDialogueState"},
+    {reinterpret_cast<uintptr_t>(&og_block_g_governorDialogueState), sizeof(og_block_g_governorDialogueState), 0x006c3300, "og_block_g_governorDialogueState"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieFrameBuffer), sizeof(g_governorMovieFrameBuffer), 0x006c7324, "g_governorMovieFrameBuffer"},
     {reinterpret_cast<uintptr_t>(&og_fill_006ccaa4), sizeof(og_fill_006ccaa4), 0x006ccaa4, "og_fill_006ccaa4"},
     {reinterpret_cast<uintptr_t>(&g_governorMovieHandle), sizeof(g_governorMovieHandle), 0x006ccbc0, "g_governorMovieHandle"},
@@ -2044,7 +2117,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 833;
+const uint32_t kOriginalGlobalCount = 868;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7461,6 +7534,42 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525d18, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 688, 0, 0},
     {0x00525d98, 4, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 816, 1, 0},
     {0x00525d9c, 128, reinterpret_cast<uintptr_t>(&g_saveSlotRows) + 824, 0, 0},
+    {0x00525e1c, 4, reinterpret_cast<uintptr_t>(&g_frontPortGovernorRoot), 1, 0},
+    {0x00525ec0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[0]), 1, 0},
+    {0x00525ec4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[1]), 1, 0},
+    {0x00525ec8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[2]), 1, 0},
+    {0x00525ecc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[3]), 1, 0},
+    {0x00525ed0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[4]), 1, 0},
+    {0x00525ed4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[5]), 1, 0},
+    {0x00525ed8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[6]), 1, 0},
+    {0x00525edc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[7]), 1, 0},
+    {0x00525ee0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[8]), 1, 0},
+    {0x00525ee4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[9]), 1, 0},
+    {0x00525ee8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[10]), 1, 0},
+    {0x00525eec, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[11]), 1, 0},
+    {0x00525ef0, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[12]), 1, 0},
+    {0x00525ef4, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[13]), 1, 0},
+    {0x00525ef8, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[14]), 1, 0},
+    {0x00525efc, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[15]), 1, 0},
+    {0x00525f00, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[16]), 1, 0},
+    {0x00525f04, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[17]), 1, 0},
+    {0x00525f08, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[18]), 1, 0},
+    {0x00525f0c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[19]), 1, 0},
+    {0x00525f10, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[20]), 1, 0},
+    {0x00525f14, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[21]), 1, 0},
+    {0x00525f18, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[22]), 1, 0},
+    {0x00525f1c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[23]), 1, 0},
+    {0x00525f20, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[24]), 1, 0},
+    {0x00525f24, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[25]), 1, 0},
+    {0x00525f28, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[26]), 1, 0},
+    {0x00525f2c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[27]), 1, 0},
+    {0x00525f30, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[28]), 1, 0},
+    {0x00525f34, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[29]), 1, 0},
+    {0x00525f38, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[30]), 1, 0},
+    {0x00525f3c, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[31]), 1, 0},
+    {0x00525f40, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[32]), 1, 0},
+    {0x00525f44, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[33]), 1, 0},
+    {0x00525f64, 4, reinterpret_cast<uintptr_t>(&g_separatorText), 1, 0},
     {0x005305a0, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 0, 1, 0},
     {0x005305a4, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 8, 1, 0},
     {0x005305a8, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 16, 1, 0},
@@ -8104,6 +8213,103 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00535160, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[4]), 1, 0},
     {0x00535164, 4, reinterpret_cast<uintptr_t>(&g_buildingFireBundles[5]), 1, 0},
     {0x00535168, 4, reinterpret_cast<uintptr_t>(&g_destructionAnimationBundle), 1, 0},
+    {0x00535174, 4, reinterpret_cast<uintptr_t>(&g_activeBuilding), 1, 0},
+    {0x00535178, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 0, 1, 0},
+    {0x0053517c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 8, 1, 0},
+    {0x00535180, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 16, 0, 0},
+    {0x0053518c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 32, 1, 0},
+    {0x00535190, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 40, 1, 0},
+    {0x00535194, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 48, 0, 0},
+    {0x005351a0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 64, 1, 0},
+    {0x005351a4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 72, 1, 0},
+    {0x005351a8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 80, 0, 0},
+    {0x005351b4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 96, 1, 0},
+    {0x005351b8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 104, 1, 0},
+    {0x005351bc, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 112, 0, 0},
+    {0x005351c8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 128, 1, 0},
+    {0x005351cc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 136, 1, 0},
+    {0x005351d0, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 144, 0, 0},
+    {0x005351dc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 160, 1, 0},
+    {0x005351e0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 168, 1, 0},
+    {0x005351e4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 176, 0, 0},
+    {0x005351f0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 192, 1, 0},
+    {0x005351f4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 200, 1, 0},
+    {0x005351f8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 208, 0, 0},
+    {0x00535204, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 224, 1, 0},
+    {0x00535208, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 232, 1, 0},
+    {0x0053520c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 240, 0, 0},
+    {0x00535218, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 256, 1, 0},
+    {0x0053521c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 264, 1, 0},
+    {0x00535220, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 272, 0, 0},
+    {0x0053522c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 288, 1, 0},
+    {0x00535230, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 296, 1, 0},
+    {0x00535234, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 304, 0, 0},
+    {0x00535240, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 320, 1, 0},
+    {0x00535244, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 328, 1, 0},
+    {0x00535248, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 336, 0, 0},
+    {0x00535254, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 352, 1, 0},
+    {0x00535258, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 360, 1, 0},
+    {0x0053525c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 368, 0, 0},
+    {0x00535268, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 384, 1, 0},
+    {0x0053526c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 392, 1, 0},
+    {0x00535270, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 400, 0, 0},
+    {0x0053527c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 416, 1, 0},
+    {0x00535280, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 424, 1, 0},
+    {0x00535284, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 432, 0, 0},
+    {0x00535290, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 448, 1, 0},
+    {0x00535294, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 456, 1, 0},
+    {0x00535298, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 464, 0, 0},
+    {0x005352a4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 480, 1, 0},
+    {0x005352a8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 488, 1, 0},
+    {0x005352ac, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 496, 0, 0},
+    {0x005352b8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 512, 1, 0},
+    {0x005352bc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 520, 1, 0},
+    {0x005352c0, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 528, 0, 0},
+    {0x005352cc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 544, 1, 0},
+    {0x005352d0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 552, 1, 0},
+    {0x005352d4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 560, 0, 0},
+    {0x005352e0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 576, 1, 0},
+    {0x005352e4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 584, 1, 0},
+    {0x005352e8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 592, 0, 0},
+    {0x005352f4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 608, 1, 0},
+    {0x005352f8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 616, 1, 0},
+    {0x005352fc, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 624, 0, 0},
+    {0x00535308, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 640, 1, 0},
+    {0x0053530c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 648, 1, 0},
+    {0x00535310, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 656, 0, 0},
+    {0x0053531c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 672, 1, 0},
+    {0x00535320, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 680, 1, 0},
+    {0x00535324, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 688, 0, 0},
+    {0x00535330, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 704, 1, 0},
+    {0x00535334, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 712, 1, 0},
+    {0x00535338, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 720, 0, 0},
+    {0x00535344, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 736, 1, 0},
+    {0x00535348, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 744, 1, 0},
+    {0x0053534c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 752, 0, 0},
+    {0x00535358, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 768, 1, 0},
+    {0x0053535c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 776, 1, 0},
+    {0x00535360, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 784, 0, 0},
+    {0x0053536c, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 800, 1, 0},
+    {0x00535370, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 808, 1, 0},
+    {0x00535374, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 816, 0, 0},
+    {0x00535380, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 832, 1, 0},
+    {0x00535384, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 840, 1, 0},
+    {0x00535388, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 848, 0, 0},
+    {0x00535394, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 864, 1, 0},
+    {0x00535398, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 872, 1, 0},
+    {0x0053539c, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 880, 0, 0},
+    {0x005353a8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 896, 1, 0},
+    {0x005353ac, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 904, 1, 0},
+    {0x005353b0, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 912, 0, 0},
+    {0x005353bc, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 928, 1, 0},
+    {0x005353c0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 936, 1, 0},
+    {0x005353c4, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 944, 0, 0},
+    {0x005353d0, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 960, 1, 0},
+    {0x005353d4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 968, 1, 0},
+    {0x005353d8, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 976, 0, 0},
+    {0x005353e4, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 992, 1, 0},
+    {0x005353e8, 4, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 1000, 1, 0},
+    {0x005353ec, 12, reinterpret_cast<uintptr_t>(&g_buildingMarkerAnimations) + 1008, 0, 0},
     {0x006ccbc0, 4, reinterpret_cast<uintptr_t>(&g_governorMovieHandle), 1, 0},
     {0x006d1a18, 4, reinterpret_cast<uintptr_t>(&g_townBuildingSurface), 1, 0},
     {0x006d2174, 4, reinterpret_cast<uintptr_t>(&g_initialDirectDraw), 1, 0},
@@ -8118,7 +8324,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6070;
+const uint32_t kOriginalLayoutMapCount = 6203;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8736,6 +8942,21 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&LeaveOriginalBattleModalState), 0x00403560, 0, "LeaveOriginalBattleModalState"},
     {reinterpret_cast<uintptr_t>(&WriteOriginalLetterHistory), 0x00403570, 0, "WriteOriginalLetterHistory"},
     {reinterpret_cast<uintptr_t>(&RestoreOriginalLetterHistory), 0x00403580, 0, "RestoreOriginalLetterHistory"},
+    {reinterpret_cast<uintptr_t>(&ScreenToOriginalWorldPoint), 0x00403590, 0, "ScreenToOriginalWorldPoint"},
+    {reinterpret_cast<uintptr_t>(&FindNearestOriginalClass7Entity), 0x004035a0, 0, "FindNearestOriginalClass7Entity"},
+    {reinterpret_cast<uintptr_t>(&UpdateBattleScreenView), 0x004035b0, 0, "UpdateBattleScreenView"},
+    {reinterpret_cast<uintptr_t>(&StartOriginalTownScenePreload), 0x004035c0, 0, "StartOriginalTownScenePreload"},
+    {reinterpret_cast<uintptr_t>(&LoadOriginalAudioStream), 0x004035d0, 0, "LoadOriginalAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalAudioStream), 0x004035e0, 0, "ReleaseOriginalAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalAudioHandleVolume), 0x004035f0, 0, "ApplyOriginalAudioHandleVolume"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalGovernorDialogueVariant), 0x00403600, 0, "SelectOriginalGovernorDialogueVariant"},
+    {reinterpret_cast<uintptr_t>(&SelectGovernorMovieSuffixForResponse), 0x00403610, 0, "SelectGovernorMovieSuffixForResponse"},
+    {reinterpret_cast<uintptr_t>(&SelectGovernorAuxiliaryTextForResponse), 0x00403620, 0, "SelectGovernorAuxiliaryTextForResponse"},
+    {reinterpret_cast<uintptr_t>(&CopyOriginalGovernorAuxiliaryText), 0x00403630, 0, "CopyOriginalGovernorAuxiliaryText"},
+    {reinterpret_cast<uintptr_t>(&SetOriginalGovernorDialogueText), 0x00403640, 0, "SetOriginalGovernorDialogueText"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorMovie), 0x00403650, 0, "RequestOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorAuxiliarySound), 0x00403660, 0, "RequestOriginalGovernorAuxiliarySound"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalGovernorMovie), 0x00403670, 0, "DrawOriginalGovernorMovie"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8749,7 +8970,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 612;
+const uint32_t kOriginalCodeSymbolCount = 627;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9352,6 +9573,21 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403560, 0x00403570, "LeaveOriginalBattleModalState"},
     {0x00403570, 0x00403580, "WriteOriginalLetterHistory"},
     {0x00403580, 0x00403590, "RestoreOriginalLetterHistory"},
+    {0x00403590, 0x004035a0, "ScreenToOriginalWorldPoint"},
+    {0x004035a0, 0x004035b0, "FindNearestOriginalClass7Entity"},
+    {0x004035b0, 0x004035c0, "UpdateBattleScreenView"},
+    {0x004035c0, 0x004035d0, "StartOriginalTownScenePreload"},
+    {0x004035d0, 0x004035e0, "LoadOriginalAudioStream"},
+    {0x004035e0, 0x004035f0, "ReleaseOriginalAudioStream"},
+    {0x004035f0, 0x00403600, "ApplyOriginalAudioHandleVolume"},
+    {0x00403600, 0x00403610, "SelectOriginalGovernorDialogueVariant"},
+    {0x00403610, 0x00403620, "SelectGovernorMovieSuffixForResponse"},
+    {0x00403620, 0x00403630, "SelectGovernorAuxiliaryTextForResponse"},
+    {0x00403630, 0x00403640, "CopyOriginalGovernorAuxiliaryText"},
+    {0x00403640, 0x00403650, "SetOriginalGovernorDialogueText"},
+    {0x00403650, 0x00403660, "RequestOriginalGovernorMovie"},
+    {0x00403660, 0x00403670, "RequestOriginalGovernorAuxiliarySound"},
+    {0x00403670, 0x00403680, "DrawOriginalGovernorMovie"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9365,7 +9601,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 612;
+const uint32_t kOriginalFunctionCount = 627;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -18,6 +18,7 @@
 #include "gfx/presentation_flags.h"
 #include "gfx/text_edit.h"
 #include "hires/classic_draws.h"
+#include "hires/movie_binding.h"
 #include "hires/shadow_cursor.h"
 #include "hires/ui_geometry.h"
 #include "platform/replay/replay_start.h"
@@ -145,6 +146,7 @@ void ConnectShell() {
                            StepFleetReputation, FireSelectedShips, FireOriginalBroadside});
   SetMovieQueueServices({QueryOriginalFlagshipDistance, OriginalMusicEnabled});
   SetOriginalGovernorMovieUpdate(UpdateOriginalGovernorMovie);
+  SetMoviesGovernorMovieRequest(RequestOriginalGovernorMovie);
 }
 
 // The saved forms of the blocks whose state other rooms own, in file order.

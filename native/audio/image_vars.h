@@ -3,6 +3,7 @@
 
 #include "audio/audio_levels.h"
 #include "audio/audio_services.h"
+#include "audio/audio_stream_links.h"
 #include "audio/audio_worker.h"
 #include "audio/owned_sound.h"
 

@@ -12,7 +12,6 @@
 namespace {
 
 // Centring offsets: the world point at the viewport's top-left corner.
-constexpr int32_t kBattleCentreX = 4768, kBattleCentreY = 9184;
 constexpr int32_t kSailingCentre = 696320;
 constexpr int32_t kSailingSnap = 640;
 constexpr int32_t kEdgeScrollMargin = 16;

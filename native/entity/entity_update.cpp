@@ -120,3 +120,13 @@ void UpdateActiveEntitiesAndAnimations() {
     e = next;
   }
 }
+
+void QueueOriginalActiveEntitiesUnchanged(int (*insert)(OriginalEntityDrawQueue* queue, OriginalEntity* entity)) {
+  auto* e = static_cast<OriginalEntity*>(og_alias_g_activeEntityHead);
+  uint32_t count = og_alias_g_activeEntityCount;
+  for (uint32_t i = 0; i < count && e != nullptr; ++i, e = static_cast<OriginalEntity*>(e->ringNext)) {
+    OriginalEntityDrawQueue* queue =
+        (e->flags & kEntityBackground) != 0 ? &og_ext_g_backgroundDrawQueue : &og_ext_g_interactiveDrawQueue;
+    if (insert(queue, e)) UpdateOriginalEntityDepthKey(e);
+  }
+}

@@ -25,6 +25,10 @@ void UpdateActiveEntitiesAndAnimations();
 int InsertEntityIntoBattleDrawQueue(OriginalEntityDrawQueue* queue, OriginalEntity* entity);
 // The same tests, appended at the end without ordering.
 int AppendOriginalEntityToDrawQueue(OriginalEntityDrawQueue* queue, OriginalEntity* entity);
+// The clock stands: every entity of the active ring is queued unchanged by
+// the insert (background entities on the background queue), its depth key
+// recomputed when it was queued.
+void QueueOriginalActiveEntitiesUnchanged(int (*insert)(OriginalEntityDrawQueue* queue, OriginalEntity* entity));
 // A null entity or one without a current picture is left alone.
 void UpdateOriginalEntityDepthKey(OriginalEntity* entity);
 // The terrain height in screen pixels at a world point of the battle view;

@@ -14,6 +14,8 @@ constexpr int32_t kMapScaleX = 340859, kMapScaleY = 340623;
 constexpr int32_t kZoomedMapScaleX = 155347, kZoomedMapScaleY = 155151;
 constexpr int32_t kSailingScale = 2560;
 constexpr int32_t kBattleScaleX = 16, kBattleScaleY = 32;
+// The battle viewport's centre, in world units from the camera target.
+constexpr int32_t kBattleCentreX = 4768, kBattleCentreY = 9184;
 
 // The screen rectangle of g_viewportNode; all zero without one.
 RECT OriginalViewportRectangle();

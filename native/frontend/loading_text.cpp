@@ -14,6 +14,7 @@
 #include "ships/ship.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
+#include "world/wind.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr uint8_t kLastNamedNation = 6;
 constexpr int32_t kNearMiles = 10;
 constexpr int32_t kHeadingShift = 16;
 
-// Wind strength / 16.
-constexpr const char* kWindForces[] = {
-    "Calm",      "Light Air", "Light Breeze", "Gentle Breeze", "Moderate Breeze", "Fresh Breeze", "Strong Breeze",
-    "Near Gale", "Gale",      "Strong Gale",  "Storm"};
-constexpr uint32_t kWindForceCount = sizeof kWindForces / sizeof kWindForces[0];
 // Where the wind blows from, by eighth of the wheel.
 constexpr const char* kWindAdverbs[] = {"Northerly", "North easterly", "Easterly", "South easterly",
                                         "Southerly", "South westerly", "Westerly", "North westerly"};
@@ -81,12 +77,9 @@ int FormatWind(char* buffer) {
   const OriginalShip* ship = OriginalPrimaryShip();
   uint8_t strength = ship != nullptr ? ship->windStrength : 0;
   uint8_t direction = ship != nullptr ? ship->windDirection : 0;
-  uint32_t force = strength / 16u;
-  // Mended: a strength above 175 has no force name of its own; it is a storm.
-  if (force >= kWindForceCount) force = kWindForceCount - 1;
   uint8_t from = QuantizeOriginalHeading(static_cast<uint8_t>(direction + 128), 8);
   return OriginalSnprintf(buffer, kLoadingLineSize, "%c %s %s.", kLoadingBullet, kWindAdverbs[from],
-                          kWindForces[force]);
+                          OriginalWindForceName(strength));
 }
 
 int FormatFlag(char* buffer) {

@@ -149,7 +149,7 @@ const char* GovernorNation(uint32_t town) {
 }
 
 void ComposeIntroduction(const OriginalLetterHistoryRecord* letter, Composer& detail) {
-  detail.Add(OriginalGovernorReplyText(letter->responseCode), kGovernorReplyLineBytes);
+  detail.Add(OriginalGovernorReplyText(letter->responseCode), kGovernorReplySlotBytes);
   switch (letter->variant) {
     case 0: detail.Add("the governor of ").Add(TownName(letter->town)); break;
     case 1: detail.Add(GovernorNation(letter->town)).Add(" ports."); break;

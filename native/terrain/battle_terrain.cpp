@@ -65,7 +65,8 @@ int RestoreBattleTerrainSurfaces(void*) {
 void UpdateBattleScreenTerrainWaves() {
   if ((g_presentationFlags & kPresentationDetailMedium) == 0) return;
   uint32_t wind = og_alias_g_activeWindCells[0];
-  UpdateOriginalTerrainWaves(static_cast<int32_t>((wind >> 8) & 255), static_cast<int32_t>(wind & 255) / 48 + 3);
+  uint32_t phase = (wind & ~0xffu) | ((wind >> 8) & 0xff);
+  UpdateOriginalTerrainWaves(static_cast<int32_t>(phase), static_cast<int32_t>(wind & 255) / 48 + 3);
 }
 
 // Mended: besides the cache and the texture, the source surface and the

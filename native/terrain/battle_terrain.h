@@ -17,8 +17,8 @@ void InitializeBattleScreenTerrain();
 // update runs. The battle view's restore callback: answers 1.
 int RestoreBattleTerrainSurfaces(void* unused);
 // The battle frame's waves, with the medium detail set: their phase is
-// the second byte of the first wind cell, their amplitude its low byte / 48
-// + 3.
+// the first wind cell with its low byte replaced by its second byte (the
+// waves read the phase's low byte), their amplitude its low byte / 48 + 3.
 void UpdateBattleScreenTerrainWaves();
 // Gives back everything the set-up made; harmless when there is nothing.
 void ReleaseBattleScreenTerrain();

@@ -29,3 +29,6 @@ uint32_t* SelectOriginalWindBank(uint8_t month);
 void AdvanceOriginalWindGrid();
 // The heading and strength (at most 160) at a world point.
 void SampleOriginalWindAtWorld(int32_t x, int32_t y, uint8_t* heading, uint8_t* strength);
+// The wind's name by the strength's high four bits: "Calm" to "Storm";
+// Mended: forces 11 to 15 have no name of their own and are storms.
+const char* OriginalWindForceName(uint8_t windStrength);

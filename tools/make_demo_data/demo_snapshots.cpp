@@ -104,6 +104,15 @@ std::vector<SnapshotShip> SnapshotShips() {
 
 }  // namespace
 
+std::vector<OriginalGovernorYearRecord> DemoGovernorRecords() {
+  std::vector<OriginalGovernorYearRecord> all;
+  for (const DemoTown& town : kTowns) {
+    std::vector<OriginalGovernorYearRecord> governors = Governors(town);
+    all.insert(all.end(), governors.begin(), governors.end());
+  }
+  return all;
+}
+
 bool WriteDemoSnapshots(const std::filesystem::path& root) {
   // The game asks for "Data/Econ/..." and "Data/Snaps/..."; the path map
   // finds them under the tree's own spelling.

@@ -3,5 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
+
+#include "runtime/records.h"
 
 bool WriteDemoSnapshots(const std::filesystem::path& root);
+// The governors of every demo town and year, as their files hold them.
+std::vector<OriginalGovernorYearRecord> DemoGovernorRecords();

@@ -9,6 +9,7 @@
 #include "demo_battle_texture.h"
 #include "demo_cursor.h"
 #include "demo_endgame.h"
+#include "demo_governor.h"
 #include "demo_economy.h"
 #include "demo_graphics.h"
 #include "demo_layout.h"
@@ -108,5 +109,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoSailingView(root);
   ok = ok && WriteDemoVoyage(root);
   ok = ok && WriteDemoTown(root);
+  ok = ok && WriteDemoGovernor(root);
   return ok ? 0 : 1;
 }

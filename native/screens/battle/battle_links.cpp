@@ -45,7 +45,7 @@ void Activate(OriginalControlEvent* event) {
   if (OriginalControlNode* needle = AppendOriginalChildNode(FindOriginalRootClient(root))) {
     SetControlVisualKindAllStates(needle, kVisualSpriteFrame);
     needle->flags |= kNeedleFlags;
-    needle->id = kBattleWindNeedleControl;
+    needle->id = kBattleNeedleControl;
   }
   OriginalControlNode* follow = FindOriginalRootControl(root, kFollowButton);
   if (__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationSingleSelection)

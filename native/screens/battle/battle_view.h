@@ -28,7 +28,13 @@ constexpr int32_t kBattleMapButton = 12;
 constexpr int32_t kBattleSailingButton = 13;
 constexpr int32_t kBattlePortButton = 14;
 constexpr int32_t kBattleDetailsButton = 20;
-constexpr int32_t kBattleWindNeedleControl = 40;
+constexpr int32_t kBattleDateControl = 1;
+constexpr int32_t kBattleWindControl = 2;
+constexpr int32_t kBattleFameControl = 15;
+constexpr int32_t kBattleInfamyControl = 16;
+constexpr int32_t kBattleHoardControl = 17;
+constexpr int32_t kBattleNeedleControl = 40;
+constexpr int32_t kBattleOverviewControl = 50;
 constexpr int32_t kBattleViewportControl = 100;
 // Controls of "Deploy1".
 constexpr int32_t kDeploy1Cancel = 39;

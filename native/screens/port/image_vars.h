@@ -1,7 +1,9 @@
 // The front port's game-image rows, declared from its manifest.
 #pragma once
 
+#include "gfx/ui_root_types.h"
 #include "screens/port/front_port_view.h"
+#include "screens/port/governor_dialogue.h"
 #include "screens/port/governor_movie.h"
 
 #include "runtime/image_declare.h"

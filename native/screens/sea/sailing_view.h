@@ -75,5 +75,8 @@ void UpdateOriginalSailingNearbyFleets();
 void DescribeOriginalSailingSelection();
 // Places the chart marker (81) on the chart (80) at the camera's point.
 void PlaceOriginalSailingChartMarker();
+// Fame, infamy ("%d") and hoard ("$%d") into the screen root's controls;
+// the battle screen shows them the same way.
+void ShowOriginalScoreControls(int32_t fameId, int32_t infamyId, int32_t hoardId);
 // The wind force index of a strength.
 uint32_t OriginalSailingWindForce(uint8_t windStrength);

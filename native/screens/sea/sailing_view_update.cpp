@@ -84,17 +84,6 @@ void RunWorld(const OriginalShip* flagship) {
   StartThunder(flagship);
 }
 
-// The clock stands: entities are queued for drawing, nothing moves.
-void QueueEntities() {
-  auto* e = static_cast<OriginalEntity*>(og_alias_g_activeEntityHead);
-  uint32_t count = og_alias_g_activeEntityCount;
-  for (uint32_t i = 0; i < count && e != nullptr; ++i, e = static_cast<OriginalEntity*>(e->ringNext)) {
-    OriginalEntityDrawQueue* queue =
-        (e->flags & kEntityBackground) != 0 ? &og_ext_g_backgroundDrawQueue : &og_ext_g_interactiveDrawQueue;
-    if (AppendOriginalEntityToDrawQueue(queue, e)) UpdateOriginalEntityDepthKey(e);
-  }
-}
-
 void AimArrivalCompass(OriginalShip* flagship) {
   OriginalEntityActionNode* action = flagship != nullptr ? OriginalSailingVoyageAction(flagship) : nullptr;
   if (action == nullptr) return;
@@ -102,16 +91,6 @@ void AimArrivalCompass(OriginalShip* flagship) {
   auto y = static_cast<int32_t>(*OriginalActionParameter(action, 1));
   g_navigationRecords[kArrivalCompassRecord].targetHeading =
       CalculateOriginalByteHeading(x >> 4, y >> 4, EntityX(&flagship->header) >> 4, EntityY(&flagship->header) >> 4);
-}
-
-void ShowScores() {
-  char text[32];
-  OriginalSnprintf(text, sizeof text, "%d", static_cast<int32_t>(og_alias_g_playerScoreTotal));
-  SetOriginalControlTextById(g_currentUiRoot, kSailingFameControl, text, 0);
-  OriginalSnprintf(text, sizeof text, "%d", static_cast<int32_t>(og_alias_g_visitScore));
-  SetOriginalControlTextById(g_currentUiRoot, kSailingInfamyControl, text, 0);
-  OriginalSnprintf(text, sizeof text, "$%d", static_cast<int32_t>(og_alias_g_playerCashOnHand));
-  SetOriginalControlTextById(g_currentUiRoot, kSailingCashControl, text, 0);
 }
 
 }  // namespace
@@ -142,16 +121,26 @@ void UpdateSailingView(void*) {
   if (g_activeSimState == kSimSailing)
     RunWorld(flagship);
   else
-    QueueEntities();
+    QueueOriginalActiveEntitiesUnchanged(AppendOriginalEntityToDrawQueue);
   AimArrivalCompass(flagship);
   UpdateOriginalSailingNearbyFleets();
   OriginalEntity* selected = g_nearbyEntities[g_selectedNearbyIndex];
   g_sailingFlagRecords[kOtherSignalFlagRecord].ownerEntity = EntityLink(selected);
   PlaceOriginalSailingChartMarker();
-  ShowScores();
+  ShowOriginalScoreControls(kSailingFameControl, kSailingInfamyControl, kSailingCashControl);
   RefreshOriginalSailingNavigationTargets();
   UpdateOriginalSailingWeatherControls();
   UpdateOriginalSailingNavigationMarkers();
+}
+
+void ShowOriginalScoreControls(int32_t fameId, int32_t infamyId, int32_t hoardId) {
+  char text[32];
+  OriginalSnprintf(text, sizeof text, "%d", static_cast<int32_t>(og_alias_g_playerScoreTotal));
+  SetOriginalControlTextById(g_currentUiRoot, fameId, text, 0);
+  OriginalSnprintf(text, sizeof text, "%d", static_cast<int32_t>(og_alias_g_visitScore));
+  SetOriginalControlTextById(g_currentUiRoot, infamyId, text, 0);
+  OriginalSnprintf(text, sizeof text, "$%d", static_cast<int32_t>(og_alias_g_playerCashOnHand));
+  SetOriginalControlTextById(g_currentUiRoot, hoardId, text, 0);
 }
 
 void SuspendOriginalSailingUpdatesForModal() {

@@ -14,13 +14,9 @@
 #include "ships/ship.h"
 #include "world/calendar.h"
 #include "world/image_vars.h"
+#include "world/wind.h"
 
 namespace {
-
-const char* const kWindForceNames[kSailingWindForces] = {
-    "Calm",         "Light Air",    "Light Breeze", "Gentle Breeze", "Moderate Breeze", "Fresh Breeze",
-    "Strong Breeze", "Near Gale",   "Gale",         "Strong Gale",   "Storm",
-};
 
 void RefreshBanners(uint32_t force) {
   const OriginalSpriteFrame* banner = OriginalBundleSpriteFrame(g_sailingSprites, kSailingBannerEntry, force);
@@ -85,7 +81,7 @@ void UpdateOriginalSailingWeatherControls() {
   FormatOriginalViewDate(date, &g_currentDate);
   SetOriginalControlText(FindOriginalControl(client->firstChild, client->childCount, kSailingDateControl, 1), date, 0);
   SetOriginalControlText(FindOriginalControl(client->firstChild, client->childCount, kSailingWindNameControl, 1),
-                         kWindForceNames[OriginalSailingWindForce(flagship->windStrength)], 0);
+                         OriginalWindForceName(flagship->windStrength), 0);
   SetOriginalSailingGaugeFrame();
   PlaceNeedle(client, flagship->windDirection);
 }

@@ -174,7 +174,7 @@ TEST_F(BattleView, TheScreenCaptionsItsControlsAndAddsTheNeedleOnActivation) {
   } captions[] = {{20, "DETAILS"}, {21, "SHIPS"}, {22, "TROOPS"}, {23, "FOLLOW"},
                   {500, "FAME"},   {501, "INFAMY"}, {502, "HOARD"}};
   for (const Caption& c : captions) EXPECT_STREQ(Control(c.id)->caption, c.text) << c.id;
-  OriginalControlNode* needle = Control(kBattleWindNeedleControl);
+  OriginalControlNode* needle = Control(kBattleNeedleControl);
   ASSERT_NE(needle, nullptr);
   EXPECT_EQ(needle->visualKinds[0], kVisualSpriteFrame);
   EXPECT_EQ(g_viewportNode->visualPayloads[0],
