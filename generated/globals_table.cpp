@@ -22,6 +22,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
+extern uint8_t og_fill_005203ac[3072];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -510,7 +511,6 @@ static_assert(sizeof(g_shipKindRankTable4) == 6, "g_shipKindRankTable4: its mani
 static_assert(sizeof(g_shipKindRankTable5) == 6, "g_shipKindRankTable5: its manifest row says 6 bytes");
 static_assert(sizeof(g_rankTableRowCursor) == 4, "g_rankTableRowCursor: its manifest row says 4 bytes");
 static_assert(sizeof(g_trialArrivalReason) == 4, "g_trialArrivalReason: its manifest row says 4 bytes");
-static_assert(sizeof(g_buildingKindRepairFlags) == 3072, "g_buildingKindRepairFlags: its manifest row says 3072 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1280,6 +1280,7 @@ static_assert(sizeof(og_alias_g_freshWaterRationPerHead) == 1, "og_alias_g_fresh
 static_assert(sizeof(og_alias_g_fleetLivestockRationRate) == 1, "og_alias_g_fleetLivestockRationRate: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_fleetRumRationRate) == 1, "og_alias_g_fleetRumRationRate: its manifest row says 1 bytes");
 static_assert(sizeof(og_alias_g_fleetSupplyCrisisFlags) == 2, "og_alias_g_fleetSupplyCrisisFlags: its manifest row says 2 bytes");
+static_assert(sizeof(g_buildingKindRepairFlags) == 2253, "g_buildingKindRepairFlags: its manifest row says 2253 bytes");
 
 const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_fleetOverlayJumpTable), sizeof(g_fleetOverlayJumpTable), 0x0043f61c, "g_fleetOverlayJumpTable"},
@@ -1714,7 +1715,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipKindRankTable5), sizeof(g_shipKindRankTable5), 0x0052039e, "g_shipKindRankTable5"},
     {reinterpret_cast<uintptr_t>(&g_rankTableRowCursor), sizeof(g_rankTableRowCursor), 0x005203a4, "g_rankTableRowCursor"},
     {reinterpret_cast<uintptr_t>(&g_trialArrivalReason), sizeof(g_trialArrivalReason), 0x005203a8, "g_trialArrivalReason"},
-    {reinterpret_cast<uintptr_t>(&g_buildingKindRepairFlags), sizeof(g_buildingKindRepairFlags), 0x005203ac, "g_buildingKindRepairFlags"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005203ac), sizeof(og_fill_005203ac), 0x005203ac, "og_fill_005203ac"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},

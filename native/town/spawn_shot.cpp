@@ -8,6 +8,7 @@
 #include "entity/world_geometry.h"
 #include "runtime/random.h"
 #include "terrain/terrain_contact.h"
+#include "town/town_buildings.h"
 #include "town/unit_scene.h"
 
 namespace {

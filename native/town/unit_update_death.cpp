@@ -150,8 +150,8 @@ void LeaveCannonCrew(OriginalUnit* unit) {
 void LeaveBuilding(OriginalUnit* unit) {
   auto* building = static_cast<OriginalBuilding*>(unit->targetBuilding);
   if (building == nullptr) return;
-  if (unit->unitType >= 1 && unit->unitType <= 12) LowerWhenPositive(building->f336[1]);
-  else if (unit->unitType >= 13 && unit->unitType <= 17) LowerWhenPositive(building->f336[0]);
+  if (unit->unitType >= 1 && unit->unitType <= 12) LowerWhenPositive(building->statusFlag);
+  else if (unit->unitType >= 13 && unit->unitType <= 17) LowerWhenPositive(building->unitCount);
 }
 
 void CountLoss(OriginalUnit* unit) {

@@ -16,6 +16,7 @@
 #include "demo_layout.h"
 #include "demo_loading.h"
 #include "demo_map.h"
+#include "demo_town.h"
 #include "demo_voyage.h"
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoSailingTerrain(root);
   ok = ok && WriteDemoSailingView(root);
   ok = ok && WriteDemoVoyage(root);
+  ok = ok && WriteDemoTown(root);
   ok = ok && WriteDemoGovernor(root);
   ok = ok && WriteDemoAudio(root);
   return ok ? 0 : 1;
