@@ -22,12 +22,11 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_005227e7[1];
 extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00525f62[2];
-extern uint8_t og_fill_00528578[2212];
+extern uint8_t og_fill_0052858c[2192];
 extern uint8_t og_fill_00532f19[3];
 extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
@@ -512,6 +511,7 @@ static_assert(sizeof(g_markerEffectBundle) == 8, "g_markerEffectBundle: its mani
 static_assert(sizeof(g_chestAnimationBundle) == 8, "g_chestAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_alarmSoundCooldown) == 2, "g_alarmSoundCooldown: its manifest row says 2 bytes");
 static_assert(sizeof(g_landPartyDeployed) == 1, "g_landPartyDeployed: its manifest row says 1 bytes");
+static_assert(sizeof(g_townSceneStateByte) == 1, "g_townSceneStateByte: its manifest row says 1 bytes");
 static_assert(sizeof(g_lastNearbyShip) == 8, "g_lastNearbyShip: its manifest row says 8 bytes");
 static_assert(sizeof(g_foundChestWorldX) == 4, "g_foundChestWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_foundChestWorldY) == 4, "g_foundChestWorldY: its manifest row says 4 bytes");
@@ -590,6 +590,11 @@ static_assert(sizeof(g_governorAuxiliarySoundHandle) == 4, "g_governorAuxiliaryS
 static_assert(sizeof(g_governorGreetLines) == 3072, "g_governorGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorLeaderGreetLines) == 3072, "g_governorLeaderGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorSoldierGreetLines) == 3072, "g_governorSoldierGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_saveIndexCounter) == 4, "g_saveIndexCounter: its manifest row says 4 bytes");
+static_assert(sizeof(g_rememberedUnit) == 8, "g_rememberedUnit: its manifest row says 8 bytes");
+static_assert(sizeof(g_rememberedGroupUnit) == 8, "g_rememberedGroupUnit: its manifest row says 8 bytes");
+static_assert(sizeof(g_rememberedKind) == 8, "g_rememberedKind: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeBoatCategory) == 4, "g_activeBoatCategory: its manifest row says 4 bytes");
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
@@ -1679,7 +1684,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_chestAnimationBundle), sizeof(g_chestAnimationBundle), 0x005227e0, "g_chestAnimationBundle"},
     {reinterpret_cast<uintptr_t>(&g_alarmSoundCooldown), sizeof(g_alarmSoundCooldown), 0x005227e4, "g_alarmSoundCooldown"},
     {reinterpret_cast<uintptr_t>(&g_landPartyDeployed), sizeof(g_landPartyDeployed), 0x005227e6, "g_landPartyDeployed"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005227e7), sizeof(og_fill_005227e7), 0x005227e7, "og_fill_005227e7"},
+    {reinterpret_cast<uintptr_t>(&g_townSceneStateByte), sizeof(g_townSceneStateByte), 0x005227e7, "g_townSceneStateByte"},
     {reinterpret_cast<uintptr_t>(&g_lastNearbyShip), sizeof(g_lastNearbyShip), 0x005227e8, "g_lastNearbyShip"},
     {reinterpret_cast<uintptr_t>(&g_foundChestWorldX), sizeof(g_foundChestWorldX), 0x005227ec, "g_foundChestWorldX"},
     {reinterpret_cast<uintptr_t>(&g_foundChestWorldY), sizeof(g_foundChestWorldY), 0x005227f0, "g_foundChestWorldY"},
@@ -1762,7 +1767,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorGreetLines), sizeof(g_governorGreetLines), 0x00526178, "g_governorGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorLeaderGreetLines), sizeof(g_governorLeaderGreetLines), 0x00526d78, "g_governorLeaderGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorSoldierGreetLines), sizeof(g_governorSoldierGreetLines), 0x00527978, "g_governorSoldierGreetLines"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00528578), sizeof(og_fill_00528578), 0x00528578, "og_fill_00528578"},
+    {reinterpret_cast<uintptr_t>(&g_saveIndexCounter), sizeof(g_saveIndexCounter), 0x00528578, "g_saveIndexCounter"},
+    {reinterpret_cast<uintptr_t>(&g_rememberedUnit), sizeof(g_rememberedUnit), 0x0052857c, "g_rememberedUnit"},
+    {reinterpret_cast<uintptr_t>(&g_rememberedGroupUnit), sizeof(g_rememberedGroupUnit), 0x00528580, "g_rememberedGroupUnit"},
+    {reinterpret_cast<uintptr_t>(&g_rememberedKind), sizeof(g_rememberedKind), 0x00528584, "g_rememberedKind"},
+    {reinterpret_cast<uintptr_t>(&g_activeBoatCategory), sizeof(g_activeBoatCategory), 0x00528588, "g_activeBoatCategory"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052858c), sizeof(og_fill_0052858c), 0x0052858c, "og_fill_0052858c"},
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
@@ -2116,7 +2126,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 868;
+const uint32_t kOriginalGlobalCount = 873;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7569,6 +7579,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525f40, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[32]), 1, 0},
     {0x00525f44, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[33]), 1, 0},
     {0x00525f64, 4, reinterpret_cast<uintptr_t>(&g_separatorText), 1, 0},
+    {0x0052857c, 4, reinterpret_cast<uintptr_t>(&g_rememberedUnit), 1, 0},
+    {0x00528580, 4, reinterpret_cast<uintptr_t>(&g_rememberedGroupUnit), 1, 0},
+    {0x00528584, 4, reinterpret_cast<uintptr_t>(&g_rememberedKind), 1, 0},
     {0x005305a0, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 0, 1, 0},
     {0x005305a4, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 8, 1, 0},
     {0x005305a8, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 16, 1, 0},
@@ -8323,7 +8336,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6203;
+const uint32_t kOriginalLayoutMapCount = 6206;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8956,6 +8969,16 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorMovie), 0x00403650, 0, "RequestOriginalGovernorMovie"},
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorAuxiliarySound), 0x00403660, 0, "RequestOriginalGovernorAuxiliarySound"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalGovernorMovie), 0x00403670, 0, "DrawOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&AssignOriginalEntitySaveIndices), 0x00403680, 0, "AssignOriginalEntitySaveIndices"},
+    {reinterpret_cast<uintptr_t>(&NumberOriginalEntityNodesForSave), 0x00403690, 0, "NumberOriginalEntityNodesForSave"},
+    {reinterpret_cast<uintptr_t>(&SerializeOriginalEntityRecordByClass), 0x004036a0, 0, "SerializeOriginalEntityRecordByClass"},
+    {reinterpret_cast<uintptr_t>(&SerializeOriginalGameEntityRecords), 0x004036b0, 0, "SerializeOriginalGameEntityRecords"},
+    {reinterpret_cast<uintptr_t>(&WriteOriginalSaveLengthPrefixedBlob), 0x004036c0, 0, "WriteOriginalSaveLengthPrefixedBlob"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalSpriteFrameIndexInBundles), 0x004036d0, 0, "FindOriginalSpriteFrameIndexInBundles"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalListNodeIndex), 0x004036e0, 0, "FindOriginalListNodeIndex"},
+    {reinterpret_cast<uintptr_t>(&WriteOriginalSaveRecordFields), 0x004036f0, 0, "WriteOriginalSaveRecordFields"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalSaveCounterFields), 0x00403700, 0, "ResetOriginalSaveCounterFields"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalAnimationBundleForDirection), 0x00403710, 0, "FindOriginalAnimationBundleForDirection"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8969,7 +8992,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 627;
+const uint32_t kOriginalCodeSymbolCount = 637;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9587,6 +9610,16 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403650, 0x00403660, "RequestOriginalGovernorMovie"},
     {0x00403660, 0x00403670, "RequestOriginalGovernorAuxiliarySound"},
     {0x00403670, 0x00403680, "DrawOriginalGovernorMovie"},
+    {0x00403680, 0x00403690, "AssignOriginalEntitySaveIndices"},
+    {0x00403690, 0x004036a0, "NumberOriginalEntityNodesForSave"},
+    {0x004036a0, 0x004036b0, "SerializeOriginalEntityRecordByClass"},
+    {0x004036b0, 0x004036c0, "SerializeOriginalGameEntityRecords"},
+    {0x004036c0, 0x004036d0, "WriteOriginalSaveLengthPrefixedBlob"},
+    {0x004036d0, 0x004036e0, "FindOriginalSpriteFrameIndexInBundles"},
+    {0x004036e0, 0x004036f0, "FindOriginalListNodeIndex"},
+    {0x004036f0, 0x00403700, "WriteOriginalSaveRecordFields"},
+    {0x00403700, 0x00403710, "ResetOriginalSaveCounterFields"},
+    {0x00403710, 0x00403720, "FindOriginalAnimationBundleForDirection"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9600,7 +9633,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 627;
+const uint32_t kOriginalFunctionCount = 637;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -1,0 +1,347 @@
+// The saved-game writer over the running game's state: the file it writes
+// passes the load check, and its fields read back as the format stores
+// them. The written file is walked block by block here (not by the
+// scanner), so each check names the block and offset it reads.
+#include <sys/stat.h>
+
+#include <cstring>
+#include <functional>
+
+#include "app/image_tables.h"
+#include "campaign_load_fixture.h"
+#include "entity/action_tree.h"
+#include "entity/callback_table.h"
+#include "entity/entity.h"
+#include "gfx/animation_bundle.h"
+#include "runtime/arena.h"
+#include "save/image_vars.h"
+#include "save/letter_history.h"
+#include "save/save_blocks.h"
+#include "save/save_writer.h"
+#include "save/saved_game_format.h"
+#include "screens/sea/caribbean_map_state.h"
+#include "screens/sea/sailing_flags.h"
+#include "shell/movie_queue.h"
+#include "ships/ship.h"
+#include "ships/ship_boats.h"
+#include "world/image_vars.h"
+
+namespace {
+
+constexpr char kTag[6] = {'C', 'H', 'U', 'N', 'K', 0};
+
+uint32_t U32(const std::vector<uint8_t>& bytes, size_t at) {
+  return at + 4 <= bytes.size() ? ReadSaveWord(bytes.data() + at) : 0xDEADBEEFu;
+}
+
+// Where each block and each entity record of a written file starts.
+struct Walk {
+  size_t block[kSaveBlockCount + 2] = {};  // block[n] for n 1 to 26, block[27] the end
+  std::vector<size_t> records;             // block 7's records (after their sizes)
+  std::vector<size_t> nodes;               // block 8's rows in file order
+  bool tagsOk = true;
+};
+
+Walk WalkFile(const std::vector<uint8_t>& f) {
+  Walk w;
+  size_t at = kSaveHeaderSize;
+  auto tag = [&](int block) {
+    w.block[block + 1] = at + kSaveTagSize;
+    if (at + kSaveTagSize > f.size() || memcmp(f.data() + at, kTag, kSaveTagSize) != 0) w.tagsOk = false;
+    at += kSaveTagSize;
+  };
+  auto blob = [&] { at += 4 + U32(f, at); };
+  w.block[1] = at;
+  at += kSaveStartupDefaultsSize;
+  tag(1);
+  size_t player = at;
+  at += kSavePlayerRecordSize;
+  tag(2);
+  for (uint32_t i = 0; i < kSaveMissionTextBlobs; ++i) blob();
+  tag(3);
+  at += U32(f, player + kSavePlayerTreasureCount) * kSaveTreasureRowSize;
+  tag(4);
+  at += U32(f, player + kSavePlayerLetterCount) * kSaveLetterRowSize;
+  tag(5);
+  at += 4 + U32(f, at) * save_attached::kRowSize;
+  tag(6);
+  uint32_t entities = U32(f, offsetof(OriginalSaveHeader, entityCount));
+  for (uint32_t i = 0; i < entities && at < f.size(); ++i) {
+    uint32_t size = U32(f, at);
+    size_t record = at + 4;
+    w.records.push_back(record);
+    at = record + size;
+    uint32_t entityClass = U32(f, record);
+    if (entityClass == kShipClass) at += U32(f, record + save_entity::kShipBoatCount) * save_entity::kBoatRowSize;
+    if (entityClass == kUnitClass) blob();
+    if (entityClass == kBuildingClass)
+      for (int b = 0; b < 5; ++b) blob();
+  }
+  tag(7);
+  std::function<void(uint32_t)> run = [&](uint32_t count) {
+    for (uint32_t i = 0; i < count && at < f.size(); ++i) {
+      size_t row = at;
+      w.nodes.push_back(row);
+      at += save_action::kRowSize;
+      if (static_cast<int32_t>(U32(f, row + save_action::kFirstChild)) >= 0) run(U32(f, row + save_action::kChildCount));
+    }
+  };
+  for (size_t record : w.records) run(U32(f, record + save_entity::kRootChildCount));
+  tag(8);
+  for (uint32_t town = 0; town < kSaveTownCount; ++town) {
+    at += save_towns::kRecordSize;
+    at += (f[at - save_towns::kRecordSize + save_towns::kRecruitCount] |
+           f[at - save_towns::kRecordSize + save_towns::kRecruitCount + 1] << 8) *
+          save_towns::kRecruitRowSize;
+  }
+  at += save_towns::kGovernorRangeSize;
+  tag(9);
+  blob();
+  tag(10);
+  for (uint32_t i = 0; i < kSaveTownTempFiles; ++i) blob();
+  tag(11);
+  at += kSaveCameraSize;
+  tag(12);
+  at += U32(f, offsetof(OriginalSaveHeader, battleMessageCount)) * save_message::kRowSize;
+  tag(13);
+  at += g_worldNodeCount * kSaveWorldNodeSize;
+  tag(14);
+  blob();
+  tag(15);
+  at += kSaveTownAlarmsSize;
+  tag(16);
+  at += kSaveTownSceneSize;
+  tag(17);
+  at += 12 + kSaveBoatRowsAndCategory;
+  tag(18);
+  size_t dock = at;
+  at += save_dock::kLists + 4 * (U32(f, dock + save_dock::kOfficerCount) + U32(f, dock + save_dock::kPrisonerCount) +
+                                 U32(f, dock + save_dock::kPassengerCount) + U32(f, dock + save_dock::kRecordCount));
+  tag(19);
+  at += save_mission::kSize;
+  tag(20);
+  blob();
+  tag(21);
+  at += kSaveSelectionSize;
+  tag(22);
+  at += kSaveGovernorDialogueSize;
+  tag(23);
+  blob();
+  tag(24);
+  at += save_flags::kRecords * save_flags::kRowSize;
+  tag(25);
+  at += save_tail::kPrizeQuantitiesSize;
+  at += 4 + U32(f, at) * save_tail::kLetterSize;
+  at += save_tail::kGiftChoicesSize;
+  at += 4 + U32(f, at) * save_tail::kRepairSize;
+  w.block[kSaveBlockCount + 1] = at;
+  return w;
+}
+
+int Refuse(const uint8_t*, uint32_t) { return 0; }
+
+// Rewrites a word of an entity's file form and reads it back, so that a
+// test sets a field by the offset the format gives, whatever its name.
+template <typename Record, void (*Pack)(void*, const Record*), void (*Unpack)(Record*, const void*)>
+void SetFileWord(OriginalEntity* entity, uint32_t offset, uint32_t value, uint32_t bytes = 4) {
+  uint8_t file[save_entity::kMaximumSize];
+  Pack(file, reinterpret_cast<Record*>(entity));
+  for (uint32_t i = 0; i < bytes; ++i) file[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+  Unpack(reinterpret_cast<Record*>(entity), file);
+}
+
+int NotInTheTable(OriginalEntity*) { return 0; }
+
+class SaveWriter : public CampaignLoad {
+ protected:
+  void SetUp() override {
+    CampaignLoad::SetUp();
+    char message[256];
+    ASSERT_EQ(GlobalsImageInitialize(message, sizeof message), 1) << message;
+    ResetOriginalSaveBlockTable();
+    RegisterOriginalSaveBlock(SaveBlockMapFilters, {kMapStateBlockSize, true, SaveOriginalCaribbeanMapState, Refuse});
+    RegisterOriginalSaveBlock(SaveBlockMovieQueue, {kMovieBlockSize, true, PackOriginalMovieBlock, Refuse});
+    RegisterOriginalSaveBlock(SaveBlockSailingFlags,
+                              {kSailingFlagBlockSize, false, SaveOriginalSailingFlagRecords, Refuse});
+    ReleaseAllOriginalEntities();
+    ClearOriginalLetterHistory();
+    mkdir("data/temp", 0755);
+    savedNodes_ = g_worldNodes;
+    for (uint32_t i = 0; i < kNodes; ++i) nodes_[i].flags = static_cast<uint16_t>(0x100 + i);
+    g_worldNodes = nodes_;
+  }
+  void TearDown() override {
+    ReleaseAllOriginalEntities();
+    ClearOriginalLetterHistory();
+    ResetOriginalSaveBlockTable();
+    g_worldNodes = savedNodes_;
+    CampaignLoad::TearDown();
+  }
+  std::vector<uint8_t> Save(const char* name = "A career", const char* description = "At sea") {
+    SerializeOriginalGameToSaveFile(kSlot, name, description);
+    EXPECT_EQ(SaveGuardLastSaveSucceeded(), 1);
+    std::vector<uint8_t> bytes;
+    FILE* file = fopen(kSlot, "rb");
+    if (file == nullptr) return bytes;
+    for (int c; (c = fgetc(file)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
+    fclose(file);
+    return bytes;
+  }
+  void ExpectAccepted(const std::vector<uint8_t>& bytes) {
+    int accepted = -1;
+    int descriptor = Check(bytes, &accepted);
+    EXPECT_EQ(accepted, 1) << (Log().empty() ? "" : Log().back());
+    OriginalClose(descriptor);
+  }
+  OriginalNavigationNode nodes_[kNodes] = {};
+  OriginalNavigationNode* savedNodes_ = nullptr;
+};
+
+TEST_F(SaveWriter, EmptyRingsGiveNoEntitiesAndEveryBlockWithItsTag) {
+  std::vector<uint8_t> bytes = Save();
+  Walk walk = WalkFile(bytes);
+  EXPECT_TRUE(walk.tagsOk);
+  EXPECT_EQ(walk.block[kSaveBlockCount + 1], bytes.size()) << "no trailer after block 26";
+  EXPECT_EQ(memcmp(bytes.data(), "SAL5", 4), 0);
+  EXPECT_EQ(U32(bytes, offsetof(OriginalSaveHeader, entityCount)), 0u);
+  EXPECT_EQ(U32(bytes, offsetof(OriginalSaveHeader, townCount)), 85u);
+  EXPECT_EQ(walk.block[8] - walk.block[7], kSaveTagSize) << "block 7 empty";
+  EXPECT_EQ(walk.block[9] - walk.block[8], kSaveTagSize) << "block 8 empty";
+  ExpectAccepted(bytes);
+}
+
+TEST_F(SaveWriter, NameAndDescriptionAreCutToTheirFieldsWithANulAndZeroPadding) {
+  const std::string longName(80, 'n'), longText(200, 'd');
+  struct Case {
+    std::string name, description;
+  } cases[] = {{"Tortuga run", "May 1660"}, {longName, longText}, {"", ""}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = Save(c.name.c_str(), c.description.c_str());
+    ASSERT_GE(bytes.size(), kSaveHeaderSize);
+    std::string name(reinterpret_cast<const char*>(bytes.data() + 4), 64);
+    std::string text(reinterpret_cast<const char*>(bytes.data() + 68), 128);
+    std::string wantName = c.name.substr(0, 63), wantText = c.description.substr(0, 127);
+    EXPECT_EQ(name, wantName + std::string(64 - wantName.size(), '\0'));
+    EXPECT_EQ(text, wantText + std::string(128 - wantText.size(), '\0'));
+  }
+}
+
+// The scenario: a fleet leader with two followers and two carried boats, a
+// unit with three items, a building with its five buffers, an entity on the
+// inactive ring, a class-8 entity between them, a three-level action tree
+// with an entity parameter, a callback outside the table, the letter
+// history and two repair selections.
+TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
+  OriginalShip* leader = CreateOriginalShip(2, kAllegiancePlayer);
+  ASSERT_NE(leader, nullptr);
+  OriginalShip* first = CreateOriginalShip(3, kAllegiancePlayer);
+  OriginalShip* second = CreateOriginalShip(3, kAllegiancePlayer);
+  AttachOriginalShipToFleet(first, leader);
+  AttachOriginalShipToFleet(second, leader);
+  ASSERT_NE(CreateOriginalShipLinkedRecord(leader), nullptr);
+  ASSERT_NE(CreateOriginalShipLinkedRecord(leader), nullptr);
+  OriginalEntity* scenery = AllocateOriginalEntityByClass(kSceneryClass);
+  ASSERT_NE(scenery, nullptr);
+
+  OriginalEntity* unit = AllocateOriginalEntityByClass(kUnitClass);
+  ASSERT_NE(unit, nullptr);
+  void* items = OriginalMalloc(3 * save_entity::kUnitItemSize);
+  memset(items, 0x5A, 3 * save_entity::kUnitItemSize);
+  SetFileWord<OriginalUnit, Pack_OriginalUnit, Unpack_OriginalUnit>(unit, 324, EntityLink(items));
+  SetFileWord<OriginalUnit, Pack_OriginalUnit, Unpack_OriginalUnit>(unit, save_entity::kUnitItemCount, 3, 2);
+
+  OriginalEntity* building = AllocateOriginalEntityByClass(kBuildingClass);
+  ASSERT_NE(building, nullptr);
+  const uint32_t bufferFields[5] = {248, 256, 260, 268, 460};
+  using SetBuilding = void (*)(OriginalEntity*, uint32_t, uint32_t, uint32_t);
+  SetBuilding set = SetFileWord<OriginalBuilding, Pack_OriginalBuilding, Unpack_OriginalBuilding>;
+  set(building, 252, 2, 4);
+  set(building, 264, 1, 4);
+  set(building, 458, 1, 2);
+  for (int i = 0; i < 5; ++i) {
+    const save_entity::BufferBlob& blob = save_entity::kBuildingBlobs[i];
+    uint32_t count = i < 2 ? 2 : i < 4 ? 1 : 1;
+    void* buffer = OriginalMalloc(count * blob.itemSize);
+    memset(buffer, 0x10 + i, count * blob.itemSize);
+    set(building, bufferFields[i], EntityLink(buffer), 4);
+  }
+
+  OriginalEntity* dormant = AllocateOriginalEntityByClass(5);
+  ASSERT_NE(dormant, nullptr);
+  MoveOriginalEntityToInactiveList(dormant);
+
+  // depth 1, 2, 3 under the leader; the deepest names the unit.
+  ASSERT_NE(AddOriginalEntityAction(&leader->header.actionRoot, 1, 0, 11), nullptr);
+  ASSERT_NE(AddOriginalEntityAction(&leader->header.actionRoot, 2, 0, 12), nullptr);
+  OriginalEntityActionNode* deepest = AddOriginalEntityAction(&leader->header.actionRoot, 3, kActionTargetEntityLink, 13);
+  ASSERT_NE(deepest, nullptr);
+  *OriginalActionParameter(deepest, 0) = EntityLink(unit);
+  *OriginalActionParameter(deepest, 1) = 0x1234;
+  leader->header.updateCallback = reinterpret_cast<void*>(NotInTheTable);
+
+  g_primaryShip = EntityLink(leader);
+  AppendOriginalLetterHistory(4, 1, 2, 3);
+  AppendOriginalLetterHistory(9, 2, 0, 1);
+
+  std::vector<uint8_t> bytes = Save();
+  ExpectAccepted(bytes);
+  Walk walk = WalkFile(bytes);
+  ASSERT_TRUE(walk.tagsOk);
+  ASSERT_EQ(walk.block[kSaveBlockCount + 1], bytes.size());
+  ASSERT_EQ(walk.records.size(), 6u) << "class 8 is not written";
+  ASSERT_EQ(walk.nodes.size(), 3u) << "the leader's three levels";
+
+  // Ring order: leader 0, first 1, second 2, scenery 3 (not stored), unit 4,
+  // building 5, then the inactive entity 6.
+  const size_t leaderRecord = walk.records[0], unitRecord = walk.records[3];
+  struct Field {
+    const char* what;
+    uint32_t expected;
+    size_t at;
+  } fields[] = {
+      {"header entity count, class 8 not counted", 6, offsetof(OriginalSaveHeader, entityCount)},
+      {"flagship index at block 2 offset 0", 0, walk.block[2]},
+      {"treasure list head", 0, walk.block[2] + 700},
+      {"letter list head", 0, walk.block[2] + 712},
+      {"mission counters", 0, walk.block[2] + 156},
+      {"", 0, walk.block[2] + 160},
+      {"", 0, walk.block[2] + 164},
+      {"leader's own index", 0, leaderRecord + save_entity::kSaveIndex},
+      {"the unit's index past the class-8 gap", 4, unitRecord + save_entity::kSaveIndex},
+      {"the inactive entity continues the numbers", 6, walk.records[5] + save_entity::kSaveIndex},
+      {"the leader's member count, as in memory", EntityLink(leader->fleetLeader), leaderRecord + 1032},
+      {"a follower's leader", 0, walk.records[1] + 1032},
+      {"the leader's boats", 2, leaderRecord + save_entity::kShipBoatCount},
+      {"a callback outside the table", 0xFFFFFFFFu, leaderRecord + save_entity::kUpdateCallback},
+      {"ring links written 0", 0, leaderRecord + 4},
+      {"the root's sibling links written 0", 0, leaderRecord + 60},
+      {"the unit's item blob", 36, unitRecord + 888},
+      {"the 0x40 parameter as the unit's index", 4, walk.nodes[2] + save_action::kParameter},
+      {"its second parameter written 0", 0, walk.nodes[2] + save_action::kParameter + 4},
+      {"the deployment block's address slot", 0, walk.block[24] + 4},
+      {"letter history count", 2, walk.block[26] + save_tail::kPrizeQuantitiesSize},
+  };
+  for (const Field& f : fields) EXPECT_EQ(U32(bytes, f.at), f.expected) << f.what << " at " << f.at;
+  // The letter history's records in list order.
+  const uint8_t* letters = bytes.data() + walk.block[26] + save_tail::kPrizeQuantitiesSize + 4;
+  EXPECT_EQ(std::vector<uint8_t>(letters, letters + 8), (std::vector<uint8_t>{4, 1, 2, 3, 9, 2, 0, 1}));
+  // Block 8's rows are written depth first, each with its number: the
+  // children are numbered before their parents.
+  EXPECT_EQ(U32(bytes, walk.nodes[0] + save_action::kOwnIndex), 2u);
+  EXPECT_EQ(U32(bytes, walk.nodes[2] + save_action::kOwnIndex), 0u);
+}
+
+TEST(SaveDescriptors, TheBundlesPositionUpToTheTablesEnd) {
+  AnimationBundle a{}, b{}, c{};
+  AnimationBundle *slotA = &a, *slotB = &b, *empty = nullptr;
+  const OriginalAnimationDescriptor table[] = {{&empty, "", nullptr}, {&slotA, "", nullptr}, {&slotB, "", nullptr},
+                                               {&slotA, "", nullptr}, {nullptr, nullptr, nullptr}};
+  struct Case {
+    int32_t expected;
+    const AnimationBundle* bundle;
+  } cases[] = {{1, &a}, {2, &b}, {-1, &c}, {-1, nullptr}};
+  for (const Case& c : cases) EXPECT_EQ(FindOriginalListNodeIndex(table, c.bundle), c.expected);
+  EXPECT_EQ(FindOriginalListNodeIndex(nullptr, &a), -1);
+}
+
+}  // namespace
