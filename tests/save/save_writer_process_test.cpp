@@ -2,7 +2,10 @@
 // passes the load check, and its fields read back as the format stores
 // them. The written file is walked block by block here (not by the
 // scanner), so each check names the block and offset it reads.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstring>
 #include <functional>
@@ -343,5 +346,78 @@ TEST(SaveDescriptors, TheBundlesPositionUpToTheTablesEnd) {
   for (const Case& c : cases) EXPECT_EQ(FindOriginalListNodeIndex(table, c.bundle), c.expected);
   EXPECT_EQ(FindOriginalListNodeIndex(nullptr, &a), -1);
 }
+
+}  // namespace
+
+namespace {
+
+enum KillPoint { kInsideTheTowns = -1, kAfterTheLastWrite = kSaveStepWritten, kAfterTheFlush = kSaveStepFlushed,
+                 kAfterTheRename = kSaveStepRenamed };
+int g_killAt;
+void KillAtStep(SaveGuardStep step) {
+  if (step == g_killAt) raise(SIGKILL);
+}
+void KillOnSizeLimit(int) { raise(SIGKILL); }
+
+struct WriterKill {
+  const char* what;
+  int killAt;
+  bool newExpected;
+};
+
+class SaveWriterKill : public SaveWriter, public ::testing::WithParamInterface<WriterKill> {};
+
+// A child saves the campaign over an old slot and dies at its point; the
+// slot holds exactly the old or exactly the new bytes, and the next save
+// replaces the stale temporary file.
+TEST_P(SaveWriterKill, TheSlotHoldsTheOldOrTheNewSaveNeverAMix) {
+  const WriterKill& c = GetParam();
+  ASSERT_NE(CreateOriginalShip(2, kAllegiancePlayer), nullptr);
+  const std::vector<uint8_t> fresh = Save();
+  const Walk walk = WalkFile(fresh);
+  const std::vector<uint8_t> old(6000, 0x33);
+  Put(kSlot, old);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    g_killAt = c.killAt;
+    SaveGuardSetStepHook(KillAtStep);
+    if (c.killAt == kInsideTheTowns) {
+      // The file may not grow past the middle of the towns' block: the
+      // write that would is stopped with a signal that kills.
+      signal(SIGXFSZ, KillOnSizeLimit);
+      struct rlimit limit = {walk.block[9] + 4000, walk.block[9] + 4000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    SerializeOriginalGameToSaveFile(kSlot, "A career", "At sea");
+    _exit(5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+  std::vector<uint8_t> held;
+  FILE* file = fopen(kSlot, "rb");
+  ASSERT_NE(file, nullptr);
+  for (int ch; (ch = fgetc(file)) != EOF;) held.push_back(static_cast<uint8_t>(ch));
+  fclose(file);
+  EXPECT_TRUE(held == (c.newExpected ? fresh : old)) << held.size() << " bytes held";
+  struct stat info;
+  EXPECT_EQ(stat((std::string(kSlot) + ".tmp").c_str(), &info) == 0, !c.newExpected) << "the stale temporary file";
+
+  EXPECT_EQ(Save(), fresh) << "the next save replaces the stale temporary file";
+  EXPECT_NE(stat((std::string(kSlot) + ".tmp").c_str(), &info), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SaveWriterKill,
+                         ::testing::Values(WriterKill{"inside the towns' block", kInsideTheTowns, false},
+                                           WriterKill{"after the last write", kAfterTheLastWrite, false},
+                                           WriterKill{"after the flush", kAfterTheFlush, false},
+                                           WriterKill{"after the rename", kAfterTheRename, true}),
+                         [](const ::testing::TestParamInfo<WriterKill>& info) {
+                           return std::string(info.param.killAt == kInsideTheTowns ? "InsideTheTowns"
+                                              : info.param.killAt == kAfterTheLastWrite ? "AfterTheLastWrite"
+                                              : info.param.killAt == kAfterTheFlush ? "AfterTheFlush"
+                                                                                     : "AfterTheRename");
+                         });
 
 }  // namespace
