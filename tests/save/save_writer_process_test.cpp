@@ -334,6 +334,78 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
   EXPECT_EQ(U32(bytes, walk.nodes[2] + save_action::kOwnIndex), 0u);
 }
 
+TEST_F(SaveWriter, TownScratchFilesAreStoredWholeAndAnUnreadableOneFailsTheSave) {
+  Put("data/temp/3.nrh", {1, 2, 3, 4, 5});
+  Put("data/temp/5.nrh", {});
+  std::vector<uint8_t> bytes = Save();
+  Walk walk = WalkFile(bytes);
+  ASSERT_TRUE(walk.tagsOk);
+  std::vector<uint32_t> lengths;
+  size_t at = walk.block[11];
+  for (uint32_t town = 0; town < kSaveTownTempFiles; ++town) {
+    lengths.push_back(U32(bytes, at));
+    at += 4 + lengths.back();
+  }
+  std::vector<uint32_t> expected(kSaveTownTempFiles, 0);
+  expected[3] = 5;
+  EXPECT_EQ(lengths, expected) << "missing and empty files are length 0";
+  size_t third = walk.block[11] + 3 * 4;
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + third + 4, bytes.begin() + third + 9),
+            (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+
+  // A scratch file that exists but cannot be loaded (larger than the game
+  // heap; sparse, so it takes no disk) keeps the previous slot.
+  Put("data/temp/7.nrh", {});
+  ASSERT_EQ(truncate("data/temp/7.nrh", 1u << 30), 0);
+  SerializeOriginalGameToSaveFile(kSlot, "A career", "At sea");
+  EXPECT_EQ(SaveGuardLastSaveSucceeded(), 0);
+  EXPECT_TRUE(HasLineStartingWith(Log(), "save: 'data/temp/7.nrh' exists but could not be read; the save fails"));
+  FILE* file = fopen(kSlot, "rb");
+  ASSERT_NE(file, nullptr);
+  std::vector<uint8_t> held;
+  for (int c; (c = fgetc(file)) != EOF;) held.push_back(static_cast<uint8_t>(c));
+  fclose(file);
+  EXPECT_EQ(held, bytes);
+  unlink("data/temp/7.nrh");
+}
+
+// The dock record's lists are written by type bytes; a participant of types
+// 12 and 11 stands in both the prisoners and the passengers, and the totals
+// say so, so the lists and the blocks after them stay in step.
+TEST_F(SaveWriter, TheDockRecordsListsAndTheirCountsAgree) {
+  OriginalPostBattleRecord& record = og_pack_g_dockBattleRecord.record;
+  memset(&record, 0, sizeof record);
+  struct Person {
+    uint8_t type, second;
+  } people[] = {{2, 0}, {12, 0}, {11, 0}, {12, 11}};
+  std::vector<OriginalUnit*> units;
+  for (const Person& p : people) {
+    auto* unit = reinterpret_cast<OriginalUnit*>(AllocateOriginalEntityByClass(kUnitClass));
+    ASSERT_NE(unit, nullptr);
+    unit->unitType = p.type;
+    unit->poseKind = p.second;
+    RecordOriginalPostBattleEntityOutcome(&record, unit);
+    units.push_back(unit);
+  }
+  OriginalEntity* marker = AllocateOriginalEntityByClass(kCarriedMarkerClass);
+  InsertOriginalPostBattleRecordListEntry(&record, marker);
+  std::vector<uint8_t> bytes = Save();
+  EXPECT_TRUE(HasLineStartingWith(Log(), "save: the dock record counts"));
+  ExpectAccepted(bytes);
+  Walk walk = WalkFile(bytes);
+  size_t dock = walk.block[19];
+  EXPECT_EQ(U32(bytes, dock + save_dock::kOfficerCount), 1u);
+  EXPECT_EQ(U32(bytes, dock + save_dock::kPrisonerCount), 2u);
+  EXPECT_EQ(U32(bytes, dock + save_dock::kPassengerCount), 2u);
+  EXPECT_EQ(U32(bytes, dock + save_dock::kRecordCount), 1u);
+  std::vector<uint32_t> lists;
+  for (size_t at = dock + save_dock::kLists; at < walk.block[20] - kSaveTagSize; at += 4) lists.push_back(U32(bytes, at));
+  auto index = [](void* entity) { return EntityExtension(static_cast<OriginalEntity*>(entity))->saveIndex; };
+  EXPECT_EQ(lists, (std::vector<uint32_t>{index(units[0]), index(units[1]), index(units[3]), index(units[2]),
+                                          index(units[3]), index(marker)}));
+  memset(&record, 0, sizeof record);
+}
+
 TEST(SaveDescriptors, TheBundlesPositionUpToTheTablesEnd) {
   AnimationBundle a{}, b{}, c{};
   AnimationBundle *slotA = &a, *slotB = &b, *empty = nullptr;
