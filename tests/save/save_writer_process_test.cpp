@@ -16,7 +16,10 @@
 #include "entity/callback_table.h"
 #include "entity/entity.h"
 #include "gfx/animation_bundle.h"
+#include "gfx/attached_animation.h"
+#include "gfx/image_vars.h"
 #include "runtime/arena.h"
+#include "runtime/image_vars.h"
 #include "save/image_vars.h"
 #include "save/letter_history.h"
 #include "save/save_blocks.h"
@@ -27,7 +30,9 @@
 #include "shell/movie_queue.h"
 #include "ships/ship.h"
 #include "ships/ship_boats.h"
+#include "world/buried_treasure.h"
 #include "world/image_vars.h"
+#include "world/letters_of_marque.h"
 
 namespace {
 
@@ -286,6 +291,38 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
   AppendOriginalLetterHistory(4, 1, 2, 3);
   AppendOriginalLetterHistory(9, 2, 0, 1);
 
+  // Two treasures, three letters of the player, two repair selections,
+  // attached animations on a mast slot and a side slot, and a remembered
+  // unit that has been released.
+  for (int32_t site : {3, 90}) {
+    auto* treasure = static_cast<OriginalBuriedTreasureRecord*>(OriginalMalloc(sizeof(OriginalBuriedTreasureRecord)));
+    memset(treasure, 0, sizeof *treasure);
+    treasure->site = site;
+    InsertOriginalBuriedTreasureRecord(treasure);
+  }
+  for (uint8_t town : {1, 2, 3}) {
+    auto* letter = static_cast<OriginalGovernorLetterRecord*>(OriginalMalloc(sizeof(OriginalGovernorLetterRecord)));
+    memset(letter, 0, sizeof *letter);
+    letter->values[0] = town;
+    InsertOriginalRecordIntoGlobalList(letter);
+  }
+  static uint8_t selections[2][16];
+  memset(selections[1], 0x77, 16);
+  auto* repairs = static_cast<uint32_t*>(OriginalMalloc(8));
+  repairs[0] = EntityLink(selections[0]);
+  repairs[1] = EntityLink(selections[1]);
+  g_repairSelectionsBegin = repairs;
+  g_repairSelectionsEnd = repairs + 2;
+  ASSERT_NE(CreateOriginalAttachedAnimation(
+                reinterpret_cast<OriginalAttachedAnimation**>(&leader->mastGroups[0].attachments[0]), nullptr, 0, 0, 0),
+            nullptr);
+  ASSERT_NE(CreateOriginalAttachedAnimation(
+                reinterpret_cast<OriginalAttachedAnimation**>(&leader->sideGroups[0].attachments[0]), nullptr, 0, 0, 0),
+            nullptr);
+  OriginalEntity* gone = AllocateOriginalEntityByClass(5);
+  ReleaseOriginalEntity(gone);
+  g_rememberedUnit = gone;
+
   std::vector<uint8_t> bytes = Save();
   ExpectAccepted(bytes);
   Walk walk = WalkFile(bytes);
@@ -323,8 +360,21 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
       {"its second parameter written 0", 0, walk.nodes[2] + save_action::kParameter + 4},
       {"the deployment block's address slot", 0, walk.block[24] + 4},
       {"letter history count", 2, walk.block[26] + save_tail::kPrizeQuantitiesSize},
+      {"treasure count as in memory", 2, walk.block[2] + kSavePlayerTreasureCount},
+      {"letter count as in memory", 3, walk.block[2] + kSavePlayerLetterCount},
+      {"attached animations", 2, walk.block[6]},
+      {"the first animation's number", 1, walk.block[6] + 4 + save_attached::kNumber},
+      {"its links written 0", 0, walk.block[6] + 4},
+      {"a bundle outside the descriptors", 0xFFFFFFFFu, walk.block[6] + 4 + save_attached::kDescriptor},
+      {"the mast slot's animation number", 1, leaderRecord + 160},
+      {"the side slot's animation number", 2, leaderRecord + 308},
+      {"a released remembered unit", 0xFFFFFFFFu, walk.block[18]},
+      {"repair selections", 2, bytes.size() - 36},
+      {"the last selection ends the file", 0x77777777u, bytes.size() - 4},
   };
   for (const Field& f : fields) EXPECT_EQ(U32(bytes, f.at), f.expected) << f.what << " at " << f.at;
+  EXPECT_EQ(walk.block[5] - walk.block[4], 2 * kSaveTreasureRowSize + kSaveTagSize) << "block 4's rows";
+  EXPECT_EQ(walk.block[6] - walk.block[5], 3 * kSaveLetterRowSize + kSaveTagSize) << "block 5's rows";
   // The letter history's records in list order.
   const uint8_t* letters = bytes.data() + walk.block[26] + save_tail::kPrizeQuantitiesSize + 4;
   EXPECT_EQ(std::vector<uint8_t>(letters, letters + 8), (std::vector<uint8_t>{4, 1, 2, 3, 9, 2, 0, 1}));
@@ -332,6 +382,17 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
   // children are numbered before their parents.
   EXPECT_EQ(U32(bytes, walk.nodes[0] + save_action::kOwnIndex), 2u);
   EXPECT_EQ(U32(bytes, walk.nodes[2] + save_action::kOwnIndex), 0u);
+
+  ReleaseAllOriginalAttachedAnimations();
+  g_repairSelectionsBegin = g_repairSelectionsEnd = nullptr;
+  OriginalFree(repairs);
+  g_rememberedUnit = nullptr;
+  while (auto* letter = EntityFromLink<OriginalGovernorLetterRecord>(og_block_g_primaryShip.letterHistoryListHead)) {
+    RemoveOriginalRecordFromGlobalList(letter);
+    OriginalFree(letter);
+  }
+  while (auto* treasure = EntityFromLink<OriginalBuriedTreasureRecord>(og_block_g_primaryShip.buriedTreasureHead))
+    OriginalFree(RemoveOriginalBuriedTreasureRecord(treasure));
 }
 
 TEST_F(SaveWriter, TownScratchFilesAreStoredWholeAndAnUnreadableOneFailsTheSave) {
