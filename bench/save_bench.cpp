@@ -46,7 +46,8 @@ bool SetUpCampaign(std::string* failure) {
   ResetOriginalSaveBlockTable();
   RegisterOriginalSaveBlock(SaveBlockMapFilters, {kMapStateBlockSize, true, SaveOriginalCaribbeanMapState, Refuse});
   RegisterOriginalSaveBlock(SaveBlockMovieQueue, {kMovieBlockSize, true, PackOriginalMovieBlock, Refuse});
-  RegisterOriginalSaveBlock(SaveBlockSailingFlags, {kSailingFlagBlockSize, false, SaveOriginalSailingFlagRecords, Refuse});
+  RegisterOriginalSaveBlock(SaveBlockSailingFlags,
+                            {kSailingFlagBlockSize, false, SaveOriginalSailingFlagRecords, Refuse});
   ReleaseAllOriginalEntities();
   for (int i = 0; i < kShips; ++i) {
     OriginalShip* ship = CreateOriginalShip(static_cast<uint32_t>(i % 5), kAllegiancePlayer);
@@ -97,8 +98,8 @@ void Save(benchmark::State& state) {
     state.PauseTiming();
     auto writeStarted = Clock::now();
     int file = open("plain.bin", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    bool written = file >= 0 && write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                   fsync(file) == 0;
+    bool written =
+        file >= 0 && write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(file) == 0;
     if (file >= 0) close(file);
     writing += Clock::now() - writeStarted;
     saving += saved - started;

@@ -2,6 +2,8 @@
 // the header, blocks 1 to 26 with the tag after all but the last. Every
 // write goes through the game's file entries, so the save guard writes a
 // temporary file and replaces the slot file only after a complete write.
+#include "save/save_writer.h"
+
 #include <cstring>
 
 #include "entity/entity.h"
@@ -10,7 +12,6 @@
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
 #include "save/save_guard.h"
-#include "save/save_writer.h"
 #include "save/saved_game.h"
 #include "save/saved_game_format.h"
 #include "shell/image_vars.h"

@@ -106,9 +106,8 @@ void WriteAttachedAnimations(int descriptor) {
     memset(row + save_attached::kLinks, 0, 8);
     StoreOriginalSaveAnimationPair(row + save_attached::kDirection, raw + save_attached::kDirection);
     StoreSaveWord(row + save_attached::kOwnerSlot, 0);
-    StoreSaveWord(row + save_attached::kDescriptor,
-                  static_cast<uint32_t>(OriginalSaveAnimationDescriptorIndex(
-                      static_cast<const AnimationBundle*>(animation->bundle))));
+    StoreSaveWord(row + save_attached::kDescriptor, static_cast<uint32_t>(OriginalSaveAnimationDescriptorIndex(
+                                                        static_cast<const AnimationBundle*>(animation->bundle))));
     OriginalWrite(descriptor, row, sizeof row);
   }
 }
@@ -203,12 +202,21 @@ void WriteDockRecord(int descriptor) {
                    static_cast<int>(counted[list]));
   uint32_t shot;
   memcpy(&shot, &record.shot, 4);
-  const uint32_t words[save_dock::kTotals] = {
-      record.word38, static_cast<uint32_t>(counted[0]), static_cast<uint32_t>(counted[1]),
-      static_cast<uint32_t>(counted[2]), record.word80, static_cast<uint32_t>(record.marines),
-      static_cast<uint32_t>(record.gunners), static_cast<uint32_t>(record.sailors),
-      static_cast<uint32_t>(record.cannons), static_cast<uint32_t>(record.muskets),
-      static_cast<uint32_t>(record.pistols), static_cast<uint32_t>(record.grenades), shot, record.wordAc, record.gold};
+  const uint32_t words[save_dock::kTotals] = {record.word38,
+                                              static_cast<uint32_t>(counted[0]),
+                                              static_cast<uint32_t>(counted[1]),
+                                              static_cast<uint32_t>(counted[2]),
+                                              record.word80,
+                                              static_cast<uint32_t>(record.marines),
+                                              static_cast<uint32_t>(record.gunners),
+                                              static_cast<uint32_t>(record.sailors),
+                                              static_cast<uint32_t>(record.cannons),
+                                              static_cast<uint32_t>(record.muskets),
+                                              static_cast<uint32_t>(record.pistols),
+                                              static_cast<uint32_t>(record.grenades),
+                                              shot,
+                                              record.wordAc,
+                                              record.gold};
   OriginalWrite(descriptor, words, sizeof words);
   OriginalWrite(descriptor, record.goods, sizeof record.goods);
   int32_t items = QueryOriginalVectorElementCount(&record.items);
@@ -221,8 +229,8 @@ void WriteDockRecord(int descriptor) {
       if (InDockList(unit, list)) PutI32(descriptor, OriginalSaveEntityIndex(EntityLink(unit)));
     }
   for (int32_t i = 0; i < items; ++i)
-    PutI32(descriptor,
-           OriginalSaveEntityIndex(EntityLink(QueryOriginalPostBattleRecordListEntry(&record, static_cast<uint32_t>(i)))));
+    PutI32(descriptor, OriginalSaveEntityIndex(
+                           EntityLink(QueryOriginalPostBattleRecordListEntry(&record, static_cast<uint32_t>(i)))));
 }
 
 // Block 24: the deployment block with its references as save indices.
@@ -249,7 +257,8 @@ void WriteTail(int descriptor) {
   WriteOriginalSaveImageRange(descriptor, kPrizeQuantities, save_tail::kPrizeQuantitiesSize);
   WriteOriginalLetterHistory(descriptor);
   WriteOriginalSaveImageRange(descriptor, kGiftChoices, save_tail::kGiftChoicesSize);
-  int32_t count = g_repairSelectionsBegin != nullptr ? static_cast<int32_t>(g_repairSelectionsEnd - g_repairSelectionsBegin) : 0;
+  int32_t count =
+      g_repairSelectionsBegin != nullptr ? static_cast<int32_t>(g_repairSelectionsEnd - g_repairSelectionsBegin) : 0;
   PutI32(descriptor, count);
   for (int32_t i = 0; i < count; ++i)
     OriginalWrite(descriptor, EntityFromLink<void>(g_repairSelectionsBegin[i]), save_tail::kRepairSize);

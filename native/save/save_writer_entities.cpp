@@ -15,15 +15,15 @@
 #include "save/save_writer.h"
 #include "save/saved_game_format.h"
 #include "ships/attack_paths.h"
+#include "ships/ship.h"
 #include "ships/ship_boats.h"
 #include "ships/ship_panels.h"
 #include "town/animation_lookup.h"
 
 namespace {
 
-constexpr int kNodeNumberParameter = 4;  // the fourth parameter word holds the node's number
+constexpr int kNodeNumberParameter = 4;         // the fourth parameter word holds the node's number
 constexpr uint32_t kSpriteFrameStep = 0x10000;  // the instance's step is a sprite frame
-constexpr uint8_t kFirstRowingBoatType = 6;
 
 const OriginalAnimationDescriptor* g_saveAnimationDescriptors = nullptr;
 
@@ -43,9 +43,11 @@ uint32_t PackEntity(OriginalEntity* entity, uint8_t* out) {
     case 11: Pack_OriginalClass11Entity(out, reinterpret_cast<OriginalClass11Entity*>(entity)); break;
     case 14: Pack_OriginalClass14Entity(out, reinterpret_cast<OriginalClass14Entity*>(entity)); break;
     case 16: Pack_OriginalClass16Entity(out, reinterpret_cast<OriginalClass16Entity*>(entity)); break;
-    case 5: case 10: case 12: case 13: case 15:
-      Pack_OriginalPlainEntity(out, reinterpret_cast<OriginalPlainEntity*>(entity));
-      break;
+    case 5:
+    case 10:
+    case 12:
+    case 13:
+    case 15: Pack_OriginalPlainEntity(out, reinterpret_cast<OriginalPlainEntity*>(entity)); break;
     default: return 0;
   }
   return kCampaignEntitySizes[entity->entityClass];
@@ -78,20 +80,21 @@ void ReplaceField(const SaveReplacedField& field, OriginalEntity* entity, uint8_
     uint32_t value = ReadSaveWord(raw + offset);
     int32_t stored = 0;
     switch (field.kind) {
-      case K::EntityIndex: case K::EntityList: stored = OriginalSaveEntityIndex(value); break;
+      case K::EntityIndex:
+      case K::EntityList: stored = OriginalSaveEntityIndex(value); break;
       case K::LeaderIndex:
         stored = (flags & field.leaderFlag) != 0 ? static_cast<int32_t>(value) : OriginalSaveEntityIndex(value);
         break;
       case K::BoatOwner:
-        stored = reinterpret_cast<OriginalShip*>(entity)->shipType >= kFirstRowingBoatType
+        stored = reinterpret_cast<OriginalShip*>(entity)->shipType >= kShipTypeRowingBoat
                      ? OriginalSaveEntityIndex(value)
                      : 0;
         break;
       case K::AttachedAnimation: stored = AttachedAnimationNumber(value); break;
       case K::AnimationPair: StoreOriginalSaveAnimationPair(record + offset, raw + offset); continue;
       case K::AnimationDescriptor: {
-        AnimationBundle* bundle =
-            FindOriginalAnimationBundleForDirection(EntityFromLink<OriginalAnimationNode>(ReadSaveWord(raw + save_entity::kAnimation)));
+        AnimationBundle* bundle = FindOriginalAnimationBundleForDirection(
+            EntityFromLink<OriginalAnimationNode>(ReadSaveWord(raw + save_entity::kAnimation)));
         stored = OriginalSaveAnimationDescriptorIndex(bundle);
         break;
       }
@@ -110,12 +113,20 @@ void ReplaceField(const SaveReplacedField& field, OriginalEntity* entity, uint8_
   }
 }
 
-void WriteShipBoats(int descriptor, const uint8_t* raw) {
-  auto* boat = EntityFromLink<OriginalShipLinkedRecord>(ReadSaveWord(raw + 1044));
+// As many rows as the record's count, which the reader and the scanner
+// trust: a rowing boat's field at 1044 names its ship, not a chain of boats,
+// and a chain shorter than the count is filled with empty rows.
+void WriteShipBoats(int descriptor, const OriginalShip* ship, const uint8_t* raw) {
+  auto* boat = ship->shipType >= kShipTypeRowingBoat
+                   ? nullptr
+                   : EntityFromLink<OriginalShipLinkedRecord>(ReadSaveWord(raw + 1044));
   uint32_t count = ReadSaveWord(raw + save_entity::kShipBoatCount);
-  for (uint32_t i = 0; i < count && boat != nullptr; ++i, boat = boat->next) {
-    uint8_t saved[kOriginalBoatSavedSize];
-    WriteOriginalShipBoatSavedForm(boat, saved);
+  for (uint32_t i = 0; i < count; ++i) {
+    uint8_t saved[kOriginalBoatSavedSize] = {};
+    if (boat != nullptr) {
+      WriteOriginalShipBoatSavedForm(boat, saved);
+      boat = boat->next;
+    }
     OriginalWrite(descriptor, saved, sizeof saved);
   }
 }
@@ -135,9 +146,10 @@ void WriteItemBlob(int descriptor, uint32_t link, uint32_t count, uint32_t itemS
 constexpr uint32_t kBuildingBufferFields[5] = {248, 256, 260, 268, 460};
 constexpr uint32_t kUnitItemBuffer = 324;
 
-void WriteExtras(int descriptor, uint32_t entityClass, const uint8_t* raw) {
+void WriteExtras(int descriptor, OriginalEntity* entity, const uint8_t* raw) {
+  uint32_t entityClass = entity->entityClass;
   if (entityClass == kShipClass) {
-    WriteShipBoats(descriptor, raw);
+    WriteShipBoats(descriptor, reinterpret_cast<OriginalShip*>(entity), raw);
   } else if (entityClass == kUnitClass) {
     WriteItemBlob(descriptor, ReadSaveWord(raw + kUnitItemBuffer), CountAt(raw, save_entity::kUnitItemCount, 2),
                   save_entity::kUnitItemSize);
@@ -239,17 +251,20 @@ void SerializeOriginalEntityRecordByClass(int descriptor, OriginalEntity* entity
   int32_t length = static_cast<int32_t>(size);
   OriginalWrite(descriptor, &length, sizeof length);
   OriginalWrite(descriptor, record, size);
-  WriteExtras(descriptor, entity->entityClass, raw);
+  WriteExtras(descriptor, entity, raw);
 }
 
 void SerializeOriginalGameEntityRecords(int descriptor, OriginalEntityActionNode* first, uint32_t count) {
   OriginalEntityActionNode* node = first;
-  for (uint32_t i = 0; i < count && node != nullptr; ++i, node = static_cast<OriginalEntityActionNode*>(node->siblingNext)) {
+  for (uint32_t i = 0; i < count && node != nullptr;
+       ++i, node = static_cast<OriginalEntityActionNode*>(node->siblingNext)) {
     uint8_t row[save_action::kRowSize] = {};
-    StoreSaveWord(row + save_action::kSiblings, static_cast<uint32_t>(OriginalSaveActionNodeIndex(EntityLink(node->siblingNext))));
+    StoreSaveWord(row + save_action::kSiblings,
+                  static_cast<uint32_t>(OriginalSaveActionNodeIndex(EntityLink(node->siblingNext))));
     StoreSaveWord(row + save_action::kSiblings + 4,
                   static_cast<uint32_t>(OriginalSaveActionNodeIndex(EntityLink(node->siblingPrevious))));
-    StoreSaveWord(row + save_action::kParent, static_cast<uint32_t>(OriginalSaveActionNodeIndex(EntityLink(node->parent))));
+    StoreSaveWord(row + save_action::kParent,
+                  static_cast<uint32_t>(OriginalSaveActionNodeIndex(EntityLink(node->parent))));
     StoreSaveWord(row + save_action::kFirstChild,
                   static_cast<uint32_t>(OriginalSaveActionNodeIndex(EntityLink(node->firstChild))));
     StoreSaveWord(row + save_action::kChildCount, node->childCount);
@@ -273,8 +288,10 @@ void SerializeOriginalGameEntityRecords(int descriptor, OriginalEntityActionNode
 }
 
 void WriteOriginalSaveLengthPrefixedBlob(int descriptor, const void* buffer, uint32_t length) {
-  if (buffer == nullptr) length = 0;
-  else if (length == 0) length = OriginalAllocationSize(const_cast<void*>(buffer));
+  if (buffer == nullptr)
+    length = 0;
+  else if (length == 0)
+    length = OriginalAllocationSize(const_cast<void*>(buffer));
   int32_t stored = static_cast<int32_t>(length);
   OriginalWrite(descriptor, &stored, sizeof stored);
   if (length > 0) OriginalWrite(descriptor, buffer, length);

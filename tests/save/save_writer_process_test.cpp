@@ -91,7 +91,8 @@ Walk WalkFile(const std::vector<uint8_t>& f) {
       size_t row = at;
       w.nodes.push_back(row);
       at += save_action::kRowSize;
-      if (static_cast<int32_t>(U32(f, row + save_action::kFirstChild)) >= 0) run(U32(f, row + save_action::kChildCount));
+      if (static_cast<int32_t>(U32(f, row + save_action::kFirstChild)) >= 0)
+        run(U32(f, row + save_action::kChildCount));
     }
   };
   for (size_t record : w.records) run(U32(f, record + save_entity::kRootChildCount));
@@ -281,7 +282,8 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
   // depth 1, 2, 3 under the leader; the deepest names the unit.
   ASSERT_NE(AddOriginalEntityAction(&leader->header.actionRoot, 1, 0, 11), nullptr);
   ASSERT_NE(AddOriginalEntityAction(&leader->header.actionRoot, 2, 0, 12), nullptr);
-  OriginalEntityActionNode* deepest = AddOriginalEntityAction(&leader->header.actionRoot, 3, kActionTargetEntityLink, 13);
+  OriginalEntityActionNode* deepest =
+      AddOriginalEntityAction(&leader->header.actionRoot, 3, kActionTargetEntityLink, 13);
   ASSERT_NE(deepest, nullptr);
   *OriginalActionParameter(deepest, 0) = EntityLink(unit);
   *OriginalActionParameter(deepest, 1) = 0x1234;
@@ -460,18 +462,43 @@ TEST_F(SaveWriter, TheDockRecordsListsAndTheirCountsAgree) {
   EXPECT_EQ(U32(bytes, dock + save_dock::kPassengerCount), 2u);
   EXPECT_EQ(U32(bytes, dock + save_dock::kRecordCount), 1u);
   std::vector<uint32_t> lists;
-  for (size_t at = dock + save_dock::kLists; at < walk.block[20] - kSaveTagSize; at += 4) lists.push_back(U32(bytes, at));
+  for (size_t at = dock + save_dock::kLists; at < walk.block[20] - kSaveTagSize; at += 4)
+    lists.push_back(U32(bytes, at));
   auto index = [](void* entity) { return EntityExtension(static_cast<OriginalEntity*>(entity))->saveIndex; };
   EXPECT_EQ(lists, (std::vector<uint32_t>{index(units[0]), index(units[1]), index(units[3]), index(units[2]),
                                           index(units[3]), index(marker)}));
   memset(&record, 0, sizeof record);
 }
 
+// The boat rows follow the ship's count, which the reader trusts: a chain
+// shorter than the count is filled with empty rows.
+TEST_F(SaveWriter, AShipWritesAsManyBoatRowsAsItsCount) {
+  OriginalShip* ship = CreateOriginalShip(2, kAllegiancePlayer);
+  ASSERT_NE(ship, nullptr);
+  ASSERT_NE(CreateOriginalShipLinkedRecord(ship), nullptr);
+  ASSERT_NE(CreateOriginalShipLinkedRecord(ship), nullptr);
+  ship->boatCount = 3;
+  std::vector<uint8_t> bytes = Save();
+  ExpectAccepted(bytes);
+  Walk walk = WalkFile(bytes);
+  ASSERT_EQ(walk.records.size(), 1u);
+  size_t rows = walk.records[0] + kCampaignEntitySizes[kShipClass];
+  EXPECT_EQ(walk.block[8] - kSaveTagSize - rows, 3 * save_entity::kBoatRowSize);
+  EXPECT_NE(bytes[rows + save_entity::kBoatName], 0) << "the first boat's name";
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + rows + 2 * save_entity::kBoatRowSize,
+                                 bytes.begin() + rows + 3 * save_entity::kBoatRowSize),
+            std::vector<uint8_t>(save_entity::kBoatRowSize, 0));
+  ship->boatCount = 2;
+}
+
 TEST(SaveDescriptors, TheBundlesPositionUpToTheTablesEnd) {
   AnimationBundle a{}, b{}, c{};
   AnimationBundle *slotA = &a, *slotB = &b, *empty = nullptr;
-  const OriginalAnimationDescriptor table[] = {{&empty, "", nullptr}, {&slotA, "", nullptr}, {&slotB, "", nullptr},
-                                               {&slotA, "", nullptr}, {nullptr, nullptr, nullptr}};
+  const OriginalAnimationDescriptor table[] = {{&empty, "", nullptr},
+                                               {&slotA, "", nullptr},
+                                               {&slotB, "", nullptr},
+                                               {&slotA, "", nullptr},
+                                               {nullptr, nullptr, nullptr}};
   struct Case {
     int32_t expected;
     const AnimationBundle* bundle;
@@ -484,8 +511,12 @@ TEST(SaveDescriptors, TheBundlesPositionUpToTheTablesEnd) {
 
 namespace {
 
-enum KillPoint { kInsideTheTowns = -1, kAfterTheLastWrite = kSaveStepWritten, kAfterTheFlush = kSaveStepFlushed,
-                 kAfterTheRename = kSaveStepRenamed };
+enum KillPoint {
+  kInsideTheTowns = -1,
+  kAfterTheLastWrite = kSaveStepWritten,
+  kAfterTheFlush = kSaveStepFlushed,
+  kAfterTheRename = kSaveStepRenamed
+};
 int g_killAt;
 void KillAtStep(SaveGuardStep step) {
   if (step == g_killAt) raise(SIGKILL);
@@ -547,10 +578,10 @@ INSTANTIATE_TEST_SUITE_P(Points, SaveWriterKill,
                                            WriterKill{"after the flush", kAfterTheFlush, false},
                                            WriterKill{"after the rename", kAfterTheRename, true}),
                          [](const ::testing::TestParamInfo<WriterKill>& info) {
-                           return std::string(info.param.killAt == kInsideTheTowns ? "InsideTheTowns"
+                           return std::string(info.param.killAt == kInsideTheTowns      ? "InsideTheTowns"
                                               : info.param.killAt == kAfterTheLastWrite ? "AfterTheLastWrite"
-                                              : info.param.killAt == kAfterTheFlush ? "AfterTheFlush"
-                                                                                     : "AfterTheRename");
+                                              : info.param.killAt == kAfterTheFlush     ? "AfterTheFlush"
+                                                                                        : "AfterTheRename");
                          });
 
 }  // namespace
