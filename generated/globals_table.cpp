@@ -933,6 +933,7 @@ static_assert(sizeof(g_fleetSupplyNeeds) == 16, "g_fleetSupplyNeeds: its manifes
 static_assert(sizeof(g_dockSupplyExtraTotal) == 4, "g_dockSupplyExtraTotal: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetBarMaxTotal) == 2, "g_fleetBarMaxTotal: its manifest row says 2 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_nearbyBattleShips) == 128, "g_nearbyBattleShips: its manifest row says 128 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");

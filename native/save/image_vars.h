@@ -1,6 +1,7 @@
 // The persistence's game-image rows, declared from its manifest.
 #pragma once
 
+#include "runtime/image_vars.h"
 #include "runtime/records.h"
 #include "save/letter_history.h"
 #include "save/save_list.h"

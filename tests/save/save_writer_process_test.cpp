@@ -324,6 +324,8 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
   OriginalEntity* gone = AllocateOriginalEntityByClass(5);
   ReleaseOriginalEntity(gone);
   g_rememberedUnit = gone;
+  g_nearbyBattleShips[0] = EntityLink(first);
+  g_nearbyBattleShips[31] = EntityLink(gone);
 
   std::vector<uint8_t> bytes = Save();
   ExpectAccepted(bytes);
@@ -371,6 +373,8 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
       {"the mast slot's animation number", 1, leaderRecord + 160},
       {"the side slot's animation number", 2, leaderRecord + 308},
       {"a released remembered unit", 0xFFFFFFFFu, walk.block[18]},
+      {"a nearby battle ship", 1, walk.block[24] + 4 + save_deploy::kNearbyBattleShips},
+      {"a released nearby battle ship", 0xFFFFFFFFu, walk.block[24] + 4 + save_deploy::kNearbyBattleShips + 124},
       {"repair selections", 2, bytes.size() - 36},
       {"the last selection ends the file", 0x77777777u, bytes.size() - 4},
   };
@@ -389,6 +393,7 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
   g_repairSelectionsBegin = g_repairSelectionsEnd = nullptr;
   OriginalFree(repairs);
   g_rememberedUnit = nullptr;
+  memset(g_nearbyBattleShips, 0, sizeof g_nearbyBattleShips);
   while (auto* letter = EntityFromLink<OriginalGovernorLetterRecord>(og_block_g_primaryShip.letterHistoryListHead)) {
     RemoveOriginalRecordFromGlobalList(letter);
     OriginalFree(letter);
