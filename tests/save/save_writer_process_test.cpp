@@ -25,6 +25,7 @@
 #include "save/save_blocks.h"
 #include "save/save_writer.h"
 #include "save/saved_game_format.h"
+#include "save_scenario.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/sailing_flags.h"
 #include "shell/movie_queue.h"
@@ -149,18 +150,6 @@ Walk WalkFile(const std::vector<uint8_t>& f) {
 
 int Refuse(const uint8_t*, uint32_t) { return 0; }
 
-// Rewrites a word of an entity's file form and reads it back, so that a
-// test sets a field by the offset the format gives, whatever its name.
-template <typename Record, void (*Pack)(void*, const Record*), void (*Unpack)(Record*, const void*)>
-void SetFileWord(OriginalEntity* entity, uint32_t offset, uint32_t value, uint32_t bytes = 4) {
-  uint8_t file[save_entity::kMaximumSize];
-  Pack(file, reinterpret_cast<Record*>(entity));
-  for (uint32_t i = 0; i < bytes; ++i) file[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-  Unpack(reinterpret_cast<Record*>(entity), file);
-}
-
-int NotInTheTable(OriginalEntity*) { return 0; }
-
 class SaveWriter : public CampaignLoad {
  protected:
   void SetUp() override {
@@ -235,98 +224,11 @@ TEST_F(SaveWriter, NameAndDescriptionAreCutToTheirFieldsWithANulAndZeroPadding) 
   }
 }
 
-// The scenario: a fleet leader with two followers and two carried boats, a
-// unit with three items, a building with its five buffers, an entity on the
-// inactive ring, a class-8 entity between them, a three-level action tree
-// with an entity parameter, a callback outside the table, the letter
-// history and two repair selections.
+// The scenario of save_scenario.h.
 TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
-  OriginalShip* leader = CreateOriginalShip(2, kAllegiancePlayer);
-  ASSERT_NE(leader, nullptr);
-  OriginalShip* first = CreateOriginalShip(3, kAllegiancePlayer);
-  OriginalShip* second = CreateOriginalShip(3, kAllegiancePlayer);
-  AttachOriginalShipToFleet(first, leader);
-  AttachOriginalShipToFleet(second, leader);
-  ASSERT_NE(CreateOriginalShipLinkedRecord(leader), nullptr);
-  ASSERT_NE(CreateOriginalShipLinkedRecord(leader), nullptr);
-  OriginalEntity* scenery = AllocateOriginalEntityByClass(kSceneryClass);
-  ASSERT_NE(scenery, nullptr);
-
-  OriginalEntity* unit = AllocateOriginalEntityByClass(kUnitClass);
-  ASSERT_NE(unit, nullptr);
-  void* items = OriginalMalloc(3 * save_entity::kUnitItemSize);
-  memset(items, 0x5A, 3 * save_entity::kUnitItemSize);
-  SetFileWord<OriginalUnit, Pack_OriginalUnit, Unpack_OriginalUnit>(unit, 324, EntityLink(items));
-  SetFileWord<OriginalUnit, Pack_OriginalUnit, Unpack_OriginalUnit>(unit, save_entity::kUnitItemCount, 3, 2);
-
-  OriginalEntity* building = AllocateOriginalEntityByClass(kBuildingClass);
-  ASSERT_NE(building, nullptr);
-  const uint32_t bufferFields[5] = {248, 256, 260, 268, 460};
-  using SetBuilding = void (*)(OriginalEntity*, uint32_t, uint32_t, uint32_t);
-  SetBuilding set = SetFileWord<OriginalBuilding, Pack_OriginalBuilding, Unpack_OriginalBuilding>;
-  set(building, 252, 2, 4);
-  set(building, 264, 1, 4);
-  set(building, 458, 1, 2);
-  for (int i = 0; i < 5; ++i) {
-    const save_entity::BufferBlob& blob = save_entity::kBuildingBlobs[i];
-    uint32_t count = i < 2 ? 2 : i < 4 ? 1 : 1;
-    void* buffer = OriginalMalloc(count * blob.itemSize);
-    memset(buffer, 0x10 + i, count * blob.itemSize);
-    set(building, bufferFields[i], EntityLink(buffer), 4);
-  }
-
-  OriginalEntity* dormant = AllocateOriginalEntityByClass(5);
-  ASSERT_NE(dormant, nullptr);
-  MoveOriginalEntityToInactiveList(dormant);
-
-  // depth 1, 2, 3 under the leader; the deepest names the unit.
-  ASSERT_NE(AddOriginalEntityAction(&leader->header.actionRoot, 1, 0, 11), nullptr);
-  ASSERT_NE(AddOriginalEntityAction(&leader->header.actionRoot, 2, 0, 12), nullptr);
-  OriginalEntityActionNode* deepest =
-      AddOriginalEntityAction(&leader->header.actionRoot, 3, kActionTargetEntityLink, 13);
-  ASSERT_NE(deepest, nullptr);
-  *OriginalActionParameter(deepest, 0) = EntityLink(unit);
-  *OriginalActionParameter(deepest, 1) = 0x1234;
-  leader->header.updateCallback = reinterpret_cast<void*>(NotInTheTable);
-
-  g_primaryShip = EntityLink(leader);
-  AppendOriginalLetterHistory(4, 1, 2, 3);
-  AppendOriginalLetterHistory(9, 2, 0, 1);
-
-  // Two treasures, three letters of the player, two repair selections,
-  // attached animations on a mast slot and a side slot, and a remembered
-  // unit that has been released.
-  for (int32_t site : {3, 90}) {
-    auto* treasure = static_cast<OriginalBuriedTreasureRecord*>(OriginalMalloc(sizeof(OriginalBuriedTreasureRecord)));
-    memset(treasure, 0, sizeof *treasure);
-    treasure->site = site;
-    InsertOriginalBuriedTreasureRecord(treasure);
-  }
-  for (uint8_t town : {1, 2, 3}) {
-    auto* letter = static_cast<OriginalGovernorLetterRecord*>(OriginalMalloc(sizeof(OriginalGovernorLetterRecord)));
-    memset(letter, 0, sizeof *letter);
-    letter->values[0] = town;
-    InsertOriginalRecordIntoGlobalList(letter);
-  }
-  static uint8_t selections[2][16];
-  memset(selections[1], 0x77, 16);
-  auto* repairs = static_cast<uint32_t*>(OriginalMalloc(8));
-  repairs[0] = EntityLink(selections[0]);
-  repairs[1] = EntityLink(selections[1]);
-  g_repairSelectionsBegin = repairs;
-  g_repairSelectionsEnd = repairs + 2;
-  ASSERT_NE(CreateOriginalAttachedAnimation(
-                reinterpret_cast<OriginalAttachedAnimation**>(&leader->mastGroups[0].attachments[0]), nullptr, 0, 0, 0),
-            nullptr);
-  ASSERT_NE(CreateOriginalAttachedAnimation(
-                reinterpret_cast<OriginalAttachedAnimation**>(&leader->sideGroups[0].attachments[0]), nullptr, 0, 0, 0),
-            nullptr);
-  OriginalEntity* gone = AllocateOriginalEntityByClass(5);
-  ReleaseOriginalEntity(gone);
-  g_rememberedUnit = gone;
-  g_nearbyBattleShips[0] = EntityLink(first);
-  g_nearbyBattleShips[31] = EntityLink(gone);
-
+  SaveScenario scenario;
+  ASSERT_NO_FATAL_FAILURE(BuildSaveScenario(&scenario));
+  OriginalShip* leader = scenario.leader;
   std::vector<uint8_t> bytes = Save();
   ExpectAccepted(bytes);
   Walk walk = WalkFile(bytes);
@@ -389,17 +291,7 @@ TEST_F(SaveWriter, AScenarioStoresReferencesAsIndicesAndPassesTheLoadCheck) {
   EXPECT_EQ(U32(bytes, walk.nodes[0] + save_action::kOwnIndex), 2u);
   EXPECT_EQ(U32(bytes, walk.nodes[2] + save_action::kOwnIndex), 0u);
 
-  ReleaseAllOriginalAttachedAnimations();
-  g_repairSelectionsBegin = g_repairSelectionsEnd = nullptr;
-  OriginalFree(repairs);
-  g_rememberedUnit = nullptr;
-  memset(g_nearbyBattleShips, 0, sizeof g_nearbyBattleShips);
-  while (auto* letter = EntityFromLink<OriginalGovernorLetterRecord>(og_block_g_primaryShip.letterHistoryListHead)) {
-    RemoveOriginalRecordFromGlobalList(letter);
-    OriginalFree(letter);
-  }
-  while (auto* treasure = EntityFromLink<OriginalBuriedTreasureRecord>(og_block_g_primaryShip.buriedTreasureHead))
-    OriginalFree(RemoveOriginalBuriedTreasureRecord(treasure));
+  ReleaseSaveScenario(&scenario);
 }
 
 TEST_F(SaveWriter, TownScratchFilesAreStoredWholeAndAnUnreadableOneFailsTheSave) {
