@@ -33,20 +33,24 @@ OriginalEntity* NextOnRing(OriginalEntity* entity) { return static_cast<Original
 // class that is never saved.
 uint32_t PackEntity(OriginalEntity* entity, uint8_t* out) {
   switch (entity->entityClass) {
-    case 1: Pack_OriginalShip(out, reinterpret_cast<OriginalShip*>(entity)); break;
-    case 2: Pack_OriginalBuildingMarkerEffect(out, reinterpret_cast<OriginalBuildingMarkerEffect*>(entity)); break;
-    case 3: Pack_OriginalImpactCarrier(out, reinterpret_cast<OriginalImpactCarrier*>(entity)); break;
-    case 4: Pack_OriginalUnit(out, reinterpret_cast<OriginalUnit*>(entity)); break;
-    case 6: Pack_OriginalBuilding(out, reinterpret_cast<OriginalBuilding*>(entity)); break;
-    case 7: Pack_OriginalClass7Entity(out, reinterpret_cast<OriginalClass7Entity*>(entity)); break;
-    case 9: Pack_OriginalTownDecoration(out, reinterpret_cast<OriginalTownDecoration*>(entity)); break;
-    case 11: Pack_OriginalClass11Entity(out, reinterpret_cast<OriginalClass11Entity*>(entity)); break;
-    case 14: Pack_OriginalClass14Entity(out, reinterpret_cast<OriginalClass14Entity*>(entity)); break;
-    case 16: Pack_OriginalClass16Entity(out, reinterpret_cast<OriginalClass16Entity*>(entity)); break;
+    case kShipClass: Pack_OriginalShip(out, reinterpret_cast<OriginalShip*>(entity)); break;
+    case kEffectClass:
+      Pack_OriginalBuildingMarkerEffect(out, reinterpret_cast<OriginalBuildingMarkerEffect*>(entity));
+      break;
+    case kCarrierClass: Pack_OriginalImpactCarrier(out, reinterpret_cast<OriginalImpactCarrier*>(entity)); break;
+    case kUnitClass: Pack_OriginalUnit(out, reinterpret_cast<OriginalUnit*>(entity)); break;
+    case kBuildingClass: Pack_OriginalBuilding(out, reinterpret_cast<OriginalBuilding*>(entity)); break;
+    case kTownObjectClass: Pack_OriginalClass7Entity(out, reinterpret_cast<OriginalClass7Entity*>(entity)); break;
+    case kTownDecorationClass:
+      Pack_OriginalTownDecoration(out, reinterpret_cast<OriginalTownDecoration*>(entity));
+      break;
+    case kNodeMarkerClass: Pack_OriginalClass11Entity(out, reinterpret_cast<OriginalClass11Entity*>(entity)); break;
+    case kClass14: Pack_OriginalClass14Entity(out, reinterpret_cast<OriginalClass14Entity*>(entity)); break;
+    case kCarriedMarkerClass: Pack_OriginalClass16Entity(out, reinterpret_cast<OriginalClass16Entity*>(entity)); break;
     case 5:
     case 10:
     case 12:
-    case 13:
+    case kTrackPointClass:
     case 15: Pack_OriginalPlainEntity(out, reinterpret_cast<OriginalPlainEntity*>(entity)); break;
     default: return 0;
   }
@@ -101,9 +105,13 @@ void ReplaceField(const SaveReplacedField& field, OriginalEntity* entity, uint8_
       case K::AttackPathEntry:
         stored = static_cast<int32_t>(SaveOriginalShipAttackPathWord(reinterpret_cast<OriginalShip*>(entity)));
         break;
-      case K::Template:
-        stored = static_cast<int32_t>(GetOriginalObjectUiTemplateIndex(EntityFromLink<void>(value)) & 0xff);
+      case K::Template: {
+        uint32_t number = entity->entityClass == kShipClass
+                              ? OriginalShipPanelSavedTemplate(reinterpret_cast<OriginalShip*>(entity))
+                              : GetOriginalObjectUiTemplateIndex(EntityFromLink<void>(value));
+        stored = static_cast<int32_t>(number & 0xff);
         break;
+      }
       case K::Zero: stored = 0; break;
       case K::Callback: stored = QueryOriginalActionCallbackTableIndex(EntityFromLink<void>(value)); break;
       case K::ActionNode: stored = OriginalSaveActionNodeIndex(value); break;
