@@ -22,7 +22,8 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_005203ac[3072];
+extern uint8_t og_fill_005203b1[3];
+extern uint8_t og_fill_005203c4[3048];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -511,6 +512,12 @@ static_assert(sizeof(g_shipKindRankTable4) == 6, "g_shipKindRankTable4: its mani
 static_assert(sizeof(g_shipKindRankTable5) == 6, "g_shipKindRankTable5: its manifest row says 6 bytes");
 static_assert(sizeof(g_rankTableRowCursor) == 4, "g_rankTableRowCursor: its manifest row says 4 bytes");
 static_assert(sizeof(g_trialArrivalReason) == 4, "g_trialArrivalReason: its manifest row says 4 bytes");
+static_assert(sizeof(g_saveIndexCounter) == 4, "g_saveIndexCounter: its manifest row says 4 bytes");
+static_assert(sizeof(g_townSceneStateByte) == 1, "g_townSceneStateByte: its manifest row says 1 bytes");
+static_assert(sizeof(g_rememberedUnit) == 8, "g_rememberedUnit: its manifest row says 8 bytes");
+static_assert(sizeof(g_rememberedGroupUnit) == 8, "g_rememberedGroupUnit: its manifest row says 8 bytes");
+static_assert(sizeof(g_rememberedKind) == 8, "g_rememberedKind: its manifest row says 8 bytes");
+static_assert(sizeof(g_activeBoatCategory) == 4, "g_activeBoatCategory: its manifest row says 4 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -960,6 +967,7 @@ static_assert(sizeof(g_fleetSupplyNeeds) == 16, "g_fleetSupplyNeeds: its manifes
 static_assert(sizeof(g_dockSupplyExtraTotal) == 4, "g_dockSupplyExtraTotal: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetBarMaxTotal) == 2, "g_fleetBarMaxTotal: its manifest row says 2 bytes");
 static_assert(sizeof(og_vector_g_recruitPool) == 16, "og_vector_g_recruitPool: its manifest row says 16 bytes");
+static_assert(sizeof(g_nearbyBattleShips) == 128, "g_nearbyBattleShips: its manifest row says 128 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipTop) == 4, "og_alias_g_cursorDrawClipTop: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipRight) == 4, "og_alias_g_cursorDrawClipRight: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_cursorDrawClipBottom) == 4, "og_alias_g_cursorDrawClipBottom: its manifest row says 4 bytes");
@@ -1715,7 +1723,14 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shipKindRankTable5), sizeof(g_shipKindRankTable5), 0x0052039e, "g_shipKindRankTable5"},
     {reinterpret_cast<uintptr_t>(&g_rankTableRowCursor), sizeof(g_rankTableRowCursor), 0x005203a4, "g_rankTableRowCursor"},
     {reinterpret_cast<uintptr_t>(&g_trialArrivalReason), sizeof(g_trialArrivalReason), 0x005203a8, "g_trialArrivalReason"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005203ac), sizeof(og_fill_005203ac), 0x005203ac, "og_fill_005203ac"},
+    {reinterpret_cast<uintptr_t>(&g_saveIndexCounter), sizeof(g_saveIndexCounter), 0x005203ac, "g_saveIndexCounter"},
+    {reinterpret_cast<uintptr_t>(&g_townSceneStateByte), sizeof(g_townSceneStateByte), 0x005203b0, "g_townSceneStateByte"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005203b1), sizeof(og_fill_005203b1), 0x005203b1, "og_fill_005203b1"},
+    {reinterpret_cast<uintptr_t>(&g_rememberedUnit), sizeof(g_rememberedUnit), 0x005203b4, "g_rememberedUnit"},
+    {reinterpret_cast<uintptr_t>(&g_rememberedGroupUnit), sizeof(g_rememberedGroupUnit), 0x005203b8, "g_rememberedGroupUnit"},
+    {reinterpret_cast<uintptr_t>(&g_rememberedKind), sizeof(g_rememberedKind), 0x005203bc, "g_rememberedKind"},
+    {reinterpret_cast<uintptr_t>(&g_activeBoatCategory), sizeof(g_activeBoatCategory), 0x005203c0, "g_activeBoatCategory"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005203c4), sizeof(og_fill_005203c4), 0x005203c4, "og_fill_005203c4"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2184,7 +2199,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 900;
+const uint32_t kOriginalGlobalCount = 907;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3430,6 +3445,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0051d618, 4, reinterpret_cast<uintptr_t>(&g_infoPopupTextOurInvite), 1, 0},
     {0x0051d61c, 4, reinterpret_cast<uintptr_t>(&g_infoPopupTextTheirInvite), 1, 0},
     {0x0051fbfc, 4, reinterpret_cast<uintptr_t>(&g_beachSiteTable), 1, 0},
+    {0x005203b4, 4, reinterpret_cast<uintptr_t>(&g_rememberedUnit), 1, 0},
+    {0x005203b8, 4, reinterpret_cast<uintptr_t>(&g_rememberedGroupUnit), 1, 0},
+    {0x005203bc, 4, reinterpret_cast<uintptr_t>(&g_rememberedKind), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8345,7 +8363,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6157;
+const uint32_t kOriginalLayoutMapCount = 6160;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8987,6 +9005,16 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ProbeOriginalUnitHeadingPixel), 0x004036e0, 0, "ProbeOriginalUnitHeadingPixel"},
     {reinterpret_cast<uintptr_t>(&OriginalAudioTimerCallback), 0x004036f0, 0, "OriginalAudioTimerCallback"},
     {reinterpret_cast<uintptr_t>(&ServiceOriginalAudioStreams), 0x00403700, 0, "ServiceOriginalAudioStreams"},
+    {reinterpret_cast<uintptr_t>(&AssignOriginalEntitySaveIndices), 0x00403710, 0, "AssignOriginalEntitySaveIndices"},
+    {reinterpret_cast<uintptr_t>(&NumberOriginalEntityNodesForSave), 0x00403720, 0, "NumberOriginalEntityNodesForSave"},
+    {reinterpret_cast<uintptr_t>(&SerializeOriginalEntityRecordByClass), 0x00403730, 0, "SerializeOriginalEntityRecordByClass"},
+    {reinterpret_cast<uintptr_t>(&SerializeOriginalGameEntityRecords), 0x00403740, 0, "SerializeOriginalGameEntityRecords"},
+    {reinterpret_cast<uintptr_t>(&WriteOriginalSaveLengthPrefixedBlob), 0x00403750, 0, "WriteOriginalSaveLengthPrefixedBlob"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalSpriteFrameIndexInBundles), 0x00403760, 0, "FindOriginalSpriteFrameIndexInBundles"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalListNodeIndex), 0x00403770, 0, "FindOriginalListNodeIndex"},
+    {reinterpret_cast<uintptr_t>(&WriteOriginalSaveRecordFields), 0x00403780, 0, "WriteOriginalSaveRecordFields"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalSaveCounterFields), 0x00403790, 0, "ResetOriginalSaveCounterFields"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalAnimationBundleForDirection), 0x004037a0, 0, "FindOriginalAnimationBundleForDirection"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9000,7 +9028,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 636;
+const uint32_t kOriginalCodeSymbolCount = 646;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9627,6 +9655,16 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004036e0, 0x004036f0, "ProbeOriginalUnitHeadingPixel"},
     {0x004036f0, 0x00403700, "OriginalAudioTimerCallback"},
     {0x00403700, 0x00403710, "ServiceOriginalAudioStreams"},
+    {0x00403710, 0x00403720, "AssignOriginalEntitySaveIndices"},
+    {0x00403720, 0x00403730, "NumberOriginalEntityNodesForSave"},
+    {0x00403730, 0x00403740, "SerializeOriginalEntityRecordByClass"},
+    {0x00403740, 0x00403750, "SerializeOriginalGameEntityRecords"},
+    {0x00403750, 0x00403760, "WriteOriginalSaveLengthPrefixedBlob"},
+    {0x00403760, 0x00403770, "FindOriginalSpriteFrameIndexInBundles"},
+    {0x00403770, 0x00403780, "FindOriginalListNodeIndex"},
+    {0x00403780, 0x00403790, "WriteOriginalSaveRecordFields"},
+    {0x00403790, 0x004037a0, "ResetOriginalSaveCounterFields"},
+    {0x004037a0, 0x004037b0, "FindOriginalAnimationBundleForDirection"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9640,7 +9678,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 636;
+const uint32_t kOriginalFunctionCount = 646;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

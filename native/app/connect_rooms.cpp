@@ -32,6 +32,7 @@
 #include "runtime/replay/replay.h"
 #include "save/save_blocks.h"
 #include "save/save_guard.h"
+#include "save/save_writer.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/trial_view.h"
 #include "screens/aftermath/victory_view_least.h"
@@ -187,6 +188,8 @@ void RegisterSaveBlocks() {
   RegisterOriginalSaveBlock(SaveBlockMovieQueue, {kMovieBlockSize, true, PackOriginalMovieBlock, RestoreMovieQueue});
   RegisterOriginalSaveBlock(SaveBlockSailingFlags, {kSailingFlagBlockSize, false, SaveOriginalSailingFlagRecords,
                                                     RestoreOriginalSailingFlagRecords});
+  // Saved games store bundles by their row in the battle view's people table.
+  SetOriginalSaveAnimationDescriptors(g_battleAnimationDescriptors);
 }
 
 // The overlay renderer's wrappers pass through to the game's own draws.

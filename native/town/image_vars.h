@@ -4,6 +4,7 @@
 #include "gfx/animation_bundle.h"
 #include "runtime/image_vars.h"
 #include "runtime/records.h"
+#include "town/animation_lookup.h"
 #include "town/class7.h"
 #include "town/town_buildings.h"
 #include "town/town_detail_vectors.h"

@@ -21,7 +21,11 @@
 #include "platform/display_chain_fixture.h"
 #include "platform/frame_dump.h"
 #include "platform/window_messages.h"
+#include "runtime/file_descriptors.h"
+#include "runtime/file_entries.h"
 #include "runtime/log.h"
+#include "save/image_vars.h"
+#include "save/save_guard.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
 
@@ -98,11 +102,38 @@ void ListTheFleetAndItsFlagshipsCrew() {
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
+// Saves the new game into slot 2 under a typed name, then opens the log
+// book again and names what its Load panel lists for that slot.
+void SaveIntoSlotTwoAndListIt() {
+  constexpr int32_t kSaveTab = 7, kLoadTab = 6, kSlotTwo = 3, kSaveAction = 99;
+  if (!OpenTheLogBookOnANewGame()) return;
+  ClickControl(g_overlayPanels[0].root, kSaveTab);
+  OriginalUiRoot* save = g_overlayPanels[kOverlayPanelSave].root;
+  if (!WaitFor([save] { return IsOpen(save); })) return;
+  ClickControl(save, kSlotTwo);
+  TypeLetters("kidd");
+  ClickControl(save, kSaveAction);
+  if (!WaitFor([] { return !LogBookOpen() && Settled(kViewCaribbeanMap); })) return;
+  int slot = OriginalOpen("SavedGames/02.sav", kOpenBinary);
+  ReferenceLog("log-book e2e: saved; the load check gives %d", SaveGuardCheckLoad(slot));
+  OriginalClose(slot);
+  Key(SDL_SCANCODE_ESCAPE);
+  if (!WaitFor([] { return LogBookOpen() && (Flags() & kPresentationFading) == 0; })) return;
+  ClickControl(g_overlayPanels[0].root, kLoadTab);
+  OriginalUiRoot* load = g_overlayPanels[kOverlayPanelLoad].root;
+  if (!WaitFor([load] { return IsOpen(load); })) return;
+  ReferenceLog("log-book e2e: load lists '%s' '%s'", static_cast<const char*>(g_saveSlotRows[2].name),
+               g_saveSlotRows[2].description);
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
 void Drive(std::string mode) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
   if (mode == "fleet")
     ListTheFleetAndItsFlagshipsCrew();
+  else if (mode == "save")
+    SaveIntoSlotTwoAndListIt();
   else
     EndTheGameFromTheLogBook();
 }
@@ -166,6 +197,24 @@ TEST(LogBookOverTheMap, TheFleetTabListsTheFlagshipAndARightPressOnItShowsItsCre
   };
   EXPECT_GT(glyphs(74), 10) << "the flagship's name";
   EXPECT_EQ(glyphs(112), 0) << "no second ship";
+}
+
+// Saving slot 2 on a new game: the guard's line gives the file's size, the
+// file passes the load check's structure (its header read back here), and
+// the reopened Load panel lists the typed name and the description.
+TEST(LogBookOverTheMap, SavingSlotTwoWritesTheSlotFileAndTheLoadPanelListsIt) {
+  ChildRun run = RunChild(kChild, kModeVariable, "save");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "log-book e2e: saved; the load check gives 1"));
+  std::vector<uint8_t> slot = ReadDumpBytes(run.directory + "/SavedGames/02.sav");
+  ASSERT_GE(slot.size(), 248u);
+  EXPECT_TRUE(Has(run.log, "save-guard: 'SavedGames/02.sav' written (" + std::to_string(slot.size()) + " bytes)"));
+  std::string name(reinterpret_cast<const char*>(slot.data() + 4));
+  std::string description(reinterpret_cast<const char*>(slot.data() + 68));
+  EXPECT_NE(name.find("kidd"), std::string::npos) << name;
+  EXPECT_FALSE(description.empty());
+  EXPECT_TRUE(Has(run.log, "log-book e2e: load lists '" + name + "' '" + description + "'"));
 }
 
 // A damaged map layout is named once; Esc still opens the log book over the
