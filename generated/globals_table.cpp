@@ -27,7 +27,9 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00525f62[2];
-extern uint8_t og_fill_00528578[2212];
+extern uint8_t og_fill_005286c5[3];
+extern uint8_t og_fill_005287f6[2];
+extern uint8_t og_fill_00528878[1444];
 extern uint8_t og_fill_00532f19[3];
 extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
@@ -590,6 +592,34 @@ static_assert(sizeof(g_governorAuxiliarySoundHandle) == 4, "g_governorAuxiliaryS
 static_assert(sizeof(g_governorGreetLines) == 3072, "g_governorGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorLeaderGreetLines) == 3072, "g_governorLeaderGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorSoldierGreetLines) == 3072, "g_governorSoldierGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_governorScoreTierTable) == 126, "g_governorScoreTierTable: its manifest row says 126 bytes");
+static_assert(sizeof(g_governorVisitScoreTierTable) == 99, "g_governorVisitScoreTierTable: its manifest row says 99 bytes");
+static_assert(sizeof(g_mannerChoiceQualityTable) == 54, "g_mannerChoiceQualityTable: its manifest row says 54 bytes");
+static_assert(sizeof(g_threatChoiceQualityTable) == 54, "g_threatChoiceQualityTable: its manifest row says 54 bytes");
+static_assert(sizeof(g_topicChoiceQualityTable) == 8, "g_topicChoiceQualityTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_topicCannonTierScoreTable) == 162, "g_topicCannonTierScoreTable: its manifest row says 162 bytes");
+static_assert(sizeof(g_governorResponseCodes) == 56, "g_governorResponseCodes: its manifest row says 56 bytes");
+static_assert(sizeof(g_governorRollOutcomes5) == 40, "g_governorRollOutcomes5: its manifest row says 40 bytes");
+static_assert(sizeof(g_governorRollOutcomes6) == 40, "g_governorRollOutcomes6: its manifest row says 40 bytes");
+static_assert(sizeof(g_governorMannerRoot) == 8, "g_governorMannerRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorTopicRoot) == 8, "g_governorTopicRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorTalkRoot) == 8, "g_governorTalkRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorScrollRoot) == 8, "g_governorScrollRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorShipOfferRoot) == 8, "g_governorShipOfferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorShareOfferRoot) == 8, "g_governorShareOfferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorCargoOfferRoot) == 8, "g_governorCargoOfferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorGunsOfferRoot) == 8, "g_governorGunsOfferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_officeTownTitleSuffix) == 8, "g_officeTownTitleSuffix: its manifest row says 8 bytes");
+static_assert(sizeof(g_govLetterBodyDefault) == 8, "g_govLetterBodyDefault: its manifest row says 8 bytes");
+static_assert(sizeof(g_govLetterBodySpecial) == 8, "g_govLetterBodySpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_natPortsBodyDefault) == 8, "g_natPortsBodyDefault: its manifest row says 8 bytes");
+static_assert(sizeof(g_natPortsBodySpecial) == 8, "g_natPortsBodySpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_marqueSuffixSpecial) == 8, "g_marqueSuffixSpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_armsSaleBodyDefault) == 8, "g_armsSaleBodyDefault: its manifest row says 8 bytes");
+static_assert(sizeof(g_armsSaleBodySpecial) == 8, "g_armsSaleBodySpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_armsSaleSuffixSpecial) == 8, "g_armsSaleSuffixSpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_officePapersSuffixDefault) == 8, "g_officePapersSuffixDefault: its manifest row says 8 bytes");
+static_assert(sizeof(g_commodityNames) == 112, "g_commodityNames: its manifest row says 112 bytes");
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
@@ -893,6 +923,15 @@ static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its mani
 static_assert(sizeof(g_governorDialogueState) == 1, "g_governorDialogueState: its manifest row says 1 bytes");
 static_assert(sizeof(g_governorResponseCode) == 1, "g_governorResponseCode: its manifest row says 1 bytes");
 static_assert(sizeof(g_governorBodyText) == 12288, "g_governorBodyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_scrollDocumentText) == 4096, "g_scrollDocumentText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_governorDocumentKind) == 1, "g_governorDocumentKind: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorResponseVariant) == 1, "g_governorResponseVariant: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorChoiceQuality) == 1, "g_governorChoiceQuality: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorScoreTierModifier) == 1, "g_governorScoreTierModifier: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorVisitScoreTierModifier) == 1, "g_governorVisitScoreTierModifier: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorDialogueVariant) == 1, "g_governorDialogueVariant: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorMarqueTargetNation) == 1, "g_governorMarqueTargetNation: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorOfferNationMatched) == 4, "g_governorOfferNationMatched: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
 static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
@@ -1762,7 +1801,37 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorGreetLines), sizeof(g_governorGreetLines), 0x00526178, "g_governorGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorLeaderGreetLines), sizeof(g_governorLeaderGreetLines), 0x00526d78, "g_governorLeaderGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorSoldierGreetLines), sizeof(g_governorSoldierGreetLines), 0x00527978, "g_governorSoldierGreetLines"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00528578), sizeof(og_fill_00528578), 0x00528578, "og_fill_00528578"},
+    {reinterpret_cast<uintptr_t>(&g_governorScoreTierTable), sizeof(g_governorScoreTierTable), 0x00528578, "g_governorScoreTierTable"},
+    {reinterpret_cast<uintptr_t>(&g_governorVisitScoreTierTable), sizeof(g_governorVisitScoreTierTable), 0x005285f6, "g_governorVisitScoreTierTable"},
+    {reinterpret_cast<uintptr_t>(&g_mannerChoiceQualityTable), sizeof(g_mannerChoiceQualityTable), 0x00528659, "g_mannerChoiceQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_threatChoiceQualityTable), sizeof(g_threatChoiceQualityTable), 0x0052868f, "g_threatChoiceQualityTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005286c5), sizeof(og_fill_005286c5), 0x005286c5, "og_fill_005286c5"},
+    {reinterpret_cast<uintptr_t>(&g_topicChoiceQualityTable), sizeof(g_topicChoiceQualityTable), 0x005286c8, "g_topicChoiceQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_topicCannonTierScoreTable), sizeof(g_topicCannonTierScoreTable), 0x005286cc, "g_topicCannonTierScoreTable"},
+    {reinterpret_cast<uintptr_t>(&g_governorResponseCodes), sizeof(g_governorResponseCodes), 0x0052876e, "g_governorResponseCodes"},
+    {reinterpret_cast<uintptr_t>(&g_governorRollOutcomes5), sizeof(g_governorRollOutcomes5), 0x005287a6, "g_governorRollOutcomes5"},
+    {reinterpret_cast<uintptr_t>(&g_governorRollOutcomes6), sizeof(g_governorRollOutcomes6), 0x005287ce, "g_governorRollOutcomes6"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005287f6), sizeof(og_fill_005287f6), 0x005287f6, "og_fill_005287f6"},
+    {reinterpret_cast<uintptr_t>(&g_governorMannerRoot), sizeof(g_governorMannerRoot), 0x005287f8, "g_governorMannerRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorTopicRoot), sizeof(g_governorTopicRoot), 0x005287fc, "g_governorTopicRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorTalkRoot), sizeof(g_governorTalkRoot), 0x00528800, "g_governorTalkRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorScrollRoot), sizeof(g_governorScrollRoot), 0x00528804, "g_governorScrollRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorShipOfferRoot), sizeof(g_governorShipOfferRoot), 0x00528808, "g_governorShipOfferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorShareOfferRoot), sizeof(g_governorShareOfferRoot), 0x0052880c, "g_governorShareOfferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorCargoOfferRoot), sizeof(g_governorCargoOfferRoot), 0x00528810, "g_governorCargoOfferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorGunsOfferRoot), sizeof(g_governorGunsOfferRoot), 0x00528814, "g_governorGunsOfferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_officeTownTitleSuffix), sizeof(g_officeTownTitleSuffix), 0x00528818, "g_officeTownTitleSuffix"},
+    {reinterpret_cast<uintptr_t>(&g_govLetterBodyDefault), sizeof(g_govLetterBodyDefault), 0x0052881c, "g_govLetterBodyDefault"},
+    {reinterpret_cast<uintptr_t>(&g_govLetterBodySpecial), sizeof(g_govLetterBodySpecial), 0x00528820, "g_govLetterBodySpecial"},
+    {reinterpret_cast<uintptr_t>(&g_natPortsBodyDefault), sizeof(g_natPortsBodyDefault), 0x00528824, "g_natPortsBodyDefault"},
+    {reinterpret_cast<uintptr_t>(&g_natPortsBodySpecial), sizeof(g_natPortsBodySpecial), 0x00528828, "g_natPortsBodySpecial"},
+    {reinterpret_cast<uintptr_t>(&g_marqueSuffixSpecial), sizeof(g_marqueSuffixSpecial), 0x0052882c, "g_marqueSuffixSpecial"},
+    {reinterpret_cast<uintptr_t>(&g_armsSaleBodyDefault), sizeof(g_armsSaleBodyDefault), 0x00528830, "g_armsSaleBodyDefault"},
+    {reinterpret_cast<uintptr_t>(&g_armsSaleBodySpecial), sizeof(g_armsSaleBodySpecial), 0x00528834, "g_armsSaleBodySpecial"},
+    {reinterpret_cast<uintptr_t>(&g_armsSaleSuffixSpecial), sizeof(g_armsSaleSuffixSpecial), 0x00528838, "g_armsSaleSuffixSpecial"},
+    {reinterpret_cast<uintptr_t>(&g_officePapersSuffixDefault), sizeof(g_officePapersSuffixDefault), 0x0052883c, "g_officePapersSuffixDefault"},
+    {reinterpret_cast<uintptr_t>(&g_commodityNames), sizeof(g_commodityNames), 0x00528840, "g_commodityNames"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00528878), sizeof(og_fill_00528878), 0x00528878, "og_fill_00528878"},
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
@@ -2116,7 +2185,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 868;
+const uint32_t kOriginalGlobalCount = 898;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7569,6 +7638,39 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525f40, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[32]), 1, 0},
     {0x00525f44, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[33]), 1, 0},
     {0x00525f64, 4, reinterpret_cast<uintptr_t>(&g_separatorText), 1, 0},
+    {0x005286c8, 4, reinterpret_cast<uintptr_t>(&g_topicChoiceQualityTable), 1, 0},
+    {0x005287f8, 4, reinterpret_cast<uintptr_t>(&g_governorMannerRoot), 1, 0},
+    {0x005287fc, 4, reinterpret_cast<uintptr_t>(&g_governorTopicRoot), 1, 0},
+    {0x00528800, 4, reinterpret_cast<uintptr_t>(&g_governorTalkRoot), 1, 0},
+    {0x00528804, 4, reinterpret_cast<uintptr_t>(&g_governorScrollRoot), 1, 0},
+    {0x00528808, 4, reinterpret_cast<uintptr_t>(&g_governorShipOfferRoot), 1, 0},
+    {0x0052880c, 4, reinterpret_cast<uintptr_t>(&g_governorShareOfferRoot), 1, 0},
+    {0x00528810, 4, reinterpret_cast<uintptr_t>(&g_governorCargoOfferRoot), 1, 0},
+    {0x00528814, 4, reinterpret_cast<uintptr_t>(&g_governorGunsOfferRoot), 1, 0},
+    {0x00528818, 4, reinterpret_cast<uintptr_t>(&g_officeTownTitleSuffix), 1, 0},
+    {0x0052881c, 4, reinterpret_cast<uintptr_t>(&g_govLetterBodyDefault), 1, 0},
+    {0x00528820, 4, reinterpret_cast<uintptr_t>(&g_govLetterBodySpecial), 1, 0},
+    {0x00528824, 4, reinterpret_cast<uintptr_t>(&g_natPortsBodyDefault), 1, 0},
+    {0x00528828, 4, reinterpret_cast<uintptr_t>(&g_natPortsBodySpecial), 1, 0},
+    {0x0052882c, 4, reinterpret_cast<uintptr_t>(&g_marqueSuffixSpecial), 1, 0},
+    {0x00528830, 4, reinterpret_cast<uintptr_t>(&g_armsSaleBodyDefault), 1, 0},
+    {0x00528834, 4, reinterpret_cast<uintptr_t>(&g_armsSaleBodySpecial), 1, 0},
+    {0x00528838, 4, reinterpret_cast<uintptr_t>(&g_armsSaleSuffixSpecial), 1, 0},
+    {0x0052883c, 4, reinterpret_cast<uintptr_t>(&g_officePapersSuffixDefault), 1, 0},
+    {0x00528840, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[0]), 1, 0},
+    {0x00528844, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[1]), 1, 0},
+    {0x00528848, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[2]), 1, 0},
+    {0x0052884c, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[3]), 1, 0},
+    {0x00528850, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[4]), 1, 0},
+    {0x00528854, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[5]), 1, 0},
+    {0x00528858, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[6]), 1, 0},
+    {0x0052885c, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[7]), 1, 0},
+    {0x00528860, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[8]), 1, 0},
+    {0x00528864, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[9]), 1, 0},
+    {0x00528868, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[10]), 1, 0},
+    {0x0052886c, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[11]), 1, 0},
+    {0x00528870, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[12]), 1, 0},
+    {0x00528874, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[13]), 1, 0},
     {0x005305a0, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 0, 1, 0},
     {0x005305a4, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 8, 1, 0},
     {0x005305a8, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 16, 1, 0},
@@ -8323,7 +8425,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6203;
+const uint32_t kOriginalLayoutMapCount = 6236;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8956,6 +9058,11 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorMovie), 0x00403650, 0, "RequestOriginalGovernorMovie"},
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorAuxiliarySound), 0x00403660, 0, "RequestOriginalGovernorAuxiliarySound"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalGovernorMovie), 0x00403670, 0, "DrawOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorMannerChoice), 0x00403680, 0, "HandleOriginalGovernorMannerChoice"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorTopicChoice), 0x00403690, 0, "HandleOriginalGovernorTopicChoice"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorTalkWindow2), 0x004036a0, 0, "HandleOriginalGovernorTalkWindow2"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalGovernorDialogueResponse), 0x004036b0, 0, "ApplyOriginalGovernorDialogueResponse"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorScrollDocument), 0x004036c0, 0, "HandleOriginalGovernorScrollDocument"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8969,7 +9076,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 627;
+const uint32_t kOriginalCodeSymbolCount = 632;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9587,6 +9694,11 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403650, 0x00403660, "RequestOriginalGovernorMovie"},
     {0x00403660, 0x00403670, "RequestOriginalGovernorAuxiliarySound"},
     {0x00403670, 0x00403680, "DrawOriginalGovernorMovie"},
+    {0x00403680, 0x00403690, "HandleOriginalGovernorMannerChoice"},
+    {0x00403690, 0x004036a0, "HandleOriginalGovernorTopicChoice"},
+    {0x004036a0, 0x004036b0, "HandleOriginalGovernorTalkWindow2"},
+    {0x004036b0, 0x004036c0, "ApplyOriginalGovernorDialogueResponse"},
+    {0x004036c0, 0x004036d0, "HandleOriginalGovernorScrollDocument"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9600,7 +9712,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 627;
+const uint32_t kOriginalFunctionCount = 632;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
