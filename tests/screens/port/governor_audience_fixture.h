@@ -1,4 +1,4 @@
-// An audience in town 3 in 1650 on a test layout: the governor window with
+// An audience in Antigua (town 2) in 1650 on a test layout: the governor window with
 // its dialogue box (9) and accept and decline (21, 22), the document window
 // (2 title, 4 signature, 10 body) with its handler, numbered reply and title
 // texts, and a generator state chosen for the draws a case needs.
@@ -23,7 +23,7 @@
 
 class GovernorAudience : public UiTest {
  protected:
-  static constexpr uint16_t kTown = 3;
+  static constexpr uint16_t kTown = 2;
   static constexpr int16_t kYear = 1650;
 
   void SetUp() override {
