@@ -67,6 +67,8 @@ void OfferPaper() {
 
 void OpenDocument() { ActivateOriginalControlRoot(g_governorScrollRoot, kPlaceLayout); }
 
+// Kept: the text is shown before the code changes, so a mission's promise
+// ends in the mission's two line feeds.
 void GivePromise(OriginalTownRecord* town) {
   SetOriginalGovernorDialogueText(kPromiseText);
   RaiseStanding(town, 1);
