@@ -23,7 +23,9 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_005203b1[3];
-extern uint8_t og_fill_005203c4[3048];
+extern uint8_t og_fill_00520511[3];
+extern uint8_t og_fill_00520642[2];
+extern uint8_t og_fill_005206c4[2280];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -518,6 +520,34 @@ static_assert(sizeof(g_rememberedUnit) == 8, "g_rememberedUnit: its manifest row
 static_assert(sizeof(g_rememberedGroupUnit) == 8, "g_rememberedGroupUnit: its manifest row says 8 bytes");
 static_assert(sizeof(g_rememberedKind) == 8, "g_rememberedKind: its manifest row says 8 bytes");
 static_assert(sizeof(g_activeBoatCategory) == 4, "g_activeBoatCategory: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorScoreTierTable) == 126, "g_governorScoreTierTable: its manifest row says 126 bytes");
+static_assert(sizeof(g_governorVisitScoreTierTable) == 99, "g_governorVisitScoreTierTable: its manifest row says 99 bytes");
+static_assert(sizeof(g_mannerChoiceQualityTable) == 54, "g_mannerChoiceQualityTable: its manifest row says 54 bytes");
+static_assert(sizeof(g_threatChoiceQualityTable) == 54, "g_threatChoiceQualityTable: its manifest row says 54 bytes");
+static_assert(sizeof(g_topicChoiceQualityTable) == 8, "g_topicChoiceQualityTable: its manifest row says 8 bytes");
+static_assert(sizeof(g_topicCannonTierScoreTable) == 162, "g_topicCannonTierScoreTable: its manifest row says 162 bytes");
+static_assert(sizeof(g_governorResponseCodes) == 56, "g_governorResponseCodes: its manifest row says 56 bytes");
+static_assert(sizeof(g_governorRollOutcomes5) == 40, "g_governorRollOutcomes5: its manifest row says 40 bytes");
+static_assert(sizeof(g_governorRollOutcomes6) == 40, "g_governorRollOutcomes6: its manifest row says 40 bytes");
+static_assert(sizeof(g_governorMannerRoot) == 8, "g_governorMannerRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorTopicRoot) == 8, "g_governorTopicRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorTalkRoot) == 8, "g_governorTalkRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorScrollRoot) == 8, "g_governorScrollRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorShipOfferRoot) == 8, "g_governorShipOfferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorShareOfferRoot) == 8, "g_governorShareOfferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorCargoOfferRoot) == 8, "g_governorCargoOfferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorGunsOfferRoot) == 8, "g_governorGunsOfferRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_officeTownTitleSuffix) == 8, "g_officeTownTitleSuffix: its manifest row says 8 bytes");
+static_assert(sizeof(g_govLetterBodyDefault) == 8, "g_govLetterBodyDefault: its manifest row says 8 bytes");
+static_assert(sizeof(g_govLetterBodySpecial) == 8, "g_govLetterBodySpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_natPortsBodyDefault) == 8, "g_natPortsBodyDefault: its manifest row says 8 bytes");
+static_assert(sizeof(g_natPortsBodySpecial) == 8, "g_natPortsBodySpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_marqueSuffixSpecial) == 8, "g_marqueSuffixSpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_armsSaleBodyDefault) == 8, "g_armsSaleBodyDefault: its manifest row says 8 bytes");
+static_assert(sizeof(g_armsSaleBodySpecial) == 8, "g_armsSaleBodySpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_armsSaleSuffixSpecial) == 8, "g_armsSaleSuffixSpecial: its manifest row says 8 bytes");
+static_assert(sizeof(g_officePapersSuffixDefault) == 8, "g_officePapersSuffixDefault: its manifest row says 8 bytes");
+static_assert(sizeof(g_commodityNames) == 112, "g_commodityNames: its manifest row says 112 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -932,6 +962,15 @@ static_assert(sizeof(g_graphicsDirectDraw) == 8, "g_graphicsDirectDraw: its mani
 static_assert(sizeof(g_governorDialogueState) == 1, "g_governorDialogueState: its manifest row says 1 bytes");
 static_assert(sizeof(g_governorResponseCode) == 1, "g_governorResponseCode: its manifest row says 1 bytes");
 static_assert(sizeof(g_governorBodyText) == 12288, "g_governorBodyText: its manifest row says 12288 bytes");
+static_assert(sizeof(g_scrollDocumentText) == 4096, "g_scrollDocumentText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_governorDocumentKind) == 1, "g_governorDocumentKind: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorResponseVariant) == 1, "g_governorResponseVariant: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorChoiceQuality) == 1, "g_governorChoiceQuality: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorScoreTierModifier) == 1, "g_governorScoreTierModifier: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorVisitScoreTierModifier) == 1, "g_governorVisitScoreTierModifier: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorDialogueVariant) == 1, "g_governorDialogueVariant: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorMarqueTargetNation) == 1, "g_governorMarqueTargetNation: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorOfferNationMatched) == 4, "g_governorOfferNationMatched: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapAlertMode) == 2, "g_mapAlertMode: its manifest row says 2 bytes");
 static_assert(sizeof(g_worldMapFlags) == 4, "g_worldMapFlags: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapFilterMask) == 2, "g_mapFilterMask: its manifest row says 2 bytes");
@@ -1730,7 +1769,37 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_rememberedGroupUnit), sizeof(g_rememberedGroupUnit), 0x005203b8, "g_rememberedGroupUnit"},
     {reinterpret_cast<uintptr_t>(&g_rememberedKind), sizeof(g_rememberedKind), 0x005203bc, "g_rememberedKind"},
     {reinterpret_cast<uintptr_t>(&g_activeBoatCategory), sizeof(g_activeBoatCategory), 0x005203c0, "g_activeBoatCategory"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005203c4), sizeof(og_fill_005203c4), 0x005203c4, "og_fill_005203c4"},
+    {reinterpret_cast<uintptr_t>(&g_governorScoreTierTable), sizeof(g_governorScoreTierTable), 0x005203c4, "g_governorScoreTierTable"},
+    {reinterpret_cast<uintptr_t>(&g_governorVisitScoreTierTable), sizeof(g_governorVisitScoreTierTable), 0x00520442, "g_governorVisitScoreTierTable"},
+    {reinterpret_cast<uintptr_t>(&g_mannerChoiceQualityTable), sizeof(g_mannerChoiceQualityTable), 0x005204a5, "g_mannerChoiceQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_threatChoiceQualityTable), sizeof(g_threatChoiceQualityTable), 0x005204db, "g_threatChoiceQualityTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520511), sizeof(og_fill_00520511), 0x00520511, "og_fill_00520511"},
+    {reinterpret_cast<uintptr_t>(&g_topicChoiceQualityTable), sizeof(g_topicChoiceQualityTable), 0x00520514, "g_topicChoiceQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_topicCannonTierScoreTable), sizeof(g_topicCannonTierScoreTable), 0x00520518, "g_topicCannonTierScoreTable"},
+    {reinterpret_cast<uintptr_t>(&g_governorResponseCodes), sizeof(g_governorResponseCodes), 0x005205ba, "g_governorResponseCodes"},
+    {reinterpret_cast<uintptr_t>(&g_governorRollOutcomes5), sizeof(g_governorRollOutcomes5), 0x005205f2, "g_governorRollOutcomes5"},
+    {reinterpret_cast<uintptr_t>(&g_governorRollOutcomes6), sizeof(g_governorRollOutcomes6), 0x0052061a, "g_governorRollOutcomes6"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520642), sizeof(og_fill_00520642), 0x00520642, "og_fill_00520642"},
+    {reinterpret_cast<uintptr_t>(&g_governorMannerRoot), sizeof(g_governorMannerRoot), 0x00520644, "g_governorMannerRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorTopicRoot), sizeof(g_governorTopicRoot), 0x00520648, "g_governorTopicRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorTalkRoot), sizeof(g_governorTalkRoot), 0x0052064c, "g_governorTalkRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorScrollRoot), sizeof(g_governorScrollRoot), 0x00520650, "g_governorScrollRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorShipOfferRoot), sizeof(g_governorShipOfferRoot), 0x00520654, "g_governorShipOfferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorShareOfferRoot), sizeof(g_governorShareOfferRoot), 0x00520658, "g_governorShareOfferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorCargoOfferRoot), sizeof(g_governorCargoOfferRoot), 0x0052065c, "g_governorCargoOfferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_governorGunsOfferRoot), sizeof(g_governorGunsOfferRoot), 0x00520660, "g_governorGunsOfferRoot"},
+    {reinterpret_cast<uintptr_t>(&g_officeTownTitleSuffix), sizeof(g_officeTownTitleSuffix), 0x00520664, "g_officeTownTitleSuffix"},
+    {reinterpret_cast<uintptr_t>(&g_govLetterBodyDefault), sizeof(g_govLetterBodyDefault), 0x00520668, "g_govLetterBodyDefault"},
+    {reinterpret_cast<uintptr_t>(&g_govLetterBodySpecial), sizeof(g_govLetterBodySpecial), 0x0052066c, "g_govLetterBodySpecial"},
+    {reinterpret_cast<uintptr_t>(&g_natPortsBodyDefault), sizeof(g_natPortsBodyDefault), 0x00520670, "g_natPortsBodyDefault"},
+    {reinterpret_cast<uintptr_t>(&g_natPortsBodySpecial), sizeof(g_natPortsBodySpecial), 0x00520674, "g_natPortsBodySpecial"},
+    {reinterpret_cast<uintptr_t>(&g_marqueSuffixSpecial), sizeof(g_marqueSuffixSpecial), 0x00520678, "g_marqueSuffixSpecial"},
+    {reinterpret_cast<uintptr_t>(&g_armsSaleBodyDefault), sizeof(g_armsSaleBodyDefault), 0x0052067c, "g_armsSaleBodyDefault"},
+    {reinterpret_cast<uintptr_t>(&g_armsSaleBodySpecial), sizeof(g_armsSaleBodySpecial), 0x00520680, "g_armsSaleBodySpecial"},
+    {reinterpret_cast<uintptr_t>(&g_armsSaleSuffixSpecial), sizeof(g_armsSaleSuffixSpecial), 0x00520684, "g_armsSaleSuffixSpecial"},
+    {reinterpret_cast<uintptr_t>(&g_officePapersSuffixDefault), sizeof(g_officePapersSuffixDefault), 0x00520688, "g_officePapersSuffixDefault"},
+    {reinterpret_cast<uintptr_t>(&g_commodityNames), sizeof(g_commodityNames), 0x0052068c, "g_commodityNames"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005206c4), sizeof(og_fill_005206c4), 0x005206c4, "og_fill_005206c4"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2199,7 +2268,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 907;
+const uint32_t kOriginalGlobalCount = 937;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3448,6 +3517,39 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x005203b4, 4, reinterpret_cast<uintptr_t>(&g_rememberedUnit), 1, 0},
     {0x005203b8, 4, reinterpret_cast<uintptr_t>(&g_rememberedGroupUnit), 1, 0},
     {0x005203bc, 4, reinterpret_cast<uintptr_t>(&g_rememberedKind), 1, 0},
+    {0x00520514, 4, reinterpret_cast<uintptr_t>(&g_topicChoiceQualityTable), 1, 0},
+    {0x00520644, 4, reinterpret_cast<uintptr_t>(&g_governorMannerRoot), 1, 0},
+    {0x00520648, 4, reinterpret_cast<uintptr_t>(&g_governorTopicRoot), 1, 0},
+    {0x0052064c, 4, reinterpret_cast<uintptr_t>(&g_governorTalkRoot), 1, 0},
+    {0x00520650, 4, reinterpret_cast<uintptr_t>(&g_governorScrollRoot), 1, 0},
+    {0x00520654, 4, reinterpret_cast<uintptr_t>(&g_governorShipOfferRoot), 1, 0},
+    {0x00520658, 4, reinterpret_cast<uintptr_t>(&g_governorShareOfferRoot), 1, 0},
+    {0x0052065c, 4, reinterpret_cast<uintptr_t>(&g_governorCargoOfferRoot), 1, 0},
+    {0x00520660, 4, reinterpret_cast<uintptr_t>(&g_governorGunsOfferRoot), 1, 0},
+    {0x00520664, 4, reinterpret_cast<uintptr_t>(&g_officeTownTitleSuffix), 1, 0},
+    {0x00520668, 4, reinterpret_cast<uintptr_t>(&g_govLetterBodyDefault), 1, 0},
+    {0x0052066c, 4, reinterpret_cast<uintptr_t>(&g_govLetterBodySpecial), 1, 0},
+    {0x00520670, 4, reinterpret_cast<uintptr_t>(&g_natPortsBodyDefault), 1, 0},
+    {0x00520674, 4, reinterpret_cast<uintptr_t>(&g_natPortsBodySpecial), 1, 0},
+    {0x00520678, 4, reinterpret_cast<uintptr_t>(&g_marqueSuffixSpecial), 1, 0},
+    {0x0052067c, 4, reinterpret_cast<uintptr_t>(&g_armsSaleBodyDefault), 1, 0},
+    {0x00520680, 4, reinterpret_cast<uintptr_t>(&g_armsSaleBodySpecial), 1, 0},
+    {0x00520684, 4, reinterpret_cast<uintptr_t>(&g_armsSaleSuffixSpecial), 1, 0},
+    {0x00520688, 4, reinterpret_cast<uintptr_t>(&g_officePapersSuffixDefault), 1, 0},
+    {0x0052068c, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[0]), 1, 0},
+    {0x00520690, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[1]), 1, 0},
+    {0x00520694, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[2]), 1, 0},
+    {0x00520698, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[3]), 1, 0},
+    {0x0052069c, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[4]), 1, 0},
+    {0x005206a0, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[5]), 1, 0},
+    {0x005206a4, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[6]), 1, 0},
+    {0x005206a8, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[7]), 1, 0},
+    {0x005206ac, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[8]), 1, 0},
+    {0x005206b0, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[9]), 1, 0},
+    {0x005206b4, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[10]), 1, 0},
+    {0x005206b8, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[11]), 1, 0},
+    {0x005206bc, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[12]), 1, 0},
+    {0x005206c0, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[13]), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8363,7 +8465,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6160;
+const uint32_t kOriginalLayoutMapCount = 6193;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9015,6 +9117,11 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&WriteOriginalSaveRecordFields), 0x00403780, 0, "WriteOriginalSaveRecordFields"},
     {reinterpret_cast<uintptr_t>(&ResetOriginalSaveCounterFields), 0x00403790, 0, "ResetOriginalSaveCounterFields"},
     {reinterpret_cast<uintptr_t>(&FindOriginalAnimationBundleForDirection), 0x004037a0, 0, "FindOriginalAnimationBundleForDirection"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorMannerChoice), 0x004037b0, 0, "HandleOriginalGovernorMannerChoice"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorTopicChoice), 0x004037c0, 0, "HandleOriginalGovernorTopicChoice"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorTalkWindow2), 0x004037d0, 0, "HandleOriginalGovernorTalkWindow2"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalGovernorDialogueResponse), 0x004037e0, 0, "ApplyOriginalGovernorDialogueResponse"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorScrollDocument), 0x004037f0, 0, "HandleOriginalGovernorScrollDocument"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9028,7 +9135,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 646;
+const uint32_t kOriginalCodeSymbolCount = 651;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9665,6 +9772,11 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403780, 0x00403790, "WriteOriginalSaveRecordFields"},
     {0x00403790, 0x004037a0, "ResetOriginalSaveCounterFields"},
     {0x004037a0, 0x004037b0, "FindOriginalAnimationBundleForDirection"},
+    {0x004037b0, 0x004037c0, "HandleOriginalGovernorMannerChoice"},
+    {0x004037c0, 0x004037d0, "HandleOriginalGovernorTopicChoice"},
+    {0x004037d0, 0x004037e0, "HandleOriginalGovernorTalkWindow2"},
+    {0x004037e0, 0x004037f0, "ApplyOriginalGovernorDialogueResponse"},
+    {0x004037f0, 0x00403800, "HandleOriginalGovernorScrollDocument"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9678,7 +9790,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 646;
+const uint32_t kOriginalFunctionCount = 651;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -24,6 +24,9 @@ const char* g_nationNamesTable[13] = {
     "English", "French", "Spanish", "Dutch", "Danish", "Your", "Pirate", "Local",
     "England", "France", "Spain", "Holland", "Denmark",
 };
+// By commodity index.
+const char* g_commodityNames[14] = {"Food",   "Rum",  "Sugar",  "Tobacco", "Cocoa", "Fruit",  "Livestock",
+                                    "Cotton", "Salt", "Spices", "Timber",  "Hides", "Jewels", "Luxuries"};
 
 float g_annualToDailyRateScale = 0.0027397261f;
 float g_priceDeltaBaseRate = 0.05f;

@@ -5,6 +5,7 @@
 #include "screens/port/front_port_view.h"
 #include "screens/port/governor_dialogue.h"
 #include "screens/port/governor_movie.h"
+#include "screens/port/governor_responses.h"
 
 #include "runtime/image_declare.h"
 #include "screens/port/image.def"
