@@ -120,6 +120,10 @@ void LoadTheDemoSlot() {
   ClickControl(g_loadGameUiRoot, 7);  // slot 1
   if (!WaitFor([] { return (FindOriginalRootControl(g_loadGameUiRoot, 99)->flags & kControlDisabled) == 0; })) return;
   ClickControl(g_loadGameUiRoot, 99);
+  // The refused load fades out and back in: its end is looked for once it
+  // has begun, or a look taken before the click is handled sees the panel
+  // as it was and the window closes before the load runs.
+  WaitFor([] { return (Flags() & (kPresentationFadedOut | kPresentationFading)) != 0; });
   if (WaitFor([] {
         return (Flags() & (kPresentationFadedOut | kPresentationFading)) == 0 && IsOpen(g_loadGameUiRoot) &&
                memcmp(g_currentPalette, g_gamePaletteEntries, sizeof g_currentPalette) == 0;
