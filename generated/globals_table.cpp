@@ -22,18 +22,13 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_005227e7[1];
-extern uint8_t og_fill_0052285a[2];
-extern uint8_t og_fill_005234d9[3];
-extern uint8_t og_fill_005235da[2];
-extern uint8_t og_fill_00525f62[2];
-extern uint8_t og_fill_00528578[2212];
+extern uint8_t og_fill_005287f2[1578];
 extern uint8_t og_fill_00532f19[3];
 extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_0054ad40[82344];
+extern uint8_t og_fill_0054de24[69828];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -512,6 +507,7 @@ static_assert(sizeof(g_markerEffectBundle) == 8, "g_markerEffectBundle: its mani
 static_assert(sizeof(g_chestAnimationBundle) == 8, "g_chestAnimationBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_alarmSoundCooldown) == 2, "g_alarmSoundCooldown: its manifest row says 2 bytes");
 static_assert(sizeof(g_landPartyDeployed) == 1, "g_landPartyDeployed: its manifest row says 1 bytes");
+static_assert(sizeof(g_victorySelectedShipIndex) == 1, "g_victorySelectedShipIndex: its manifest row says 1 bytes");
 static_assert(sizeof(g_lastNearbyShip) == 8, "g_lastNearbyShip: its manifest row says 8 bytes");
 static_assert(sizeof(g_foundChestWorldX) == 4, "g_foundChestWorldX: its manifest row says 4 bytes");
 static_assert(sizeof(g_foundChestWorldY) == 4, "g_foundChestWorldY: its manifest row says 4 bytes");
@@ -519,6 +515,8 @@ static_assert(sizeof(g_foundChestWorldZ) == 4, "g_foundChestWorldZ: its manifest
 static_assert(sizeof(g_degreesToByteHeadingScale) == 4, "g_degreesToByteHeadingScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_class7KindCallbacks) == 184, "g_class7KindCallbacks: its manifest row says 184 bytes");
 static_assert(sizeof(g_landPartyUnitCount) == 2, "g_landPartyUnitCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_shipPreviewRotation) == 1, "g_shipPreviewRotation: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitDestroyTabVisible) == 1, "g_visitDestroyTabVisible: its manifest row says 1 bytes");
 static_assert(sizeof(g_pendingBuildingLoot) == 4, "g_pendingBuildingLoot: its manifest row says 4 bytes");
 static_assert(sizeof(g_townBattleLootPesos) == 4, "g_townBattleLootPesos: its manifest row says 4 bytes");
 static_assert(sizeof(og_alias_g_smallUnitKindCounts) == 64, "og_alias_g_smallUnitKindCounts: its manifest row says 64 bytes");
@@ -554,6 +552,9 @@ static_assert(sizeof(g_terrainSourceBottom) == 4, "g_terrainSourceBottom: its ma
 static_assert(sizeof(g_terrainSourceSurface) == 8, "g_terrainSourceSurface: its manifest row says 8 bytes");
 static_assert(sizeof(g_terrainPixelCategories) == 32, "g_terrainPixelCategories: its manifest row says 32 bytes");
 static_assert(sizeof(g_terrainShorelineLevels) == 5, "g_terrainShorelineLevels: its manifest row says 5 bytes");
+static_assert(sizeof(g_visitTortureTabVisible) == 1, "g_visitTortureTabVisible: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitGovernorTalked) == 1, "g_visitGovernorTalked: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitGovernorGone) == 1, "g_visitGovernorGone: its manifest row says 1 bytes");
 static_assert(sizeof(g_selectedPanel) == 4, "g_selectedPanel: its manifest row says 4 bytes");
 static_assert(sizeof(g_selectedPanelArgument) == 4, "g_selectedPanelArgument: its manifest row says 4 bytes");
 static_assert(sizeof(g_savedViewMode) == 4, "g_savedViewMode: its manifest row says 4 bytes");
@@ -569,6 +570,7 @@ static_assert(sizeof(g_overlaySpriteBundle) == 8, "g_overlaySpriteBundle: its ma
 static_assert(sizeof(g_buildAPirateYear) == 4, "g_buildAPirateYear: its manifest row says 4 bytes");
 static_assert(sizeof(g_compassPointNames) == 64, "g_compassPointNames: its manifest row says 64 bytes");
 static_assert(sizeof(g_routeCursors) == 170, "g_routeCursors: its manifest row says 170 bytes");
+static_assert(sizeof(g_visitOccupyOfficerIndex) == 2, "g_visitOccupyOfficerIndex: its manifest row says 2 bytes");
 static_assert(sizeof(g_townNodes) == 8, "g_townNodes: its manifest row says 8 bytes");
 static_assert(sizeof(g_townNodeCount) == 4, "g_townNodeCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_mapTileScale) == 4, "g_mapTileScale: its manifest row says 4 bytes");
@@ -583,6 +585,7 @@ static_assert(sizeof(g_governorMoodVariantsByNation) == 100, "g_governorMoodVari
 static_assert(sizeof(g_governorMoodVariantsKind8) == 60, "g_governorMoodVariantsKind8: its manifest row says 60 bytes");
 static_assert(sizeof(g_govGreetingVariantText) == 272, "g_govGreetingVariantText: its manifest row says 272 bytes");
 static_assert(sizeof(g_governorMoviePathBuffer) == 26, "g_governorMoviePathBuffer: its manifest row says 26 bytes");
+static_assert(sizeof(g_visitDestroyRepairCost) == 2, "g_visitDestroyRepairCost: its manifest row says 2 bytes");
 static_assert(sizeof(g_separatorText) == 8, "g_separatorText: its manifest row says 8 bytes");
 static_assert(sizeof(g_governorMoviePendingPath) == 264, "g_governorMoviePendingPath: its manifest row says 264 bytes");
 static_assert(sizeof(g_governorAuxSoundPath) == 260, "g_governorAuxSoundPath: its manifest row says 260 bytes");
@@ -590,6 +593,46 @@ static_assert(sizeof(g_governorAuxiliarySoundHandle) == 4, "g_governorAuxiliaryS
 static_assert(sizeof(g_governorGreetLines) == 3072, "g_governorGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorLeaderGreetLines) == 3072, "g_governorLeaderGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorSoldierGreetLines) == 3072, "g_governorSoldierGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_victorySprites) == 8, "g_victorySprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitSecuredShips) == 520, "g_visitSecuredShips: its manifest row says 520 bytes");
+static_assert(sizeof(g_victoryShipCount) == 4, "g_victoryShipCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitCashTotal) == 4, "g_visitCashTotal: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitValuablesTotal) == 4, "g_visitValuablesTotal: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitValuablesRichThreshold) == 4, "g_visitValuablesRichThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitSailorsAvailable) == 4, "g_visitSailorsAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitMarinesAvailable) == 4, "g_visitMarinesAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitGunnersAvailable) == 4, "g_visitGunnersAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitSunkShipCount) == 4, "g_visitSunkShipCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitNoShipSelectedText) == 8, "g_visitNoShipSelectedText: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitOccupyConfirmed) == 4, "g_visitOccupyConfirmed: its manifest row says 4 bytes");
+static_assert(sizeof(g_flag6e2a50) == 4, "g_flag6e2a50: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitDestroyCrewCount) == 2, "g_visitDestroyCrewCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitDestroyOfficerCount) == 2, "g_visitDestroyOfficerCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitDestroySpecialistCount) == 2, "g_visitDestroySpecialistCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitDestroyAllDone) == 1, "g_visitDestroyAllDone: its manifest row says 1 bytes");
+static_assert(sizeof(g_victorySingleShipFlag) == 1, "g_victorySingleShipFlag: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitDestroyRepairDone) == 4, "g_visitDestroyRepairDone: its manifest row says 4 bytes");
+static_assert(sizeof(g_officers) == 480, "g_officers: its manifest row says 480 bytes");
+static_assert(sizeof(g_victorySeaPillageRoot) == 8, "g_victorySeaPillageRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_messageWindowRoot) == 8, "g_messageWindowRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitDestroyRoot) == 8, "g_visitDestroyRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitOccupyRoot) == 8, "g_visitOccupyRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitTortureRoot) == 8, "g_visitTortureRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitSunkShipsRoot) == 8, "g_visitSunkShipsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitCashPopupRoot) == 8, "g_visitCashPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitBootyRoot) == 8, "g_visitBootyRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitNoShipsRoot) == 8, "g_visitNoShipsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_victoryCargoRowCount) == 4, "g_victoryCargoRowCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoScrollIndex) == 4, "g_victoryCargoScrollIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoVisibleRowCount) == 4, "g_victoryCargoVisibleRowCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoWeightCapacity) == 4, "g_victoryCargoWeightCapacity: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoWeightUsed) == 4, "g_victoryCargoWeightUsed: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoWeightAvailable) == 4, "g_victoryCargoWeightAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoGaugeScale) == 4, "g_victoryCargoGaugeScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_frontPortFleetRoot) == 8, "g_frontPortFleetRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_previewedShip) == 8, "g_previewedShip: its manifest row says 8 bytes");
+static_assert(sizeof(g_previewShipHeading) == 1, "g_previewShipHeading: its manifest row says 1 bytes");
+static_assert(sizeof(g_townSurrendered) == 1, "g_townSurrendered: its manifest row says 1 bytes");
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
@@ -816,6 +859,7 @@ static_assert(sizeof(g_movieThumbnailPixels) == 7296, "g_movieThumbnailPixels: i
 static_assert(sizeof(g_movieRequestPool) == 460, "g_movieRequestPool: its manifest row says 460 bytes");
 static_assert(sizeof(g_adviserMovieCriticalSection) == 24, "g_adviserMovieCriticalSection: its manifest row says 24 bytes");
 static_assert(sizeof(g_governorReplyText) == 13312, "g_governorReplyText: its manifest row says 13312 bytes");
+static_assert(sizeof(g_victoryCargoRows) == 12516, "g_victoryCargoRows: its manifest row says 12516 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -1679,7 +1723,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_chestAnimationBundle), sizeof(g_chestAnimationBundle), 0x005227e0, "g_chestAnimationBundle"},
     {reinterpret_cast<uintptr_t>(&g_alarmSoundCooldown), sizeof(g_alarmSoundCooldown), 0x005227e4, "g_alarmSoundCooldown"},
     {reinterpret_cast<uintptr_t>(&g_landPartyDeployed), sizeof(g_landPartyDeployed), 0x005227e6, "g_landPartyDeployed"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005227e7), sizeof(og_fill_005227e7), 0x005227e7, "og_fill_005227e7"},
+    {reinterpret_cast<uintptr_t>(&g_victorySelectedShipIndex), sizeof(g_victorySelectedShipIndex), 0x005227e7, "g_victorySelectedShipIndex"},
     {reinterpret_cast<uintptr_t>(&g_lastNearbyShip), sizeof(g_lastNearbyShip), 0x005227e8, "g_lastNearbyShip"},
     {reinterpret_cast<uintptr_t>(&g_foundChestWorldX), sizeof(g_foundChestWorldX), 0x005227ec, "g_foundChestWorldX"},
     {reinterpret_cast<uintptr_t>(&g_foundChestWorldY), sizeof(g_foundChestWorldY), 0x005227f0, "g_foundChestWorldY"},
@@ -1687,7 +1731,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_degreesToByteHeadingScale), sizeof(g_degreesToByteHeadingScale), 0x005227f8, "g_degreesToByteHeadingScale"},
     {reinterpret_cast<uintptr_t>(&g_class7KindCallbacks), sizeof(g_class7KindCallbacks), 0x005227fc, "g_class7KindCallbacks"},
     {reinterpret_cast<uintptr_t>(&g_landPartyUnitCount), sizeof(g_landPartyUnitCount), 0x00522858, "g_landPartyUnitCount"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052285a), sizeof(og_fill_0052285a), 0x0052285a, "og_fill_0052285a"},
+    {reinterpret_cast<uintptr_t>(&g_shipPreviewRotation), sizeof(g_shipPreviewRotation), 0x0052285a, "g_shipPreviewRotation"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyTabVisible), sizeof(g_visitDestroyTabVisible), 0x0052285b, "g_visitDestroyTabVisible"},
     {reinterpret_cast<uintptr_t>(&g_pendingBuildingLoot), sizeof(g_pendingBuildingLoot), 0x0052285c, "g_pendingBuildingLoot"},
     {reinterpret_cast<uintptr_t>(&g_townBattleLootPesos), sizeof(g_townBattleLootPesos), 0x00522860, "g_townBattleLootPesos"},
     {reinterpret_cast<uintptr_t>(&og_alias_g_smallUnitKindCounts), sizeof(og_alias_g_smallUnitKindCounts), 0x00522864, "og_alias_g_smallUnitKindCounts"},
@@ -1723,7 +1768,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainSourceSurface), sizeof(g_terrainSourceSurface), 0x005234b0, "g_terrainSourceSurface"},
     {reinterpret_cast<uintptr_t>(&g_terrainPixelCategories), sizeof(g_terrainPixelCategories), 0x005234b4, "g_terrainPixelCategories"},
     {reinterpret_cast<uintptr_t>(&g_terrainShorelineLevels), sizeof(g_terrainShorelineLevels), 0x005234d4, "g_terrainShorelineLevels"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005234d9), sizeof(og_fill_005234d9), 0x005234d9, "og_fill_005234d9"},
+    {reinterpret_cast<uintptr_t>(&g_visitTortureTabVisible), sizeof(g_visitTortureTabVisible), 0x005234d9, "g_visitTortureTabVisible"},
+    {reinterpret_cast<uintptr_t>(&g_visitGovernorTalked), sizeof(g_visitGovernorTalked), 0x005234da, "g_visitGovernorTalked"},
+    {reinterpret_cast<uintptr_t>(&g_visitGovernorGone), sizeof(g_visitGovernorGone), 0x005234db, "g_visitGovernorGone"},
     {reinterpret_cast<uintptr_t>(&g_selectedPanel), sizeof(g_selectedPanel), 0x005234dc, "g_selectedPanel"},
     {reinterpret_cast<uintptr_t>(&g_selectedPanelArgument), sizeof(g_selectedPanelArgument), 0x005234e0, "g_selectedPanelArgument"},
     {reinterpret_cast<uintptr_t>(&g_savedViewMode), sizeof(g_savedViewMode), 0x005234e4, "g_savedViewMode"},
@@ -1739,7 +1786,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_buildAPirateYear), sizeof(g_buildAPirateYear), 0x0052350c, "g_buildAPirateYear"},
     {reinterpret_cast<uintptr_t>(&g_compassPointNames), sizeof(g_compassPointNames), 0x00523510, "g_compassPointNames"},
     {reinterpret_cast<uintptr_t>(&g_routeCursors), sizeof(g_routeCursors), 0x00523530, "g_routeCursors"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005235da), sizeof(og_fill_005235da), 0x005235da, "og_fill_005235da"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupyOfficerIndex), sizeof(g_visitOccupyOfficerIndex), 0x005235da, "g_visitOccupyOfficerIndex"},
     {reinterpret_cast<uintptr_t>(&g_townNodes), sizeof(g_townNodes), 0x005235dc, "g_townNodes"},
     {reinterpret_cast<uintptr_t>(&g_townNodeCount), sizeof(g_townNodeCount), 0x005235e0, "g_townNodeCount"},
     {reinterpret_cast<uintptr_t>(&g_mapTileScale), sizeof(g_mapTileScale), 0x005235e4, "g_mapTileScale"},
@@ -1754,7 +1801,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorMoodVariantsKind8), sizeof(g_governorMoodVariantsKind8), 0x00525e84, "g_governorMoodVariantsKind8"},
     {reinterpret_cast<uintptr_t>(&g_govGreetingVariantText), sizeof(g_govGreetingVariantText), 0x00525ec0, "g_govGreetingVariantText"},
     {reinterpret_cast<uintptr_t>(&g_governorMoviePathBuffer), sizeof(g_governorMoviePathBuffer), 0x00525f48, "g_governorMoviePathBuffer"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00525f62), sizeof(og_fill_00525f62), 0x00525f62, "og_fill_00525f62"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyRepairCost), sizeof(g_visitDestroyRepairCost), 0x00525f62, "g_visitDestroyRepairCost"},
     {reinterpret_cast<uintptr_t>(&g_separatorText), sizeof(g_separatorText), 0x00525f64, "g_separatorText"},
     {reinterpret_cast<uintptr_t>(&g_governorMoviePendingPath), sizeof(g_governorMoviePendingPath), 0x00525f68, "g_governorMoviePendingPath"},
     {reinterpret_cast<uintptr_t>(&g_governorAuxSoundPath), sizeof(g_governorAuxSoundPath), 0x00526070, "g_governorAuxSoundPath"},
@@ -1762,7 +1809,47 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorGreetLines), sizeof(g_governorGreetLines), 0x00526178, "g_governorGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorLeaderGreetLines), sizeof(g_governorLeaderGreetLines), 0x00526d78, "g_governorLeaderGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorSoldierGreetLines), sizeof(g_governorSoldierGreetLines), 0x00527978, "g_governorSoldierGreetLines"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00528578), sizeof(og_fill_00528578), 0x00528578, "og_fill_00528578"},
+    {reinterpret_cast<uintptr_t>(&g_victorySprites), sizeof(g_victorySprites), 0x00528578, "g_victorySprites"},
+    {reinterpret_cast<uintptr_t>(&g_visitSecuredShips), sizeof(g_visitSecuredShips), 0x0052857c, "g_visitSecuredShips"},
+    {reinterpret_cast<uintptr_t>(&g_victoryShipCount), sizeof(g_victoryShipCount), 0x00528680, "g_victoryShipCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitCashTotal), sizeof(g_visitCashTotal), 0x00528684, "g_visitCashTotal"},
+    {reinterpret_cast<uintptr_t>(&g_visitValuablesTotal), sizeof(g_visitValuablesTotal), 0x00528688, "g_visitValuablesTotal"},
+    {reinterpret_cast<uintptr_t>(&g_visitValuablesRichThreshold), sizeof(g_visitValuablesRichThreshold), 0x0052868c, "g_visitValuablesRichThreshold"},
+    {reinterpret_cast<uintptr_t>(&g_visitSailorsAvailable), sizeof(g_visitSailorsAvailable), 0x00528690, "g_visitSailorsAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_visitMarinesAvailable), sizeof(g_visitMarinesAvailable), 0x00528694, "g_visitMarinesAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_visitGunnersAvailable), sizeof(g_visitGunnersAvailable), 0x00528698, "g_visitGunnersAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_visitSunkShipCount), sizeof(g_visitSunkShipCount), 0x0052869c, "g_visitSunkShipCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitNoShipSelectedText), sizeof(g_visitNoShipSelectedText), 0x005286a0, "g_visitNoShipSelectedText"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupyConfirmed), sizeof(g_visitOccupyConfirmed), 0x005286a4, "g_visitOccupyConfirmed"},
+    {reinterpret_cast<uintptr_t>(&g_flag6e2a50), sizeof(g_flag6e2a50), 0x005286a8, "g_flag6e2a50"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyCrewCount), sizeof(g_visitDestroyCrewCount), 0x005286ac, "g_visitDestroyCrewCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyOfficerCount), sizeof(g_visitDestroyOfficerCount), 0x005286ae, "g_visitDestroyOfficerCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroySpecialistCount), sizeof(g_visitDestroySpecialistCount), 0x005286b0, "g_visitDestroySpecialistCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyAllDone), sizeof(g_visitDestroyAllDone), 0x005286b2, "g_visitDestroyAllDone"},
+    {reinterpret_cast<uintptr_t>(&g_victorySingleShipFlag), sizeof(g_victorySingleShipFlag), 0x005286b3, "g_victorySingleShipFlag"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyRepairDone), sizeof(g_visitDestroyRepairDone), 0x005286b4, "g_visitDestroyRepairDone"},
+    {reinterpret_cast<uintptr_t>(&g_officers), sizeof(g_officers), 0x005286b8, "g_officers"},
+    {reinterpret_cast<uintptr_t>(&g_victorySeaPillageRoot), sizeof(g_victorySeaPillageRoot), 0x005287a8, "g_victorySeaPillageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_messageWindowRoot), sizeof(g_messageWindowRoot), 0x005287ac, "g_messageWindowRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyRoot), sizeof(g_visitDestroyRoot), 0x005287b0, "g_visitDestroyRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupyRoot), sizeof(g_visitOccupyRoot), 0x005287b4, "g_visitOccupyRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitTortureRoot), sizeof(g_visitTortureRoot), 0x005287b8, "g_visitTortureRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitSunkShipsRoot), sizeof(g_visitSunkShipsRoot), 0x005287bc, "g_visitSunkShipsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitCashPopupRoot), sizeof(g_visitCashPopupRoot), 0x005287c0, "g_visitCashPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitBootyRoot), sizeof(g_visitBootyRoot), 0x005287c4, "g_visitBootyRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitNoShipsRoot), sizeof(g_visitNoShipsRoot), 0x005287c8, "g_visitNoShipsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoRowCount), sizeof(g_victoryCargoRowCount), 0x005287cc, "g_victoryCargoRowCount"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoScrollIndex), sizeof(g_victoryCargoScrollIndex), 0x005287d0, "g_victoryCargoScrollIndex"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoVisibleRowCount), sizeof(g_victoryCargoVisibleRowCount), 0x005287d4, "g_victoryCargoVisibleRowCount"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoWeightCapacity), sizeof(g_victoryCargoWeightCapacity), 0x005287d8, "g_victoryCargoWeightCapacity"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoWeightUsed), sizeof(g_victoryCargoWeightUsed), 0x005287dc, "g_victoryCargoWeightUsed"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoWeightAvailable), sizeof(g_victoryCargoWeightAvailable), 0x005287e0, "g_victoryCargoWeightAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoGaugeScale), sizeof(g_victoryCargoGaugeScale), 0x005287e4, "g_victoryCargoGaugeScale"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), sizeof(g_frontPortFleetRoot), 0x005287e8, "g_frontPortFleetRoot"},
+    {reinterpret_cast<uintptr_t>(&g_previewedShip), sizeof(g_previewedShip), 0x005287ec, "g_previewedShip"},
+    {reinterpret_cast<uintptr_t>(&g_previewShipHeading), sizeof(g_previewShipHeading), 0x005287f0, "g_previewShipHeading"},
+    {reinterpret_cast<uintptr_t>(&g_townSurrendered), sizeof(g_townSurrendered), 0x005287f1, "g_townSurrendered"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005287f2), sizeof(og_fill_005287f2), 0x005287f2, "og_fill_005287f2"},
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
@@ -1994,7 +2081,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_00547924), sizeof(og_fill_00547924), 0x00547924, "og_fill_00547924"},
     {reinterpret_cast<uintptr_t>(&g_adviserMovieCriticalSection), sizeof(g_adviserMovieCriticalSection), 0x00547928, "g_adviserMovieCriticalSection"},
     {reinterpret_cast<uintptr_t>(&g_governorReplyText), sizeof(g_governorReplyText), 0x00547940, "g_governorReplyText"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0054ad40), sizeof(og_fill_0054ad40), 0x0054ad40, "og_fill_0054ad40"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoRows), sizeof(g_victoryCargoRows), 0x0054ad40, "g_victoryCargoRows"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0054de24), sizeof(og_fill_0054de24), 0x0054de24, "og_fill_0054de24"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -2116,7 +2204,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 868;
+const uint32_t kOriginalGlobalCount = 912;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7569,6 +7657,144 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525f40, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[32]), 1, 0},
     {0x00525f44, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[33]), 1, 0},
     {0x00525f64, 4, reinterpret_cast<uintptr_t>(&g_separatorText), 1, 0},
+    {0x00528578, 4, reinterpret_cast<uintptr_t>(&g_victorySprites), 1, 0},
+    {0x0052857c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[0]), 1, 0},
+    {0x00528580, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[1]), 1, 0},
+    {0x00528584, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[2]), 1, 0},
+    {0x00528588, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[3]), 1, 0},
+    {0x0052858c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[4]), 1, 0},
+    {0x00528590, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[5]), 1, 0},
+    {0x00528594, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[6]), 1, 0},
+    {0x00528598, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[7]), 1, 0},
+    {0x0052859c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[8]), 1, 0},
+    {0x005285a0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[9]), 1, 0},
+    {0x005285a4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[10]), 1, 0},
+    {0x005285a8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[11]), 1, 0},
+    {0x005285ac, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[12]), 1, 0},
+    {0x005285b0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[13]), 1, 0},
+    {0x005285b4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[14]), 1, 0},
+    {0x005285b8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[15]), 1, 0},
+    {0x005285bc, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[16]), 1, 0},
+    {0x005285c0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[17]), 1, 0},
+    {0x005285c4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[18]), 1, 0},
+    {0x005285c8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[19]), 1, 0},
+    {0x005285cc, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[20]), 1, 0},
+    {0x005285d0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[21]), 1, 0},
+    {0x005285d4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[22]), 1, 0},
+    {0x005285d8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[23]), 1, 0},
+    {0x005285dc, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[24]), 1, 0},
+    {0x005285e0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[25]), 1, 0},
+    {0x005285e4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[26]), 1, 0},
+    {0x005285e8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[27]), 1, 0},
+    {0x005285ec, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[28]), 1, 0},
+    {0x005285f0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[29]), 1, 0},
+    {0x005285f4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[30]), 1, 0},
+    {0x005285f8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[31]), 1, 0},
+    {0x005285fc, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[32]), 1, 0},
+    {0x00528600, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[33]), 1, 0},
+    {0x00528604, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[34]), 1, 0},
+    {0x00528608, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[35]), 1, 0},
+    {0x0052860c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[36]), 1, 0},
+    {0x00528610, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[37]), 1, 0},
+    {0x00528614, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[38]), 1, 0},
+    {0x00528618, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[39]), 1, 0},
+    {0x0052861c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[40]), 1, 0},
+    {0x00528620, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[41]), 1, 0},
+    {0x00528624, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[42]), 1, 0},
+    {0x00528628, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[43]), 1, 0},
+    {0x0052862c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[44]), 1, 0},
+    {0x00528630, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[45]), 1, 0},
+    {0x00528634, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[46]), 1, 0},
+    {0x00528638, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[47]), 1, 0},
+    {0x0052863c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[48]), 1, 0},
+    {0x00528640, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[49]), 1, 0},
+    {0x00528644, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[50]), 1, 0},
+    {0x00528648, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[51]), 1, 0},
+    {0x0052864c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[52]), 1, 0},
+    {0x00528650, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[53]), 1, 0},
+    {0x00528654, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[54]), 1, 0},
+    {0x00528658, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[55]), 1, 0},
+    {0x0052865c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[56]), 1, 0},
+    {0x00528660, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[57]), 1, 0},
+    {0x00528664, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[58]), 1, 0},
+    {0x00528668, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[59]), 1, 0},
+    {0x0052866c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[60]), 1, 0},
+    {0x00528670, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[61]), 1, 0},
+    {0x00528674, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[62]), 1, 0},
+    {0x00528678, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[63]), 1, 0},
+    {0x0052867c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[64]), 1, 0},
+    {0x005286a0, 4, reinterpret_cast<uintptr_t>(&g_visitNoShipSelectedText), 1, 0},
+    {0x005286b8, 4, reinterpret_cast<uintptr_t>(&g_officers[0]), 1, 0},
+    {0x005286bc, 4, reinterpret_cast<uintptr_t>(&g_officers[1]), 1, 0},
+    {0x005286c0, 4, reinterpret_cast<uintptr_t>(&g_officers[2]), 1, 0},
+    {0x005286c4, 4, reinterpret_cast<uintptr_t>(&g_officers[3]), 1, 0},
+    {0x005286c8, 4, reinterpret_cast<uintptr_t>(&g_officers[4]), 1, 0},
+    {0x005286cc, 4, reinterpret_cast<uintptr_t>(&g_officers[5]), 1, 0},
+    {0x005286d0, 4, reinterpret_cast<uintptr_t>(&g_officers[6]), 1, 0},
+    {0x005286d4, 4, reinterpret_cast<uintptr_t>(&g_officers[7]), 1, 0},
+    {0x005286d8, 4, reinterpret_cast<uintptr_t>(&g_officers[8]), 1, 0},
+    {0x005286dc, 4, reinterpret_cast<uintptr_t>(&g_officers[9]), 1, 0},
+    {0x005286e0, 4, reinterpret_cast<uintptr_t>(&g_officers[10]), 1, 0},
+    {0x005286e4, 4, reinterpret_cast<uintptr_t>(&g_officers[11]), 1, 0},
+    {0x005286e8, 4, reinterpret_cast<uintptr_t>(&g_officers[12]), 1, 0},
+    {0x005286ec, 4, reinterpret_cast<uintptr_t>(&g_officers[13]), 1, 0},
+    {0x005286f0, 4, reinterpret_cast<uintptr_t>(&g_officers[14]), 1, 0},
+    {0x005286f4, 4, reinterpret_cast<uintptr_t>(&g_officers[15]), 1, 0},
+    {0x005286f8, 4, reinterpret_cast<uintptr_t>(&g_officers[16]), 1, 0},
+    {0x005286fc, 4, reinterpret_cast<uintptr_t>(&g_officers[17]), 1, 0},
+    {0x00528700, 4, reinterpret_cast<uintptr_t>(&g_officers[18]), 1, 0},
+    {0x00528704, 4, reinterpret_cast<uintptr_t>(&g_officers[19]), 1, 0},
+    {0x00528708, 4, reinterpret_cast<uintptr_t>(&g_officers[20]), 1, 0},
+    {0x0052870c, 4, reinterpret_cast<uintptr_t>(&g_officers[21]), 1, 0},
+    {0x00528710, 4, reinterpret_cast<uintptr_t>(&g_officers[22]), 1, 0},
+    {0x00528714, 4, reinterpret_cast<uintptr_t>(&g_officers[23]), 1, 0},
+    {0x00528718, 4, reinterpret_cast<uintptr_t>(&g_officers[24]), 1, 0},
+    {0x0052871c, 4, reinterpret_cast<uintptr_t>(&g_officers[25]), 1, 0},
+    {0x00528720, 4, reinterpret_cast<uintptr_t>(&g_officers[26]), 1, 0},
+    {0x00528724, 4, reinterpret_cast<uintptr_t>(&g_officers[27]), 1, 0},
+    {0x00528728, 4, reinterpret_cast<uintptr_t>(&g_officers[28]), 1, 0},
+    {0x0052872c, 4, reinterpret_cast<uintptr_t>(&g_officers[29]), 1, 0},
+    {0x00528730, 4, reinterpret_cast<uintptr_t>(&g_officers[30]), 1, 0},
+    {0x00528734, 4, reinterpret_cast<uintptr_t>(&g_officers[31]), 1, 0},
+    {0x00528738, 4, reinterpret_cast<uintptr_t>(&g_officers[32]), 1, 0},
+    {0x0052873c, 4, reinterpret_cast<uintptr_t>(&g_officers[33]), 1, 0},
+    {0x00528740, 4, reinterpret_cast<uintptr_t>(&g_officers[34]), 1, 0},
+    {0x00528744, 4, reinterpret_cast<uintptr_t>(&g_officers[35]), 1, 0},
+    {0x00528748, 4, reinterpret_cast<uintptr_t>(&g_officers[36]), 1, 0},
+    {0x0052874c, 4, reinterpret_cast<uintptr_t>(&g_officers[37]), 1, 0},
+    {0x00528750, 4, reinterpret_cast<uintptr_t>(&g_officers[38]), 1, 0},
+    {0x00528754, 4, reinterpret_cast<uintptr_t>(&g_officers[39]), 1, 0},
+    {0x00528758, 4, reinterpret_cast<uintptr_t>(&g_officers[40]), 1, 0},
+    {0x0052875c, 4, reinterpret_cast<uintptr_t>(&g_officers[41]), 1, 0},
+    {0x00528760, 4, reinterpret_cast<uintptr_t>(&g_officers[42]), 1, 0},
+    {0x00528764, 4, reinterpret_cast<uintptr_t>(&g_officers[43]), 1, 0},
+    {0x00528768, 4, reinterpret_cast<uintptr_t>(&g_officers[44]), 1, 0},
+    {0x0052876c, 4, reinterpret_cast<uintptr_t>(&g_officers[45]), 1, 0},
+    {0x00528770, 4, reinterpret_cast<uintptr_t>(&g_officers[46]), 1, 0},
+    {0x00528774, 4, reinterpret_cast<uintptr_t>(&g_officers[47]), 1, 0},
+    {0x00528778, 4, reinterpret_cast<uintptr_t>(&g_officers[48]), 1, 0},
+    {0x0052877c, 4, reinterpret_cast<uintptr_t>(&g_officers[49]), 1, 0},
+    {0x00528780, 4, reinterpret_cast<uintptr_t>(&g_officers[50]), 1, 0},
+    {0x00528784, 4, reinterpret_cast<uintptr_t>(&g_officers[51]), 1, 0},
+    {0x00528788, 4, reinterpret_cast<uintptr_t>(&g_officers[52]), 1, 0},
+    {0x0052878c, 4, reinterpret_cast<uintptr_t>(&g_officers[53]), 1, 0},
+    {0x00528790, 4, reinterpret_cast<uintptr_t>(&g_officers[54]), 1, 0},
+    {0x00528794, 4, reinterpret_cast<uintptr_t>(&g_officers[55]), 1, 0},
+    {0x00528798, 4, reinterpret_cast<uintptr_t>(&g_officers[56]), 1, 0},
+    {0x0052879c, 4, reinterpret_cast<uintptr_t>(&g_officers[57]), 1, 0},
+    {0x005287a0, 4, reinterpret_cast<uintptr_t>(&g_officers[58]), 1, 0},
+    {0x005287a4, 4, reinterpret_cast<uintptr_t>(&g_officers[59]), 1, 0},
+    {0x005287a8, 4, reinterpret_cast<uintptr_t>(&g_victorySeaPillageRoot), 1, 0},
+    {0x005287ac, 4, reinterpret_cast<uintptr_t>(&g_messageWindowRoot), 1, 0},
+    {0x005287b0, 4, reinterpret_cast<uintptr_t>(&g_visitDestroyRoot), 1, 0},
+    {0x005287b4, 4, reinterpret_cast<uintptr_t>(&g_visitOccupyRoot), 1, 0},
+    {0x005287b8, 4, reinterpret_cast<uintptr_t>(&g_visitTortureRoot), 1, 0},
+    {0x005287bc, 4, reinterpret_cast<uintptr_t>(&g_visitSunkShipsRoot), 1, 0},
+    {0x005287c0, 4, reinterpret_cast<uintptr_t>(&g_visitCashPopupRoot), 1, 0},
+    {0x005287c4, 4, reinterpret_cast<uintptr_t>(&g_visitBootyRoot), 1, 0},
+    {0x005287c8, 4, reinterpret_cast<uintptr_t>(&g_visitNoShipsRoot), 1, 0},
+    {0x005287e8, 4, reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), 1, 0},
+    {0x005287ec, 4, reinterpret_cast<uintptr_t>(&g_previewedShip), 1, 0},
     {0x005305a0, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 0, 1, 0},
     {0x005305a4, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 8, 1, 0},
     {0x005305a8, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 16, 1, 0},
@@ -8323,7 +8549,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6203;
+const uint32_t kOriginalLayoutMapCount = 6341;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8956,6 +9182,40 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorMovie), 0x00403650, 0, "RequestOriginalGovernorMovie"},
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorAuxiliarySound), 0x00403660, 0, "RequestOriginalGovernorAuxiliarySound"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalGovernorMovie), 0x00403670, 0, "DrawOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalVictoryView), 0x00403680, 0, "UpdateOriginalVictoryView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalVictoryViewSurfaces), 0x00403690, 0, "RestoreOriginalVictoryViewSurfaces"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalVictoryView), 0x004036a0, 0, "ReleaseOriginalVictoryView"},
+    {reinterpret_cast<uintptr_t>(&SuspendOriginalVictoryPanels), 0x004036b0, 0, "SuspendOriginalVictoryPanels"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalVictoryPanels), 0x004036c0, 0, "ResumeOriginalVictoryPanels"},
+    {reinterpret_cast<uintptr_t>(&SweepOriginalVictoryBeatenShips), 0x004036d0, 0, "SweepOriginalVictoryBeatenShips"},
+    {reinterpret_cast<uintptr_t>(&TurnOriginalVictoryPreviewHeading), 0x004036e0, 0, "TurnOriginalVictoryPreviewHeading"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictorySeaPillage), 0x004036f0, 0, "HandleOriginalVictorySeaPillage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVisitDestroy), 0x00403700, 0, "HandleOriginalVisitDestroy"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVisitOccupy), 0x00403710, 0, "HandleOriginalVisitOccupy"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVisitTorture), 0x00403720, 0, "HandleOriginalVisitTorture"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictorySailorMessage), 0x00403730, 0, "HandleOriginalVictorySailorMessage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictoryOfficerMessage), 0x00403740, 0, "HandleOriginalVictoryOfficerMessage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictorySunkShipsMessage), 0x00403750, 0, "HandleOriginalVictorySunkShipsMessage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictoryCashPopup), 0x00403760, 0, "HandleOriginalVictoryCashPopup"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVisitBooty), 0x00403770, 0, "HandleOriginalVisitBooty"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictoryNoShipsMessage), 0x00403780, 0, "HandleOriginalVictoryNoShipsMessage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictoryMessage), 0x00403790, 0, "HandleOriginalVictoryMessage"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalVictoryCargoRows), 0x004037a0, 0, "BuildOriginalVictoryCargoRows"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalVictoryCargoUnitWeight), 0x004037b0, 0, "GetOriginalVictoryCargoUnitWeight"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalVictoryCargoCapacity), 0x004037c0, 0, "UpdateOriginalVictoryCargoCapacity"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVictoryCargoRows), 0x004037d0, 0, "RefreshOriginalVictoryCargoRows"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVictoryCargoRowLabels), 0x004037e0, 0, "RefreshOriginalVictoryCargoRowLabels"},
+    {reinterpret_cast<uintptr_t>(&CountOriginalVictoryCargoRows), 0x004037f0, 0, "CountOriginalVictoryCargoRows"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVictoryCargoScrollButtons), 0x00403800, 0, "RefreshOriginalVictoryCargoScrollButtons"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVictoryCargoGauge), 0x00403810, 0, "RefreshOriginalVictoryCargoGauge"},
+    {reinterpret_cast<uintptr_t>(&FindShippingVictoryCargoRow), 0x00403820, 0, "FindShippingVictoryCargoRow"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalVictoryCargoSelection), 0x00403830, 0, "ApplyOriginalVictoryCargoSelection"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFrontPortFleet), 0x00403840, 0, "HandleOriginalFrontPortFleet"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldB4Total), 0x00403850, 0, "QueryOriginalTownUnitListFieldB4Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldB8Total), 0x00403860, 0, "QueryOriginalTownUnitListFieldB8Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldACTotal), 0x00403870, 0, "QueryOriginalTownUnitListFieldACTotal"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldA8Total), 0x00403880, 0, "QueryOriginalTownUnitListFieldA8Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldB0Total), 0x00403890, 0, "QueryOriginalTownUnitListFieldB0Total"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8969,7 +9229,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 627;
+const uint32_t kOriginalCodeSymbolCount = 661;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9587,6 +9847,40 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403650, 0x00403660, "RequestOriginalGovernorMovie"},
     {0x00403660, 0x00403670, "RequestOriginalGovernorAuxiliarySound"},
     {0x00403670, 0x00403680, "DrawOriginalGovernorMovie"},
+    {0x00403680, 0x00403690, "UpdateOriginalVictoryView"},
+    {0x00403690, 0x004036a0, "RestoreOriginalVictoryViewSurfaces"},
+    {0x004036a0, 0x004036b0, "ReleaseOriginalVictoryView"},
+    {0x004036b0, 0x004036c0, "SuspendOriginalVictoryPanels"},
+    {0x004036c0, 0x004036d0, "ResumeOriginalVictoryPanels"},
+    {0x004036d0, 0x004036e0, "SweepOriginalVictoryBeatenShips"},
+    {0x004036e0, 0x004036f0, "TurnOriginalVictoryPreviewHeading"},
+    {0x004036f0, 0x00403700, "HandleOriginalVictorySeaPillage"},
+    {0x00403700, 0x00403710, "HandleOriginalVisitDestroy"},
+    {0x00403710, 0x00403720, "HandleOriginalVisitOccupy"},
+    {0x00403720, 0x00403730, "HandleOriginalVisitTorture"},
+    {0x00403730, 0x00403740, "HandleOriginalVictorySailorMessage"},
+    {0x00403740, 0x00403750, "HandleOriginalVictoryOfficerMessage"},
+    {0x00403750, 0x00403760, "HandleOriginalVictorySunkShipsMessage"},
+    {0x00403760, 0x00403770, "HandleOriginalVictoryCashPopup"},
+    {0x00403770, 0x00403780, "HandleOriginalVisitBooty"},
+    {0x00403780, 0x00403790, "HandleOriginalVictoryNoShipsMessage"},
+    {0x00403790, 0x004037a0, "HandleOriginalVictoryMessage"},
+    {0x004037a0, 0x004037b0, "BuildOriginalVictoryCargoRows"},
+    {0x004037b0, 0x004037c0, "GetOriginalVictoryCargoUnitWeight"},
+    {0x004037c0, 0x004037d0, "UpdateOriginalVictoryCargoCapacity"},
+    {0x004037d0, 0x004037e0, "RefreshOriginalVictoryCargoRows"},
+    {0x004037e0, 0x004037f0, "RefreshOriginalVictoryCargoRowLabels"},
+    {0x004037f0, 0x00403800, "CountOriginalVictoryCargoRows"},
+    {0x00403800, 0x00403810, "RefreshOriginalVictoryCargoScrollButtons"},
+    {0x00403810, 0x00403820, "RefreshOriginalVictoryCargoGauge"},
+    {0x00403820, 0x00403830, "FindShippingVictoryCargoRow"},
+    {0x00403830, 0x00403840, "ApplyOriginalVictoryCargoSelection"},
+    {0x00403840, 0x00403850, "HandleOriginalFrontPortFleet"},
+    {0x00403850, 0x00403860, "QueryOriginalTownUnitListFieldB4Total"},
+    {0x00403860, 0x00403870, "QueryOriginalTownUnitListFieldB8Total"},
+    {0x00403870, 0x00403880, "QueryOriginalTownUnitListFieldACTotal"},
+    {0x00403880, 0x00403890, "QueryOriginalTownUnitListFieldA8Total"},
+    {0x00403890, 0x004038a0, "QueryOriginalTownUnitListFieldB0Total"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9600,7 +9894,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 627;
+const uint32_t kOriginalFunctionCount = 661;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
