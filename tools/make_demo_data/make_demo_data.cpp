@@ -15,6 +15,7 @@
 #include "demo_layout.h"
 #include "demo_loading.h"
 #include "demo_map.h"
+#include "demo_victory.h"
 #include "demo_voyage.h"
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoShips(root);
   ok = ok && WriteDemoShipPaths(root);
   ok = ok && WriteDemoEndgame(root);
+  ok = ok && WriteDemoVictory(root);
   ok = ok && WriteDemoLogBook(root);
   ok = ok && WriteDemoBattleTexture(root);
   ok = ok && WriteDemoBattle(root);
