@@ -1,5 +1,6 @@
 // First versions of the victory screen's other panels: each closes on its
-// close box or on its OK button; the sunk-ships message closes itself when
+// close box or on its OK button (the sea-pillage panel on its close box
+// alone); the sunk-ships message closes itself when
 // it opens. The message windows and the cash popup lock the sidebar and
 // the main panel while they are up.
 #include "gfx/ui_root_window.h"
@@ -29,7 +30,10 @@ void CloseMessage(OriginalControlEvent* event) {
 
 }  // namespace
 
-void HandleOriginalVictorySeaPillage(OriginalControlEvent* event) { ClosePanel(event); }
+// Its control 3 browses to the next ship: the panel closes on its close box only.
+void HandleOriginalVictorySeaPillage(OriginalControlEvent* event) {
+  if (event != nullptr && event->code == kUiEventCloseBox) CloseOriginalControlRoot(event->root);
+}
 void HandleOriginalVisitDestroy(OriginalControlEvent* event) { ClosePanel(event); }
 void HandleOriginalVisitOccupy(OriginalControlEvent* event) { ClosePanel(event); }
 void HandleOriginalVisitTorture(OriginalControlEvent* event) { ClosePanel(event); }

@@ -25,7 +25,6 @@ constexpr int32_t kVictoryShipSlots = 65;
 constexpr uint32_t kVictorySweepRange = 81920;
 constexpr int32_t kVictorySinkingCondition = 700;
 constexpr int32_t kVictoryRichCash = 3000;
-constexpr int32_t kVictoryOfficerSlots = 60;
 constexpr uint32_t kVictoryFrameRate = 60;
 // The most the preview heading turns in a frame.
 constexpr uint8_t kVictoryPreviewTurn = 4;
@@ -57,7 +56,8 @@ void SweepOriginalVictoryBeatenShips();
 uint8_t TurnOriginalVictoryPreviewHeading(uint8_t shown, uint8_t target);
 
 // The panels' first versions: each closes on its close box or OK (control
-// 3); the sunk-ships message closes itself when it opens.
+// 3; the sea-pillage panel, whose control 3 browses, on its close box
+// alone); the sunk-ships message closes itself when it opens.
 void HandleOriginalVictorySeaPillage(OriginalControlEvent* event);
 void HandleOriginalVisitDestroy(OriginalControlEvent* event);
 void HandleOriginalVisitOccupy(OriginalControlEvent* event);

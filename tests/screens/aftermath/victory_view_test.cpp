@@ -187,6 +187,19 @@ TEST_F(VictoryView, APanelLockKeepsThePointerOffTheSidebarAndTheOpenPanel) {
   EXPECT_EQ(g_activePanelRoot->flags & kRootInputBlocked, 0u);
 }
 
+TEST_F(VictoryView, APanelClosesOnItsOkAndTheSeaPillagePanelOnlyOnItsCloseBox) {
+  g_townSurrendered = 1;
+  InitializeOriginalVictoryView(nullptr);
+  ASSERT_TRUE(IsOpen(g_visitBootyRoot));
+  Send(g_visitBootyRoot, kUiEventReleased, 3);
+  EXPECT_FALSE(IsOpen(g_visitBootyRoot));
+  ActivateOriginalControlRoot(g_victorySeaPillageRoot, kPlaceLayout);
+  Send(g_victorySeaPillageRoot, kUiEventReleased, 3);
+  EXPECT_TRUE(IsOpen(g_victorySeaPillageRoot)) << "its control 3 browses to the next ship";
+  Send(g_victorySeaPillageRoot, kUiEventCloseBox, 0);
+  EXPECT_FALSE(IsOpen(g_victorySeaPillageRoot));
+}
+
 TEST_F(VictoryView, LeavingMarksTheBeatenShipsLeftBehind) {
   OriginalShip* ship = Beaten(100, 0);
   InitializeOriginalVictoryView(nullptr);
