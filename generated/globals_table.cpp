@@ -22,10 +22,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_005203b1[3];
-extern uint8_t og_fill_00520511[3];
-extern uint8_t og_fill_00520642[2];
-extern uint8_t og_fill_005206c4[2280];
+extern uint8_t og_fill_00520940[1644];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -35,7 +32,7 @@ extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_005517f8[55024];
+extern uint8_t og_fill_005548dc[42508];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -516,6 +513,9 @@ static_assert(sizeof(g_rankTableRowCursor) == 4, "g_rankTableRowCursor: its mani
 static_assert(sizeof(g_trialArrivalReason) == 4, "g_trialArrivalReason: its manifest row says 4 bytes");
 static_assert(sizeof(g_saveIndexCounter) == 4, "g_saveIndexCounter: its manifest row says 4 bytes");
 static_assert(sizeof(g_townSceneStateByte) == 1, "g_townSceneStateByte: its manifest row says 1 bytes");
+static_assert(sizeof(g_victorySelectedShipIndex) == 1, "g_victorySelectedShipIndex: its manifest row says 1 bytes");
+static_assert(sizeof(g_shipPreviewRotation) == 1, "g_shipPreviewRotation: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitDestroyTabVisible) == 1, "g_visitDestroyTabVisible: its manifest row says 1 bytes");
 static_assert(sizeof(g_rememberedUnit) == 8, "g_rememberedUnit: its manifest row says 8 bytes");
 static_assert(sizeof(g_rememberedGroupUnit) == 8, "g_rememberedGroupUnit: its manifest row says 8 bytes");
 static_assert(sizeof(g_rememberedKind) == 8, "g_rememberedKind: its manifest row says 8 bytes");
@@ -524,11 +524,15 @@ static_assert(sizeof(g_governorScoreTierTable) == 126, "g_governorScoreTierTable
 static_assert(sizeof(g_governorVisitScoreTierTable) == 99, "g_governorVisitScoreTierTable: its manifest row says 99 bytes");
 static_assert(sizeof(g_mannerChoiceQualityTable) == 54, "g_mannerChoiceQualityTable: its manifest row says 54 bytes");
 static_assert(sizeof(g_threatChoiceQualityTable) == 54, "g_threatChoiceQualityTable: its manifest row says 54 bytes");
+static_assert(sizeof(g_visitTortureTabVisible) == 1, "g_visitTortureTabVisible: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitGovernorTalked) == 1, "g_visitGovernorTalked: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitGovernorGone) == 1, "g_visitGovernorGone: its manifest row says 1 bytes");
 static_assert(sizeof(g_topicChoiceQualityTable) == 8, "g_topicChoiceQualityTable: its manifest row says 8 bytes");
 static_assert(sizeof(g_topicCannonTierScoreTable) == 162, "g_topicCannonTierScoreTable: its manifest row says 162 bytes");
 static_assert(sizeof(g_governorResponseCodes) == 56, "g_governorResponseCodes: its manifest row says 56 bytes");
 static_assert(sizeof(g_governorRollOutcomes5) == 40, "g_governorRollOutcomes5: its manifest row says 40 bytes");
 static_assert(sizeof(g_governorRollOutcomes6) == 40, "g_governorRollOutcomes6: its manifest row says 40 bytes");
+static_assert(sizeof(g_visitOccupyOfficerIndex) == 2, "g_visitOccupyOfficerIndex: its manifest row says 2 bytes");
 static_assert(sizeof(g_governorMannerRoot) == 8, "g_governorMannerRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_governorTopicRoot) == 8, "g_governorTopicRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_governorTalkRoot) == 8, "g_governorTalkRoot: its manifest row says 8 bytes");
@@ -548,6 +552,47 @@ static_assert(sizeof(g_armsSaleBodySpecial) == 8, "g_armsSaleBodySpecial: its ma
 static_assert(sizeof(g_armsSaleSuffixSpecial) == 8, "g_armsSaleSuffixSpecial: its manifest row says 8 bytes");
 static_assert(sizeof(g_officePapersSuffixDefault) == 8, "g_officePapersSuffixDefault: its manifest row says 8 bytes");
 static_assert(sizeof(g_commodityNames) == 112, "g_commodityNames: its manifest row says 112 bytes");
+static_assert(sizeof(g_victorySprites) == 8, "g_victorySprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitSecuredShips) == 520, "g_visitSecuredShips: its manifest row says 520 bytes");
+static_assert(sizeof(g_victoryShipCount) == 4, "g_victoryShipCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitCashTotal) == 4, "g_visitCashTotal: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitValuablesTotal) == 4, "g_visitValuablesTotal: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitValuablesRichThreshold) == 4, "g_visitValuablesRichThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitSailorsAvailable) == 4, "g_visitSailorsAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitMarinesAvailable) == 4, "g_visitMarinesAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitGunnersAvailable) == 4, "g_visitGunnersAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitSunkShipCount) == 4, "g_visitSunkShipCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitNoShipSelectedText) == 8, "g_visitNoShipSelectedText: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitOccupyConfirmed) == 4, "g_visitOccupyConfirmed: its manifest row says 4 bytes");
+static_assert(sizeof(g_flag6e2a50) == 4, "g_flag6e2a50: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitDestroyRepairCost) == 2, "g_visitDestroyRepairCost: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitDestroyCrewCount) == 2, "g_visitDestroyCrewCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitDestroyOfficerCount) == 2, "g_visitDestroyOfficerCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitDestroySpecialistCount) == 2, "g_visitDestroySpecialistCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitDestroyRepairDone) == 4, "g_visitDestroyRepairDone: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitDestroyAllDone) == 1, "g_visitDestroyAllDone: its manifest row says 1 bytes");
+static_assert(sizeof(g_victorySingleShipFlag) == 1, "g_victorySingleShipFlag: its manifest row says 1 bytes");
+static_assert(sizeof(g_previewShipHeading) == 1, "g_previewShipHeading: its manifest row says 1 bytes");
+static_assert(sizeof(g_townSurrendered) == 1, "g_townSurrendered: its manifest row says 1 bytes");
+static_assert(sizeof(g_officers) == 480, "g_officers: its manifest row says 480 bytes");
+static_assert(sizeof(g_victorySeaPillageRoot) == 8, "g_victorySeaPillageRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_messageWindowRoot) == 8, "g_messageWindowRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitDestroyRoot) == 8, "g_visitDestroyRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitOccupyRoot) == 8, "g_visitOccupyRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitTortureRoot) == 8, "g_visitTortureRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitSunkShipsRoot) == 8, "g_visitSunkShipsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitCashPopupRoot) == 8, "g_visitCashPopupRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitBootyRoot) == 8, "g_visitBootyRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_visitNoShipsRoot) == 8, "g_visitNoShipsRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_victoryCargoRowCount) == 4, "g_victoryCargoRowCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoScrollIndex) == 4, "g_victoryCargoScrollIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoVisibleRowCount) == 4, "g_victoryCargoVisibleRowCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoWeightCapacity) == 4, "g_victoryCargoWeightCapacity: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoWeightUsed) == 4, "g_victoryCargoWeightUsed: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoWeightAvailable) == 4, "g_victoryCargoWeightAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryCargoGaugeScale) == 4, "g_victoryCargoGaugeScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_frontPortFleetRoot) == 8, "g_frontPortFleetRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_previewedShip) == 8, "g_previewedShip: its manifest row says 8 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -885,6 +930,7 @@ static_assert(sizeof(g_shipNamesAllegiance4) == 2712, "g_shipNamesAllegiance4: i
 static_assert(sizeof(g_gdiBaseColors) == 1024, "g_gdiBaseColors: its manifest row says 1024 bytes");
 static_assert(sizeof(g_terrainPaletteColors) == 1024, "g_terrainPaletteColors: its manifest row says 1024 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
+static_assert(sizeof(g_victoryCargoRows) == 12516, "g_victoryCargoRows: its manifest row says 12516 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -1764,7 +1810,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_trialArrivalReason), sizeof(g_trialArrivalReason), 0x005203a8, "g_trialArrivalReason"},
     {reinterpret_cast<uintptr_t>(&g_saveIndexCounter), sizeof(g_saveIndexCounter), 0x005203ac, "g_saveIndexCounter"},
     {reinterpret_cast<uintptr_t>(&g_townSceneStateByte), sizeof(g_townSceneStateByte), 0x005203b0, "g_townSceneStateByte"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005203b1), sizeof(og_fill_005203b1), 0x005203b1, "og_fill_005203b1"},
+    {reinterpret_cast<uintptr_t>(&g_victorySelectedShipIndex), sizeof(g_victorySelectedShipIndex), 0x005203b1, "g_victorySelectedShipIndex"},
+    {reinterpret_cast<uintptr_t>(&g_shipPreviewRotation), sizeof(g_shipPreviewRotation), 0x005203b2, "g_shipPreviewRotation"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyTabVisible), sizeof(g_visitDestroyTabVisible), 0x005203b3, "g_visitDestroyTabVisible"},
     {reinterpret_cast<uintptr_t>(&g_rememberedUnit), sizeof(g_rememberedUnit), 0x005203b4, "g_rememberedUnit"},
     {reinterpret_cast<uintptr_t>(&g_rememberedGroupUnit), sizeof(g_rememberedGroupUnit), 0x005203b8, "g_rememberedGroupUnit"},
     {reinterpret_cast<uintptr_t>(&g_rememberedKind), sizeof(g_rememberedKind), 0x005203bc, "g_rememberedKind"},
@@ -1773,13 +1821,15 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorVisitScoreTierTable), sizeof(g_governorVisitScoreTierTable), 0x00520442, "g_governorVisitScoreTierTable"},
     {reinterpret_cast<uintptr_t>(&g_mannerChoiceQualityTable), sizeof(g_mannerChoiceQualityTable), 0x005204a5, "g_mannerChoiceQualityTable"},
     {reinterpret_cast<uintptr_t>(&g_threatChoiceQualityTable), sizeof(g_threatChoiceQualityTable), 0x005204db, "g_threatChoiceQualityTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520511), sizeof(og_fill_00520511), 0x00520511, "og_fill_00520511"},
+    {reinterpret_cast<uintptr_t>(&g_visitTortureTabVisible), sizeof(g_visitTortureTabVisible), 0x00520511, "g_visitTortureTabVisible"},
+    {reinterpret_cast<uintptr_t>(&g_visitGovernorTalked), sizeof(g_visitGovernorTalked), 0x00520512, "g_visitGovernorTalked"},
+    {reinterpret_cast<uintptr_t>(&g_visitGovernorGone), sizeof(g_visitGovernorGone), 0x00520513, "g_visitGovernorGone"},
     {reinterpret_cast<uintptr_t>(&g_topicChoiceQualityTable), sizeof(g_topicChoiceQualityTable), 0x00520514, "g_topicChoiceQualityTable"},
     {reinterpret_cast<uintptr_t>(&g_topicCannonTierScoreTable), sizeof(g_topicCannonTierScoreTable), 0x00520518, "g_topicCannonTierScoreTable"},
     {reinterpret_cast<uintptr_t>(&g_governorResponseCodes), sizeof(g_governorResponseCodes), 0x005205ba, "g_governorResponseCodes"},
     {reinterpret_cast<uintptr_t>(&g_governorRollOutcomes5), sizeof(g_governorRollOutcomes5), 0x005205f2, "g_governorRollOutcomes5"},
     {reinterpret_cast<uintptr_t>(&g_governorRollOutcomes6), sizeof(g_governorRollOutcomes6), 0x0052061a, "g_governorRollOutcomes6"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520642), sizeof(og_fill_00520642), 0x00520642, "og_fill_00520642"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupyOfficerIndex), sizeof(g_visitOccupyOfficerIndex), 0x00520642, "g_visitOccupyOfficerIndex"},
     {reinterpret_cast<uintptr_t>(&g_governorMannerRoot), sizeof(g_governorMannerRoot), 0x00520644, "g_governorMannerRoot"},
     {reinterpret_cast<uintptr_t>(&g_governorTopicRoot), sizeof(g_governorTopicRoot), 0x00520648, "g_governorTopicRoot"},
     {reinterpret_cast<uintptr_t>(&g_governorTalkRoot), sizeof(g_governorTalkRoot), 0x0052064c, "g_governorTalkRoot"},
@@ -1799,7 +1849,48 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_armsSaleSuffixSpecial), sizeof(g_armsSaleSuffixSpecial), 0x00520684, "g_armsSaleSuffixSpecial"},
     {reinterpret_cast<uintptr_t>(&g_officePapersSuffixDefault), sizeof(g_officePapersSuffixDefault), 0x00520688, "g_officePapersSuffixDefault"},
     {reinterpret_cast<uintptr_t>(&g_commodityNames), sizeof(g_commodityNames), 0x0052068c, "g_commodityNames"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005206c4), sizeof(og_fill_005206c4), 0x005206c4, "og_fill_005206c4"},
+    {reinterpret_cast<uintptr_t>(&g_victorySprites), sizeof(g_victorySprites), 0x005206c4, "g_victorySprites"},
+    {reinterpret_cast<uintptr_t>(&g_visitSecuredShips), sizeof(g_visitSecuredShips), 0x005206c8, "g_visitSecuredShips"},
+    {reinterpret_cast<uintptr_t>(&g_victoryShipCount), sizeof(g_victoryShipCount), 0x005207cc, "g_victoryShipCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitCashTotal), sizeof(g_visitCashTotal), 0x005207d0, "g_visitCashTotal"},
+    {reinterpret_cast<uintptr_t>(&g_visitValuablesTotal), sizeof(g_visitValuablesTotal), 0x005207d4, "g_visitValuablesTotal"},
+    {reinterpret_cast<uintptr_t>(&g_visitValuablesRichThreshold), sizeof(g_visitValuablesRichThreshold), 0x005207d8, "g_visitValuablesRichThreshold"},
+    {reinterpret_cast<uintptr_t>(&g_visitSailorsAvailable), sizeof(g_visitSailorsAvailable), 0x005207dc, "g_visitSailorsAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_visitMarinesAvailable), sizeof(g_visitMarinesAvailable), 0x005207e0, "g_visitMarinesAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_visitGunnersAvailable), sizeof(g_visitGunnersAvailable), 0x005207e4, "g_visitGunnersAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_visitSunkShipCount), sizeof(g_visitSunkShipCount), 0x005207e8, "g_visitSunkShipCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitNoShipSelectedText), sizeof(g_visitNoShipSelectedText), 0x005207ec, "g_visitNoShipSelectedText"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupyConfirmed), sizeof(g_visitOccupyConfirmed), 0x005207f0, "g_visitOccupyConfirmed"},
+    {reinterpret_cast<uintptr_t>(&g_flag6e2a50), sizeof(g_flag6e2a50), 0x005207f4, "g_flag6e2a50"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyRepairCost), sizeof(g_visitDestroyRepairCost), 0x005207f8, "g_visitDestroyRepairCost"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyCrewCount), sizeof(g_visitDestroyCrewCount), 0x005207fa, "g_visitDestroyCrewCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyOfficerCount), sizeof(g_visitDestroyOfficerCount), 0x005207fc, "g_visitDestroyOfficerCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroySpecialistCount), sizeof(g_visitDestroySpecialistCount), 0x005207fe, "g_visitDestroySpecialistCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyRepairDone), sizeof(g_visitDestroyRepairDone), 0x00520800, "g_visitDestroyRepairDone"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyAllDone), sizeof(g_visitDestroyAllDone), 0x00520804, "g_visitDestroyAllDone"},
+    {reinterpret_cast<uintptr_t>(&g_victorySingleShipFlag), sizeof(g_victorySingleShipFlag), 0x00520805, "g_victorySingleShipFlag"},
+    {reinterpret_cast<uintptr_t>(&g_previewShipHeading), sizeof(g_previewShipHeading), 0x00520806, "g_previewShipHeading"},
+    {reinterpret_cast<uintptr_t>(&g_townSurrendered), sizeof(g_townSurrendered), 0x00520807, "g_townSurrendered"},
+    {reinterpret_cast<uintptr_t>(&g_officers), sizeof(g_officers), 0x00520808, "g_officers"},
+    {reinterpret_cast<uintptr_t>(&g_victorySeaPillageRoot), sizeof(g_victorySeaPillageRoot), 0x005208f8, "g_victorySeaPillageRoot"},
+    {reinterpret_cast<uintptr_t>(&g_messageWindowRoot), sizeof(g_messageWindowRoot), 0x005208fc, "g_messageWindowRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitDestroyRoot), sizeof(g_visitDestroyRoot), 0x00520900, "g_visitDestroyRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupyRoot), sizeof(g_visitOccupyRoot), 0x00520904, "g_visitOccupyRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitTortureRoot), sizeof(g_visitTortureRoot), 0x00520908, "g_visitTortureRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitSunkShipsRoot), sizeof(g_visitSunkShipsRoot), 0x0052090c, "g_visitSunkShipsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitCashPopupRoot), sizeof(g_visitCashPopupRoot), 0x00520910, "g_visitCashPopupRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitBootyRoot), sizeof(g_visitBootyRoot), 0x00520914, "g_visitBootyRoot"},
+    {reinterpret_cast<uintptr_t>(&g_visitNoShipsRoot), sizeof(g_visitNoShipsRoot), 0x00520918, "g_visitNoShipsRoot"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoRowCount), sizeof(g_victoryCargoRowCount), 0x0052091c, "g_victoryCargoRowCount"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoScrollIndex), sizeof(g_victoryCargoScrollIndex), 0x00520920, "g_victoryCargoScrollIndex"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoVisibleRowCount), sizeof(g_victoryCargoVisibleRowCount), 0x00520924, "g_victoryCargoVisibleRowCount"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoWeightCapacity), sizeof(g_victoryCargoWeightCapacity), 0x00520928, "g_victoryCargoWeightCapacity"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoWeightUsed), sizeof(g_victoryCargoWeightUsed), 0x0052092c, "g_victoryCargoWeightUsed"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoWeightAvailable), sizeof(g_victoryCargoWeightAvailable), 0x00520930, "g_victoryCargoWeightAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoGaugeScale), sizeof(g_victoryCargoGaugeScale), 0x00520934, "g_victoryCargoGaugeScale"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), sizeof(g_frontPortFleetRoot), 0x00520938, "g_frontPortFleetRoot"},
+    {reinterpret_cast<uintptr_t>(&g_previewedShip), sizeof(g_previewedShip), 0x0052093c, "g_previewedShip"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520940), sizeof(og_fill_00520940), 0x00520940, "og_fill_00520940"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2146,7 +2237,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_gdiBaseColors), sizeof(g_gdiBaseColors), 0x0054b7d8, "g_gdiBaseColors"},
     {reinterpret_cast<uintptr_t>(&g_terrainPaletteColors), sizeof(g_terrainPaletteColors), 0x0054bbd8, "g_terrainPaletteColors"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0054bfd8, "g_townDetailVectors"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005517f8), sizeof(og_fill_005517f8), 0x005517f8, "og_fill_005517f8"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoRows), sizeof(g_victoryCargoRows), 0x005517f8, "g_victoryCargoRows"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005548dc), sizeof(og_fill_005548dc), 0x005548dc, "og_fill_005548dc"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -2268,7 +2360,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 937;
+const uint32_t kOriginalGlobalCount = 983;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3550,6 +3642,144 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x005206b8, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[11]), 1, 0},
     {0x005206bc, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[12]), 1, 0},
     {0x005206c0, 4, reinterpret_cast<uintptr_t>(&g_commodityNames[13]), 1, 0},
+    {0x005206c4, 4, reinterpret_cast<uintptr_t>(&g_victorySprites), 1, 0},
+    {0x005206c8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[0]), 1, 0},
+    {0x005206cc, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[1]), 1, 0},
+    {0x005206d0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[2]), 1, 0},
+    {0x005206d4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[3]), 1, 0},
+    {0x005206d8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[4]), 1, 0},
+    {0x005206dc, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[5]), 1, 0},
+    {0x005206e0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[6]), 1, 0},
+    {0x005206e4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[7]), 1, 0},
+    {0x005206e8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[8]), 1, 0},
+    {0x005206ec, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[9]), 1, 0},
+    {0x005206f0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[10]), 1, 0},
+    {0x005206f4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[11]), 1, 0},
+    {0x005206f8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[12]), 1, 0},
+    {0x005206fc, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[13]), 1, 0},
+    {0x00520700, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[14]), 1, 0},
+    {0x00520704, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[15]), 1, 0},
+    {0x00520708, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[16]), 1, 0},
+    {0x0052070c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[17]), 1, 0},
+    {0x00520710, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[18]), 1, 0},
+    {0x00520714, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[19]), 1, 0},
+    {0x00520718, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[20]), 1, 0},
+    {0x0052071c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[21]), 1, 0},
+    {0x00520720, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[22]), 1, 0},
+    {0x00520724, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[23]), 1, 0},
+    {0x00520728, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[24]), 1, 0},
+    {0x0052072c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[25]), 1, 0},
+    {0x00520730, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[26]), 1, 0},
+    {0x00520734, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[27]), 1, 0},
+    {0x00520738, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[28]), 1, 0},
+    {0x0052073c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[29]), 1, 0},
+    {0x00520740, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[30]), 1, 0},
+    {0x00520744, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[31]), 1, 0},
+    {0x00520748, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[32]), 1, 0},
+    {0x0052074c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[33]), 1, 0},
+    {0x00520750, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[34]), 1, 0},
+    {0x00520754, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[35]), 1, 0},
+    {0x00520758, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[36]), 1, 0},
+    {0x0052075c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[37]), 1, 0},
+    {0x00520760, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[38]), 1, 0},
+    {0x00520764, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[39]), 1, 0},
+    {0x00520768, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[40]), 1, 0},
+    {0x0052076c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[41]), 1, 0},
+    {0x00520770, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[42]), 1, 0},
+    {0x00520774, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[43]), 1, 0},
+    {0x00520778, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[44]), 1, 0},
+    {0x0052077c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[45]), 1, 0},
+    {0x00520780, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[46]), 1, 0},
+    {0x00520784, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[47]), 1, 0},
+    {0x00520788, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[48]), 1, 0},
+    {0x0052078c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[49]), 1, 0},
+    {0x00520790, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[50]), 1, 0},
+    {0x00520794, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[51]), 1, 0},
+    {0x00520798, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[52]), 1, 0},
+    {0x0052079c, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[53]), 1, 0},
+    {0x005207a0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[54]), 1, 0},
+    {0x005207a4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[55]), 1, 0},
+    {0x005207a8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[56]), 1, 0},
+    {0x005207ac, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[57]), 1, 0},
+    {0x005207b0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[58]), 1, 0},
+    {0x005207b4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[59]), 1, 0},
+    {0x005207b8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[60]), 1, 0},
+    {0x005207bc, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[61]), 1, 0},
+    {0x005207c0, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[62]), 1, 0},
+    {0x005207c4, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[63]), 1, 0},
+    {0x005207c8, 4, reinterpret_cast<uintptr_t>(&g_visitSecuredShips[64]), 1, 0},
+    {0x005207ec, 4, reinterpret_cast<uintptr_t>(&g_visitNoShipSelectedText), 1, 0},
+    {0x00520808, 4, reinterpret_cast<uintptr_t>(&g_officers[0]), 1, 0},
+    {0x0052080c, 4, reinterpret_cast<uintptr_t>(&g_officers[1]), 1, 0},
+    {0x00520810, 4, reinterpret_cast<uintptr_t>(&g_officers[2]), 1, 0},
+    {0x00520814, 4, reinterpret_cast<uintptr_t>(&g_officers[3]), 1, 0},
+    {0x00520818, 4, reinterpret_cast<uintptr_t>(&g_officers[4]), 1, 0},
+    {0x0052081c, 4, reinterpret_cast<uintptr_t>(&g_officers[5]), 1, 0},
+    {0x00520820, 4, reinterpret_cast<uintptr_t>(&g_officers[6]), 1, 0},
+    {0x00520824, 4, reinterpret_cast<uintptr_t>(&g_officers[7]), 1, 0},
+    {0x00520828, 4, reinterpret_cast<uintptr_t>(&g_officers[8]), 1, 0},
+    {0x0052082c, 4, reinterpret_cast<uintptr_t>(&g_officers[9]), 1, 0},
+    {0x00520830, 4, reinterpret_cast<uintptr_t>(&g_officers[10]), 1, 0},
+    {0x00520834, 4, reinterpret_cast<uintptr_t>(&g_officers[11]), 1, 0},
+    {0x00520838, 4, reinterpret_cast<uintptr_t>(&g_officers[12]), 1, 0},
+    {0x0052083c, 4, reinterpret_cast<uintptr_t>(&g_officers[13]), 1, 0},
+    {0x00520840, 4, reinterpret_cast<uintptr_t>(&g_officers[14]), 1, 0},
+    {0x00520844, 4, reinterpret_cast<uintptr_t>(&g_officers[15]), 1, 0},
+    {0x00520848, 4, reinterpret_cast<uintptr_t>(&g_officers[16]), 1, 0},
+    {0x0052084c, 4, reinterpret_cast<uintptr_t>(&g_officers[17]), 1, 0},
+    {0x00520850, 4, reinterpret_cast<uintptr_t>(&g_officers[18]), 1, 0},
+    {0x00520854, 4, reinterpret_cast<uintptr_t>(&g_officers[19]), 1, 0},
+    {0x00520858, 4, reinterpret_cast<uintptr_t>(&g_officers[20]), 1, 0},
+    {0x0052085c, 4, reinterpret_cast<uintptr_t>(&g_officers[21]), 1, 0},
+    {0x00520860, 4, reinterpret_cast<uintptr_t>(&g_officers[22]), 1, 0},
+    {0x00520864, 4, reinterpret_cast<uintptr_t>(&g_officers[23]), 1, 0},
+    {0x00520868, 4, reinterpret_cast<uintptr_t>(&g_officers[24]), 1, 0},
+    {0x0052086c, 4, reinterpret_cast<uintptr_t>(&g_officers[25]), 1, 0},
+    {0x00520870, 4, reinterpret_cast<uintptr_t>(&g_officers[26]), 1, 0},
+    {0x00520874, 4, reinterpret_cast<uintptr_t>(&g_officers[27]), 1, 0},
+    {0x00520878, 4, reinterpret_cast<uintptr_t>(&g_officers[28]), 1, 0},
+    {0x0052087c, 4, reinterpret_cast<uintptr_t>(&g_officers[29]), 1, 0},
+    {0x00520880, 4, reinterpret_cast<uintptr_t>(&g_officers[30]), 1, 0},
+    {0x00520884, 4, reinterpret_cast<uintptr_t>(&g_officers[31]), 1, 0},
+    {0x00520888, 4, reinterpret_cast<uintptr_t>(&g_officers[32]), 1, 0},
+    {0x0052088c, 4, reinterpret_cast<uintptr_t>(&g_officers[33]), 1, 0},
+    {0x00520890, 4, reinterpret_cast<uintptr_t>(&g_officers[34]), 1, 0},
+    {0x00520894, 4, reinterpret_cast<uintptr_t>(&g_officers[35]), 1, 0},
+    {0x00520898, 4, reinterpret_cast<uintptr_t>(&g_officers[36]), 1, 0},
+    {0x0052089c, 4, reinterpret_cast<uintptr_t>(&g_officers[37]), 1, 0},
+    {0x005208a0, 4, reinterpret_cast<uintptr_t>(&g_officers[38]), 1, 0},
+    {0x005208a4, 4, reinterpret_cast<uintptr_t>(&g_officers[39]), 1, 0},
+    {0x005208a8, 4, reinterpret_cast<uintptr_t>(&g_officers[40]), 1, 0},
+    {0x005208ac, 4, reinterpret_cast<uintptr_t>(&g_officers[41]), 1, 0},
+    {0x005208b0, 4, reinterpret_cast<uintptr_t>(&g_officers[42]), 1, 0},
+    {0x005208b4, 4, reinterpret_cast<uintptr_t>(&g_officers[43]), 1, 0},
+    {0x005208b8, 4, reinterpret_cast<uintptr_t>(&g_officers[44]), 1, 0},
+    {0x005208bc, 4, reinterpret_cast<uintptr_t>(&g_officers[45]), 1, 0},
+    {0x005208c0, 4, reinterpret_cast<uintptr_t>(&g_officers[46]), 1, 0},
+    {0x005208c4, 4, reinterpret_cast<uintptr_t>(&g_officers[47]), 1, 0},
+    {0x005208c8, 4, reinterpret_cast<uintptr_t>(&g_officers[48]), 1, 0},
+    {0x005208cc, 4, reinterpret_cast<uintptr_t>(&g_officers[49]), 1, 0},
+    {0x005208d0, 4, reinterpret_cast<uintptr_t>(&g_officers[50]), 1, 0},
+    {0x005208d4, 4, reinterpret_cast<uintptr_t>(&g_officers[51]), 1, 0},
+    {0x005208d8, 4, reinterpret_cast<uintptr_t>(&g_officers[52]), 1, 0},
+    {0x005208dc, 4, reinterpret_cast<uintptr_t>(&g_officers[53]), 1, 0},
+    {0x005208e0, 4, reinterpret_cast<uintptr_t>(&g_officers[54]), 1, 0},
+    {0x005208e4, 4, reinterpret_cast<uintptr_t>(&g_officers[55]), 1, 0},
+    {0x005208e8, 4, reinterpret_cast<uintptr_t>(&g_officers[56]), 1, 0},
+    {0x005208ec, 4, reinterpret_cast<uintptr_t>(&g_officers[57]), 1, 0},
+    {0x005208f0, 4, reinterpret_cast<uintptr_t>(&g_officers[58]), 1, 0},
+    {0x005208f4, 4, reinterpret_cast<uintptr_t>(&g_officers[59]), 1, 0},
+    {0x005208f8, 4, reinterpret_cast<uintptr_t>(&g_victorySeaPillageRoot), 1, 0},
+    {0x005208fc, 4, reinterpret_cast<uintptr_t>(&g_messageWindowRoot), 1, 0},
+    {0x00520900, 4, reinterpret_cast<uintptr_t>(&g_visitDestroyRoot), 1, 0},
+    {0x00520904, 4, reinterpret_cast<uintptr_t>(&g_visitOccupyRoot), 1, 0},
+    {0x00520908, 4, reinterpret_cast<uintptr_t>(&g_visitTortureRoot), 1, 0},
+    {0x0052090c, 4, reinterpret_cast<uintptr_t>(&g_visitSunkShipsRoot), 1, 0},
+    {0x00520910, 4, reinterpret_cast<uintptr_t>(&g_visitCashPopupRoot), 1, 0},
+    {0x00520914, 4, reinterpret_cast<uintptr_t>(&g_visitBootyRoot), 1, 0},
+    {0x00520918, 4, reinterpret_cast<uintptr_t>(&g_visitNoShipsRoot), 1, 0},
+    {0x00520938, 4, reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), 1, 0},
+    {0x0052093c, 4, reinterpret_cast<uintptr_t>(&g_previewedShip), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8465,7 +8695,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6193;
+const uint32_t kOriginalLayoutMapCount = 6331;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9122,6 +9352,40 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorTalkWindow2), 0x004037d0, 0, "HandleOriginalGovernorTalkWindow2"},
     {reinterpret_cast<uintptr_t>(&ApplyOriginalGovernorDialogueResponse), 0x004037e0, 0, "ApplyOriginalGovernorDialogueResponse"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorScrollDocument), 0x004037f0, 0, "HandleOriginalGovernorScrollDocument"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalVictoryView), 0x00403800, 0, "UpdateOriginalVictoryView"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalVictoryViewSurfaces), 0x00403810, 0, "RestoreOriginalVictoryViewSurfaces"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalVictoryView), 0x00403820, 0, "ReleaseOriginalVictoryView"},
+    {reinterpret_cast<uintptr_t>(&SuspendOriginalVictoryPanels), 0x00403830, 0, "SuspendOriginalVictoryPanels"},
+    {reinterpret_cast<uintptr_t>(&ResumeOriginalVictoryPanels), 0x00403840, 0, "ResumeOriginalVictoryPanels"},
+    {reinterpret_cast<uintptr_t>(&SweepOriginalVictoryBeatenShips), 0x00403850, 0, "SweepOriginalVictoryBeatenShips"},
+    {reinterpret_cast<uintptr_t>(&TurnOriginalVictoryPreviewHeading), 0x00403860, 0, "TurnOriginalVictoryPreviewHeading"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictorySeaPillage), 0x00403870, 0, "HandleOriginalVictorySeaPillage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVisitDestroy), 0x00403880, 0, "HandleOriginalVisitDestroy"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVisitOccupy), 0x00403890, 0, "HandleOriginalVisitOccupy"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVisitTorture), 0x004038a0, 0, "HandleOriginalVisitTorture"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictorySailorMessage), 0x004038b0, 0, "HandleOriginalVictorySailorMessage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictoryOfficerMessage), 0x004038c0, 0, "HandleOriginalVictoryOfficerMessage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictorySunkShipsMessage), 0x004038d0, 0, "HandleOriginalVictorySunkShipsMessage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictoryCashPopup), 0x004038e0, 0, "HandleOriginalVictoryCashPopup"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVisitBooty), 0x004038f0, 0, "HandleOriginalVisitBooty"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictoryNoShipsMessage), 0x00403900, 0, "HandleOriginalVictoryNoShipsMessage"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalVictoryMessage), 0x00403910, 0, "HandleOriginalVictoryMessage"},
+    {reinterpret_cast<uintptr_t>(&BuildOriginalVictoryCargoRows), 0x00403920, 0, "BuildOriginalVictoryCargoRows"},
+    {reinterpret_cast<uintptr_t>(&GetOriginalVictoryCargoUnitWeight), 0x00403930, 0, "GetOriginalVictoryCargoUnitWeight"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalVictoryCargoCapacity), 0x00403940, 0, "UpdateOriginalVictoryCargoCapacity"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVictoryCargoRows), 0x00403950, 0, "RefreshOriginalVictoryCargoRows"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVictoryCargoRowLabels), 0x00403960, 0, "RefreshOriginalVictoryCargoRowLabels"},
+    {reinterpret_cast<uintptr_t>(&CountOriginalVictoryCargoRows), 0x00403970, 0, "CountOriginalVictoryCargoRows"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVictoryCargoScrollButtons), 0x00403980, 0, "RefreshOriginalVictoryCargoScrollButtons"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVictoryCargoGauge), 0x00403990, 0, "RefreshOriginalVictoryCargoGauge"},
+    {reinterpret_cast<uintptr_t>(&FindShippingVictoryCargoRow), 0x004039a0, 0, "FindShippingVictoryCargoRow"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalVictoryCargoSelection), 0x004039b0, 0, "ApplyOriginalVictoryCargoSelection"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFrontPortFleet), 0x004039c0, 0, "HandleOriginalFrontPortFleet"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldB4Total), 0x004039d0, 0, "QueryOriginalTownUnitListFieldB4Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldB8Total), 0x004039e0, 0, "QueryOriginalTownUnitListFieldB8Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldACTotal), 0x004039f0, 0, "QueryOriginalTownUnitListFieldACTotal"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldA8Total), 0x00403a00, 0, "QueryOriginalTownUnitListFieldA8Total"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldB0Total), 0x00403a10, 0, "QueryOriginalTownUnitListFieldB0Total"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9135,7 +9399,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 651;
+const uint32_t kOriginalCodeSymbolCount = 685;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9777,6 +10041,40 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004037d0, 0x004037e0, "HandleOriginalGovernorTalkWindow2"},
     {0x004037e0, 0x004037f0, "ApplyOriginalGovernorDialogueResponse"},
     {0x004037f0, 0x00403800, "HandleOriginalGovernorScrollDocument"},
+    {0x00403800, 0x00403810, "UpdateOriginalVictoryView"},
+    {0x00403810, 0x00403820, "RestoreOriginalVictoryViewSurfaces"},
+    {0x00403820, 0x00403830, "ReleaseOriginalVictoryView"},
+    {0x00403830, 0x00403840, "SuspendOriginalVictoryPanels"},
+    {0x00403840, 0x00403850, "ResumeOriginalVictoryPanels"},
+    {0x00403850, 0x00403860, "SweepOriginalVictoryBeatenShips"},
+    {0x00403860, 0x00403870, "TurnOriginalVictoryPreviewHeading"},
+    {0x00403870, 0x00403880, "HandleOriginalVictorySeaPillage"},
+    {0x00403880, 0x00403890, "HandleOriginalVisitDestroy"},
+    {0x00403890, 0x004038a0, "HandleOriginalVisitOccupy"},
+    {0x004038a0, 0x004038b0, "HandleOriginalVisitTorture"},
+    {0x004038b0, 0x004038c0, "HandleOriginalVictorySailorMessage"},
+    {0x004038c0, 0x004038d0, "HandleOriginalVictoryOfficerMessage"},
+    {0x004038d0, 0x004038e0, "HandleOriginalVictorySunkShipsMessage"},
+    {0x004038e0, 0x004038f0, "HandleOriginalVictoryCashPopup"},
+    {0x004038f0, 0x00403900, "HandleOriginalVisitBooty"},
+    {0x00403900, 0x00403910, "HandleOriginalVictoryNoShipsMessage"},
+    {0x00403910, 0x00403920, "HandleOriginalVictoryMessage"},
+    {0x00403920, 0x00403930, "BuildOriginalVictoryCargoRows"},
+    {0x00403930, 0x00403940, "GetOriginalVictoryCargoUnitWeight"},
+    {0x00403940, 0x00403950, "UpdateOriginalVictoryCargoCapacity"},
+    {0x00403950, 0x00403960, "RefreshOriginalVictoryCargoRows"},
+    {0x00403960, 0x00403970, "RefreshOriginalVictoryCargoRowLabels"},
+    {0x00403970, 0x00403980, "CountOriginalVictoryCargoRows"},
+    {0x00403980, 0x00403990, "RefreshOriginalVictoryCargoScrollButtons"},
+    {0x00403990, 0x004039a0, "RefreshOriginalVictoryCargoGauge"},
+    {0x004039a0, 0x004039b0, "FindShippingVictoryCargoRow"},
+    {0x004039b0, 0x004039c0, "ApplyOriginalVictoryCargoSelection"},
+    {0x004039c0, 0x004039d0, "HandleOriginalFrontPortFleet"},
+    {0x004039d0, 0x004039e0, "QueryOriginalTownUnitListFieldB4Total"},
+    {0x004039e0, 0x004039f0, "QueryOriginalTownUnitListFieldB8Total"},
+    {0x004039f0, 0x00403a00, "QueryOriginalTownUnitListFieldACTotal"},
+    {0x00403a00, 0x00403a10, "QueryOriginalTownUnitListFieldA8Total"},
+    {0x00403a10, 0x00403a20, "QueryOriginalTownUnitListFieldB0Total"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9790,7 +10088,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 651;
+const uint32_t kOriginalFunctionCount = 685;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

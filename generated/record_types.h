@@ -207,6 +207,31 @@ static_assert(sizeof(OriginalDockBattleRecord) == 248, "OriginalDockBattleRecord
 static_assert(offsetof(OriginalDockBattleRecord, record) == 0);
 static_assert(offsetof(OriginalDockBattleRecord, supplySharePerShip) == 244);
 
+// OriginalVictoryCargoRow: 596 bytes in file form, 0 pointer fields (32-bit layout).
+struct OriginalVictoryCargoRow {
+  char label[64];
+  float aboard[64];
+  float taken[64];
+  float total;
+  float takenTotal;
+  float fleetAmount;
+  uint32_t icon;
+  int32_t kind;
+};
+inline constexpr uint32_t kFileSize_OriginalVictoryCargoRow = 64 * 1 + 64 * 4 + 64 * 4 + 4 + 4 + 4 + 4 + 4;
+inline constexpr uint32_t kPointerCount_OriginalVictoryCargoRow = 0;
+static_assert(kFileSize_OriginalVictoryCargoRow == 596, "OriginalVictoryCargoRow: file-form size");
+static_assert(kPointerCount_OriginalVictoryCargoRow == 0, "OriginalVictoryCargoRow: pointer fields");
+static_assert(sizeof(OriginalVictoryCargoRow) == 596, "OriginalVictoryCargoRow: native size");
+static_assert(offsetof(OriginalVictoryCargoRow, label) == 0);
+static_assert(offsetof(OriginalVictoryCargoRow, aboard) == 64);
+static_assert(offsetof(OriginalVictoryCargoRow, taken) == 320);
+static_assert(offsetof(OriginalVictoryCargoRow, total) == 576);
+static_assert(offsetof(OriginalVictoryCargoRow, takenTotal) == 580);
+static_assert(offsetof(OriginalVictoryCargoRow, fleetAmount) == 584);
+static_assert(offsetof(OriginalVictoryCargoRow, icon) == 588);
+static_assert(offsetof(OriginalVictoryCargoRow, kind) == 592);
+
 // OriginalMissionRecord: 544 bytes in file form, 0 pointer fields (32-bit layout).
 struct OriginalMissionRecord {
   uint32_t active;

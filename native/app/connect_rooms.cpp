@@ -35,7 +35,8 @@
 #include "save/save_writer.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/trial_view.h"
-#include "screens/aftermath/victory_view_least.h"
+#include "screens/aftermath/victory_view.h"
+#include "screens/sea/leaving_confirm.h"
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_links.h"
 #include "screens/battle/battle_view.h"
@@ -137,6 +138,7 @@ void RegisterViews() {
   RegisterOriginalView(kViewFrontPort, InitializeFrontPortView);
   RegisterOriginalView(kViewCredits, InitializeCreditsView);
   RegisterOriginalView(kViewVictory, InitializeOriginalVictoryView);
+  SetOriginalLeavingConfirmationPanelLock({SuspendOriginalVictoryPanels, ResumeOriginalVictoryPanels});
   RegisterOriginalView(kViewTrial, InitializeOriginalTrialView);
   RegisterOriginalView(kViewStartupMenu, UpdateEndGameTransition);
   RegisterOriginalView(kViewEndgame, InitializeOriginalEndgameView);

@@ -327,6 +327,16 @@ int UpdateOriginalRootBottomCorner(OriginalUiRoot* root) {
   return 1;
 }
 
+void SetOriginalRootsInputBlocked(std::initializer_list<OriginalUiRoot*> roots, bool blocked) {
+  for (OriginalUiRoot* root : roots) {
+    if (root == nullptr) continue;
+    if (blocked)
+      root->flags |= kRootInputBlocked;
+    else
+      root->flags &= ~kRootInputBlocked;
+  }
+}
+
 void HideOriginalControl(OriginalControlNode* node) {
   if (node != nullptr) node->flags |= kControlHidden;
 }

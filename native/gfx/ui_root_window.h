@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "gfx/ui_root_types.h"
 #include "platform/ddraw_types.h"
@@ -27,6 +28,9 @@ int SetOriginalRootTitleHidden(OriginalUiRoot* root, uint8_t hidden);
 int SetOriginalRootVerticalScrollbarHidden(OriginalUiRoot* root, uint8_t hidden);
 int SetOriginalRootHorizontalScrollbarHidden(OriginalUiRoot* root, uint8_t hidden);
 int UpdateOriginalRootBottomCorner(OriginalUiRoot* root);
+// Gives (blocked) or takes root flag 8 on each root given that exists: the
+// roots stay drawn but the pointer skips them.
+void SetOriginalRootsInputBlocked(std::initializer_list<OriginalUiRoot*> roots, bool blocked);
 void HideOriginalControl(OriginalControlNode* node);
 void ShowOriginalControl(OriginalControlNode* node);
 OriginalControlNode* FindOriginalRootControl(OriginalUiRoot* root, int32_t id);

@@ -12,6 +12,7 @@
 #include "town/town_objects.h"
 #include "town/town_preload.h"
 #include "town/town_scene_links.h"
+#include "town/town_unit_list_links.h"
 #include "town/unit.h"
 #include "town/unit_update.h"
 

@@ -13,6 +13,7 @@
 #include "fixtures/map_files.h"
 #include "fixtures/sailing_view_files.h"
 #include "fixtures/startup_menu_files.h"
+#include "fixtures/victory_files.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST(DemoLayouts, NoTwoControlsOfAWindowShareAnId) {
   ExpectIdsOnce("ms2.qxt", DemoMapLayout());
   ExpectIdsOnce("ss.qxt", DemoSailingLayout());
   ExpectIdsOnce("bs.qxt", DemoBattleLayout());
+  ExpectIdsOnce("vs.qxt", DemoVictoryLayout());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "demo_loading.h"
 #include "demo_map.h"
 #include "demo_town.h"
+#include "demo_victory.h"
 #include "demo_voyage.h"
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoShips(root);
   ok = ok && WriteDemoShipPaths(root);
   ok = ok && WriteDemoEndgame(root);
+  ok = ok && WriteDemoVictory(root);
   ok = ok && WriteDemoLogBook(root);
   ok = ok && WriteDemoBattleTexture(root);
   ok = ok && WriteDemoBattle(root);

@@ -13,6 +13,7 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/arena.h"
 #include "runtime/file_fault.h"
+#include "screens/aftermath/aftermath_view.h"
 #include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/retirement.h"
 #include "shell/image_vars.h"
@@ -117,16 +118,6 @@ void GoOnWithoutWindow(void*) {
     OpenOriginalEndgameWindow(slot);
 }
 
-void LoadEndgameFonts() {
-  DirectDrawContext* context = g_uiRenderContext;
-  if (context == nullptr) return;
-  if (context->fontTable != nullptr) ReleaseFontTable(context->fontTable);
-  context->fontTable = nullptr;
-  ReleaseSpriteBundleHandle(&context->fontSprites);
-  context->fontSprites = LoadSpriteBundle(kEndgameFontSpritesPath, 1);
-  context->fontTable =
-      LoadFontTable(kEndgameFontTablePath, context->fontSprites, OriginalPaletteEntries(g_targetPalette), 1);
-}
 
 }  // namespace
 
@@ -165,7 +156,7 @@ void InitializeOriginalEndgameView(void*) {
     g_updateViewCallback = GoOnWithoutWindow;
   }
   OriginalPrepareViewPresentation();
-  LoadEndgameFonts();
+  LoadOriginalScreenFonts(kEndgameFontSpritesPath, kEndgameFontTablePath);
 }
 
 void TeardownOriginalEndgameView(void*) {

@@ -9,7 +9,9 @@
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/retirement.h"
 #include "screens/aftermath/trial_view.h"
-#include "screens/aftermath/victory_view_least.h"
+#include "screens/aftermath/victory_cargo_rows.h"
+#include "screens/aftermath/victory_sidebar.h"
+#include "screens/aftermath/victory_view.h"
 
 #include "runtime/image_declare.h"
 #include "screens/aftermath/image.def"

@@ -1,9 +1,7 @@
 // The battle clock around a modal panel.
-#include <initializer_list>
-
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
-#include "gfx/ui_root_types.h"
+#include "gfx/ui_root_window.h"
 #include "screens/battle/battle_view.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
@@ -11,15 +9,7 @@
 namespace {
 
 // The screen and the right-hand information stay drawn but deaf to the pointer.
-void BlockRoots(bool blocked) {
-  for (OriginalUiRoot* root : {g_currentUiRoot, g_rightHandInfoRoot}) {
-    if (root == nullptr) continue;
-    if (blocked)
-      root->flags |= kRootInputBlocked;
-    else
-      root->flags &= ~kRootInputBlocked;
-  }
-}
+void BlockRoots(bool blocked) { SetOriginalRootsInputBlocked({g_currentUiRoot, g_rightHandInfoRoot}, blocked); }
 
 }  // namespace
 

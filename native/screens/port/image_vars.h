@@ -2,6 +2,8 @@
 #pragma once
 
 #include "gfx/ui_root_types.h"
+#include "runtime/records.h"
+#include "screens/port/front_port_fleet.h"
 #include "screens/port/front_port_view.h"
 #include "screens/port/governor_dialogue.h"
 #include "screens/port/governor_movie.h"

@@ -19,7 +19,15 @@ constexpr int32_t kMessageControl = 2, kYesButton = 3, kNoButton = 4;
 // The views the confirmation leaves for.
 constexpr uint32_t kDestinations[] = {kViewCaribbeanMap, kViewSailing, kViewBattle, kViewFrontPort};
 
+LeavingConfirmationPanelLock panelLock{};
+
 bool InSailingView() { return g_activeViewId == kViewSailing; }
+
+void LockVictoryPanels(bool locked) {
+  if (g_activeViewId != kViewVictory) return;
+  void (*step)() = locked ? panelLock.suspend : panelLock.resume;
+  if (step != nullptr) step();
+}
 
 void Activate(OriginalUiRoot* root) {
   int32_t index = g_leavingConfirmMessageIndex;
@@ -27,12 +35,14 @@ void Activate(OriginalUiRoot* root) {
   const char* text = index >= 0 && index < kLeavingMessageCount ? g_leavingConfirmMessages[index] : "";
   BindOriginalControlText(FindOriginalRootControl(root, kMessageControl), text);
   if (InSailingView()) SuspendOriginalSailingUpdatesForModal();
+  LockVictoryPanels(true);
 }
 
 void Leave(OriginalUiRoot* root) {
   for (uint32_t view : kDestinations) {
     if (view != static_cast<uint32_t>(g_leavingConfirmDestination)) continue;
     CloseOriginalControlRoot(root);
+    LockVictoryPanels(false);
     RequestOriginalSailingViewSwitch(view);
     return;
   }
@@ -41,9 +51,12 @@ void Leave(OriginalUiRoot* root) {
 void Stay(OriginalUiRoot* root) {
   if (InSailingView()) ResumeOriginalSailingUpdatesAfterModal();
   CloseOriginalControlRoot(root);
+  LockVictoryPanels(false);
 }
 
 }  // namespace
+
+void SetOriginalLeavingConfirmationPanelLock(LeavingConfirmationPanelLock lock) { panelLock = lock; }
 
 void HandleOriginalLeavingConfirm0041c990(OriginalControlEvent* event) {
   if (event == nullptr) return;

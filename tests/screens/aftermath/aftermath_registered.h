@@ -7,13 +7,15 @@
 #include "frontend/startup_menu.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/trial_view.h"
-#include "screens/aftermath/victory_view_least.h"
+#include "screens/aftermath/victory_view.h"
+#include "screens/sea/leaving_confirm.h"
 #include "screens/battle/battle_registered.h"
 
 inline void RegisterScreensForTest() {
   RegisterBattleForTest();
   RegisterOriginalView(kViewCredits, InitializeCreditsView);
   RegisterOriginalView(kViewVictory, InitializeOriginalVictoryView);
+  SetOriginalLeavingConfirmationPanelLock({SuspendOriginalVictoryPanels, ResumeOriginalVictoryPanels});
   RegisterOriginalView(kViewTrial, InitializeOriginalTrialView);
   RegisterOriginalView(kViewStartupMenu, UpdateEndGameTransition);
   RegisterOriginalView(kViewEndgame, InitializeOriginalEndgameView);
