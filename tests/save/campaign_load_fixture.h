@@ -62,7 +62,8 @@ class CampaignLoad : public ::testing::Test {
   void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
     FILE* file = fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    fwrite(bytes.data(), 1, bytes.size(), file);
+    // An empty vector's data may be null, which fwrite must not be given.
+    if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), file);
     fclose(file);
   }
   std::vector<std::string> Log() { return ReadLines(root_ + "/test.log"); }
