@@ -27,7 +27,7 @@ extern uint8_t og_fill_0052285a[2];
 extern uint8_t og_fill_005234d9[3];
 extern uint8_t og_fill_005235da[2];
 extern uint8_t og_fill_00525f62[2];
-extern uint8_t og_fill_00528578[2212];
+extern uint8_t og_fill_00528594[2184];
 extern uint8_t og_fill_00532f19[3];
 extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
@@ -590,6 +590,13 @@ static_assert(sizeof(g_governorAuxiliarySoundHandle) == 4, "g_governorAuxiliaryS
 static_assert(sizeof(g_governorGreetLines) == 3072, "g_governorGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorLeaderGreetLines) == 3072, "g_governorLeaderGreetLines: its manifest row says 3072 bytes");
 static_assert(sizeof(g_governorSoldierGreetLines) == 3072, "g_governorSoldierGreetLines: its manifest row says 3072 bytes");
+static_assert(sizeof(g_battleMessageHead) == 8, "g_battleMessageHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_battleMessageCount) == 4, "g_battleMessageCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_pendingWaypointX) == 4, "g_pendingWaypointX: its manifest row says 4 bytes");
+static_assert(sizeof(g_pendingWaypointY) == 4, "g_pendingWaypointY: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleViewportReleaseLogCount) == 4, "g_battleViewportReleaseLogCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_civilianCount) == 4, "g_civilianCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_capturedFightingMen) == 4, "g_capturedFightingMen: its manifest row says 4 bytes");
 static_assert(sizeof(g_missionOverlayText) == 4096, "g_missionOverlayText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryTitleText) == 4096, "g_letterEntryTitleText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_letterEntryDetailText) == 4096, "g_letterEntryDetailText: its manifest row says 4096 bytes");
@@ -1762,7 +1769,14 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorGreetLines), sizeof(g_governorGreetLines), 0x00526178, "g_governorGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorLeaderGreetLines), sizeof(g_governorLeaderGreetLines), 0x00526d78, "g_governorLeaderGreetLines"},
     {reinterpret_cast<uintptr_t>(&g_governorSoldierGreetLines), sizeof(g_governorSoldierGreetLines), 0x00527978, "g_governorSoldierGreetLines"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00528578), sizeof(og_fill_00528578), 0x00528578, "og_fill_00528578"},
+    {reinterpret_cast<uintptr_t>(&g_battleMessageHead), sizeof(g_battleMessageHead), 0x00528578, "g_battleMessageHead"},
+    {reinterpret_cast<uintptr_t>(&g_battleMessageCount), sizeof(g_battleMessageCount), 0x0052857c, "g_battleMessageCount"},
+    {reinterpret_cast<uintptr_t>(&g_pendingWaypointX), sizeof(g_pendingWaypointX), 0x00528580, "g_pendingWaypointX"},
+    {reinterpret_cast<uintptr_t>(&g_pendingWaypointY), sizeof(g_pendingWaypointY), 0x00528584, "g_pendingWaypointY"},
+    {reinterpret_cast<uintptr_t>(&g_battleViewportReleaseLogCount), sizeof(g_battleViewportReleaseLogCount), 0x00528588, "g_battleViewportReleaseLogCount"},
+    {reinterpret_cast<uintptr_t>(&g_civilianCount), sizeof(g_civilianCount), 0x0052858c, "g_civilianCount"},
+    {reinterpret_cast<uintptr_t>(&g_capturedFightingMen), sizeof(g_capturedFightingMen), 0x00528590, "g_capturedFightingMen"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00528594), sizeof(og_fill_00528594), 0x00528594, "og_fill_00528594"},
     {reinterpret_cast<uintptr_t>(&g_missionOverlayText), sizeof(g_missionOverlayText), 0x00528e1c, "g_missionOverlayText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryTitleText), sizeof(g_letterEntryTitleText), 0x00529e1c, "g_letterEntryTitleText"},
     {reinterpret_cast<uintptr_t>(&g_letterEntryDetailText), sizeof(g_letterEntryDetailText), 0x0052ae1c, "g_letterEntryDetailText"},
@@ -2116,7 +2130,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 868;
+const uint32_t kOriginalGlobalCount = 875;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -7569,6 +7583,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00525f40, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[32]), 1, 0},
     {0x00525f44, 4, reinterpret_cast<uintptr_t>(&g_govGreetingVariantText[33]), 1, 0},
     {0x00525f64, 4, reinterpret_cast<uintptr_t>(&g_separatorText), 1, 0},
+    {0x00528578, 4, reinterpret_cast<uintptr_t>(&g_battleMessageHead), 1, 0},
     {0x005305a0, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 0, 1, 0},
     {0x005305a4, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 8, 1, 0},
     {0x005305a8, 4, reinterpret_cast<uintptr_t>(&g_sailingFlagRecords) + 16, 1, 0},
@@ -8323,7 +8338,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6203;
+const uint32_t kOriginalLayoutMapCount = 6204;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -8956,6 +8971,22 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorMovie), 0x00403650, 0, "RequestOriginalGovernorMovie"},
     {reinterpret_cast<uintptr_t>(&RequestOriginalGovernorAuxiliarySound), 0x00403660, 0, "RequestOriginalGovernorAuxiliarySound"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalGovernorMovie), 0x00403670, 0, "DrawOriginalGovernorMovie"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalBattleMessage), 0x00403680, 0, "AppendOriginalBattleMessage"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleMessageTicker), 0x00403690, 0, "DrawOriginalBattleMessageTicker"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalBattleMessageByHorizontalPosition), 0x004036a0, 0, "QueryOriginalBattleMessageByHorizontalPosition"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalBattleMessage), 0x004036b0, 0, "ReleaseOriginalBattleMessage"},
+    {reinterpret_cast<uintptr_t>(&OriginalRenderBattleOverviewMap), 0x004036c0, 0, "OriginalRenderBattleOverviewMap"},
+    {reinterpret_cast<uintptr_t>(&RenderBattleViewportOverlay), 0x004036d0, 0, "RenderBattleViewportOverlay"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleControl31Fill), 0x004036e0, 0, "DrawOriginalBattleControl31Fill"},
+    {reinterpret_cast<uintptr_t>(&RedirectOriginalIdleTownUnitsToTarget), 0x004036f0, 0, "RedirectOriginalIdleTownUnitsToTarget"},
+    {reinterpret_cast<uintptr_t>(&RedirectOriginalUnlinkedTownUnitsToTarget), 0x00403700, 0, "RedirectOriginalUnlinkedTownUnitsToTarget"},
+    {reinterpret_cast<uintptr_t>(&AssignOriginalUnitEscortEntity), 0x00403710, 0, "AssignOriginalUnitEscortEntity"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalIdleTownUnitPresent), 0x00403720, 0, "QueryOriginalIdleTownUnitPresent"},
+    {reinterpret_cast<uintptr_t>(&DivertOriginalUnitTowardPointWithFallback), 0x00403730, 0, "DivertOriginalUnitTowardPointWithFallback"},
+    {reinterpret_cast<uintptr_t>(&AssignOriginalUnitEngagementTarget), 0x00403740, 0, "AssignOriginalUnitEngagementTarget"},
+    {reinterpret_cast<uintptr_t>(&TriggerOriginalUnitRangedAttackEffect), 0x00403750, 0, "TriggerOriginalUnitRangedAttackEffect"},
+    {reinterpret_cast<uintptr_t>(&SumOriginalBattleMoraleEventTotals), 0x00403760, 0, "SumOriginalBattleMoraleEventTotals"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalTownObjectPolygonOutlines), 0x00403770, 0, "DrawOriginalTownObjectPolygonOutlines"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -8969,7 +9000,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 627;
+const uint32_t kOriginalCodeSymbolCount = 643;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -9587,6 +9618,22 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403650, 0x00403660, "RequestOriginalGovernorMovie"},
     {0x00403660, 0x00403670, "RequestOriginalGovernorAuxiliarySound"},
     {0x00403670, 0x00403680, "DrawOriginalGovernorMovie"},
+    {0x00403680, 0x00403690, "AppendOriginalBattleMessage"},
+    {0x00403690, 0x004036a0, "DrawOriginalBattleMessageTicker"},
+    {0x004036a0, 0x004036b0, "QueryOriginalBattleMessageByHorizontalPosition"},
+    {0x004036b0, 0x004036c0, "ReleaseOriginalBattleMessage"},
+    {0x004036c0, 0x004036d0, "OriginalRenderBattleOverviewMap"},
+    {0x004036d0, 0x004036e0, "RenderBattleViewportOverlay"},
+    {0x004036e0, 0x004036f0, "DrawOriginalBattleControl31Fill"},
+    {0x004036f0, 0x00403700, "RedirectOriginalIdleTownUnitsToTarget"},
+    {0x00403700, 0x00403710, "RedirectOriginalUnlinkedTownUnitsToTarget"},
+    {0x00403710, 0x00403720, "AssignOriginalUnitEscortEntity"},
+    {0x00403720, 0x00403730, "QueryOriginalIdleTownUnitPresent"},
+    {0x00403730, 0x00403740, "DivertOriginalUnitTowardPointWithFallback"},
+    {0x00403740, 0x00403750, "AssignOriginalUnitEngagementTarget"},
+    {0x00403750, 0x00403760, "TriggerOriginalUnitRangedAttackEffect"},
+    {0x00403760, 0x00403770, "SumOriginalBattleMoraleEventTotals"},
+    {0x00403770, 0x00403780, "DrawOriginalTownObjectPolygonOutlines"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -9600,7 +9647,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 627;
+const uint32_t kOriginalFunctionCount = 643;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -4,6 +4,8 @@
 #include "gfx/animation_bundle.h"
 #include "runtime/records.h"
 #include "town/class7.h"
+#include "town/land_party_links.h"
+#include "town/building_outline_links.h"
 #include "town/town_buildings.h"
 #include "town/town_detail_vectors.h"
 #include "town/town_object_kinds.h"
