@@ -19,6 +19,8 @@ constexpr uint32_t kBattleTooltipCount = 9;
 extern const BattleTooltip g_shipOrderTooltips[kBattleTooltipCount];
 constexpr uint32_t kBattleReleaseLogLimit = 16;
 
+// The cursor item for the pointer over the viewport.
+uint32_t OriginalBattlePointerShape(const OriginalControlEvent* event);
 // Internal to the handler's files: the viewport's events.
 void PollOriginalBattleViewportPointer(OriginalControlEvent* event);
 void PressOriginalBattleViewport(OriginalControlEvent* event);

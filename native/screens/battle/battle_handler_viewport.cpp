@@ -12,6 +12,7 @@
 #include "entity/point_geometry.h"
 #include "entity/world_geometry.h"
 #include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_handler.h"
@@ -84,7 +85,9 @@ int FireCannonsAt(int32_t x, int32_t y, int32_t z) {
   return fired;
 }
 
-uint32_t PollShape(const OriginalControlEvent* event) {
+}  // namespace
+
+uint32_t OriginalBattlePointerShape(const OriginalControlEvent* event) {
   if (g_battleTarget == nullptr && (g_pointerButtons & kButtonDragging) != 0) return kCursorNormal;
   OriginalEntity* hovered = g_hoveredEntity;
   if (hovered == nullptr) {
@@ -109,12 +112,21 @@ uint32_t PollShape(const OriginalControlEvent* event) {
   }
 }
 
+namespace {
+
+// The selection becomes the entity alone, whatever its kind: a plain click
+// selects a unit that the selection's own rules would not take in.
+void SelectAlone(OriginalEntity* entity) {
+  ClearOriginalEntitySelection();
+  if ((entity->flags & kEntityInactive) != 0) return;
+  entity->flaggedNext = 0;
+  og_alias_g_selectedEntityHead = entity;
+  entity->flags |= kEntitySelected;
+  if ((g_presentationFlags & kPresentationSingleSelection) != 0) g_selectedEntity = entity;
+}
+
 void PressOwn(OriginalEntity* entity) {
-  if ((g_heldShortcutKeys & kKeyShift) == 0) {
-    ClearOriginalEntitySelection();
-    SelectOriginalEntity(entity);
-    return;
-  }
+  if ((g_heldShortcutKeys & kKeyShift) == 0) return SelectAlone(entity);
   if ((entity->flags & kEntitySelected) != 0) {
     RemoveOriginalEntityFromFlaggedList(entity);
     return;
@@ -277,7 +289,9 @@ void SelectOriginalBattleDragRectangle() {
                                     kDragClassMask, (g_heldShortcutKeys & kKeyShift) == 0);
 }
 
-void PollOriginalBattleViewportPointer(OriginalControlEvent* event) { SelectOriginalCursor(PollShape(event)); }
+void PollOriginalBattleViewportPointer(OriginalControlEvent* event) {
+  SelectOriginalCursor(OriginalBattlePointerShape(event));
+}
 
 void PressOriginalBattleViewport(OriginalControlEvent* event) {
   if ((g_pointerEdges & kEdgeLeftPress) == 0) return;
