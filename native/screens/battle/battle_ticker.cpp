@@ -151,7 +151,9 @@ void PackOriginalBattleMessageForSave(const OriginalBattleMessageRecord* record,
   memcpy(out + kEntityOffset, &index, sizeof index);
 }
 
-OriginalBattleMessageRecord* RestoreOriginalBattleMessage(const uint8_t* in, BattleMessageEntityAt entityAt) {
+OriginalBattleMessageRecord* RestoreOriginalBattleMessage(const uint8_t* in, uint32_t length,
+                                                          BattleMessageEntityAt entityAt) {
+  if (in == nullptr || length < kBattleMessageFileSize) return nullptr;
   OriginalBattleMessageRecord saved{};
   Unpack_OriginalBattleMessageRecord(&saved, in);
   int32_t index = -1;

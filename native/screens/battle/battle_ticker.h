@@ -32,9 +32,10 @@ void ReleaseAllOriginalBattleMessages();
 // caller's numbering gives. Restoring appends the text with the entity of
 // its index (null when the index names none), copies reserved0, x and
 // reserved1 from the file and measures the width anew; null when the
-// append is refused.
+// record is shorter than 280 bytes or the append is refused.
 using BattleMessageSaveIndex = int32_t (*)(const OriginalEntity* entity);
 using BattleMessageEntityAt = OriginalEntity* (*)(int32_t saveIndex);
 void PackOriginalBattleMessageForSave(const OriginalBattleMessageRecord* record, uint8_t* out,
                                       BattleMessageSaveIndex indexOf);
-OriginalBattleMessageRecord* RestoreOriginalBattleMessage(const uint8_t* in, BattleMessageEntityAt entityAt);
+OriginalBattleMessageRecord* RestoreOriginalBattleMessage(const uint8_t* in, uint32_t length,
+                                                          BattleMessageEntityAt entityAt);

@@ -114,7 +114,7 @@ TEST_F(BattleTicker, TheSavedFormRoundTripsXTheReservedWordsAndTheEntity) {
   ReleaseAllOriginalBattleMessages();
   EXPECT_EQ(g_battleMessageCount, 0u);
 
-  OriginalBattleMessageRecord* back = RestoreOriginalBattleMessage(saved[0], EntityAt);
+  OriginalBattleMessageRecord* back = RestoreOriginalBattleMessage(saved[0], kBattleMessageFileSize, EntityAt);
   ASSERT_NE(back, nullptr);
   EXPECT_STREQ(reinterpret_cast<const char*>(back->text), "Revenge is sinking.");
   EXPECT_EQ(back->x, 321u);
@@ -124,12 +124,13 @@ TEST_F(BattleTicker, TheSavedFormRoundTripsXTheReservedWordsAndTheEntity) {
   // An index that names no entity restores the text without one.
   index = 9;
   memcpy(saved[1] + 276, &index, 4);
-  OriginalBattleMessageRecord* orphan = RestoreOriginalBattleMessage(saved[1], EntityAt);
+  OriginalBattleMessageRecord* orphan = RestoreOriginalBattleMessage(saved[1], kBattleMessageFileSize, EntityAt);
   ASSERT_NE(orphan, nullptr);
   EXPECT_EQ(orphan->entity, nullptr);
+  EXPECT_EQ(RestoreOriginalBattleMessage(saved[0], kBattleMessageFileSize - 1, EntityAt), nullptr) << "short";
   // Outside the battle view nothing is restored.
   g_activeViewId = kViewSailing;
-  EXPECT_EQ(RestoreOriginalBattleMessage(saved[0], EntityAt), nullptr);
+  EXPECT_EQ(RestoreOriginalBattleMessage(saved[0], kBattleMessageFileSize, EntityAt), nullptr);
   g_activeViewId = kViewBattle;
   g_savedEntity = nullptr;
 }
