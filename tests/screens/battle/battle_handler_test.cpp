@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle_update_fixture.h"
+#include "battle_water_source.h"
 #include "platform/test_log.h"
 #include "screens/battle/battle_ticker.h"
 #include "screens/sea/image_vars.h"
@@ -22,20 +23,12 @@ namespace {
 
 class BattleHandler : public BattleUpdateTest {
  protected:
-  static constexpr int kPixels = 640;
+  static constexpr int kPixels = BattleWaterSource::kPixels;
 
   void SetUp() override {
     BattleUpdateTest::SetUp();
     LoadTrees();
-    savedDesc_ = g_terrainSourceDesc;
-    source_.assign(kPixels * kPixels, TerrainPixel(kFirstWaterClass, 0));
-    g_terrainSourceDesc = {};
-    g_terrainSourceDesc.dwWidth = g_terrainSourceDesc.dwHeight = kPixels;
-    g_terrainSourceDesc.lPitch = kPixels;
-    g_terrainSourceDesc.lpSurface = source_.data();
-    g_terrainSourceLeft = kSeaX - kPixels / 2 * 256, g_terrainSourceTop = kSeaY - kPixels / 2 * 256;
-    g_terrainSourceRight = g_terrainSourceLeft + kPixels * 256;
-    g_terrainSourceBottom = g_terrainSourceTop + kPixels * 256;
+    source_.Install(kSeaX - kPixels / 2 * 256, kSeaY - kPixels / 2 * 256);
     ClearOriginalEntitySelection();
     g_battleTarget = nullptr;
     g_pointerEdges = g_pointerButtons = 0;
@@ -45,8 +38,7 @@ class BattleHandler : public BattleUpdateTest {
     g_battleTarget = nullptr;
     g_pointerEdges = g_pointerButtons = 0;
     g_heldShortcutKeys = 0;
-    g_terrainSourceDesc = savedDesc_;
-    g_terrainSourceLeft = g_terrainSourceTop = g_terrainSourceRight = g_terrainSourceBottom = 0;
+    source_.Restore();
     BattleUpdateTest::TearDown();
   }
 
@@ -54,7 +46,7 @@ class BattleHandler : public BattleUpdateTest {
   void Paint(int32_t x, int32_t y, uint8_t terrainClass) {
     int32_t column = (x - g_terrainSourceLeft) >> 8, row = (y - g_terrainSourceTop) >> 8;
     ASSERT_TRUE(column >= 0 && column < kPixels && row >= 0 && row < kPixels) << x << "," << y;
-    source_[row * kPixels + column] = TerrainPixel(terrainClass, 0);
+    source_.pixels[row * kPixels + column] = TerrainPixel(terrainClass, 0);
   }
 
   static void Send(uint32_t code, int32_t control, OriginalEntity* hovered = nullptr) {
@@ -87,8 +79,7 @@ class BattleHandler : public BattleUpdateTest {
     return out;
   }
 
-  std::vector<uint8_t> source_;
-  DDSURFACEDESC2 savedDesc_{};
+  BattleWaterSource source_;
 };
 
 TEST_F(BattleHandler, APlainClickSelectsOneShiftTogglesAndOnlyTheLandingPartyJoinsByShift) {
