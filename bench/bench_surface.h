@@ -7,8 +7,8 @@
 #include "platform/shim_create.h"
 
 // Null when the device or the surface cannot be made; the device is also
-// bound as the sprite loaders' device.
-inline ShimSurface* BenchScreenSurface() {
+// bound as the sprite loaders' device and handed out when asked for.
+inline ShimSurface* BenchScreenSurface(DrawFace** device = nullptr) {
   PlatformPoolReset();
   InitializeOriginalSurfaceLock();
   void* out = nullptr;
@@ -17,6 +17,7 @@ inline ShimSurface* BenchScreenSurface() {
   if (draw1->table->QueryInterface(draw1, &IID_IDirectDraw4, &out) != 0) return nullptr;
   auto* draw = static_cast<DrawFace*>(out);
   BindOriginalSpriteDevice(draw);
+  if (device != nullptr) *device = draw;
   DDSURFACEDESC2 desc{};
   desc.dwSize = sizeof desc;
   desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;

@@ -49,9 +49,9 @@ std::vector<OriginalEntity*> Crowd() {
       for (int k = 0; k < 5; ++k) s->motionGeometry[k] = {x - 800 + 400 * k, y - 200 + 100 * (k % 3), 0};
     } else if (e->entityClass == 6) {
       auto* b = reinterpret_cast<OriginalBuilding*>(e);
-      b->footprintX0 = x - 600, b->footprintY0 = y, b->footprintX1 = x + 600, b->footprintY1 = y + 200;
-      b->insertBandLow = b->sortBandLow = y - 400;
-      b->insertBandHigh = b->sortBandHigh = y + 400;
+      b->extentLeftX = x - 600, b->extentLeftY = y, b->extentRightX = x + 600, b->extentRightY = y + 200;
+      b->extentMinY = b->boxTop = y - 400;
+      b->extentMaxY = b->boxBottom = y + 400;
       b->kind = static_cast<uint32_t>(next(200));
     }
     all.push_back(e);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "bench_demo_tree.h"
 #include "bench_surface.h"
 #include "entity/draw_queue.h"
 #include "entity/entity.h"
@@ -59,25 +60,10 @@ DirectDrawContext g_benchContext{};
 // The towns with people, where the ships sail from and to.
 std::vector<uint32_t> g_peopledTowns;
 
-// The reason the map could not be set up, or null once it is.
-const char* g_setUpFault = "not set up";
-
-const char* WriteDemoTree() {
-  std::string tree = MakeTempDirectory();
-  ProcessOptions make;
-  make.arguments = {tree};
-  ProcessResult made = RunProcess(SM_MAKE_DEMO_DATA_PATH, make);
-  if (!made.exited || made.exitCode != 0) return "make_demo_data failed";
-  if (chdir(tree.c_str()) != 0) return "the demo tree cannot be entered";
-  return nullptr;
-}
 
 // What the game's asset load and a new game give the map, from the tree.
 const char* LoadWorld() {
-  g_entityBlockAllocator = OriginalMalloc;
-  if (!LoadOriginalGameStartupDataFile(kTuningFilePath)) return "the tuning block (data/normal.dat) does not load";
-  g_sinCosineTable = LoadOriginalSinCosineTable(kSinTablePath);
-  if (g_sinCosineTable == nullptr) return "the sine table (Data/SinTable.dat) does not load";
+  if (const char* fault = LoadBenchTuningAndSines()) return fault;
   if (!LoadOriginalWorldMapGridBitmap(kWorldMapGridPath)) return "the world grid (gfx/ms2/cm.bmp) does not load";
   if (!EnsureOriginalMainNavigationNodes()) return "the navigation set (data/nr/main.nf) does not load";
   if (!InitializeOriginalWorldMapIconData()) return "the world map icons do not load";
@@ -116,20 +102,7 @@ const char* OpenMap() {
   return nullptr;
 }
 
-bool SetUpMap(benchmark::State& state) {
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
-    ConnectRooms();
-    g_setUpFault = WriteDemoTree();
-    if (g_setUpFault == nullptr) g_setUpFault = LoadWorld();
-    if (g_setUpFault == nullptr) g_setUpFault = OpenMap();
-    if (g_setUpFault != nullptr) fprintf(stderr, "map_frame_bench: %s\n", g_setUpFault);
-  }
-  if (g_setUpFault == nullptr) return true;
-  state.SkipWithError(g_setUpFault);
-  return false;
-}
+bool SetUpMap(benchmark::State& state) { return SetUpOnBenchDemoTree(state, "map_frame_bench", {LoadWorld, OpenMap}); }
 
 // The other ships, at sea points between the towns, each ordered to a town.
 void PlaceShips(int count) {

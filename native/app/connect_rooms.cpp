@@ -2,11 +2,13 @@
 // it here, at the first step of WinMain, before any of them runs.
 #include "app/game_threads.h"
 #include "app/startup.h"
+#include "audio/audio_engine.h"
 #include "entity/callback_table.h"
 #include "entity/camera.h"
 #include "entity/draw_queue.h"
 #include "entity/effects.h"
 #include "entity/entity_render.h"
+#include "entity/world_geometry.h"
 #include "entity/world_services.h"
 #include "extras/map_pins.h"
 #include "frontend/credits.h"
@@ -16,7 +18,9 @@
 #include "gfx/pointer_input.h"
 #include "gfx/pointer_worker.h"
 #include "gfx/presentation_flags.h"
+#include "gfx/image_vars.h"
 #include "gfx/text_edit.h"
+#include "gfx/ui_root_window.h"
 #include "hires/classic_draws.h"
 #include "hires/movie_binding.h"
 #include "hires/shadow_cursor.h"
@@ -54,6 +58,7 @@
 #include "shell/palette_worker.h"
 #include "shell/shortcuts.h"
 #include "shell/software_cursor.h"
+#include "shell/image_vars.h"
 #include "shell/view.h"
 #include "ships/fleet_supplies.h"
 #include "ships/mission_spawn.h"
@@ -155,6 +160,27 @@ void ConnectShell() {
   SetMoviesGovernorMovieRequest(RequestOriginalGovernorMovie);
 }
 
+uint32_t ActiveViewId() { return g_activeViewId; }
+
+void CameraOrigin(int32_t* x, int32_t* y) {
+  *x = g_cameraOriginX;
+  *y = g_cameraOriginY;
+}
+
+// The crew-morale sounds are heard from control 100 of the current root.
+int CrewMoraleListenerPoint(int32_t* x, int32_t* y) {
+  RECT rectangle{};
+  if (!ResolveOriginalRootControlRectangle(g_currentUiRoot, 100, &rectangle)) return 0;
+  *x = (rectangle.left + rectangle.right) / 2;
+  *y = (rectangle.top + rectangle.bottom) / 2;
+  return 1;
+}
+
+// The sound switch, the view and camera the positional sounds are heard by.
+void ConnectAudio() {
+  SetAudioGameServices({OriginalMusicEnabled, ActiveViewId, CameraOrigin, WorldToScreen, CrewMoraleListenerPoint});
+}
+
 // The saved forms of the blocks whose state other rooms own, in file order.
 int RestoreMapFilters(const uint8_t* in, uint32_t length) {
   return length >= kMapStateBlockSize ? RestoreOriginalCaribbeanMapState(in) : 0;
@@ -195,4 +221,5 @@ void ConnectRooms() {
   RegisterViews();
   RegisterSaveBlocks();
   ConnectShell();
+  ConnectAudio();
 }

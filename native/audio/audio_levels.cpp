@@ -4,22 +4,32 @@
 
 #include "audio/image_vars.h"
 
-OriginalMixerLines g_mixerModelLines;
+// Mended: without a mixer every level would fall to 0 at start-up; the
+// model answers one device at full wave-out volume instead.
+OriginalMixerLines g_mixerModelLines = OriginalDefaultMixerModel();
+float g_mixerVolumeScale = 1.0f / 256.0f;
 
 namespace {
 
 constexpr int32_t kTopLevel = 9999;
 
 void Capture(uint8_t* cdVolume, uint8_t* waveVolume, uint8_t* cdMute, uint8_t* waveMute) {
-  *cdVolume = g_mixerModelLines.compactDiscVolume;
-  *waveVolume = g_mixerModelLines.waveOutVolume;
-  *cdMute = g_mixerModelLines.compactDiscMute;
-  *waveMute = g_mixerModelLines.waveOutAndSynthMute;
+  *cdVolume = ReadOriginalMixer1005Volume();
+  *waveVolume = ReadOriginalMixer1008Volume();
+  *cdMute = ReadOriginalMixer1005Mute();
+  *waveMute = ReadOriginalMixer1008And1004Mute();
 }
 
 void Restore(uint8_t waveVolume, uint8_t waveMute) {
-  g_mixerModelLines.waveOutVolume = waveVolume;
-  g_mixerModelLines.waveOutAndSynthMute = waveMute;
+  SetOriginalMixer1008Volume(waveVolume);
+  SetOriginalMixer1008And1004Mute(waveMute);
+}
+
+// Both values of a pair become the wave-out volume times the options
+// value's 256ths.
+void ScaleLevel(int32_t* optionsValue, int32_t* inUse, uint8_t waveOut) {
+  *inUse = waveOut * static_cast<int32_t>(static_cast<float>(*optionsValue) * g_mixerVolumeScale);
+  *optionsValue = *inUse;
 }
 
 }  // namespace
@@ -52,8 +62,14 @@ void IncreaseOriginalSlotAudioLevel(int32_t step) {
     g_effectsVolumeLevel = g_effectsVolume;
 }
 
-int SuspendOriginalAudioPlayback(void* engine) { return engine != nullptr && g_audioEnabled != 0 ? 1 : 0; }
-int ResumeOriginalAudioPlayback(void* engine) { return engine != nullptr && g_audioEnabled != 0 ? 1 : 0; }
+void InitializeOriginalMixerLevels() {
+  uint8_t waveOut = ReadOriginalMixer1008Volume();
+  SetOriginalMixer1008And1004Mute(0);
+  ScaleLevel(&g_musicVolumeTarget, &g_musicVolumeCached, waveOut);
+  ScaleLevel(&g_effectsVolumeLevel, &g_effectsVolume, waveOut);
+  ScaleLevel(&g_ambientEffectsVolumeLevel, &g_musicVolumeLevel, waveOut);
+  ScaleLevel(&g_speechVolumeLevel, &g_speechVolume, waveOut);
+}
 
 void CaptureOriginalMixerSnapshotA() {
   Capture(&g_mixerSnapshotAVolume1005, &g_mixerSnapshotAVolume1008, &g_mixerSnapshotAMute1005,

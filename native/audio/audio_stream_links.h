@@ -4,13 +4,7 @@
 
 #include <cstdint>
 
-// Default parameters of a stream: frequency (0: the file's rate), pan and
-// volume in hundredths of a decibel.
-struct AudioBufferParameters {
-  int32_t frequency;
-  int32_t pan;
-  int32_t volume;
-};
+#include "audio/audio_handles.h"
 
 // Request flags: 1 frequency, 2 pan, 4 volume control, 8 3D, 16 loop.
 constexpr uint32_t kAudioStreamFrequencyAndVolume = 5;

@@ -1,7 +1,7 @@
 // The audio worker.
 #pragma once
 
-// The thread routine the sound engine starts through OriginalBeginThread
-// when the audio device is created; runs until a stop is requested.
+// The thread routine the engine starts through the game's thread start when
+// its device is made: every 92 ms, less the time its pass took, it services
+// the streams of g_audioWorkerOwner, until g_audioWorkerStopRequested.
 void OriginalAudioWorker(void* argument);
-void RequestOriginalAudioWorkerStop(int stop);

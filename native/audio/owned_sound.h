@@ -1,12 +1,13 @@
 // Looping sounds that keep their own voice (the sailing flags' sails sound):
-// started, updated from the record's position and volume, and released.
+// started at the record's screen point, updated from its position and
+// volume, and released.
 #pragma once
 
 #include "runtime/records.h"
 
 // Starts the record's entry of its table looping on a voice the record
-// keeps (none while audio is off).
-void RestartOriginalOwnedSound(OwnedSoundRecord* record);
+// keeps; 1 when a voice started.
+int RestartOriginalOwnedSound(OwnedSoundRecord* record);
 // Recomputes pan and volume from the record's position and volume.
 void UpdateOriginalOwnedSound(OwnedSoundRecord* record);
 // Releases the record's voice; the record keeps its table and entry.

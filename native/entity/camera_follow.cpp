@@ -34,7 +34,7 @@ void EdgeScrollBattleCamera() {
   int32_t halfHeight = g_uiRenderContext != nullptr ? static_cast<int32_t>(g_uiRenderContext->height / 2) : 300;
   if (EntityWorld().moveBattleCamera == nullptr) return;
   EntityWorld().moveBattleCamera(
-      CalculateOriginalScaledHeading(g_pointerPositionX, g_pointerPositionY, halfWidth, halfHeight, 256));
+      CalculateOriginalScaledHeading(halfWidth, halfHeight, g_pointerPositionX, g_pointerPositionY, 256));
 }
 
 }  // namespace

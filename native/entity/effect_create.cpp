@@ -1,5 +1,4 @@
 // The creators of the battle's effects.
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/building_marker_effect.h"
 #include "entity/callback_table.h"

@@ -1,5 +1,4 @@
 // The update callbacks of the moving, delayed, debris and smoke effects.
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/building_marker_effect.h"
 #include "entity/effects.h"

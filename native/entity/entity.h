@@ -161,3 +161,6 @@ void RunOriginalEntityClassCleanup(OriginalEntity* entity);
 // class's action tree starts with (the ship's: sail to the node's point).
 void SetOriginalEntityClassCleanup(uint32_t entityClass, void (*cleanup)(OriginalEntity* entity));
 void SetOriginalEntityClassAction(uint32_t entityClass, void* action);
+// Called on the release of every entity of a class with a clean-up, before
+// the clean-up: the land units forget their links to it.
+void SetOriginalEntityReleaseWatcher(void (*watcher)(OriginalEntity* entity));

@@ -9,6 +9,8 @@ namespace {
 // (1) and land units (4), registered by their owners at start-up.
 void (*g_entityClassCleanups[kEntityClassSlotCount])(OriginalEntity* entity);
 
+void (*g_entityReleaseWatcher)(OriginalEntity* entity);
+
 void ReleaseAttached(void* record) { ReleaseOriginalAttachedAnimation(static_cast<OriginalAttachedAnimation*>(record)); }
 
 void FreeAndClear(void*& block) {
@@ -37,7 +39,10 @@ void SetOriginalEntityClassCleanup(uint32_t entityClass, void (*cleanup)(Origina
   if (entityClass < kEntityClassSlotCount) g_entityClassCleanups[entityClass] = cleanup;
 }
 
+void SetOriginalEntityReleaseWatcher(void (*watcher)(OriginalEntity* entity)) { g_entityReleaseWatcher = watcher; }
+
 void RunOriginalEntityClassCleanup(OriginalEntity* entity) {
+  if (g_entityReleaseWatcher != nullptr) g_entityReleaseWatcher(entity);
   switch (entity->entityClass) {
     case 6: CleanUpBuilding(reinterpret_cast<OriginalBuilding*>(entity)); break;
     case kTownObjectClass: CleanUpTownObject(reinterpret_cast<OriginalClass7Entity*>(entity)); break;

@@ -11,6 +11,7 @@
 #include "entity/locked_draw.h"
 #include "entity/painter_order.h"
 #include "entity/point_geometry.h"
+#include "entity/unit_heading.h"
 #include "entity/world_geometry.h"
 #include "entity/world_grid.h"
 #include "gfx/animation_bundle.h"

@@ -59,14 +59,14 @@ FootprintKeel KeelOfShip(const OriginalEntity* ship) {
 bool IsExemptAgainstBuilding(const OriginalEntity* entity, const OriginalEntity* building) {
   if (entity->entityClass != kUnitClass) return false;
   uint32_t kind = Building(building)->kind;
-  return reinterpret_cast<const OriginalUnit*>(entity)->elevated != 0 && kind >= kWallKindFirst &&
+  return reinterpret_cast<const OriginalUnit*>(entity)->onRaisedGround != 0 && kind >= kWallKindFirst &&
          kind <= kWallKindLast;
 }
 
 int32_t BuildingLineYAt(const OriginalEntity* building, int32_t x) {
   const OriginalBuilding* b = Building(building);
-  return b->footprintY0 + OriginalMulDiv(b->footprintY1 - b->footprintY0, x - b->footprintX0,
-                                         b->footprintX1 - b->footprintX0);
+  return b->extentLeftY + OriginalMulDiv(b->extentRightY - b->extentLeftY, x - b->extentLeftX,
+                                         b->extentRightX - b->extentLeftX);
 }
 
 int SegmentsIntersect(OriginalPoint p1, OriginalPoint p2, OriginalPoint p3, OriginalPoint p4) {
@@ -114,10 +114,10 @@ int ComparePointAgainstFootprint(const OriginalEntity* unit, const OriginalEntit
 int CompareTypeAgainstBoundary(const OriginalEntity* entity, const OriginalEntity* building) {
   const OriginalBuilding* b = Building(building);
   if (IsExemptAgainstBuilding(entity, building)) return 2;
-  if (EntityY(entity) > b->sortBandHigh) return 2;
-  if (EntityY(entity) < b->sortBandLow) return 1;
-  if (EntityX(entity) < b->footprintX0) return EntityY(entity) > b->footprintY0 ? 2 : 1;
-  if (EntityX(entity) > b->footprintX1) return EntityY(entity) > b->footprintY1 ? 2 : 1;
+  if (EntityY(entity) > b->boxBottom) return 2;
+  if (EntityY(entity) < b->boxTop) return 1;
+  if (EntityX(entity) < b->extentLeftX) return EntityY(entity) > b->extentLeftY ? 2 : 1;
+  if (EntityX(entity) > b->extentRightX) return EntityY(entity) > b->extentRightY ? 2 : 1;
   return EntityY(entity) > BuildingLineYAt(building, EntityX(entity)) ? 2 : 1;
 }
 

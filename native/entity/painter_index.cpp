@@ -103,8 +103,8 @@ void FillSlot(PainterSlot* slot, OriginalEntity* entity) {
   } else if (slot->entityClass == kBuildingClass) {
     const auto* b = reinterpret_cast<const OriginalBuilding*>(entity);
     slot->kind = b->kind;
-    slot->extentLow = Clamp32(int64_t{std::min(b->footprintX0, b->footprintX1)} - kPainterBuildingZone);
-    slot->extentHigh = Clamp32(int64_t{std::max(b->footprintX0, b->footprintX1)} + kPainterBuildingZone);
+    slot->extentLow = Clamp32(int64_t{std::min(b->extentLeftX, b->extentRightX)} - kPainterBuildingZone);
+    slot->extentHigh = Clamp32(int64_t{std::max(b->extentLeftX, b->extentRightX)} + kPainterBuildingZone);
   }
   slot->mark = 0;
 }

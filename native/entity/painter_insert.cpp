@@ -30,7 +30,7 @@ Decision Default(const OriginalEntity* s, const OriginalEntity* e) { return Enti
 enum Zone { kLeftZone, kOverFootprint, kRightZone, kAway };
 
 Zone ZoneOf(const OriginalBuilding* b, int32_t x) {
-  int64_t c = x, x0 = b->footprintX0, x1 = b->footprintX1;
+  int64_t c = x, x0 = b->extentLeftX, x1 = b->extentRightX;
   if (c > x0 - kBuildingZone && c < x0) return kLeftZone;
   if (c >= x0 && c < x1) return kOverFootprint;
   if (c >= x1 && c < x1 + kBuildingZone) return kRightZone;
@@ -45,13 +45,13 @@ Decision MobileAgainstBuilding(const OriginalEntity* s, const OriginalEntity* e)
   bool exempt = IsExemptAgainstBuilding(e, s);
   switch (zone) {
     case kLeftZone:
-      return b->footprintY0 >= EntityY(e) && !exempt ? kStop : kAnchor;
+      return b->extentLeftY >= EntityY(e) && !exempt ? kStop : kAnchor;
     case kOverFootprint:
-      if (EntityY(e) < b->insertBandLow) return kStop;
-      if (EntityY(e) > b->insertBandHigh || exempt) return kAnchor;
+      if (EntityY(e) < b->extentMinY) return kStop;
+      if (EntityY(e) > b->extentMaxY || exempt) return kAnchor;
       return BuildingLineYAt(s, EntityX(e)) < EntityY(e) ? kAnchor : kStop;
     case kRightZone:
-      return b->footprintY1 < EntityY(e) || exempt ? kAnchor : kStop;
+      return b->extentRightY < EntityY(e) || exempt ? kAnchor : kStop;
     default:
       return Default(s, e);
   }
@@ -65,14 +65,14 @@ Decision BuildingAgainstMobile(const OriginalEntity* s, const OriginalEntity* e)
   bool exempt = IsExemptAgainstBuilding(s, e);
   switch (zone) {
     case kLeftZone:
-      return exempt || EntityY(s) >= b->footprintY0 ? kStop : kAnchor;
+      return exempt || EntityY(s) >= b->extentLeftY ? kStop : kAnchor;
     case kOverFootprint:
       if (exempt) return kStop;
-      if (EntityY(s) < b->insertBandLow) return kAnchor;
-      if (EntityY(s) > b->insertBandHigh) return kStop;
+      if (EntityY(s) < b->extentMinY) return kAnchor;
+      if (EntityY(s) > b->extentMaxY) return kStop;
       return EntityY(s) < BuildingLineYAt(e, EntityX(s)) ? kAnchor : kStop;
     case kRightZone:
-      return exempt || EntityY(s) >= b->footprintY1 ? kStop : kAnchor;
+      return exempt || EntityY(s) >= b->extentRightY ? kStop : kAnchor;
     default:
       return Default(s, e);
   }
@@ -151,8 +151,8 @@ void DecideShapes(LookUp* l) {
     DecideRange(l, PainterZonesReaching(l->index, EntityX(e)), ZoneHolds);
   } else if (c == kBuildingClass) {
     const OriginalBuilding* b = Building(e);
-    int64_t low = int64_t{std::min(b->footprintX0, b->footprintX1)} - kBuildingZone;
-    int64_t high = int64_t{std::max(b->footprintX0, b->footprintX1)} + kBuildingZone;
+    int64_t low = int64_t{std::min(b->extentLeftX, b->extentRightX)} - kBuildingZone;
+    int64_t high = int64_t{std::max(b->extentLeftX, b->extentRightX)} + kBuildingZone;
     DecideRange(l, PainterMobilesWithin(l->index, low, high), nullptr);
     const uint16_t* paired = nullptr;
     uint32_t count = PainterPairedBuildings(l->index, &paired);

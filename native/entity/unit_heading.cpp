@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-uint32_t CalculateOriginalScaledHeading(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t n) {
-  double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
-  if (n == 0 || (dx == 0 && dy == 0)) return 0;
-  double turns = std::atan2(dx, -dy) / (2 * M_PI);
-  if (turns < 0) turns += 1;
-  auto step = static_cast<uint32_t>(std::lround(turns * n));
-  return step % n;
+#include "entity/image_vars.h"
+
+uint32_t CalculateOriginalScaledHeading(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t steps) {
+  int64_t dx = static_cast<int64_t>(x2) - x1;
+  int64_t dy = static_cast<int64_t>(y1) - y2;
+  if (dx == 0) return dy > 0 ? steps / 2 : 0;
+  if (dy == 0) return dx < 0 ? steps / 4 : steps / 2 + steps / 4;
+  double angle = std::atan2(static_cast<double>(dx), static_cast<double>(dy));
+  return steps / 2 - static_cast<uint32_t>(TruncateOriginalHeadingValue(g_headingRadiansScale * (steps * angle)));
 }

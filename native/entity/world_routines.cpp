@@ -24,8 +24,8 @@ void ResetOriginalEntityViewAnimations(OriginalEntity* entity) {
     std::memset(ship->overlayRecords, 0, sizeof ship->overlayRecords);
   } else if (entity->entityClass == 6) {
     auto* building = reinterpret_cast<OriginalBuilding*>(entity);
-    std::memset(&building->secondAnimation, 0, sizeof building->secondAnimation);
-    std::memset(&building->thirdAnimation, 0, sizeof building->thirdAnimation);
+    std::memset(&building->iconAnimation, 0, sizeof building->iconAnimation);
+    std::memset(&building->destructionAnimation, 0, sizeof building->destructionAnimation);
   }
 }
 

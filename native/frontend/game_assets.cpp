@@ -1,6 +1,5 @@
 #include "frontend/game_assets.h"
 
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/world_grid.h"
@@ -231,9 +230,12 @@ constexpr AssetStep kLoadSteps[] = {
 
 void JoinWorkers() { JoinGameWorkers(); }
 
-// The click sounds hold nothing while audio is off; the wind banks are freed
-// by the wind's own code once it loads them.
-void StopAudio() { TeardownOriginalAudioOwner(); }
+// The click sounds' handles go before the engine that holds them; the wind
+// banks are freed by the wind's own code once it loads them.
+void StopAudio() {
+  ReleaseOriginalSoundTable(g_uiClickSounds);
+  TeardownOriginalAudioOwner();
+}
 
 void ShowBusyCursor() {
   SelectOriginalCursor(kCursorBusy);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "audio/audio_services.h"
+#include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "frontend/loading_screen.h"
 #include "frontend/starting_ship.h"
@@ -123,7 +123,8 @@ void StartWorld(const OriginalShip* flagship) {
 // called here, as the map's would be.
 void RefuseNewGame() {
   ReferenceLog("new game: the flagship could not be created; back to the start-up menu");
-  RequestOriginalSound(nullptr, kRefusedClick, g_pointerPositionX, g_pointerPositionY, 1, 0, 255, 0);
+  // Mended: the refusal's click names the click table (it named none).
+  RequestOriginalSound(g_uiClickSounds, kRefusedClick, g_pointerPositionX, g_pointerPositionY, 1, 0, 255, 0);
   UpdateEndGameTransition(nullptr);
 }
 

@@ -2,7 +2,6 @@
 // the panel switch and click sounds every start-up panel uses.
 #include <cstring>
 
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "frontend/new_game_panel.h"
 #include "frontend/startup_menu.h"

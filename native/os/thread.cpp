@@ -253,7 +253,14 @@ DWORD GetThreadId(HANDLE handle) {
   return thread != nullptr ? Load(&thread->threadId) : 0;
 }
 
+namespace {
+int s_lastPriorityAsked = THREAD_PRIORITY_NORMAL;
+}  // namespace
+
+int OsLastThreadPriorityAsked() { return __atomic_load_n(&s_lastPriorityAsked, __ATOMIC_ACQUIRE); }
+
 BOOL SetThreadPriority(HANDLE handle, int priority) {
+  __atomic_store_n(&s_lastPriorityAsked, priority, __ATOMIC_RELEASE);
   OsThread* thread = ThreadOf(handle);
   if (thread == nullptr) return kFalse;
   __atomic_store_n(&thread->priority, priority, __ATOMIC_RELEASE);

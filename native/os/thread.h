@@ -44,12 +44,16 @@ DWORD GetThreadId(HANDLE thread);
 
 constexpr int THREAD_PRIORITY_BELOW_NORMAL = -1;
 constexpr int THREAD_PRIORITY_NORMAL = 0;
+constexpr int THREAD_PRIORITY_TIME_CRITICAL = 15;
 constexpr int THREAD_PRIORITY_ERROR_RETURN = 0x7fffffff;
 // Records the priority on the thread object; the scheduler is not asked,
 // since an unprivileged thread may lower its level but never raise it back.
 BOOL SetThreadPriority(HANDLE thread, int priority);
 // The recorded priority, or THREAD_PRIORITY_ERROR_RETURN for a bad handle.
 int GetThreadPriority(HANDLE thread);
+// The level of the latest SetThreadPriority call, whatever its handle (a
+// thread the runtime's start no longer holds a handle to is still asked).
+int OsLastThreadPriorityAsked();
 
 // 0 gives up the time slice; INFINITE never returns.
 void OsSleep(DWORD milliseconds);

@@ -167,4 +167,15 @@ HRESULT Buffer_SetFrequency(ShimSoundBuffer* buffer, DWORD frequency) {
   return 0;
 }
 
-HRESULT Buffer_Restore(ShimSoundBuffer*) { return 0; }
+HRESULT Buffer_Restore(ShimSoundBuffer* buffer) {
+  SoundLockGuard lock;
+  buffer->lost = 0;
+  return 0;
+}
+
+void MarkSoundBufferLost(ShimSoundBuffer* buffer) {
+  SoundLockGuard lock;
+  buffer->playing = 0;
+  buffer->lost = 1;
+  if (buffer->data != nullptr) memset(buffer->data->bytes, 0, buffer->data->size);
+}

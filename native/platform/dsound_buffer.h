@@ -50,3 +50,7 @@ HRESULT Buffer_SetVolume(ShimSoundBuffer* buffer, LONG volume);
 HRESULT Buffer_SetPan(ShimSoundBuffer* buffer, LONG pan);
 HRESULT Buffer_SetFrequency(ShimSoundBuffer* buffer, DWORD frequency);
 HRESULT Buffer_Restore(ShimSoundBuffer* buffer);
+// A device that takes its memory away: the buffer stops, its samples are
+// zero and GetStatus reports it lost until Restore. The SDL device never
+// loses a buffer; tests use this to see the game's recovery.
+void MarkSoundBufferLost(ShimSoundBuffer* buffer);

@@ -83,6 +83,7 @@ HRESULT Buffer_GetStatus(ShimSoundBuffer* buffer, DWORD* status) {
   {
     SoundLockGuard lock;
     if (buffer->playing) value = DSBSTATUS_PLAYING | (buffer->looping ? DSBSTATUS_LOOPING : 0);
+    if (buffer->lost) value |= DSBSTATUS_BUFFERLOST;
   }
   *status = ClockValue("dsb.status", value, caller);
   return 0;

@@ -52,6 +52,7 @@ struct ShimSoundBuffer {
   uint32_t mirrorRate;
   int32_t mirrorComplete;
   uint32_t mirrorFilled;
+  int32_t lost;  // reported by GetStatus until Restore
   ShimSoundBuffer* next;
 };
 

@@ -1,6 +1,5 @@
 #include "ships/battle_update.h"
 
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/action_tree.h"
 #include "entity/entity.h"

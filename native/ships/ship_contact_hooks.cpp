@@ -1,6 +1,6 @@
 #include "ships/ship_contact_hooks.h"
 
-#include "audio/audio_services.h"
+#include "audio/image_vars.h"
 #include "ships/impact_carriers.h"
 #include "ships/ship_boats.h"
 

@@ -11,8 +11,9 @@
 struct OriginalShipLinkedRecord;
 
 struct ShipContactHooks {
-  void* (*requestEntitySound)(void* table, int32_t entry, OriginalEntity* entity, int32_t a, int32_t volume, int32_t b);
-  void* (*findPlayingSoundSlot)(void* table, int32_t entry);
+  SoundVoiceSlot* (*requestEntitySound)(SoundTableEntry* table, int32_t entry, OriginalEntity* entity, int32_t loop,
+                                        int32_t volume, int32_t fadeIn);
+  SoundVoiceSlot* (*findPlayingSoundSlot)(SoundTableEntry* table, int32_t entry);
   void (*applySideImpact)(OriginalShip* ship, uint32_t sideGroup, uint32_t crewDamage, uint32_t conditionLoss,
                           bool markHit);
   OriginalShipLinkedRecord* (*transferStateAndRelease)(OriginalShip* ship, OriginalShip* boat);

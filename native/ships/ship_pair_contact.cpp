@@ -1,5 +1,4 @@
 // What a touch between two ships starts, and the rubbing of their sides.
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/point_geometry.h"

@@ -16,13 +16,14 @@
 // In memory one point block holds every polygon's drawn points (first half)
 // and source points (second half) in file order; the first polygon's
 // drawPoints is the block's start, through which it is freed.
+#include "terrain/map_bits.h"
+
 #include <cstring>
 
 #include "gfx/whole_file.h"
 #include "runtime/arena.h"
 #include "runtime/byte_reader.h"
 #include "runtime/log.h"
-#include "terrain/map_bits.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ void ReadPolygons(ByteReader reader, MapBitsChunk* chunk, MapBitsPoint* block, i
   }
 }
 
-// Fills the empty chunk from the file's bytes; 0 with the chunk left empty.
+// Fills the chunk from the file's bytes; 1 when the file was read, 0 with
+// the chunk untouched when it has another magic or is refused.
 int ReadChunk(const char* path, const uint8_t* bytes, uint32_t size, MapBitsChunk* chunk, int snap) {
   ByteReader reader = ByteReaderOver(bytes, size);
   if (ByteReaderU32(&reader) != kMapBitsMagic) return 0;
@@ -96,30 +98,34 @@ int ReadChunk(const char* path, const uint8_t* bytes, uint32_t size, MapBitsChun
     Refuse(path, "the chunk record runs past the end");
     return 0;
   }
-  Unpack_MapBitsChunk(chunk, record);
-  chunk->polygons = nullptr;
-  int32_t count = chunk->polygonCount;
-  if (count == 0) return 0;
+  MapBitsChunk read{};
+  Unpack_MapBitsChunk(&read, record);
+  read.polygons = nullptr;
+  int32_t count = read.polygonCount;
+  if (count == 0) {
+    *chunk = read;
+    return 1;
+  }
   int64_t totalPoints = 0;
   const char* fault = count < 0 ? "a negative polygon count" : CheckPolygons(reader, count, &totalPoints);
   if (fault != nullptr) {
-    chunk->polygonCount = 0;
     Refuse(path, fault);
     return 0;
   }
   auto* polygons = ZeroedBlock<MapBitsPolygon>(sizeof(MapBitsPolygon) * static_cast<uint64_t>(count));
   // Even a chunk of empty polygons has a block, so that it can be freed
   // through the first polygon.
-  auto* block = ZeroedBlock<MapBitsPoint>(2 * sizeof(MapBitsPoint) * static_cast<uint64_t>(totalPoints > 0 ? totalPoints : 1));
+  auto* block =
+      ZeroedBlock<MapBitsPoint>(2 * sizeof(MapBitsPoint) * static_cast<uint64_t>(totalPoints > 0 ? totalPoints : 1));
   if (polygons == nullptr || block == nullptr) {
     OriginalFree(polygons);
     OriginalFree(block);
-    chunk->polygonCount = 0;
     Refuse(path, "out of memory");
     return 0;
   }
-  chunk->polygons = polygons;
-  ReadPolygons(reader, chunk, block, totalPoints, snap);
+  read.polygons = polygons;
+  ReadPolygons(reader, &read, block, totalPoints, snap);
+  *chunk = read;
   return 1;
 }
 
@@ -130,13 +136,14 @@ int32_t SnapMapBitsCoordinate(int32_t value) {
   return static_cast<int32_t>(cleared - (cleared + 20480) % 40960);
 }
 
-void LoadMapBitsVectorFile(const char* path, MapBitsChunk* chunk, int snap) {
-  if (chunk == nullptr) return;
+int LoadMapBitsVectorFile(const char* path, MapBitsChunk* chunk, int snap) {
+  if (chunk == nullptr) return 0;
   uint32_t size = 0;
   uint8_t* bytes = LoadWholeFile(path, &size);
-  if (bytes == nullptr) return;
-  ReadChunk(path, bytes, size, chunk, snap);
+  if (bytes == nullptr) return 0;
+  int read = ReadChunk(path, bytes, size, chunk, snap);
   ReleaseOriginalAllocation(bytes);
+  return read;
 }
 
 void ReleaseMapBitsChunk(MapBitsChunk* chunk) {

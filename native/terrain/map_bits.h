@@ -30,9 +30,9 @@ struct MapBitsPoint {
 
 // Loads a ".VF" file into an empty chunk; with snap set, moves the source
 // points of every polygon that is not battle-only onto the centre lines of
-// the sailing cells. A file that is missing or refused leaves the chunk
-// empty (refusals are logged).
-void LoadMapBitsVectorFile(const char* path, MapBitsChunk* chunk, int snap);
+// the sailing cells. 1 when the file was read; a file that is missing, of
+// another magic or refused leaves the chunk as it was (refusals are logged).
+int LoadMapBitsVectorFile(const char* path, MapBitsChunk* chunk, int snap);
 // Frees the chunk's point block and polygons: count 0, no polygons.
 void ReleaseMapBitsChunk(MapBitsChunk* chunk);
 // The source point snapped onto a sailing cell's centre line.

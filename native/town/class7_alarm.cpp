@@ -1,5 +1,4 @@
 // The alarm bell and the short-lived target.
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/point_distance.h"
@@ -12,8 +11,8 @@ constexpr uint32_t kAlarmBellSound = 41;
 constexpr uint16_t kAlarmBellCooldown = 50;
 
 bool Watched(const OriginalUnit* u, const OriginalClass7Entity* bell) {
-  if ((u->header.flags & kEntityInactive) != 0 || u->inScene != 1 || u->f711[0] != 0) return false;
-  if (u->unitType < bell->primaryTypeLow || u->unitType > bell->primaryTypeHigh || u->f680 == 0) return false;
+  if ((u->header.flags & kEntityInactive) != 0 || u->inScene != 1 || u->dying != 0) return false;
+  if (u->unitType < bell->primaryTypeLow || u->unitType > bell->primaryTypeHigh || u->slowCountdown == 0) return false;
   uint32_t distance = ApproximatePointDistance(EntityX(&u->header), EntityY(&u->header), EntityX(&bell->header),
                                                EntityY(&bell->header));
   return static_cast<int64_t>(distance) < int64_t{bell->range} * 16;

@@ -22,7 +22,7 @@ uint32_t DistanceTo(const OriginalEntity* e, const OriginalClass7Entity* chest) 
 }
 
 bool Ashore(const OriginalUnit* u) {
-  return (u->header.flags & kEntityInactive) == 0 && u->inScene == 1 && u->f711[0] == 0;
+  return (u->header.flags & kEntityInactive) == 0 && u->inScene == 1 && u->dying == 0;
 }
 
 void AddTownLoss(uint32_t pesos) {
@@ -37,17 +37,17 @@ void AddTownLoss(uint32_t pesos) {
 // Building loot and pesos of a landing-party unit into the ship.
 void HandOverLoot(OriginalUnit* u, OriginalShip* ship) {
   bool handed = false;
-  if (auto loot = static_cast<int32_t>(u->f808[1]); loot > 0) {
+  if (auto loot = static_cast<int32_t>(u->lootValue); loot > 0) {
     g_pendingBuildingLoot += loot;
     ship->shipGold += static_cast<uint32_t>(loot);
-    u->f808[1] = 0;
+    u->lootValue = 0;
     handed = true;
   }
-  if (auto pesos = static_cast<int32_t>(u->f808[0]); pesos > 0) {
+  if (auto pesos = static_cast<int32_t>(u->lootCarried); pesos > 0) {
     AddTownLoss(static_cast<uint32_t>(pesos));
     g_townBattleLootPesos += pesos;
     ship->shipGold += static_cast<uint32_t>(pesos);
-    u->f808[0] = 0;
+    u->lootCarried = 0;
     handed = true;
   }
   if (handed) g_presentationFlags |= kPresentationBattleRosterChanged;
@@ -74,20 +74,20 @@ void TakeTownUnit(OriginalUnit* u) {
     AssignOriginalSelectedUnitToShipRoster(&mission, u);
   else if (u->unitType < kSmallUnitKindCount)
     ++og_alias_g_smallUnitKindCounts[u->unitType];
-  u->f356 = nullptr;
-  u->f711[0] = 1;
-  u->f711[1] = 0;
+  u->targetEntity = nullptr;
+  u->dying = 1;
+  u->lastHitVariant = 0;
 }
 
 void Embark(OriginalUnit* u, OriginalShip* ship) {
   uint8_t t = u->unitType;
   if (t <= 17) HandOverLoot(u, ship);
-  u->f356 = nullptr;
+  u->targetEntity = nullptr;
   if (t == 16 || t == 17)
     u->inScene = 0;
   else
-    u->f711[0] = 1;
-  u->f711[1] = 0;
+    u->dying = 1;
+  u->lastHitVariant = 0;
   if (t == 16) {
     if (g_landPartyUnitCount != 0) --g_landPartyUnitCount;
     AttachOriginalUnitToShipRoster(ship, u);
@@ -99,11 +99,11 @@ void Embark(OriginalUnit* u, OriginalShip* ship) {
 }
 
 void TakePartyUnit(OriginalUnit* u, OriginalShip* ship) {
-  u->f845[2] = 0;
+  u->routeMarkB = 0;
   u->leadsPrisoner = 0;
   if (g_landPartyDeployed == 0 && u->mayWander == 0) {
     if (u->unitType > 17) return;
-    u->f356 = nullptr;
+    u->targetEntity = nullptr;
     HandOverLoot(u, ship);
     return;
   }
@@ -115,7 +115,7 @@ void VisitUnit(OriginalUnit* u, const OriginalClass7Entity* chest, OriginalShip*
   uint8_t t = u->unitType;
   uint32_t distance = DistanceTo(&u->header, chest);
   if (t < 13) {
-    if (u->f845[4] == 1 && u->following == 1 && distance <= kUnitReach) TakeTownUnit(u);
+    if (u->surrendering == 1 && u->following == 1 && distance <= kUnitReach) TakeTownUnit(u);
   } else if (t <= 18 && distance <= (t == 18 ? kUnitReach : kPartyReach)) {
     TakePartyUnit(u, ship);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gfx/animation_bundle.h"
+#include "runtime/image_vars.h"
 #include "runtime/records.h"
 #include "town/class7.h"
 #include "town/land_party_links.h"
@@ -13,6 +14,7 @@
 #include "town/town_preload.h"
 #include "town/town_scene_links.h"
 #include "town/unit.h"
+#include "town/unit_update.h"
 
 #include "runtime/image_declare.h"
 #include "town/image.def"

@@ -8,6 +8,7 @@
 #include "entity/world_geometry.h"
 #include "runtime/random.h"
 #include "terrain/terrain_contact.h"
+#include "town/town_buildings.h"
 #include "town/unit_scene.h"
 
 namespace {
@@ -37,14 +38,14 @@ int32_t Scatter() { return static_cast<int32_t>(static_cast<uint32_t>(OriginalRa
 
 void SetFlightState(OriginalUnit* ball, OriginalEntity* source, double distance) {
   ball->walkSpeed = kFlightSpeed;
-  ball->f176[0] = ball->f176[1] = 0;
-  ball->f364 = 0;
-  ball->f711[0] = 0;
-  ball->f356 = nullptr;
+  ball->turnDelay = ball->turnCountdown = 0;
+  ball->direction = 0;
+  ball->dying = 0;
+  ball->targetEntity = nullptr;
   double flight = distance * kEffectDistanceScale;
-  std::memcpy(&ball->f400, &flight, sizeof flight);
-  ball->f720 = FindOriginalBuildingContainingEntity(&ball->header);
-  ball->f320[0] = 255;
+  std::memcpy(&ball->flightValue, &flight, sizeof flight);
+  ball->targetBuilding = FindOriginalBuildingContainingEntity(&ball->header);
+  ball->waypointCount = 255;
   ball->inScene = 0;
   ball->projectile = EntityLink(source);
 }
@@ -71,8 +72,8 @@ OriginalUnit* ProduceOriginalVariant13Type21Effect(OriginalEntity* source, int32
     OffsetOriginalPositionByHeading(x, y, heading, kLongestShot, &targetX, &targetY);
   targetX += Scatter();
   targetY += Scatter();
-  ball->f180[1] = static_cast<uint32_t>(targetX);
-  ball->f180[2] = static_cast<uint32_t>(targetY);
+  ball->destX = targetX;
+  ball->destY = targetY;
   SetFlightState(ball, source, CalculateOriginalPointDistance(x, y, targetX, targetY));
   ball->header.flags = kEntityFullRate;
   ball->header.speed = kFlightSpeed;
@@ -88,7 +89,7 @@ OriginalUnit* ProduceOriginalVariant13Type21Effect(OriginalEntity* source, int32
     *OriginalActionParameter(flight, 0) = static_cast<uint32_t>(targetX);
     *OriginalActionParameter(flight, 1) = static_cast<uint32_t>(targetY);
   }
-  ball->f360 = 192;
+  ball->arriveRadius = 192;
   RefreshOriginalEntityTerrainContact(&ball->header);
   ball->inScene = 1;
   return ball;

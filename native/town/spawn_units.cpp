@@ -30,7 +30,6 @@
 namespace {
 
 constexpr uint32_t kOfficerType = 16, kCaptainType = 17;
-constexpr uint8_t kVariantCutlass = 25, kVariantCannon = 24;
 constexpr uint32_t kLandCannonType = 19;
 constexpr uint32_t kPersonX = 36, kPersonY = 40, kPersonSide = 35, kPersonClass = 56;
 // Unit type by the mission person's class 0-23.
@@ -137,6 +136,6 @@ void ResolveOriginalBattleCrewEntityAttachment(OriginalMissionRecord* mission) {
 OriginalUnit* SpawnOriginalTownObjectUnit(uint32_t, int32_t x, int32_t y, uint32_t direction) {
   OriginalUnit* unit = CreateOriginalUnit(kLandCannonType, x, y, kVariantCannon, 1, 0, nullptr);
   // The facing byte: eight directions, wrapping in a byte.
-  if (unit != nullptr) unit->f344[0] = static_cast<uint8_t>(direction * 32);
+  if (unit != nullptr) unit->motionMode = static_cast<uint8_t>(direction * 32);
   return unit;
 }

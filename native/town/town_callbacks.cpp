@@ -7,18 +7,21 @@
 #include "entity/entity.h"
 #include "town/town_objects.h"
 #include "town/unit_release.h"
+#include "town/unit_behaviour_links.h"
 #include "town/unit_scene.h"
+#include "town/unit_update.h"
 
 void RegisterOriginalTownCallbacks() {
   SetOriginalEntityClassCleanup(4, CleanUpOriginalUnit);
+  SetOriginalEntityReleaseWatcher(ClearOriginalUnitLinksTo);
   RegisterOriginalEntityCallback(kSlotUpdateOriginalClass7Entity, UpdateOriginalClass7Entity);
   RegisterOriginalEntityCallback(kSlotUpdateOriginalType21Effect, UpdateOriginalType21Effect);
   RegisterOriginalEntityCallback(kSlotDrawOriginalClass7Kind20, DrawOriginalClass7Kind20);
   RegisterOriginalEntityCallback(kSlotDrawOriginalUnit, DrawOriginalUnit);
   RegisterOriginalEntityCallback(kSlotCompleteOriginalUnitEffect, CompleteOriginalUnitEffect);
   RegisterOriginalEntityCallback(kSlotRunOriginalUnitMotionAction, RunOriginalUnitMotionAction);
-  ReserveOriginalEntityCallback(kSlotUpdateOriginalType19Unit);
-  ReserveOriginalEntityCallback(kSlotUpdateOriginalUnitDispatch);
+  RegisterOriginalEntityCallback(kSlotUpdateOriginalType19Unit, UpdateOriginalType19Unit);
+  RegisterOriginalEntityCallback(kSlotUpdateOriginalUnitDispatch, UpdateOriginalUnitDispatch);
   ReserveOriginalEntityCallback(kSlotUpdateOriginalType24Effect);
   ReserveOriginalEntityCallback(kSlotUpdateOriginalShipSourceType24Effect);
   ReserveOriginalEntityCallback(kSlotUpdateOriginalType20Effect);

@@ -1,5 +1,9 @@
 #include "town/town_detail_vectors.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "terrain/map_bits.h"
 #include "town/image_vars.h"
 
 // clang-format off
@@ -59,4 +63,72 @@ MapBitsChunk* OriginalTownDetailVector(uint32_t kind, uint32_t variant) {
   return &g_townDetailVectors[kind * kTownDetailVariantCount + variant];
 }
 
-int LoadOriginalTownDetailVectorFile(const char*, MapBitsChunk*) { return 0; }
+namespace {
+
+// The polygon kind of a building's wall outline; its boxes make the chunk's bounds.
+constexpr uint16_t kTownWallPolygon = 87;
+constexpr int32_t kUnsetMinX = 134217727;
+constexpr int32_t kUnsetMin = 2147483647;
+
+MapBitsPoint* SourcePoints(MapBitsPolygon* polygon) { return static_cast<MapBitsPoint*>(polygon->sourcePoints); }
+
+// Min x, min y, max x, max y of the points as read; an empty polygon keeps
+// the starting values.
+void ComputeBounds(MapBitsPolygon* polygon) {
+  int32_t* b = polygon->bounds;
+  b[0] = kUnsetMinX, b[1] = kUnsetMin, b[2] = 0, b[3] = 0;
+  const MapBitsPoint* points = SourcePoints(polygon);
+  for (int32_t p = 0; p < polygon->pointCount; ++p) {
+    b[0] = std::min(b[0], points[p].x), b[1] = std::min(b[1], points[p].y);
+    b[2] = std::max(b[2], points[p].x), b[3] = std::max(b[3], points[p].y);
+  }
+}
+
+// The kept points start as a copy of the points as read.
+void CopyIntoWorkingPoints(MapBitsPolygon* polygon) {
+  if (polygon->pointCount > 0)
+    memcpy(polygon->drawPoints, polygon->sourcePoints, sizeof(MapBitsPoint) * static_cast<size_t>(polygon->pointCount));
+}
+
+// Coordinates wrap as the game's 32-bit sums do rather than overflow.
+int32_t Shifted(int32_t value, int32_t by) { return static_cast<int32_t>(int64_t{value} - by); }
+
+void ShiftSourcePoints(MapBitsPolygon* polygon, int32_t dx, int32_t dy) {
+  MapBitsPoint* points = SourcePoints(polygon);
+  for (int32_t p = 0; p < polygon->pointCount; ++p)
+    points[p].x = Shifted(points[p].x, dx), points[p].y = Shifted(points[p].y, dy);
+}
+
+void WidenByWallPolygon(MapBitsChunk* chunk, const MapBitsPolygon* polygon) {
+  int32_t* c = chunk->bounds;
+  const int32_t* b = polygon->bounds;
+  c[0] = std::min(c[0], b[0]), c[1] = std::min(c[1], b[1]), c[2] = std::max(c[2], b[2]), c[3] = std::max(c[3], b[3]);
+}
+
+}  // namespace
+
+int LoadOriginalTownDetailVectorFile(const char* path, MapBitsChunk* chunk) {
+  if (chunk == nullptr || !LoadMapBitsVectorFile(path, chunk, 0)) return 0;
+  chunk->bounds[0] = chunk->bounds[1] = kUnsetMin;
+  chunk->bounds[2] = chunk->bounds[3] = 0;
+  auto* polygons = static_cast<MapBitsPolygon*>(chunk->polygons);
+  int32_t count = polygons != nullptr ? chunk->polygonCount : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    CopyIntoWorkingPoints(&polygons[i]);
+    ComputeBounds(&polygons[i]);
+  }
+  // Mended: a first polygon without points has no box to move to (0, 0);
+  // its starting values would throw every point out of range.
+  if (count > 0 && polygons[0].pointCount > 0) {
+    int32_t dx = polygons[0].bounds[0], dy = polygons[0].bounds[1];
+    for (int32_t i = 0; i < count; ++i) ShiftSourcePoints(&polygons[i], dx, dy);
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    ComputeBounds(&polygons[i]);
+    // Mended: an empty wall polygon has no box; its starting values would
+    // pull the chunk's bounds.
+    if (polygons[i].colourIndex == kTownWallPolygon && polygons[i].pointCount > 0)
+      WidenByWallPolygon(chunk, &polygons[i]);
+  }
+  return 1;
+}

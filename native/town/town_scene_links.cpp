@@ -5,3 +5,4 @@ void ReleaseOriginalTownSceneResources() {}
 void ResetOriginalTownSceneBuildingState() {}
 void UpdateOriginalTownResourceLevels() {}
 void DispatchOriginalTownExitSteps(int32_t) {}
+void CacheOriginalTownSurfacePixels(void*) {}

@@ -18,3 +18,6 @@ void UpdateOriginalTownResourceLevels();
 // The town battle's exit steps (every caller passes 0); no pools, party or
 // terms exist yet.
 void DispatchOriginalTownExitSteps(int32_t flag);
+// Caches the town building surface's pixels for the units' probes; there is
+// no surface yet, so nothing is cached and every probe sees open ground.
+void CacheOriginalTownSurfacePixels(void* surface);

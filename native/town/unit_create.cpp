@@ -1,21 +1,25 @@
 #include <cstring>
 
-#include "entity/entity.h"
+#include "entity/heading.h"
+#include "entity/point_geometry.h"
+#include "gfx/animation_player.h"
+#include "gfx/presentation_flags.h"
 #include "runtime/random.h"
+#include "terrain/terrain_contact.h"
 #include "town/image_vars.h"
+#include "town/unit_behaviour_links.h"
+#include "town/unit_scene.h"
+#include "town/unit_update.h"
 
 namespace {
 
-constexpr uint32_t kViewBattle = 4;
 constexpr uint8_t kUnitCadenceMask = 15;
-constexpr uint8_t kVariantGrenade = 21;
-constexpr uint8_t kVariantCutlass = 25;
-constexpr uint8_t kVariantPistol = 26;
-constexpr uint8_t kVariantSpear = 29;
 constexpr uint8_t kNoGroup = 255;
-constexpr uint32_t kNameBytes = 64;
+constexpr uint8_t kNoWaypoint = 255;
 constexpr uint32_t kProfileSightRange = 4480;
 constexpr uint32_t kRangeStep = 160;
+// The slot of the fort gun's picture among the effect animations.
+constexpr uint32_t kFortGunEffectAnimation = 7;
 
 // variant 21-29: range, ammunition
 constexpr uint32_t kVariantWeapons[][2] = {
@@ -24,9 +28,9 @@ constexpr uint32_t kVariantWeapons[][2] = {
 
 void SetWeapon(OriginalUnit* unit, uint8_t variant) {
   const uint32_t* weapon = kVariantWeapons[variant - kVariantGrenade];
-  unit->ranges[0] = weapon[0];
-  unit->ranges[1] = kRangeStep;
-  unit->ranges[2] = weapon[0];
+  unit->range = weapon[0];
+  unit->rangeStep = kRangeStep;
+  unit->rangeCurrent = weapon[0];
   unit->ammunition = static_cast<uint8_t>(weapon[1]);
 }
 
@@ -50,35 +54,123 @@ int ValidPair(uint32_t type, uint8_t variant) {
          g_validUnitVariants[type * 10 + variant] == 1;
 }
 
-// What both creators set alike; the caller has checked the pair.
+// Mended: a name without a terminator in its first 64 bytes is cut at 63
+// characters and terminated.
+void CopyName(OriginalUnit* unit, const char* name) {
+  std::memset(unit->unitName, 0, sizeof unit->unitName);
+  if (name != nullptr) std::memcpy(unit->unitName, name, strnlen(name, kUnitNameBytes - 1));
+}
+
+// The walk picture a unit made from a type and variant starts with.
+AnimationBundle* FirstBundle(uint32_t type, uint8_t variant) {
+  auto pick = [variant](AnimationBundle* grenade, AnimationBundle* cutlass, AnimationBundle* pistol,
+                        AnimationBundle* musket) -> AnimationBundle* {
+    switch (variant) {
+      case kVariantGrenade: return grenade;
+      case kVariantCutlass: return cutlass;
+      case kVariantPistol: return pistol;
+      case kVariantMusket: return musket;
+      default: return nullptr;
+    }
+  };
+  static AnimationBundle** const kCivilians[] = {&g_type4WalkBundle, &g_type5WalkBundle, &g_type6WalkBundle,
+                                                 &g_type7WalkBundle, &g_type8WalkBundle, &g_type9WalkBundle};
+  switch (type) {
+    case 1:
+      return pick(g_type1Variant15WalkBundle, g_type1Variant19WalkBundle, g_type1Variant1aWalkBundle,
+                  g_type1Variant1bWalkBundle);
+    case 2: return pick(g_soldierWalkGrenadeBundle, g_soldierWalkBundle, g_soldierWalkPistolBundle, g_soldierWalkMusketBundle);
+    case 3: return g_governorWalkBundle;
+    case 4: case 5: case 6: case 7: case 8: case 9:
+      return variant == kVariantCutlass ? *kCivilians[type - 4] : nullptr;
+    case 10:
+      if (variant == kVariantBow) return g_type10Variant16WalkBundle;
+      return variant == kVariantSpear ? g_type10Variant1dWalkBundle : nullptr;
+    case kUnitTypePirate:
+      if (variant == kVariantBarrel) return g_type13Variant1cWalkBundle;
+      return pick(g_type13Variant15WalkBundle, g_type13Variant19WalkBundle, g_type13Variant1aWalkBundle,
+                  g_type13Variant1bWalkBundle);
+    case 16: case 17: return g_officerWalkBundle;
+    case kUnitTypeLandCannon: return variant == kVariantCannon ? g_type18AimBundle : nullptr;
+    default: return nullptr;
+  }
+}
+
+// What both creators set alike, steps 1 to 4 and 8; the caller has checked
+// the pair.
 OriginalUnit* AllocateUnit(uint32_t type, int32_t x, int32_t y, uint8_t variant, uint8_t inScene) {
   auto* unit = reinterpret_cast<OriginalUnit*>(AllocateOriginalEntityByClass(kUnitClass));
   if (unit == nullptr) return nullptr;
+  unit->baseMorale = 8;
   unit->unitType = static_cast<uint8_t>(type);
   ++g_unitTypeInstanceCounts[type];
   unit->header.x = static_cast<uint32_t>(x);
   unit->header.y = static_cast<uint32_t>(y);
   unit->walkSpeed = static_cast<uint32_t>(80 + OriginalRand() % 14);
+  unit->turnDelay = 2;
   unit->poseKind = 11;
+  unit->destX = unit->homeX = x;
+  unit->destY = unit->homeY = y;
+  unit->arriveRadius = 192;
+  unit->anchorScale = 0x8000;
+  unit->barrelMode = 1;
+  unit->moraleState = 6;
+  unit->morale = 50;
   unit->nearestFriendDistance = 0xffffffffu;
   unit->behaviourKind = 2;
+  unit->slowCountdown = 300;
   unit->groupNumber = kNoGroup;
-  unit->carriedIndex = 0xffff;
+  unit->carriedIndex = kUnitCarriesNothing;
   unit->variant = variant;
   unit->closeVariant = kVariantCutlass;
-  unit->maxHitPoints = unit->hitPoints = static_cast<uint32_t>(g_unitTypeCounterDefaults[type]);
+  unit->maxHitPoints = unit->hitPoints = g_unitTypeCounterDefaults[type];
   unit->strength = unit->strengthCurrent = g_unitTypeDefaults[type];
   unit->accuracy = 100;
+  unit->lastHitVariant = 32;
   unit->inScene = inScene;
   return unit;
 }
 
+// Steps 9 and 11: the random heading and the header.
 void FinishHeader(OriginalUnit* unit, uint8_t allegiance) {
   unit->header.heading = static_cast<uint8_t>((OriginalRand() & 0xff) % 255);
   unit->header.flags = kEntityFullRate;
   unit->header.allegiance = allegiance;
+  unit->header.speed = 0;
+  unit->header.animation.multiplier = 1;
   unit->header.viewMask = kViewBattle;
+  unit->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalUnitDispatch);
+  unit->header.drawCallback = reinterpret_cast<void*>(&DrawOriginalUnit);
   unit->header.cadenceMask = kUnitCadenceMask;
+}
+
+void SelectAtDirection(OriginalUnit* unit, AnimationBundle* bundle, bool stopped) {
+  SelectAnimationDirection(&unit->header.animation, bundle, unit->direction);
+  if (stopped) unit->header.animation.flags &= ~kAnimationRunning;
+}
+
+// Step 12: a unit in the scene turns its picture one direction at a time
+// toward its heading, which then snaps to the direction.
+void TurnToHeading(OriginalUnit* unit, AnimationBundle* bundle, bool stopped) {
+  uint8_t target = QuantizeOriginalHeading(unit->header.heading, kUnitDirections);
+  while (unit->direction != target) {
+    SelectAtDirection(unit, bundle, stopped);
+    unit->direction = static_cast<uint8_t>(StepOriginalCyclicDirection(target, unit->direction, kUnitDirections));
+    unit->turnCountdown = 0;
+    ReselectOriginalUnitDirectionAtStep(unit, 0);
+    unit->header.heading = static_cast<uint8_t>(unit->direction * kUnitDirections);
+  }
+}
+
+// Steps 13 and 14: no path yet; a unit in the scene looks around.
+void FinishInScene(OriginalUnit* unit) {
+  std::memset(unit->waypoints, 0, sizeof unit->waypoints);
+  unit->waypointCount = kNoWaypoint;
+  if (unit->inScene != 1) return;
+  SelectOriginalUnitCombatTarget(unit);
+  RefreshOriginalUnitMovementProbes(unit, 1);
+  FindOriginalGroupNearestTarget(unit);
+  RefreshOriginalEntityTerrainContact(&unit->header);
 }
 
 }  // namespace
@@ -118,39 +210,79 @@ int32_t g_unitResourceCapacityDefault = 500;
 float g_unitTypeDefaults[kUnitTypeCount] = {0,    45.0f, 47.5f, 42.0f, 38.0f, 30.0f, 30.0f, 42.0f, 42.0f, 30.0f, 45.0f,
                                             0,    0,     42.5f, 45.0f, 47.5f, 50.0f, 52.5f, 37.0f, 0,     0};
 
-// First versions of both creators: the record and its per-type values.
-// The walk animations, the turn toward the heading, the target scans and the
-// landing-party list of units made in the scene come with the town scene.
 OriginalUnit* CreateOriginalUnit(uint32_t type, int32_t x, int32_t y, uint8_t variant, uint8_t inScene,
                                  uint8_t allegiance, const char* name) {
   if (!ValidPair(type, variant)) return nullptr;
   OriginalUnit* unit = AllocateUnit(type, x, y, variant, inScene);
   if (unit == nullptr) return nullptr;
-  // Names are cut to fit with their terminator.
-  if (name != nullptr) std::memcpy(unit->unitName, name, strnlen(name, kNameBytes - 1));
+  CopyName(unit, name);
   unit->carryCapacity = static_cast<uint32_t>(g_unitResourceCapacityDefault);
   if (variant >= kVariantGrenade && variant <= kVariantSpear) SetWeapon(unit, variant);
   SetTypeTraits(unit, type);
-  if (type == 13) unit->standOrder = 1;
+  if (type == kUnitTypePirate) unit->standOrder = 1;
+  if (type == kUnitTypeLandCannon && variant == kVariantCannon) std::memset(unit->slotManned, 1, sizeof unit->slotManned);
   FinishHeader(unit, allegiance);
-  if (type == 19) unit->inScene = 0, unit->behaviourKind = 1;
+  bool stopped = type == kUnitTypeLandCannon;
+  AnimationBundle* bundle = FirstBundle(type, variant);
+  if (type == kUnitTypeFortGun && variant == kVariantCannon) {
+    SelectAnimationDirection(&unit->header.animation, g_effectAnimations, kFortGunEffectAnimation);
+  } else if (bundle != nullptr) {
+    SelectAtDirection(unit, bundle, stopped);
+  }
+  if (inScene == 1) TurnToHeading(unit, bundle, stopped);
+  FinishInScene(unit);
+  if (type == kUnitTypeFortGun) {
+    unit->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalType19Unit);
+    unit->motionMode = 0;
+    unit->inScene = 0;
+    unit->behaviourKind = 1;
+  }
   return unit;
+}
+
+void PushOriginalLandPartyUnit(OriginalUnit* unit) {
+  uint32_t self = EntityLink(unit);
+  unit->landPartyLink = g_landPartyUnitHead != 0 ? g_landPartyUnitHead : self;
+  g_landPartyUnitHead = g_landPartyLastUnit = self;
+  ++g_landPartyUnitCount;
 }
 
 OriginalUnit* CreateOriginalUnitFromProfile(uint32_t type, int32_t x, int32_t y, uint8_t variant, uint8_t inScene,
                                             uint8_t allegiance, const void* profile) {
+  if (g_townSurfaceLockDesc.lpSurface == nullptr) CacheOriginalTownSurfacePixels(g_townBuildingSurface);
   if (!ValidPair(type, variant) || profile == nullptr) return nullptr;
   OriginalUnit* unit = AllocateUnit(type, x, y, variant, inScene);
   if (unit == nullptr) return nullptr;
+  if (inScene == 1) PushOriginalLandPartyUnit(unit);
   const auto* source = static_cast<const OriginalRecruitProfileBytes*>(profile);
   std::memcpy(unit->profileBytes, source->attributes, sizeof unit->profileBytes);
-  std::memcpy(unit->unitName, source->name, strnlen(source->name, kNameBytes - 1));
+  CopyName(unit, source->name);
   unit->carryCapacity = 100;
   if (variant == kVariantCutlass || variant == kVariantPistol) SetWeapon(unit, variant);
   unit->sightRange = kProfileSightRange;
   if (type == 2 || type == 16 || type == 17) unit->temperament = 5;
   else if (type == 3) unit->temperament = static_cast<uint8_t>(OriginalRand() & 3), unit->behaviourKind = 1;
-  if (type == 16 || type == 17) unit->standOrder = 1;
   FinishHeader(unit, allegiance);
+  AnimationBundle* bundle = nullptr;
+  if ((type == 2 || type == 3) && variant == kVariantCutlass) bundle = g_governorWalkBundle;
+  if (type == 16 || type == 17) {
+    unit->standOrder = 1;
+    if (variant == kVariantCutlass) bundle = g_officerWalkBundle;
+  }
+  SelectAtDirection(unit, bundle, false);
+  if (inScene == 1) TurnToHeading(unit, bundle, false);
+  FinishInScene(unit);
   return unit;
+}
+
+void SetOriginalUnitTerminalAnimationFrame(uint32_t type) {
+  if (type >= 32) return;
+  // Mended: a type without a baseline count has nothing left to show (the
+  // quotient would be infinite).
+  if (g_unitTypeBaselineCounts[type] == 0) {
+    g_unitTypeAnimationFrames[type] = 0;
+    return;
+  }
+  double left = 100.0 / g_unitTypeBaselineCounts[type] * g_unitTypeLiveCounts[type];
+  g_unitTypeAnimationFrames[type] = static_cast<int16_t>(TruncateOriginalHeadingValue(left));
 }

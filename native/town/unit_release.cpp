@@ -34,7 +34,49 @@ void ClearLinksTo(OriginalUnit* other, uint32_t retiring) {
   }
 }
 
+template <typename Slot, size_t N>
+void DropFromList(Slot (&slots)[N], uint8_t& count, const void* gone) {
+  uint8_t kept = 0;
+  for (uint8_t i = 0; i < count && i < N; ++i)
+    if (slots[i] != gone) slots[kept++] = slots[i];
+  for (uint8_t i = kept; i < count && i < N; ++i) slots[i] = nullptr;
+  count = kept;
+}
+
+// The links of one unit to an entity that is going.
+void ClearPlainLinks(OriginalUnit* unit, OriginalEntity* gone) {
+  uint32_t link = EntityLink(gone);
+  if (unit->targetEntity == gone) unit->targetEntity = nullptr;
+  if (unit->combatTarget == gone) unit->combatTarget = nullptr;
+  if (unit->idleAnchor == gone) unit->idleAnchor = nullptr;
+  if (unit->targetBuilding == gone) unit->targetBuilding = nullptr;
+  for (void*& slot : unit->dispatchSlots)
+    if (slot == gone) slot = nullptr;
+  DropFromList(unit->nearbyUnits, unit->nearbyUnitCount, gone);
+  DropFromList(unit->nearbyBuildings, unit->nearbyBuildingCount, gone);
+  if (unit->projectile == link) unit->projectile = 0;
+  if (unit->errandObject == link) unit->errandObject = 0;
+  if (unit->passBuilding == link) unit->passBuilding = 0;
+}
+
+template <typename Visit>
+void ForEachUnit(Visit visit) {
+  OriginalEntityClassSlot& units = g_entityClassSlots[kUnitClass];
+  auto* other = static_cast<OriginalUnit*>(units.head);
+  for (uint32_t i = 0; other != nullptr && i < units.count;
+       ++i, other = static_cast<OriginalUnit*>(other->header.classNext))
+    visit(other);
+}
+
 }  // namespace
+
+void ClearOriginalUnitLinksTo(OriginalEntity* entity) {
+  uint32_t c = entity->entityClass;
+  if (c != kUnitClass && c != kBuildingClass && c != kTownObjectClass && c != kCarriedMarkerClass) return;
+  ForEachUnit([entity](OriginalUnit* unit) {
+    if (&unit->header != entity) ClearPlainLinks(unit, entity);
+  });
+}
 
 // The partner is the unit the retiring one escorts; it stays marked as
 // escorted only while some other unit still escorts it.

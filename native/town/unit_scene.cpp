@@ -3,8 +3,6 @@
 #include "entity/action_tree.h"
 #include "entity/entity.h"
 
-OriginalEntity* FindOriginalBuildingContainingEntity(OriginalEntity*) { return nullptr; }
-
 int UpdateOriginalType21Effect(OriginalEntity*) { return 1; }
 
 void DrawOriginalUnit(OriginalEntity*, int32_t, int32_t) {}

@@ -1,14 +1,12 @@
 // What the land units' spawns call of the town scene, in first versions
-// for a world without a town scene: no buildings, and unit callbacks that
-// draw nothing and move nothing.
+// for a world without a town scene: unit callbacks that draw nothing and
+// move nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "runtime/records.h"
 
-// The building whose area holds the entity: null, there are no buildings.
-OriginalEntity* FindOriginalBuildingContainingEntity(OriginalEntity* entity);
 // The cannonball's update callback: drawn and animated.
 int UpdateOriginalType21Effect(OriginalEntity* unit);
 // The units' draw callback: nothing is drawn without the unit animations.

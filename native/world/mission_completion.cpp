@@ -4,8 +4,8 @@
 
 namespace {
 
-// The unit's aboard byte (offset 711 of its record).
-int Aboard(uint32_t unitLink) { return EntityFromLink<OriginalUnit>(unitLink)->f711[0] != 0; }
+// The unit's byte at offset 711 (its dying byte), which the mission reads as aboard.
+int Aboard(uint32_t unitLink) { return EntityFromLink<OriginalUnit>(unitLink)->dying != 0; }
 
 int Complete(OriginalMissionRecord* mission) {
   mission->status |= kMissionCompleted;

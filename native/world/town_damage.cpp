@@ -75,8 +75,9 @@ int WriteDamageFile(int32_t town, const std::vector<OriginalTownDamageRecord>& r
   return 1;
 }
 
+// Kinds of 188 and above have no row: not destructible.
 bool Repairable(int32_t kind) {
-  return kind >= 0 && static_cast<uint32_t>(kind) < kBuildingKindRows &&
+  return kind >= 0 && static_cast<uint32_t>(kind) < kBuildingKindCount &&
          g_buildingKindRepairFlags[static_cast<uint32_t>(kind) * kBuildingKindRowBytes] == 1;
 }
 

@@ -26,7 +26,9 @@
 #include "ships/ship_visual.h"
 #include "ships/spawn_links.h"
 #include "town/town_objects.h"
+#include "town/unit_behaviour_links.h"
 #include "town/unit_scene.h"
+#include "town/unit_update.h"
 
 namespace {
 
@@ -89,6 +91,9 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       {81, Address(RunOriginalShipRouteAction004b8030)},
       {91, Address(RunOriginalShipAction004c4a00)},
       {100, Address(RunOriginalUnitMotionAction)},
+      // The land units' updates.
+      {24, Address(UpdateOriginalType19Unit)},
+      {25, Address(UpdateOriginalUnitDispatch)},
       // The ship's update and draw, and the route, port and arrival actions.
       {5, Address(UpdateOriginalShipVisualState)},
       {54, Draw(RenderShipForActiveView)},

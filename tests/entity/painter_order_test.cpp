@@ -57,9 +57,9 @@ class Painter : public EntityWorld {
   // A building with its footprint line and both bands.
   OriginalEntity* Building(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t kind, int32_t y) {
     auto* b = reinterpret_cast<OriginalBuilding*>(At(6, (x0 + x1) / 2, y));
-    b->footprintX0 = x0, b->footprintY0 = y0, b->footprintX1 = x1, b->footprintY1 = y1;
-    b->insertBandLow = b->sortBandLow = y0 - 1000;
-    b->insertBandHigh = b->sortBandHigh = y0 + 1000;
+    b->extentLeftX = x0, b->extentLeftY = y0, b->extentRightX = x1, b->extentRightY = y1;
+    b->extentMinY = b->boxTop = y0 - 1000;
+    b->extentMaxY = b->boxBottom = y0 + 1000;
     b->kind = kind;
     return &b->header;
   }
@@ -71,7 +71,7 @@ class Painter : public EntityWorld {
   }
   OriginalEntity* ElevatedUnit(int32_t x, int32_t y) {
     OriginalEntity* u = At(4, x, y);
-    reinterpret_cast<OriginalUnit*>(u)->elevated = 1;
+    reinterpret_cast<OriginalUnit*>(u)->onRaisedGround = 1;
     return u;
   }
   void Insert(OriginalEntity* e) {
@@ -271,12 +271,12 @@ class PainterLayouts : public EntityWorld {
     static const uint32_t kinds[] = {20, 48, 49, 80, 83, 86, 87, 162, 170, 177, 161, 50};
     auto* b = reinterpret_cast<OriginalBuilding*>(Make(6));
     Place(&b->header, Coordinate(s), Coordinate(s));
-    b->footprintX0 = Coordinate(s);
-    b->footprintX1 = Chance(s, 15) ? b->footprintX0 - Pick(s, 0, 300) : b->footprintX0 + Pick(s, 0, s.span / 4 + 1);
-    b->footprintY0 = Coordinate(s), b->footprintY1 = Coordinate(s);
-    b->insertBandLow = b->footprintY0 - Pick(s, 0, s.span / 4 + 1);
-    b->insertBandHigh = b->footprintY0 + Pick(s, 0, s.span / 4 + 1);
-    b->sortBandLow = b->insertBandLow, b->sortBandHigh = b->insertBandHigh;
+    b->extentLeftX = Coordinate(s);
+    b->extentRightX = Chance(s, 15) ? b->extentLeftX - Pick(s, 0, 300) : b->extentLeftX + Pick(s, 0, s.span / 4 + 1);
+    b->extentLeftY = Coordinate(s), b->extentRightY = Coordinate(s);
+    b->extentMinY = b->extentLeftY - Pick(s, 0, s.span / 4 + 1);
+    b->extentMaxY = b->extentLeftY + Pick(s, 0, s.span / 4 + 1);
+    b->boxTop = b->extentMinY, b->boxBottom = b->extentMaxY;
     b->kind = kinds[Pick(s, 0, 11)];
     return &b->header;
   }
@@ -292,7 +292,7 @@ class PainterLayouts : public EntityWorld {
     else {
       e = Make(others[Pick(s, 0, 5)]);
       Place(e, Coordinate(s), Coordinate(s));
-      if (e->entityClass == 4) reinterpret_cast<OriginalUnit*>(e)->elevated = Chance(s, 40);
+      if (e->entityClass == 4) reinterpret_cast<OriginalUnit*>(e)->onRaisedGround = Chance(s, 40);
     }
     e->drawCallback = reinterpret_cast<void*>(NoDraw);
     e->viewMask = kViewCaribbeanMap;

@@ -172,16 +172,16 @@ TEST_F(Geometry, ResetZeroesEveryAnimationOfShipsAndBuildings) {
   MoveOriginalEntityToInactiveList(unit);
   std::memset(&ship->header.animation, 0xab, sizeof ship->header.animation);
   std::memset(ship->overlayRecords, 0xab, sizeof ship->overlayRecords);
-  std::memset(&building->secondAnimation, 0xab, sizeof building->secondAnimation);
-  std::memset(&building->thirdAnimation, 0xab, sizeof building->thirdAnimation);
+  std::memset(&building->iconAnimation, 0xab, sizeof building->iconAnimation);
+  std::memset(&building->destructionAnimation, 0xab, sizeof building->destructionAnimation);
   std::memset(&unit->animation, 0xab, sizeof unit->animation);
   ResetAllOriginalEntityViewAnimations();
   const AnimationInstance zero{};
   EXPECT_EQ(std::memcmp(&ship->header.animation, &zero, sizeof zero), 0);
   const OriginalShipOverlayRecord noOverlay{};
   for (const OriginalShipOverlayRecord& a : ship->overlayRecords) EXPECT_EQ(std::memcmp(&a, &noOverlay, sizeof noOverlay), 0);
-  EXPECT_EQ(std::memcmp(&building->secondAnimation, &zero, sizeof zero), 0);
-  EXPECT_EQ(std::memcmp(&building->thirdAnimation, &zero, sizeof zero), 0);
+  EXPECT_EQ(std::memcmp(&building->iconAnimation, &zero, sizeof zero), 0);
+  EXPECT_EQ(std::memcmp(&building->destructionAnimation, &zero, sizeof zero), 0);
   EXPECT_EQ(std::memcmp(&unit->animation, &zero, sizeof zero), 0);  // the inactive ring too
   ResetOriginalEntityViewAnimations(nullptr);
 }

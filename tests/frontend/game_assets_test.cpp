@@ -15,6 +15,7 @@
 #include "fixtures/cursor_writer.h"
 #include "fixtures/raw_table_writer.h"
 #include "fixtures/sprite_bundle_writer.h"
+#include "fixtures/town_files.h"
 #include "fixtures/world_data_writer.h"
 #include "frontend/image_vars.h"
 #include "frontend/startup_menu.h"
@@ -214,16 +215,15 @@ TEST_F(GameAssets, TheLoadAndTheReleaseRunInOrderAndTheReleaseLeavesEveryFreedGl
   EXPECT_EQ(ReleaseOriginalMapViewResourceSlots(), kArrivalSlotEntries);
 }
 
-// The detail vector reader is the town scene's; the test fills the chunks
-// as it would and runs the moves and the sharing on them.
+// The chunks are filled here as the detail vector reader would, without
+// files, and the moves and the sharing run on them.
 TEST_F(GameAssets, BridgePiecesAreMovedAndTheVariantsShareVariantZero) {
   struct Case {
     uint32_t kind;
     int32_t dx, dy;  // the total move
   } cases[] = {{165, 4, 50},   {163, 0, 20}, {166, -20, 2}, {168, -6, 12},
                {169, 22, -28}, {167, 0, 20}, {162, 0, 0},   {40, 0, 0}};
-  // The reader reads every file as missing, so the chunks filled here stay
-  // as they are until the moves.
+  // No file exists, so the chunks filled here stay as they are until the moves.
   for (const Case& c : cases) FillChunk(OriginalTownDetailVector(c.kind, 0), 100, 200);
   FillChunk(OriginalTownDetailVector(5, 3), 7, 8);
   LoadOriginalTownDetailVectors();
@@ -245,6 +245,40 @@ TEST_F(GameAssets, BridgePiecesAreMovedAndTheVariantsShareVariantZero) {
     for (uint32_t variant = 0; variant < kTownDetailVariantCount; ++variant)
       EXPECT_EQ(OriginalTownDetailVector(c.kind, variant)->polygons, nullptr) << c.kind << " variant " << variant;
   EXPECT_EQ(OriginalTownDetailVector(5, 3)->polygons, nullptr);
+}
+
+// The start-up load on outline files: a kind's own file fills its five
+// variants, the church's national files its slots 0-3 (not "Church.vf"),
+// and a bridge end moves both point arrays by its step and the lift.
+TEST_F(GameAssets, OutlineFilesFillTheirKindsSlots) {
+  for (const char* directory : {"Data", "Data/Bases"}) ASSERT_EQ(mkdir(directory, 0700), 0);
+  Put("Data/Bases/Barn.vf", WriteTownDetailVectorFile(TownDetailOutline(500, 400)));
+  Put("Data/Bases/Church.vf", WriteTownDetailVectorFile(TownDetailOutline(9999, 9999)));
+  const char* churches[] = {"English", "French", "Spanish", "Dutch"};
+  for (int i = 0; i < 4; ++i)
+    Put(std::string("Data/Bases/") + churches[i] + "Church.vf",
+        WriteTownDetailVectorFile(TownDetailOutline(1000 * (i + 1), 300)));
+  MapBitsFileSpec bridge = TownDetailOutline(800, 200);
+  for (MapBitsPolygonSpec& polygon : bridge.polygons)
+    for (MapBitsPointSpec& point : polygon.points) point.x += 50, point.y += 60;
+  Put("Data/Bases/BridgeEndNE.vf", WriteTownDetailVectorFile(bridge));
+  LoadOriginalTownDetailVectors();
+
+  for (uint32_t variant = 0; variant < kTownDetailVariantCount; ++variant)
+    EXPECT_EQ(OriginalTownDetailVector(0, variant)->bounds[2], 500) << variant;
+  for (uint32_t slot = 0; slot < 4; ++slot)
+    EXPECT_EQ(OriginalTownDetailVector(5, slot)->bounds[2], static_cast<int32_t>(1000 * (slot + 1))) << slot;
+  EXPECT_EQ(OriginalTownDetailVector(5, 4)->polygons, nullptr);
+  const auto* end = static_cast<const MapBitsPolygon*>(OriginalTownDetailVector(165, 0)->polygons);
+  ASSERT_NE(end, nullptr);
+  const auto* kept = static_cast<const int32_t*>(end->sourcePoints);
+  const auto* working = static_cast<const int32_t*>(end->drawPoints);
+  EXPECT_EQ(kept[0], 0 + 4);
+  EXPECT_EQ(kept[1], 0 + 30 + 20);
+  EXPECT_EQ(working[0], 50 + 4);
+  EXPECT_EQ(working[1], 60 + 30 + 20);
+  ReleaseOriginalTownDetailVectors();
+  EXPECT_EQ(OriginalTownDetailVector(0, 3)->polygons, nullptr);
 }
 
 TEST_F(GameAssets, ASecondCloseReleasesNothingTwice) {

@@ -290,7 +290,7 @@ TEST_F(Missions, CompletionByKind) {
     Record().active = 1;
     Record().kind = c.kind;
     Record().linkedUnit = c.unit ? EntityLink(unit) : 0;
-    unit->f711[0] = c.aboard;
+    unit->dying = c.aboard;
     Record().marker = c.marker ? EntityLink(marker) : 0;
     Record().trackedShipSlotA = c.leader ? 0x1000 : 0;
     Record().trackedShipSlotAStale = c.stale;

@@ -183,26 +183,26 @@ TEST_F(TownObjects, ChestTakesPesosFromTheTownIntoTheShip) {
     g_townRecords[7].wealth = c.wealth;
     ship->shipGold = 0, g_townBattleLootPesos = 0;
     OriginalUnit* u = Unit(13, 10000 + 2400, 10000);
-    u->f808[0] = 500, u->f808[1] = 25;
+    u->lootCarried = 500, u->lootValue = 25;
     g_presentationFlags = 0;
     EXPECT_TRUE(UpdateOriginalClass7Chest(chest));
     EXPECT_EQ(chest->shipNear, 1);
     EXPECT_FLOAT_EQ(g_townRecords[7].wealth, c.expected) << c.town;
     EXPECT_EQ(ship->shipGold, 525u);
     EXPECT_EQ(g_townBattleLootPesos, 500);
-    EXPECT_EQ(u->f808[0], 0u);
-    EXPECT_EQ(u->f711[0], 1);  // aboard
+    EXPECT_EQ(u->lootCarried, 0u);
+    EXPECT_EQ(u->dying, 1);  // aboard
     EXPECT_NE(g_presentationFlags & kPresentationBattleRosterChanged, 0u);
     ReleaseOriginalEntity(&u->header);
   }
   EXPECT_EQ(g_pendingBuildingLoot, 75);
   ship->header.x += 1;  // beyond 40960: nobody moves
   OriginalUnit* u = Unit(13, 10000, 10000);
-  u->f808[0] = 5;
+  u->lootCarried = 5;
   g_lastNearbyShip = nullptr;
   EXPECT_TRUE(UpdateOriginalClass7Chest(chest));
   EXPECT_EQ(chest->shipNear, 0);
-  EXPECT_EQ(u->f808[0], 5u);
+  EXPECT_EQ(u->lootCarried, 5u);
   EXPECT_EQ(g_lastNearbyShip, nullptr);
 }
 
@@ -231,7 +231,7 @@ TEST_F(TownObjects, UnitsGoAboardByVariantAndReach) {
     u->ammunition = c.ammunition;
     UpdateOriginalClass7Chest(chest);
     int where = c.type * 100 + c.variant;
-    EXPECT_EQ(u->f711[0] == 1, c.aboard) << where;
+    EXPECT_EQ(u->dying == 1, c.aboard) << where;
     EXPECT_EQ(ship->marineCount, c.marines) << where;
     EXPECT_EQ(ship->shotUnits, c.shot) << where;
     EXPECT_EQ(ship->smallArmsC, c.grenades) << where;
@@ -249,11 +249,11 @@ TEST_F(TownObjects, UnitsGoAboardByVariantAndReach) {
   EXPECT_EQ(ship->officerCount + ship->prisonerCount + ship->passengerCount, 1u);
   g_landPartyDeployed = 0;
   OriginalUnit* ashore = Unit(13, 0, 0, 25);
-  ashore->f808[0] = 10;
+  ashore->lootCarried = 10;
   ship->marineCount = 0;
   UpdateOriginalClass7Chest(chest);
-  EXPECT_EQ(ashore->f711[0], 0);
-  EXPECT_EQ(ashore->f808[0], 0u);
+  EXPECT_EQ(ashore->dying, 0);
+  EXPECT_EQ(ashore->lootCarried, 0u);
   EXPECT_EQ(ship->marineCount, 0u);
 }
 
@@ -263,12 +263,12 @@ TEST_F(TownObjects, ChestCountsTownUnitsThatFollow) {
   OriginalClass7Entity* chest = Create(f);
   Flagship(0, 0);
   OriginalUnit* follower = Unit(4, 4800, 0);
-  follower->f845[4] = 1, follower->following = 1;
+  follower->surrendering = 1, follower->following = 1;
   OriginalUnit* idle = Unit(4, 0, 0);
   UpdateOriginalClass7Chest(chest);
   EXPECT_EQ(og_alias_g_smallUnitKindCounts[4], 1);
-  EXPECT_EQ(follower->f711[0], 1);
-  EXPECT_EQ(idle->f711[0], 0);
+  EXPECT_EQ(follower->dying, 1);
+  EXPECT_EQ(idle->dying, 0);
 }
 
 TEST_F(TownObjects, TheChestTriesTheShipAfterThePreviousOneFirst) {
@@ -298,7 +298,7 @@ TEST_F(TownObjects, TheBellAlarmsTheTownAndRingsEveryFiftyFirstUpdate) {
   OriginalClass7Entity* linked = Create(BeaconRecordFields{});
   post->links[1] = linked;
   OriginalUnit* u = Unit(13, 1600, 0);
-  u->f680 = 1;
+  u->slowCountdown = 1;
   UpdateOriginalClass7Kind5Alarm(bell);
   EXPECT_EQ(g_class7AlarmActive, 0);  // not closer than 1600
   u->header.x = 1599;

@@ -239,3 +239,40 @@ TEST_F(ReleaseCleanup, ShipsAndUnitsReleaseTheirAttachedAnimations) {
   EXPECT_EQ(g_activeAnimationCount, 0);
   EXPECT_EQ(unit->fuseAnimation, nullptr);
 }
+
+// A unit, building, town object or carried marker that goes takes every
+// land unit's plain links to it along: the pool may hand its record to a
+// new entity, which no unit must reach as the old one.
+TEST_F(ReleaseCleanup, ReleasesClearEveryUnitsLinksToTheEntity) {
+  for (uint32_t entityClass : {4u, 6u, 7u, 16u}) {
+    OriginalUnit* unit = Unit(13);
+    OriginalEntity* gone = Make(entityClass);
+    OriginalEntity* other = Make(6);
+    uint32_t link = EntityLink(gone);
+    unit->targetEntity = unit->combatTarget = unit->idleAnchor = unit->targetBuilding = gone;
+    unit->dispatchSlots[2] = gone;
+    unit->nearbyUnits[0] = gone;
+    unit->nearbyUnits[1] = other;
+    unit->nearbyUnitCount = 2;
+    unit->nearbyBuildings[0] = other;
+    unit->nearbyBuildings[1] = gone;
+    unit->nearbyBuildingCount = 2;
+    unit->projectile = unit->errandObject = unit->passBuilding = link;
+    ReleaseOriginalEntity(gone);
+    EXPECT_EQ(unit->targetEntity, nullptr) << entityClass;
+    EXPECT_EQ(unit->combatTarget, nullptr) << entityClass;
+    EXPECT_EQ(unit->idleAnchor, nullptr) << entityClass;
+    EXPECT_EQ(unit->targetBuilding, nullptr) << entityClass;
+    EXPECT_EQ(unit->dispatchSlots[2], nullptr) << entityClass;
+    EXPECT_EQ(unit->nearbyUnitCount, 1) << entityClass;
+    EXPECT_EQ(unit->nearbyUnits[0], other) << entityClass;
+    EXPECT_EQ(unit->nearbyUnits[1], nullptr) << entityClass;
+    EXPECT_EQ(unit->nearbyBuildingCount, 1) << entityClass;
+    EXPECT_EQ(unit->nearbyBuildings[0], other) << entityClass;
+    EXPECT_EQ(unit->projectile, 0u) << entityClass;
+    EXPECT_EQ(unit->errandObject, 0u) << entityClass;
+    EXPECT_EQ(unit->passBuilding, 0u) << entityClass;
+    ReleaseOriginalEntity(other);
+    ReleaseOriginalEntity(&unit->header);
+  }
+}

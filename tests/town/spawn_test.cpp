@@ -249,7 +249,7 @@ TEST_F(Spawns, LandCannonFaceTheirEighth) {
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->unitType, 19);
     EXPECT_EQ(gun->variant, 24);
-    EXPECT_EQ(gun->f344[0], static_cast<uint8_t>(direction * 32));
+    EXPECT_EQ(gun->motionMode, static_cast<uint8_t>(direction * 32));
   }
 }
 
@@ -271,7 +271,7 @@ TEST_F(Spawns, CannonballsLandWithinTheirKindsRangeAndTheScatter) {
       OriginalUnit* ball =
           ProduceOriginalVariant13Type21Effect(gun, 1000, 1000, 1000 + c.aimX, 1000 + c.aimY, c.kind, c.exact);
       ASSERT_NE(ball, nullptr);
-      int32_t tx = static_cast<int32_t>(ball->f180[1]), ty = static_cast<int32_t>(ball->f180[2]);
+      int32_t tx = ball->destX, ty = ball->destY;
       // Along the ball's own heading (a step off the axes: 65 for +x).
       uint8_t h = static_cast<uint8_t>(CalculateOriginalPointHeading(1000 + c.aimX, 1000 + c.aimY, 1000, 1000));
       double ex = c.exact ? 1000 + c.aimX : 1000 + c.landsAt * std::sin(h * M_PI / 128);
@@ -286,7 +286,7 @@ TEST_F(Spawns, CannonballsLandWithinTheirKindsRangeAndTheScatter) {
       EXPECT_EQ(ball->header.viewMask, 4u);
       EXPECT_EQ(ball->projectile, EntityLink(gun));
       EXPECT_EQ(ball->inScene, 1);
-      EXPECT_EQ(ball->f360, 192u);
+      EXPECT_EQ(ball->arriveRadius, 192);
       const OriginalEntityActionNode* flight = Current(&ball->header);
       ASSERT_NE(flight, nullptr);
       EXPECT_EQ(flight->callback, Address(RunOriginalUnitMotionAction));

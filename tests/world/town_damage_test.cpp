@@ -19,15 +19,13 @@
 namespace {
 
 constexpr int32_t kTown = 7;
-constexpr int32_t kRepairable = 30;
+// Barn; kinds 20 (Shipwright) and 0 take damage in the kind table, 31 (Trees) does not.
+constexpr int32_t kRepairable = 0;
 
 class Damage : public TownWorld {
  protected:
   void SetUp() override {
     TownWorld::SetUp();
-    memset(g_buildingKindRepairFlags, 0, sizeof g_buildingKindRepairFlags);
-    for (int32_t kind : {kRepairable, kBuildingKindSpawnLocking})
-      g_buildingKindRepairFlags[kind * kBuildingKindRowBytes] = 1;
     og_alias_g_currentTownIndex = kTown;
     OriginalSrand(5);
   }
@@ -58,6 +56,8 @@ TEST_F(Damage, TheSceneWritesItsRepairableDamagedBuildings) {
   Building(300, kRepairable, 0, 100);
   Building(400, 31, 80, 100);
   Building(500, kBuildingKindSpawnLocking, 60, 100);
+  Building(600, 188, 80, 100);  // no row in the kind table: not destructible
+  Building(700, 255, 80, 100);
   SaveOriginalTownUnitManifest();
   EXPECT_EQ(g_townRecords[kTown].damageRecordCount, 3u);
   EXPECT_EQ(g_townRecords[kTown].shipSpawnLocked, 1u);
@@ -69,7 +69,9 @@ TEST_F(Damage, TheSceneWritesItsRepairableDamagedBuildings) {
                {0, 300, kRepairable},
                {0, 400, 31},
                {1060, 500, kBuildingKindSpawnLocking},
-               {0, 100, 31}};
+               {0, 100, 31},
+               {0, 600, 188},
+               {0, 700, 255}};
   for (const Case& c : cases) EXPECT_EQ(QueryOriginalTownObjectStoredValue(c.x, 500, c.kind), c.value) << c.x;
 }
 

@@ -38,8 +38,5 @@ bool WriteDemoMap(const fs::path& root) {
             WriteDemoFile(ms2 / "ms2Animation.spb", WriteSpriteBundle(DemoMapAnimationSprites())) &&
             WriteDemoFile(ms2 / "ms2Animation.anb", DemoMapAnimations()) &&
             WriteDemoFile(ms2 / "ms2.qxt", WriteQxtLayout(DemoMapLayout()));
-  for (const char* sound : {"Audio/Effects/Coins3.wav", "Audio/Ambient/Sails1.wav", "Audio/Ambient/Sails2.wav",
-                            "Audio/Ambient/Sails3.wav", "Audio/Music/!tallshi.wav"})
-    ok = ok && WriteDemoFile(root / sound, DemoMapSound());
-  return ok;
+  return ok && WriteDemoFile(root / "Audio/Music/!tallshi.wav", DemoMapSound());
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "demo_adviser.h"
+#include "demo_audio.h"
 #include "demo_battle.h"
 #include "demo_battle_texture.h"
 #include "demo_cursor.h"
@@ -15,6 +16,7 @@
 #include "demo_layout.h"
 #include "demo_loading.h"
 #include "demo_map.h"
+#include "demo_town.h"
 #include "demo_voyage.h"
 #include "demo_map_bits.h"
 #include "demo_logbook.h"
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoSailingTerrain(root);
   ok = ok && WriteDemoSailingView(root);
   ok = ok && WriteDemoVoyage(root);
+  ok = ok && WriteDemoTown(root);
   ok = ok && WriteDemoGovernor(root);
+  ok = ok && WriteDemoAudio(root);
   return ok ? 0 : 1;
 }

@@ -50,7 +50,7 @@ void ConstrainOriginalBattleCamera() {
   if (unit.entity != nullptr && (winner.entity == nullptr || winner.distance > unit.distance)) winner = unit;
   if (winner.entity == nullptr || winner.distance < kBattleCameraReach) return;
   int32_t wx = EntityX(winner.entity), wy = EntityY(winner.entity);
-  uint32_t h = CalculateOriginalScaledHeading(wx, wy, cx, cy, kFineWheel);
+  uint32_t h = CalculateOriginalScaledHeading(cx, cy, wx, wy, kFineWheel);
   double theta = h * kTwoPi * (1.0 / kFineWheel);
   g_cameraTargetX = wx - OriginalFtolFromX87(std::sin(theta) * -kBattleCameraReach) - kBattleCentreX;
   g_cameraTargetY = wy - OriginalFtolFromX87(std::cos(theta) * kBattleCameraReach) - kBattleCentreY;

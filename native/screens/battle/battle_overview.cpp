@@ -94,7 +94,7 @@ void DrawBuildings(const RECT* clip, const RECT& r) {
     int32_t x = 0, y = 0;
     if (!MapPoint(e, r, &x, &y)) return;
     auto* building = reinterpret_cast<OriginalBuilding*>(e);
-    DrawOriginalTownObjectPolygonOutlines(building, reinterpret_cast<const uint8_t*>(&building->footprintX0), x, y,
+    DrawOriginalTownObjectPolygonOutlines(building, reinterpret_cast<const uint8_t*>(&building->extentLeftX), x, y,
                                           clip);
   });
 }

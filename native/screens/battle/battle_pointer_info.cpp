@@ -76,10 +76,12 @@ void ShowShip(OriginalShip* ship) {
 
 const char* BuildingLabel(const OriginalBuilding* building) {
   if (building == g_activeBuilding) return "Governor";
-  if (building->kind == kMansionKind) return "Mansion";
-  if (building->kind >= kFirstDockKind && building->kind <= kLastDockKind) return "Dock";
+  // A negative kind reads as one past the name table.
+  const auto kind = static_cast<uint32_t>(building->kind);
+  if (kind == kMansionKind) return "Mansion";
+  if (kind >= kFirstDockKind && kind <= kLastDockKind) return "Dock";
   // Mended: kinds past the name table have no label.
-  return building->kind < kBuildingKindNameCount ? g_buildingKindNames[building->kind] : "";
+  return kind < kBuildingKindNameCount ? g_buildingKindNames[kind] : "";
 }
 
 }  // namespace

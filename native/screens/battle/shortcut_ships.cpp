@@ -17,6 +17,7 @@
 #include "ships/ship_actions.h"
 #include "ships/ship_firing.h"
 #include "town/image_vars.h"
+#include "world/building_kinds.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -25,8 +26,6 @@ constexpr uint32_t kShipMissionFlag = 0x100;
 constexpr uint32_t kClassShip = 1;
 constexpr uint32_t kClassBuilding = 6;
 constexpr uint32_t kNoSectorHit = 2147483647u;
-constexpr uint32_t kBuildingKindRows = 188;
-constexpr uint32_t kBuildingKindRowBytes = 12;
 constexpr uint32_t kBroadsideMode = 127;
 constexpr uint32_t kTargetMode = 256;
 
@@ -72,8 +71,8 @@ void SetSail(OriginalShip* flagship) {
 }
 
 bool DestructibleTarget(const OriginalBuilding* building) {
-  if (building->kind >= kBuildingKindRows) return false;
-  if (g_buildingKindRepairGate[building->kind * kBuildingKindRowBytes + 3] == 0) return false;
+  const BuildingKindRecord* row = OriginalBuildingKindRecord(building->kind);
+  if (row == nullptr || row->destructible == 0) return false;
   return building->damage < building->damageLimit / 2;
 }
 

@@ -2,7 +2,6 @@
 // buttons that lead to other views, and the control range helpers.
 #include "screens/sea/caribbean_map_handler.h"
 
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/image_vars.h"
 #include "gfx/control.h"

@@ -1,5 +1,5 @@
 // The map's load callback and its steps.
-#include "audio/audio_services.h"
+#include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "extras/map_pins.h"
 #include "gfx/animation_player.h"
@@ -103,7 +103,6 @@ void LoadResources() {
 void FinishSetUp() {
   RECT clip{};
   if (ResolveOriginalRootControlRectangle(g_currentUiRoot, kMapPictureControl, &clip)) g_drawClipRect = clip;
-  g_caribbeanMapSoundTable[0] = const_cast<char*>(kMapCoinsSoundPath);
   LoadOriginalSoundTable(g_caribbeanMapSoundTable);
   RefreshOriginalCaribbeanTownProximityControl();
   if (OriginalShip* flagship = OriginalPrimaryShip()) RefreshOriginalShipField47c(flagship);

@@ -1,6 +1,6 @@
 // Travel orders from a left press on the map picture: the sea, the
 // flagship, its marker, a buried treasure or a town.
-#include "audio/audio_services.h"
+#include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"

@@ -1,7 +1,6 @@
 // The map's teardown and its restore after a surface loss.
 #include <cstring>
 
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/world_geometry.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "audio/owned_sound.h"
+#include "audio/image_vars.h"
 #include "gfx/animation_draw.h"
 #include "gfx/animation_player.h"
 #include "gfx/image_vars.h"

@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "audio/audio_services.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"

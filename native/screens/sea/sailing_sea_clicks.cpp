@@ -47,10 +47,9 @@ void ShowCourse(OriginalShip* flagship) {
 void Steer(OriginalControlEvent* event, OriginalShip* flagship) {
   int32_t cx = (g_drawClipRect.left + g_drawClipRect.right) >> 1;
   int32_t cy = (g_drawClipRect.top + g_drawClipRect.bottom) >> 1;
-  // The bearing from the centre toward the pointer (the helper measures from
-  // its first point toward its second).
+  // The bearing from the centre toward the pointer (the target comes first).
   flagship->wantedHeading =
-      static_cast<uint8_t>(CalculateOriginalScaledHeading(cx, cy, event->pointerX, event->pointerY, kHeadingWheel));
+      static_cast<uint8_t>(CalculateOriginalScaledHeading(event->pointerX, event->pointerY, cx, cy, kHeadingWheel));
   AddOriginalShipCallbackAction(flagship, kReleaseOnComplete, OriginalShipBaseOrderDepth(flagship),
                                 RunOriginalShipAction004c5cc0, kShipKindPlain);
   TakeCourse(flagship);

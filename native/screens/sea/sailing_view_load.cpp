@@ -1,5 +1,5 @@
 // The sailing view's load callback and its resources.
-#include "audio/audio_services.h"
+#include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"
@@ -33,9 +33,6 @@
 #include "world/fleet_gold.h"
 #include "world/image_vars.h"
 
-void* g_flagSoundTable[3] = {const_cast<char*>("Audio/Ambient/sails1.wav"),
-                             const_cast<char*>("Audio/Ambient/sails2.wav"),
-                             const_cast<char*>("Audio/Ambient/sails3.wav")};
 const char* g_sailAmbientAudioChoices[3] = {"Audio/Ambient/Sea4_Thunder1.wav", "Audio/Ambient/Sea4_Thunder3.wav",
                                             "Audio/Ambient/Sea4_Thunder4.wav"};
 

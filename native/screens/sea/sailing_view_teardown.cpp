@@ -1,6 +1,6 @@
 // The sailing view's teardown: the flag sounds faded, the effects, scenery
 // and trees released, then the bundles, terrain and surfaces.
-#include "audio/audio_services.h"
+#include "audio/image_vars.h"
 #include "audio/owned_sound.h"
 #include "entity/entity.h"
 #include "entity/world_geometry.h"

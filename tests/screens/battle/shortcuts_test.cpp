@@ -97,17 +97,19 @@ TEST_F(ShortcutTest, TheMixerSnapshotsSwapTheLinesWithTheDesktops) {
   context.width = 800;
   context.height = 600;
   g_uiRenderContext = &context;
-  g_mixerModelLines = {10, 20, 0, 0};  // the desktop's
+  g_mixerModelLines = OriginalDefaultMixerModel();
+  SetOriginalMixer1008Volume(20);  // the desktop's
+  SetOriginalMixer1008And1004Mute(0);
   CaptureOriginalMixerSnapshotB();
-  g_mixerModelLines.waveOutVolume = 200;  // the game's
-  g_mixerModelLines.waveOutAndSynthMute = 1;
+  SetOriginalMixer1008Volume(200);  // the game's
+  SetOriginalMixer1008And1004Mute(1);
   Send(WM_ACTIVATEAPP, 0);
-  EXPECT_EQ(g_mixerModelLines.waveOutVolume, 20);
-  EXPECT_EQ(g_mixerModelLines.waveOutAndSynthMute, 0);
-  g_mixerModelLines.waveOutVolume = 33;  // the desktop changed it meanwhile
+  EXPECT_EQ(ReadOriginalMixer1008Volume(), 20);
+  EXPECT_EQ(ReadOriginalMixer1008And1004Mute(), 0);
+  SetOriginalMixer1008Volume(33);  // the desktop changed it meanwhile
   Send(WM_ACTIVATEAPP, 1);
-  EXPECT_EQ(g_mixerModelLines.waveOutVolume, 200);
-  EXPECT_EQ(g_mixerModelLines.waveOutAndSynthMute, 1);
+  EXPECT_EQ(ReadOriginalMixer1008Volume(), 200);
+  EXPECT_EQ(ReadOriginalMixer1008And1004Mute(), 1);
   EXPECT_NE(g_presentationFlags & kPresentationPaletteReapply, 0u);
   EXPECT_EQ(g_mixerSnapshotBVolume1008, 33) << "the desktop's newest settings";
   g_uiRenderContext = nullptr;

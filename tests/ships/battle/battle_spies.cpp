@@ -10,12 +10,12 @@ BattleSpies& Spies() {
 
 namespace {
 
-void* SpySound(void*, int32_t entry, OriginalEntity* entity, int32_t, int32_t volume, int32_t) {
+SoundVoiceSlot* SpySound(SoundTableEntry*, int32_t entry, OriginalEntity* entity, int32_t, int32_t volume, int32_t) {
   Spies().sounds.push_back({entry, entity, volume});
   return nullptr;
 }
 
-void* NoPlayingSound(void*, int32_t) { return nullptr; }
+SoundVoiceSlot* NoPlayingSound(SoundTableEntry*, int32_t) { return nullptr; }
 
 void SpyShotAtLand(OriginalShip*, int32_t x, int32_t y, int32_t targetX, int32_t targetY, int32_t startHeight) {
   Spies().projectiles.push_back({x, y, targetX, targetY, startHeight});

@@ -24,12 +24,12 @@ OriginalShipLinkedRecord* SpyTransfer(OriginalShip* ship, OriginalShip* boat) {
   return nullptr;
 }
 
-void* SpySound(void*, int32_t entry, OriginalEntity* entity, int32_t, int32_t, int32_t) {
+SoundVoiceSlot* SpySound(SoundTableEntry*, int32_t entry, OriginalEntity* entity, int32_t, int32_t, int32_t) {
   Note("sound " + std::to_string(entry), reinterpret_cast<OriginalShip*>(entity));
   return nullptr;
 }
 
-void* NoPlayingSound(void*, int32_t) { return nullptr; }
+SoundVoiceSlot* NoPlayingSound(SoundTableEntry*, int32_t) { return nullptr; }
 
 constexpr ShipContactHooks kSpyHooks = {SpySound, NoPlayingSound, SpySideImpact, SpyTransfer};
 

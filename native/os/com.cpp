@@ -1,0 +1,4 @@
+#include "os/com.h"
+
+HRESULT CoInitialize(void*) { return 0; }
+void CoUninitialize() {}
