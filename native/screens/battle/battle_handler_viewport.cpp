@@ -14,11 +14,13 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
+#include "runtime/arena.h"
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_handler.h"
 #include "screens/battle/battle_panel_links.h"
 #include "screens/battle/battle_selection.h"
 #include "screens/battle/image_vars.h"
+#include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/shortcuts.h"
 #include "ships/image_vars.h"
@@ -32,8 +34,8 @@
 namespace {
 
 // Cursor items of the battle pointer.
-constexpr uint32_t kCursorOverShip = 1, kCursorOverWater = 6, kCursorNoOrder = 7, kCursorOwn = 13;
-constexpr uint32_t kCursorBuildingTarget = 19, kCursorOverLand = 20;
+constexpr uint32_t kCursorOverShip = 1, kCursorBattleWater = 6, kCursorNoOrder = 7, kCursorOwn = 13;
+constexpr uint32_t kCursorBuildingTarget = 19, kCursorBattleLand = 20, kCursorSurrendering = 21;
 constexpr uint8_t kEdgeLeftPress = 1, kEdgeDragReleased = 0x40, kButtonDragging = 0x10;
 constexpr uint32_t kKeyShift = 0x1, kKeyCtrl = 0x2;
 constexpr uint32_t kDragClassMask = (1u << kShipClass) | (1u << kUnitClass);
@@ -43,6 +45,8 @@ constexpr uint8_t kFirstWaterClass = 12, kLastWaterClass = 16;
 constexpr uint8_t kFirstPartyType = 13, kLastPartyType = 18, kLastPirateType = 15;
 constexpr uint8_t kOfficerType = 16, kCaptainType = 17, kFieldCannonType = 18, kPowderBarrelType = 20;
 constexpr uint32_t kChestKind = 20;
+constexpr uint8_t kNoWaypoints = 255;
+constexpr int32_t kBuildingPanelFrames = 10;
 constexpr uint32_t kTownItemClass = kCarriedMarkerClass;
 constexpr int32_t kShoreReach = 5120;
 constexpr uint8_t kShoreHeadings[] = {0, 64, 128, 192};
@@ -94,14 +98,15 @@ uint32_t OriginalBattlePointerShape(const OriginalControlEvent* event) {
     if (SelectionEmpty()) return kCursorNormal;
     int32_t point[3] = {};
     ScreenToOriginalWorldPoint(event->pointerX, event->pointerY, point);
-    return ReadOriginalTerrainClassAtWorld(point[0], point[1], 0) < kLandBelowClass ? kCursorOverLand
-                                                                                    : kCursorOverWater;
+    return ReadOriginalTerrainClassAtWorld(point[0], point[1], 0) < kLandBelowClass ? kCursorBattleLand
+                                                                                    : kCursorBattleWater;
   }
   if (hovered->allegiance == kAllegiancePlayer) return kCursorOwn;
   if (SelectionEmpty()) return kCursorNoOrder;
   switch (hovered->entityClass) {
-    case kShipClass:
-    case kUnitClass: return kCursorOverShip;
+    case kShipClass: return kCursorOverShip;
+    case kUnitClass:
+      return reinterpret_cast<const OriginalUnit*>(hovered)->surrendering != 0 ? kCursorSurrendering : kCursorOverShip;
     case kBuildingClass:
       return QueryOriginalIdleTownUnitPresent() != 0 &&
                      reinterpret_cast<const OriginalBuilding*>(hovered)->damageLimit > 0
@@ -147,14 +152,81 @@ void AttackShip(const OriginalControlEvent* event) {
   HandleOriginalShipAttackPanel(&click);
 }
 
-void PressOtherUnit(OriginalUnit* unit) {
-  if (unit->unitType == kPowderBarrelType) RedirectOriginalIdleTownUnitsToTarget(&unit->header);
+OriginalUnit* FirstSelectedUnit() {
+  OriginalUnit* first = nullptr;
+  ForEachSelected([&](OriginalEntity* e) {
+    if (first == nullptr) first = AsBattleUnit(e);
+  });
+  return first;
 }
 
-// A building not yet half destroyed draws the selected field cannons' fire.
+// The unit turns on the target and walks toward it.
+void TurnOn(OriginalUnit* unit, OriginalUnit* target) {
+  if (unit == nullptr) return;
+  unit->targetEntity = target;
+  const OriginalEntity& t = target->header;
+  DivertOriginalUnitTowardPointWithFallback(unit, EntityX(&t), EntityY(&t), static_cast<int32_t>(t.z), 1);
+  unit->standOrder = 0;
+  unit->holdFireOrder = 0;
+}
+
+void PressOtherUnit(OriginalUnit* unit) {
+  if (unit->unitType == kPowderBarrelType) return RedirectOriginalIdleTownUnitsToTarget(&unit->header);
+  if (unit->unitType >= kFirstPartyType || unit->dying != 0) return;
+  auto* captor = static_cast<OriginalUnit*>(unit->combatTarget);
+  if (unit->surrendering != 0) return AssignOriginalUnitEscortEntity(unit, captor);
+  // Kept: only the first land unit of the selection is sent, not the rest.
+  TurnOn(captor, unit);
+  TurnOn(FirstSelectedUnit(), unit);
+}
+
+// A building not yet half destroyed: the selected field cannons fire at
+// it; without their fire an undefended building with nothing to take shows
+// its panel for 10 frames, any other is stormed by the selected land units.
 void PressBuilding(OriginalBuilding* building) {
-  if (building->damage < building->damageLimit / 2)
-    FireCannonsAt(EntityX(&building->header), EntityY(&building->header), static_cast<int32_t>(building->header.z));
+  if (building->damage >= building->damageLimit / 2) return;
+  const OriginalEntity& h = building->header;
+  if (FireCannonsAt(EntityX(&h), EntityY(&h), static_cast<int32_t>(h.z)) > 0) return;
+  if (building->statusFlag == 0 && building->lootCash < 1 && building->lootGoods == 0) {
+    bool party = QueryOriginalIdleTownUnitPresent() != 0;
+    if (!party)
+      building->panelCountdown = 0;
+    else if (building->panelCountdown == 0)
+      building->panelCountdown = kBuildingPanelFrames;
+    return;
+  }
+  ForEachSelected([&](OriginalEntity* e) {
+    OriginalUnit* unit = AsBattleUnit(e);
+    if (unit == nullptr) return;
+    unit->standOrder = 0;
+    unit->holdFireOrder = 1;
+    unit->passBuilding = EntityLink(building);
+    building->lootBlocked = 0;
+    AssignOriginalUnitEngagementTarget(unit, building);
+    unit->anchorScale = 0;
+  });
+}
+
+// Every selected land unit drops its path and goes for the chest.
+void PressChest(OriginalClass7Entity* chest) {
+  const OriginalEntity& c = chest->header;
+  ForEachSelected([&](OriginalEntity* e) {
+    OriginalUnit* unit = AsBattleUnit(e);
+    if (unit == nullptr) return;
+    if (unit->pathBuffer != 0 || unit->waypointCount != kNoWaypoints) {
+      OriginalFree(EntityFromLink<void>(unit->pathBuffer));
+      unit->pathBuffer = 0;
+      unit->waypointCount = kNoWaypoints;
+      unit->pathLength = unit->pathIndex = 0;
+      unit->engaging = 0;
+    }
+    unit->targetEntity = chest;
+    unit->gunCooldown = 0;
+    unit->routeMarkB = 1;
+    unit->returnX = EntityX(&c), unit->returnY = EntityY(&c), unit->returnZ = static_cast<int32_t>(c.z);
+    DivertOriginalUnitTowardPointWithFallback(unit, EntityX(&c), EntityY(&c), static_cast<int32_t>(c.z), 1);
+    unit->standOrder = 0;
+  });
 }
 
 void RightPressGround() {
@@ -201,7 +273,11 @@ void OpenUnitPanel(OriginalUnit* unit, OriginalUiRoot* root) {
 void RightPressUnit(OriginalUnit* unit) {
   uint8_t type = unit->unitType;
   if (type == kPowderBarrelType) return RedirectOriginalIdleTownUnitsToTarget(&unit->header);
-  if (unit->header.allegiance != kAllegiancePlayer) return;
+  if (unit->header.allegiance != kAllegiancePlayer) {
+    // A unit that follows a leader is already a prisoner.
+    if (unit->surrendering != 0) OpenUnitPanel(unit, unit->following != 0 ? g_prisonerRoot : g_surrenderedUnitsRoot);
+    return;
+  }
   if (type == kOfficerType || type == kCaptainType)
     OpenUnitPanel(unit, g_officerCommandsRoot);
   else if (type == kFieldCannonType)
@@ -303,6 +379,10 @@ void PressOriginalBattleViewport(OriginalControlEvent* event) {
     case kShipClass: AttackShip(event); return;
     case kUnitClass: PressOtherUnit(reinterpret_cast<OriginalUnit*>(hovered)); return;
     case kBuildingClass: PressBuilding(reinterpret_cast<OriginalBuilding*>(hovered)); return;
+    case kTownObjectClass:
+      if (reinterpret_cast<OriginalClass7Entity*>(hovered)->kind == kChestKind)
+        PressChest(reinterpret_cast<OriginalClass7Entity*>(hovered));
+      return;
     default: return;
   }
 }

@@ -386,3 +386,52 @@ TEST_F(BattleHandler, ADragReleasedWithoutATargetSelectsTheShipsInTheRectangle) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleHandler, LandUnitsTurnOnAnEnemyGoForAChestAndASurrenderingUnitOpensItsPanel) {
+  OriginalUnit* pirate = Unit(13, kAllegiancePlayer, kSeaX, kSeaY);
+  pirate->waypointCount = 3;
+  pirate->standOrder = pirate->holdFireOrder = 1;
+  SelectOriginalEntity(&pirate->header);
+  OriginalUnit* soldier = Unit(1, 2, kSeaX + 500, kSeaY);
+  LeftPress(&soldier->header);
+  EXPECT_EQ(pirate->targetEntity, soldier) << "the first selected unit turns on it";
+  EXPECT_EQ(pirate->standOrder, 0);
+  EXPECT_EQ(pirate->holdFireOrder, 0);
+
+  auto* chest = reinterpret_cast<OriginalClass7Entity*>(AllocateOriginalEntityByClass(kTownObjectClass));
+  ASSERT_NE(chest, nullptr);
+  chest->kind = 20;
+  chest->header.allegiance = 2;
+  Place(&chest->header, kSeaX + 900, kSeaY + 700);
+  LeftPress(&chest->header);
+  EXPECT_EQ(pirate->targetEntity, chest);
+  EXPECT_EQ(pirate->waypointCount, 255) << "the path is dropped";
+  EXPECT_EQ(pirate->routeMarkB, 1);
+  EXPECT_EQ(pirate->returnX, kSeaX + 900);
+  EXPECT_EQ(pirate->returnY, kSeaY + 700);
+
+  g_prisonerRoot = Tree("Prisoner");
+  g_surrenderedUnitsRoot = Tree("Surrendered");
+  ASSERT_NE(g_prisonerRoot, nullptr);
+  ASSERT_NE(g_surrenderedUnitsRoot, nullptr);
+  soldier->surrendering = 1;
+  for (uint8_t following : {0, 1}) {
+    soldier->following = following;
+    Send(kUiEventRightPressed, kBattleViewportControl, &soldier->header);
+    EXPECT_EQ(Open(g_prisonerRoot), following == 1) << int{following};
+    EXPECT_EQ(Open(g_surrenderedUnitsRoot), following == 0) << int{following};
+    EXPECT_EQ(g_battleTarget, &soldier->header);
+    CloseOriginalControlRoot(g_prisonerRoot);
+    CloseOriginalControlRoot(g_surrenderedUnitsRoot);
+  }
+  OriginalControlEvent poll{};
+  poll.code = kUiEventPointerPoll;
+  poll.root = g_currentUiRoot;
+  g_hoveredEntity = &soldier->header;
+  EXPECT_EQ(OriginalBattlePointerShape(&poll), 21u) << "over a surrendering unit";
+  g_prisonerRoot = g_surrenderedUnitsRoot = nullptr;
+}
+
+}  // namespace
