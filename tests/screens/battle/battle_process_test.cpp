@@ -161,11 +161,14 @@ std::vector<uint8_t> PanelsOf(const std::vector<uint8_t>& bmp) {
   auto inside = [](const demo_battle::Rect& r, int x, int y) {
     return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
   };
+  // A ship's 5 x 5 mark at the map's edge reaches 2 pixels beyond it.
+  const demo_battle::Rect& o = demo_battle::kOverview;
+  const demo_battle::Rect overview{o.left - 2, o.top - 2, o.right + 2, o.bottom + 2};
   std::vector<uint8_t> rgb;
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) {
       bool masked = (inside(world, x, y) && !inside(demo_battle::kUpperPanel, x, y)) ||
-                    inside(demo_battle::kOverview, x, y) || inside(demo_battle::kAdviser, x, y) ||
+                    inside(overview, x, y) || inside(demo_battle::kAdviser, x, y) ||
                     inside(demo_battle::kWind, x, y) || inside(demo_battle::kFame, x, y);
       uint32_t p = masked ? 0 : DumpPixelAt(bmp, x, y);
       rgb.push_back(static_cast<uint8_t>(p >> 16)), rgb.push_back(static_cast<uint8_t>(p >> 8));
