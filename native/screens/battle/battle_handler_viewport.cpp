@@ -35,7 +35,7 @@ namespace {
 
 // Cursor items of the battle pointer.
 constexpr uint32_t kCursorOverShip = 1, kCursorBattleWater = 6, kCursorNoOrder = 7, kCursorOwn = 13;
-constexpr uint32_t kCursorBuildingTarget = 19, kCursorBattleLand = 20, kCursorSurrendering = 21;
+constexpr uint32_t kCursorBattleLand = 20, kCursorSurrendering = 21;
 constexpr uint8_t kEdgeLeftPress = 1, kEdgeDragReleased = 0x40, kButtonDragging = 0x10;
 constexpr uint32_t kKeyShift = 0x1, kKeyCtrl = 0x2;
 constexpr uint32_t kDragClassMask = (1u << kShipClass) | (1u << kUnitClass);
