@@ -22,7 +22,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520940[1644];
+extern uint8_t og_fill_0052095c[1616];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -593,6 +593,13 @@ static_assert(sizeof(g_victoryCargoWeightAvailable) == 4, "g_victoryCargoWeightA
 static_assert(sizeof(g_victoryCargoGaugeScale) == 4, "g_victoryCargoGaugeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_frontPortFleetRoot) == 8, "g_frontPortFleetRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_previewedShip) == 8, "g_previewedShip: its manifest row says 8 bytes");
+static_assert(sizeof(g_pendingWaypointX) == 4, "g_pendingWaypointX: its manifest row says 4 bytes");
+static_assert(sizeof(g_pendingWaypointY) == 4, "g_pendingWaypointY: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleViewportReleaseLogCount) == 4, "g_battleViewportReleaseLogCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleMessageHead) == 8, "g_battleMessageHead: its manifest row says 8 bytes");
+static_assert(sizeof(g_battleMessageCount) == 4, "g_battleMessageCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_civilianCount) == 4, "g_civilianCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_capturedFightingMen) == 4, "g_capturedFightingMen: its manifest row says 4 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1890,7 +1897,14 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_victoryCargoGaugeScale), sizeof(g_victoryCargoGaugeScale), 0x00520934, "g_victoryCargoGaugeScale"},
     {reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), sizeof(g_frontPortFleetRoot), 0x00520938, "g_frontPortFleetRoot"},
     {reinterpret_cast<uintptr_t>(&g_previewedShip), sizeof(g_previewedShip), 0x0052093c, "g_previewedShip"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520940), sizeof(og_fill_00520940), 0x00520940, "og_fill_00520940"},
+    {reinterpret_cast<uintptr_t>(&g_pendingWaypointX), sizeof(g_pendingWaypointX), 0x00520940, "g_pendingWaypointX"},
+    {reinterpret_cast<uintptr_t>(&g_pendingWaypointY), sizeof(g_pendingWaypointY), 0x00520944, "g_pendingWaypointY"},
+    {reinterpret_cast<uintptr_t>(&g_battleViewportReleaseLogCount), sizeof(g_battleViewportReleaseLogCount), 0x00520948, "g_battleViewportReleaseLogCount"},
+    {reinterpret_cast<uintptr_t>(&g_battleMessageHead), sizeof(g_battleMessageHead), 0x0052094c, "g_battleMessageHead"},
+    {reinterpret_cast<uintptr_t>(&g_battleMessageCount), sizeof(g_battleMessageCount), 0x00520950, "g_battleMessageCount"},
+    {reinterpret_cast<uintptr_t>(&g_civilianCount), sizeof(g_civilianCount), 0x00520954, "g_civilianCount"},
+    {reinterpret_cast<uintptr_t>(&g_capturedFightingMen), sizeof(g_capturedFightingMen), 0x00520958, "g_capturedFightingMen"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0052095c), sizeof(og_fill_0052095c), 0x0052095c, "og_fill_0052095c"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2360,7 +2374,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 983;
+const uint32_t kOriginalGlobalCount = 990;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3780,6 +3794,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520918, 4, reinterpret_cast<uintptr_t>(&g_visitNoShipsRoot), 1, 0},
     {0x00520938, 4, reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), 1, 0},
     {0x0052093c, 4, reinterpret_cast<uintptr_t>(&g_previewedShip), 1, 0},
+    {0x0052094c, 4, reinterpret_cast<uintptr_t>(&g_battleMessageHead), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8695,7 +8710,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6331;
+const uint32_t kOriginalLayoutMapCount = 6332;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9386,6 +9401,22 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldACTotal), 0x004039f0, 0, "QueryOriginalTownUnitListFieldACTotal"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldA8Total), 0x00403a00, 0, "QueryOriginalTownUnitListFieldA8Total"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalTownUnitListFieldB0Total), 0x00403a10, 0, "QueryOriginalTownUnitListFieldB0Total"},
+    {reinterpret_cast<uintptr_t>(&OriginalRenderBattleOverviewMap), 0x00403a20, 0, "OriginalRenderBattleOverviewMap"},
+    {reinterpret_cast<uintptr_t>(&RenderBattleViewportOverlay), 0x00403a30, 0, "RenderBattleViewportOverlay"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleControl31Fill), 0x00403a40, 0, "DrawOriginalBattleControl31Fill"},
+    {reinterpret_cast<uintptr_t>(&AppendOriginalBattleMessage), 0x00403a50, 0, "AppendOriginalBattleMessage"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleMessageTicker), 0x00403a60, 0, "DrawOriginalBattleMessageTicker"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalBattleMessageByHorizontalPosition), 0x00403a70, 0, "QueryOriginalBattleMessageByHorizontalPosition"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOriginalBattleMessage), 0x00403a80, 0, "ReleaseOriginalBattleMessage"},
+    {reinterpret_cast<uintptr_t>(&RedirectOriginalIdleTownUnitsToTarget), 0x00403a90, 0, "RedirectOriginalIdleTownUnitsToTarget"},
+    {reinterpret_cast<uintptr_t>(&RedirectOriginalUnlinkedTownUnitsToTarget), 0x00403aa0, 0, "RedirectOriginalUnlinkedTownUnitsToTarget"},
+    {reinterpret_cast<uintptr_t>(&AssignOriginalUnitEscortEntity), 0x00403ab0, 0, "AssignOriginalUnitEscortEntity"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalIdleTownUnitPresent), 0x00403ac0, 0, "QueryOriginalIdleTownUnitPresent"},
+    {reinterpret_cast<uintptr_t>(&DivertOriginalUnitTowardPointWithFallback), 0x00403ad0, 0, "DivertOriginalUnitTowardPointWithFallback"},
+    {reinterpret_cast<uintptr_t>(&AssignOriginalUnitEngagementTarget), 0x00403ae0, 0, "AssignOriginalUnitEngagementTarget"},
+    {reinterpret_cast<uintptr_t>(&TriggerOriginalUnitRangedAttackEffect), 0x00403af0, 0, "TriggerOriginalUnitRangedAttackEffect"},
+    {reinterpret_cast<uintptr_t>(&SumOriginalBattleMoraleEventTotals), 0x00403b00, 0, "SumOriginalBattleMoraleEventTotals"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalTownObjectPolygonOutlines), 0x00403b10, 0, "DrawOriginalTownObjectPolygonOutlines"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9399,7 +9430,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 685;
+const uint32_t kOriginalCodeSymbolCount = 701;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10075,6 +10106,22 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004039f0, 0x00403a00, "QueryOriginalTownUnitListFieldACTotal"},
     {0x00403a00, 0x00403a10, "QueryOriginalTownUnitListFieldA8Total"},
     {0x00403a10, 0x00403a20, "QueryOriginalTownUnitListFieldB0Total"},
+    {0x00403a20, 0x00403a30, "OriginalRenderBattleOverviewMap"},
+    {0x00403a30, 0x00403a40, "RenderBattleViewportOverlay"},
+    {0x00403a40, 0x00403a50, "DrawOriginalBattleControl31Fill"},
+    {0x00403a50, 0x00403a60, "AppendOriginalBattleMessage"},
+    {0x00403a60, 0x00403a70, "DrawOriginalBattleMessageTicker"},
+    {0x00403a70, 0x00403a80, "QueryOriginalBattleMessageByHorizontalPosition"},
+    {0x00403a80, 0x00403a90, "ReleaseOriginalBattleMessage"},
+    {0x00403a90, 0x00403aa0, "RedirectOriginalIdleTownUnitsToTarget"},
+    {0x00403aa0, 0x00403ab0, "RedirectOriginalUnlinkedTownUnitsToTarget"},
+    {0x00403ab0, 0x00403ac0, "AssignOriginalUnitEscortEntity"},
+    {0x00403ac0, 0x00403ad0, "QueryOriginalIdleTownUnitPresent"},
+    {0x00403ad0, 0x00403ae0, "DivertOriginalUnitTowardPointWithFallback"},
+    {0x00403ae0, 0x00403af0, "AssignOriginalUnitEngagementTarget"},
+    {0x00403af0, 0x00403b00, "TriggerOriginalUnitRangedAttackEffect"},
+    {0x00403b00, 0x00403b10, "SumOriginalBattleMoraleEventTotals"},
+    {0x00403b10, 0x00403b20, "DrawOriginalTownObjectPolygonOutlines"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10088,7 +10135,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 685;
+const uint32_t kOriginalFunctionCount = 701;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

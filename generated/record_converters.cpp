@@ -1622,9 +1622,9 @@ void Unpack_OriginalBattleMessageRecord(OriginalBattleMessageRecord* native, con
   native->next = WidenDiskPointer(bytes + 0);
   std::memcpy(&native->text, bytes + 4, 256);
   std::memcpy(&native->textWidth, bytes + 260, 4);
-  std::memcpy(&native->f264, bytes + 264, 4);
+  std::memcpy(&native->reserved0, bytes + 264, 4);
   std::memcpy(&native->x, bytes + 268, 4);
-  std::memcpy(&native->f272, bytes + 272, 4);
+  std::memcpy(&native->reserved1, bytes + 272, 4);
   native->entity = WidenDiskPointer(bytes + 276);
 }
 
@@ -1633,9 +1633,9 @@ void Pack_OriginalBattleMessageRecord(void* file, const OriginalBattleMessageRec
   NarrowDiskPointer(bytes + 0, native->next);
   std::memcpy(bytes + 4, &native->text, 256);
   std::memcpy(bytes + 260, &native->textWidth, 4);
-  std::memcpy(bytes + 264, &native->f264, 4);
+  std::memcpy(bytes + 264, &native->reserved0, 4);
   std::memcpy(bytes + 268, &native->x, 4);
-  std::memcpy(bytes + 272, &native->f272, 4);
+  std::memcpy(bytes + 272, &native->reserved1, 4);
   NarrowDiskPointer(bytes + 276, native->entity);
 }
 

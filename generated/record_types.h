@@ -2960,9 +2960,9 @@ struct OriginalBattleMessageRecord {
   void* next;
   uint8_t text[256];
   uint32_t textWidth;
-  uint32_t f264;
+  uint32_t reserved0;
   uint32_t x;
-  uint32_t f272;
+  uint32_t reserved1;
   void* entity;
 };
 inline constexpr uint32_t kFileSize_OriginalBattleMessageRecord = 4 + 256 + 4 + 4 + 4 + 4 + 4;
@@ -2973,9 +2973,9 @@ static_assert(sizeof(OriginalBattleMessageRecord) == 288, "OriginalBattleMessage
 static_assert(offsetof(OriginalBattleMessageRecord, next) == 0);
 static_assert(offsetof(OriginalBattleMessageRecord, text) == 8);
 static_assert(offsetof(OriginalBattleMessageRecord, textWidth) == 264);
-static_assert(offsetof(OriginalBattleMessageRecord, f264) == 268);
+static_assert(offsetof(OriginalBattleMessageRecord, reserved0) == 268);
 static_assert(offsetof(OriginalBattleMessageRecord, x) == 272);
-static_assert(offsetof(OriginalBattleMessageRecord, f272) == 276);
+static_assert(offsetof(OriginalBattleMessageRecord, reserved1) == 276);
 static_assert(offsetof(OriginalBattleMessageRecord, entity) == 280);
 void Unpack_OriginalBattleMessageRecord(OriginalBattleMessageRecord* native, const void* file);
 void Pack_OriginalBattleMessageRecord(void* file, const OriginalBattleMessageRecord* native);

@@ -38,7 +38,10 @@
 #include "screens/aftermath/victory_view.h"
 #include "screens/sea/leaving_confirm.h"
 #include "screens/battle/battle_camera.h"
+#include "screens/battle/battle_handler.h"
 #include "screens/battle/battle_links.h"
+#include "screens/battle/battle_overview.h"
+#include "screens/battle/battle_ticker.h"
 #include "screens/battle/battle_view.h"
 #include "screens/battle/shortcut_ships.h"
 #include "screens/port/front_port_view.h"
@@ -127,7 +130,10 @@ void ConnectShips() {
   SetShipSceneServices({.openLeavingConfirmation = OpenOriginalLeavingConfirmation,
                         .mapSailingTransition = UpdateOriginalCaribbeanMapSailingTransition,
                         .createUnitFromProfile = CreateOriginalUnitFromProfile,
-                        .landPartyAshore = QueryOriginalPositiveStateWords6ddab6});
+                        .landPartyAshore = QueryOriginalPositiveStateWords6ddab6,
+                        .appendBattleMessage = [](const char* text, OriginalEntity* entity) -> void* {
+                          return AppendOriginalBattleMessage(text, entity);
+                        }});
 }
 
 // Every view that a room below its screen asks for by id.
@@ -197,7 +203,7 @@ void RegisterSaveBlocks() {
 // The overlay renderer's wrappers pass through to the game's own draws.
 void ConnectClassicDraws() {
   SetShadowClassicDraws({RenderBattleViewport, RenderOriginalTerrainStrip, RasterizeSailingTerrainCellBase,
-                         DrawOriginalSoftwareCursor, BindOriginalQueuedMovieControl});
+                         DrawOriginalSoftwareCursor, BindOriginalQueuedMovieControl, OriginalRenderBattleOverviewMap});
 }
 
 }  // namespace

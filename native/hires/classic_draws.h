@@ -1,7 +1,8 @@
 // The game's own draws behind the overlay renderer's wrappers. The wrappers
 // sit below the rooms that own these draws (the shell's cursor and movie
-// picture, the terrain's viewport, strip and cell base), so the wiring
-// registers them at start-up; an unregistered draw draws nothing.
+// picture, the terrain's viewport, strip and cell base, the battle screen's
+// overview map), so the wiring registers them at start-up; an unregistered
+// draw draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct ShadowClassicDraws {
   void (*rasterizeSailingCellBase)();
   void (*drawSoftwareCursor)(ShimSurface* surface, uint8_t keepSaved);
   void (*bindQueuedMovieControl)(OriginalControlNode* control);
+  void (*renderBattleOverviewMap)(OriginalControlNode* control, const RECT* clip, const RECT* rectangle);
 };
 void SetShadowClassicDraws(const ShadowClassicDraws& draws);
 const ShadowClassicDraws& ShadowClassic();

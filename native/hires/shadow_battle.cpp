@@ -9,3 +9,8 @@ void ShadowRenderBattleViewport(const RECT* viewport) {
 void ShadowRenderOriginalTerrainStrip() {
   if (ShadowClassic().renderTerrainStrip != nullptr) ShadowClassic().renderTerrainStrip();
 }
+
+void RenderBattleOverviewMap(OriginalControlNode* control, const RECT* clip, const RECT* rectangle) {
+  if (ShadowClassic().renderBattleOverviewMap != nullptr)
+    ShadowClassic().renderBattleOverviewMap(control, clip, rectangle);
+}

@@ -44,7 +44,7 @@ void AnswerMapEncounter(OriginalShip* ship, uint32_t outcome) {
   if (outcome == kAskThePlayer) {
     RequestOriginalQueuedMovie(kHailMovie, 1, 1, nullptr, 0);
     if (ShipScene().openLeavingConfirmation != nullptr) ShipScene().openLeavingConfirmation(2, 3, 1);
-    g_battleTarget = ship;
+    g_battleTarget = &ship->header;
     return;
   }
   RequestOriginalQueuedMovie(kHailMovie, 1, 1, nullptr, 0);

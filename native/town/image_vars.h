@@ -6,6 +6,8 @@
 #include "runtime/records.h"
 #include "town/animation_lookup.h"
 #include "town/class7.h"
+#include "town/land_party_links.h"
+#include "town/building_outline_links.h"
 #include "town/town_buildings.h"
 #include "town/town_detail_vectors.h"
 #include "town/town_object_kinds.h"

@@ -470,7 +470,7 @@ TEST_F(Assessment, AMapLeaderStopsTheVoyageByItsAnswer) {
   OriginalShip* trader = Ship(1, 3, 1000000, 1500000);
   trader->fleetRole = 2;
   EXPECT_EQ(UpdateOriginalShipVisualState(&trader->header), 1);
-  EXPECT_EQ(g_battleTarget, trader) << "the player is asked";
+  EXPECT_EQ(g_battleTarget, &trader->header) << "the player is asked";
   EXPECT_EQ(g_activeSimState, kSimWorld);
 
   OriginalShip* hunter = Ship(1, 3, 1000000, 1500000);

@@ -19,7 +19,7 @@ inline void RegisterTerrainForTest() {
   SetEntityWorldServices({SampleOriginalWindAtWorld, RefreshOriginalEntityTerrainContact, OriginalTerrainOffsetAtWorld,
                           UpdateWorldViewCaches, nullptr, nullptr});
   SetShadowClassicDraws({RenderBattleViewport, RenderOriginalTerrainStrip, RasterizeSailingTerrainCellBase,
-                         DrawOriginalSoftwareCursor, BindOriginalQueuedMovieControl});
+                         DrawOriginalSoftwareCursor, BindOriginalQueuedMovieControl, nullptr});
 }
 
 inline void ForgetTerrainForTest() {

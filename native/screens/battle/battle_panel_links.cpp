@@ -1,8 +1,16 @@
 #include "screens/battle/battle_panel_links.h"
 
 #include "gfx/ui_root_window.h"
+#include "runtime/format.h"
+#include "runtime/random.h"
+#include "screens/battle/battle_selection.h"
+#include "screens/battle/battle_ticker.h"
 #include "screens/battle/battle_view.h"
 #include "screens/battle/image_vars.h"
+#include "shell/movie_queue.h"
+#include "ships/image_vars.h"
+#include "ships/ship_actions.h"
+#include "ships/ship_contact_chance.h"
 
 namespace {
 
@@ -12,9 +20,41 @@ void CloseOnCloseBox(const OriginalControlEvent* event) {
   if (event->code == kUiEventCloseBox) CloseOriginalControlRoot(event->root);
 }
 
+constexpr int32_t kAttackWholeShip = 3;
+constexpr uint32_t kAimWholeShip = 127;
+constexpr uint8_t kOrderTargeting = 35;
+constexpr const char* kAimMovies[] = {"gfx/ad/cm/maim.smk",  "gfx/ad/cm/mblast.smk",    "gfx/ad/cm/mblow.smk",
+                                      "gfx/ad/cm/mdj.smk",   "gfx/ad/cm/mfirewill.smk", "gfx/ad/cm/mmercy.smk",
+                                      "gfx/ad/cm/mprep.smk", "gfx/ad/cm/mquart.smk"};
+
+// Every selected ship aims at the whole of the target.
+void AttackWholeShip(OriginalControlEvent* event) {
+  OriginalShip* target = AsBattleShip(g_battleTarget);
+  if (target == nullptr) return;
+  ForEachSelected([&](OriginalEntity* e) {
+    OriginalShip* ship = AsBattleShip(e);
+    if (ship == nullptr) return;
+    RegisterOriginalShipCallbackAndReleaseUi(e, &target->header, kAimWholeShip, 0, e->actionRoot.depth,
+                                             kShipKindAttack);
+    ship->statusMode = kOrderTargeting;
+  });
+  char text[kBattleMessageTextLength + 1];
+  OriginalSnprintf(text, sizeof text, "Targeting %s.", target->shipName);
+  AppendOriginalBattleMessage(text, &target->header);
+  RequestOriginalQueuedMovie(kAimMovies[OriginalRand() & 7], 0, 1, nullptr, 0);
+  CloseOriginalControlRoot(event->root);
+}
+
 }  // namespace
 
-void HandleOriginalShipAttackPanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
+// The whole-ship attack order (a completed click on 3); the other orders
+// of the panel are not answered yet.
+void HandleOriginalShipAttackPanel(OriginalControlEvent* event) {
+  if (event == nullptr) return;
+  if (event->code == kUiEventReleased && event->control != nullptr && event->control->id == kAttackWholeShip)
+    return AttackWholeShip(event);
+  CloseOnCloseBox(event);
+}
 void HandleOriginalShipMovePanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalFriendlyShipOrders(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalOfficerCommands(OriginalControlEvent* event) { CloseOnCloseBox(event); }
@@ -48,11 +88,10 @@ void HandleOriginalDockShipPanel(OriginalControlEvent* event) { CloseOnCloseBox(
 void HandleOriginalLeavingConfirm3024(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalMissionMessagePanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 
-// No right-hand information, action buttons, crew events or messages yet.
+// No right-hand information, action buttons or crew events yet.
 void BuildOriginalBattleRightHandInfo() {}
 void RefreshOriginalBattleActionButtons() {}
 void TickOriginalBattleCrewMoraleEvent() {}
-void ReleaseAllOriginalBattleMessages() {}
 
 // No landing party can be chosen yet: Cancel and OK both give the battle
 // its clock back and close the panel with no officer ticked.

@@ -42,9 +42,8 @@ void HandleOriginalDockShipPanel(OriginalControlEvent* event);
 void HandleOriginalLeavingConfirm3024(OriginalControlEvent* event);
 void HandleOriginalMissionMessagePanel(OriginalControlEvent* event);
 
-// The right-hand information, the action buttons' states, the crew morale
-// event's tick and the message ticker's release.
+// The right-hand information, the action buttons' states and the crew
+// morale event's tick.
 void BuildOriginalBattleRightHandInfo();
 void RefreshOriginalBattleActionButtons();
 void TickOriginalBattleCrewMoraleEvent();
-void ReleaseAllOriginalBattleMessages();

@@ -18,6 +18,7 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/arena.h"
 #include "runtime/image_vars.h"
+#include "screens/battle/battle_handler.h"
 #include "screens/battle/battle_links.h"
 #include "screens/battle/battle_panel_links.h"
 #include "screens/battle/battle_update.h"

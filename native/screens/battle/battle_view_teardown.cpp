@@ -16,6 +16,7 @@
 #include "runtime/image_vars.h"
 #include "runtime/log.h"
 #include "screens/battle/battle_panel_links.h"
+#include "screens/battle/battle_ticker.h"
 #include "screens/battle/battle_view.h"
 #include "screens/battle/image_vars.h"
 #include "shell/image_vars.h"

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "screens/battle/battle_camera.h"
+#include "screens/battle/battle_handler.h"
 #include "screens/battle/battle_links.h"
+#include "screens/battle/battle_overview.h"
 #include "screens/battle/battle_panel_links.h"
+#include "screens/battle/battle_ticker.h"
 #include "screens/battle/battle_update.h"
 #include "screens/battle/battle_view.h"
 

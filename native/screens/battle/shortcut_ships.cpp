@@ -7,6 +7,7 @@
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
+#include "screens/battle/battle_selection.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/shortcuts.h"
@@ -41,17 +42,6 @@ void StepReputation(OriginalShip* ship, bool up) {
     IncreaseOriginalShipReputationByte(ship, 1, 1);
   else
     DecreaseOriginalShipReputationByte(ship, 1, 1);
-}
-
-// Every entity of the selection list, in its order.
-template <typename Visit>
-void ForEachSelected(Visit visit) {
-  auto* at = static_cast<OriginalEntity*>(og_alias_g_selectedEntityHead);
-  for (uint32_t guard = 0; at != nullptr && guard < 65536; ++guard) {
-    OriginalEntity* next = EntityFromLink(at->flaggedNext);
-    visit(at);
-    at = next;
-  }
 }
 
 // Every ship of the flagship's fleet: the leader's member count, fleet links.

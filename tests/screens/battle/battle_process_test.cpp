@@ -19,6 +19,7 @@
 
 #include "../../app/child_game_driver.h"
 #include "../sea/new_game_request.h"
+#include "battle_process_steps.h"
 #include "entity/entity_render.h"
 #include "entity/image_vars.h"
 #include "entity/world_geometry.h"
@@ -46,51 +47,22 @@ constexpr char kChildLifetimeMs[] = "300000";
 constexpr uint32_t kEntryDump = 1;
 constexpr int16_t kStartYear = 1650;
 constexpr uint8_t kStartTown = 48;
-constexpr int32_t kCrowsNestButton = 1004, kYes = 3;
+constexpr int32_t kCrowsNestButton = 1004;
 constexpr int32_t kToMapButton = 12;
-// How far ahead of the flagship the hostile ship is placed, in world units:
-// within the range at which a battle opens.
-constexpr int32_t kHostileDistance = 20000;
-constexpr uint8_t kHostileAllegiance = 1;
-constexpr uint8_t kAttackState = 7;
 // Where the pointer rests while the dump is taken: over the battle world,
 // clear of the panels.
 constexpr int kRestX = 300, kRestY = 400;
 
 void Step(const char* what) { ReferenceLog("battle e2e: %s", what); }
 
-bool Leave(int32_t button) {
-  if (!ClickControl(g_currentUiRoot, button) || !WaitFor([] { return IsOpen(g_leavingConfirmRoot); })) return false;
-  SDL_Delay(2 * kSettleMs);
-  return ClickControl(g_leavingConfirmRoot, kYes) && WaitFor([] { return !IsOpen(g_leavingConfirmRoot); });
-}
-
-// A ship of another nation ahead of the flagship, facing it and attacking.
-void PlaceHostileShip() {
-  Locked([] {
-    OriginalShip* flagship = OriginalPrimaryShip();
-    OriginalShip* ship = CreateOriginalShip(1, kHostileAllegiance);
-    if (flagship == nullptr || ship == nullptr) return 0;
-    int32_t x = 0, y = 0;
-    OffsetOriginalPositionByHeading(static_cast<int32_t>(flagship->header.x), static_cast<int32_t>(flagship->header.y),
-                                    flagship->header.heading, kHostileDistance, &x, &y);
-    ship->header.x = static_cast<uint32_t>(x), ship->header.y = static_cast<uint32_t>(y);
-    ship->header.heading = static_cast<uint8_t>(flagship->header.heading + 128);
-    ship->encounterState = kAttackState;
-    return 0;
-  });
-}
-
-struct Point {
-  int x = -1, y = -1;
-};
+using battle_steps::Leave;
+using battle_steps::PlaceHostileShip;
+using battle_steps::Point;
 
 // The flagship's screen point in the battle world.
 Point FlagshipOnScreen() {
   const OriginalShip* flagship = OriginalPrimaryShip();
-  if (flagship == nullptr) return Point{};
-  return Point{demo_battle::kViewport.left + (static_cast<int32_t>(flagship->header.x) - g_cameraOriginX) / 16,
-               demo_battle::kViewport.top + (static_cast<int32_t>(flagship->header.y) - g_cameraOriginY) / 32};
+  return flagship != nullptr ? battle_steps::OnScreen(&flagship->header) : Point{};
 }
 
 // The camera follows the flagship from the sailing view on; with follow
@@ -114,9 +86,8 @@ void HoldRightArrow() {
   SDL_Delay(4 * kSettleMs);
   int32_t moved = Locked([] { return g_cameraTargetX; }) - before;
   int32_t speed = Locked([] { return og_alias_g_scrollSpeedSetting; });
-  ReferenceLog("battle e2e: right arrow moved the target %s", moved > 0 && speed > 0 && moved % speed == 0
-                                                                   ? "by the scroll speed a step"
-                                                                   : "otherwise");
+  ReferenceLog("battle e2e: right arrow moved the target %s",
+               moved > 0 && speed > 0 && moved % speed == 0 ? "by the scroll speed a step" : "otherwise");
 }
 
 void Steps() {
@@ -128,8 +99,7 @@ void Steps() {
   });
   if (!WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); })) return;
   SDL_Delay(4 * kSettleMs);
-  if (!Leave(kCrowsNestButton) || !WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 60))
-    return;
+  if (!Leave(kCrowsNestButton) || !WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 60)) return;
   Step("sailing view");
   PlaceHostileShip();
   if (!WaitFor([] { return Settled(kViewBattle) && IsOpen(g_currentUiRoot); }, 60)) return;
@@ -161,12 +131,15 @@ std::vector<uint8_t> PanelsOf(const std::vector<uint8_t>& bmp) {
   auto inside = [](const demo_battle::Rect& r, int x, int y) {
     return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
   };
+  // A ship's 5 x 5 mark at the map's edge reaches 2 pixels beyond it.
+  const demo_battle::Rect& o = demo_battle::kOverview;
+  const demo_battle::Rect overview{o.left - 2, o.top - 2, o.right + 2, o.bottom + 2};
   std::vector<uint8_t> rgb;
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) {
-      bool masked = (inside(world, x, y) && !inside(demo_battle::kUpperPanel, x, y)) ||
-                    inside(demo_battle::kOverview, x, y) || inside(demo_battle::kAdviser, x, y) ||
-                    inside(demo_battle::kWind, x, y) || inside(demo_battle::kFame, x, y);
+      bool masked = (inside(world, x, y) && !inside(demo_battle::kUpperPanel, x, y)) || inside(overview, x, y) ||
+                    inside(demo_battle::kAdviser, x, y) || inside(demo_battle::kWind, x, y) ||
+                    inside(demo_battle::kFame, x, y);
       uint32_t p = masked ? 0 : DumpPixelAt(bmp, x, y);
       rgb.push_back(static_cast<uint8_t>(p >> 16)), rgb.push_back(static_cast<uint8_t>(p >> 8));
       rgb.push_back(static_cast<uint8_t>(p));

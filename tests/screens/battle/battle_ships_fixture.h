@@ -9,33 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "battle_water_source.h"
 #include "entity/point_distance.h"
 #include "platform/test_log.h"
+#include "screens/battle/battle_view.h"
 #include "ships/ship_world_fixture.h"
 #include "terrain/battle_mesh_fixture.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_source.h"
-#include "screens/battle/battle_view.h"
 
 class BattleShips : public ShipWorld {
  protected:
-  static constexpr int kPixels = 640;
-  static constexpr int32_t kPixelUnits = 256;
+  static constexpr int kPixels = BattleWaterSource::kPixels;
+  static constexpr int32_t kPixelUnits = BattleWaterSource::kPixelUnits;
 
   void SetUp() override {
     ShipWorld::SetUp();
-    savedDesc_ = g_terrainSourceDesc;
-    source_.assign(kPixels * kPixels, TerrainPixel(kFirstWaterClass, 0));
-    g_terrainSourceDesc = {};
-    g_terrainSourceDesc.dwWidth = g_terrainSourceDesc.dwHeight = kPixels;
-    g_terrainSourceDesc.lPitch = kPixels;
-    g_terrainSourceDesc.lpSurface = source_.data();
-    g_terrainSourceLeft = g_terrainSourceTop = 0;
-    g_terrainSourceRight = g_terrainSourceBottom = kPixels * kPixelUnits;
+    source_.Install(0, 0);
   }
   void TearDown() override {
-    g_terrainSourceDesc = savedDesc_;
-    g_terrainSourceLeft = g_terrainSourceTop = g_terrainSourceRight = g_terrainSourceBottom = 0;
+    source_.Restore();
     SetOriginalPrimaryShip(nullptr);
     ShipWorld::TearDown();
   }
@@ -43,7 +36,7 @@ class BattleShips : public ShipWorld {
   // Land on the source rows [first, last].
   void LandRows(int first, int last) {
     for (int row = first; row <= last; ++row)
-      for (int column = 0; column < kPixels; ++column) source_[row * kPixels + column] = TerrainPixel(0, 0);
+      for (int column = 0; column < kPixels; ++column) source_.pixels[row * kPixels + column] = TerrainPixel(0, 0);
   }
   // Land wherever the spiral looks: outside the battle view every query
   // reads the source's first pixel, and the window is widened so that no
@@ -71,6 +64,5 @@ class BattleShips : public ShipWorld {
   TestLog log_;
 
  private:
-  std::vector<uint8_t> source_;
-  DDSURFACEDESC2 savedDesc_{};
+  BattleWaterSource source_;
 };

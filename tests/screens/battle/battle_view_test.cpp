@@ -13,6 +13,7 @@
 #include "gfx/draw_state.h"
 #include "entity/entity_render.h"
 #include "screens/battle/battle_links.h"
+#include "screens/battle/battle_overview.h"
 #include "screens/battle/battle_update.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "terrain/battle_terrain.h"
