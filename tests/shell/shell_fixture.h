@@ -22,9 +22,9 @@ inline std::atomic<uint32_t>& FakeTick() {
 inline uint64_t FakeClock() { return uint64_t{FakeTick().load()} * 1000000u; }
 // A clock that moves on 5 ms at every read, for code that waits on the
 // clock itself (the start-up load measures the processor clock over one
-// second of it).
+// second of it). Atomic: the sound device's sink thread reads it too.
 inline uint64_t RunningClock() {
-  static uint64_t now;
+  static std::atomic<uint64_t> now;
   return now += 5000000;
 }
 
