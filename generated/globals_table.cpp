@@ -22,12 +22,15 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0052095c[1616];
+extern uint8_t og_fill_00520965[3];
+extern uint8_t og_fill_00520978[1588];
+extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
 extern uint8_t og_fill_00528dd4[72];
 extern uint8_t og_fill_00532f19[3];
+extern uint8_t og_fill_00534ba0[264];
 extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
@@ -600,6 +603,12 @@ static_assert(sizeof(g_battleMessageHead) == 8, "g_battleMessageHead: its manife
 static_assert(sizeof(g_battleMessageCount) == 4, "g_battleMessageCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_civilianCount) == 4, "g_civilianCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_capturedFightingMen) == 4, "g_capturedFightingMen: its manifest row says 4 bytes");
+static_assert(sizeof(g_nextAudioStreamId) == 4, "g_nextAudioStreamId: its manifest row says 4 bytes");
+static_assert(sizeof(g_lastAmbientChannelIndex) == 4, "g_lastAmbientChannelIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_lastInPortMusicTrack) == 1, "g_lastInPortMusicTrack: its manifest row says 1 bytes");
+static_assert(sizeof(g_audioAttenuationRangeScale) == 4, "g_audioAttenuationRangeScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_audioPanRangeScale) == 4, "g_audioPanRangeScale: its manifest row says 4 bytes");
+static_assert(sizeof(g_audioVolumeLevelScale) == 8, "g_audioVolumeLevelScale: its manifest row says 8 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -637,7 +646,6 @@ static_assert(sizeof(g_heldShortcutKeysHigh) == 4, "g_heldShortcutKeysHigh: its 
 static_assert(sizeof(g_savedProcessPriorityClass) == 4, "g_savedProcessPriorityClass: its manifest row says 4 bytes");
 static_assert(sizeof(g_pausedMessageRoot) == 8, "g_pausedMessageRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_buildingKindRepairGate) == 2256, "g_buildingKindRepairGate: its manifest row says 2256 bytes");
-static_assert(sizeof(g_primaryAudioRequested) == 4, "g_primaryAudioRequested: its manifest row says 4 bytes");
 static_assert(sizeof(g_fleetTextScratchBuffer) == 256, "g_fleetTextScratchBuffer: its manifest row says 256 bytes");
 static_assert(sizeof(g_terrainAtlases) == 240, "g_terrainAtlases: its manifest row says 240 bytes");
 static_assert(sizeof(g_leavingConfirmMessages) == 96, "g_leavingConfirmMessages: its manifest row says 96 bytes");
@@ -732,8 +740,6 @@ static_assert(sizeof(g_shipEncounterOutnumberRatio) == 8, "g_shipEncounterOutnum
 static_assert(sizeof(g_combatSkillFaction5Scale) == 4, "g_combatSkillFaction5Scale: its manifest row says 4 bytes");
 static_assert(sizeof(g_combatSkillTimeScale) == 4, "g_combatSkillTimeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_shipUiAnimationBundle) == 8, "g_shipUiAnimationBundle: its manifest row says 8 bytes");
-static_assert(sizeof(g_secondaryAudioPath) == 260, "g_secondaryAudioPath: its manifest row says 260 bytes");
-static_assert(sizeof(g_secondaryAudioLooping) == 4, "g_secondaryAudioLooping: its manifest row says 4 bytes");
 static_assert(sizeof(g_sailFlagsSprites) == 8, "g_sailFlagsSprites: its manifest row says 8 bytes");
 static_assert(sizeof(g_sailShipsSprites) == 8, "g_sailShipsSprites: its manifest row says 8 bytes");
 static_assert(sizeof(g_sailMountainSprites) == 8, "g_sailMountainSprites: its manifest row says 8 bytes");
@@ -1904,7 +1910,14 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_battleMessageCount), sizeof(g_battleMessageCount), 0x00520950, "g_battleMessageCount"},
     {reinterpret_cast<uintptr_t>(&g_civilianCount), sizeof(g_civilianCount), 0x00520954, "g_civilianCount"},
     {reinterpret_cast<uintptr_t>(&g_capturedFightingMen), sizeof(g_capturedFightingMen), 0x00520958, "g_capturedFightingMen"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052095c), sizeof(og_fill_0052095c), 0x0052095c, "og_fill_0052095c"},
+    {reinterpret_cast<uintptr_t>(&g_nextAudioStreamId), sizeof(g_nextAudioStreamId), 0x0052095c, "g_nextAudioStreamId"},
+    {reinterpret_cast<uintptr_t>(&g_lastAmbientChannelIndex), sizeof(g_lastAmbientChannelIndex), 0x00520960, "g_lastAmbientChannelIndex"},
+    {reinterpret_cast<uintptr_t>(&g_lastInPortMusicTrack), sizeof(g_lastInPortMusicTrack), 0x00520964, "g_lastInPortMusicTrack"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520965), sizeof(og_fill_00520965), 0x00520965, "og_fill_00520965"},
+    {reinterpret_cast<uintptr_t>(&g_audioAttenuationRangeScale), sizeof(g_audioAttenuationRangeScale), 0x00520968, "g_audioAttenuationRangeScale"},
+    {reinterpret_cast<uintptr_t>(&g_audioPanRangeScale), sizeof(g_audioPanRangeScale), 0x0052096c, "g_audioPanRangeScale"},
+    {reinterpret_cast<uintptr_t>(&g_audioVolumeLevelScale), sizeof(g_audioVolumeLevelScale), 0x00520970, "g_audioVolumeLevelScale"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520978), sizeof(og_fill_00520978), 0x00520978, "og_fill_00520978"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -1942,7 +1955,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_savedProcessPriorityClass), sizeof(g_savedProcessPriorityClass), 0x00521058, "g_savedProcessPriorityClass"},
     {reinterpret_cast<uintptr_t>(&g_pausedMessageRoot), sizeof(g_pausedMessageRoot), 0x0052105c, "g_pausedMessageRoot"},
     {reinterpret_cast<uintptr_t>(&g_buildingKindRepairGate), sizeof(g_buildingKindRepairGate), 0x00521060, "g_buildingKindRepairGate"},
-    {reinterpret_cast<uintptr_t>(&g_primaryAudioRequested), sizeof(g_primaryAudioRequested), 0x00521930, "g_primaryAudioRequested"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00521930), sizeof(og_fill_00521930), 0x00521930, "og_fill_00521930"},
     {reinterpret_cast<uintptr_t>(&g_fleetTextScratchBuffer), sizeof(g_fleetTextScratchBuffer), 0x00521934, "g_fleetTextScratchBuffer"},
     {reinterpret_cast<uintptr_t>(&g_terrainAtlases), sizeof(g_terrainAtlases), 0x00521a34, "g_terrainAtlases"},
     {reinterpret_cast<uintptr_t>(&g_leavingConfirmMessages), sizeof(g_leavingConfirmMessages), 0x00521aac, "g_leavingConfirmMessages"},
@@ -2042,8 +2055,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_combatSkillFaction5Scale), sizeof(g_combatSkillFaction5Scale), 0x00534b94, "g_combatSkillFaction5Scale"},
     {reinterpret_cast<uintptr_t>(&g_combatSkillTimeScale), sizeof(g_combatSkillTimeScale), 0x00534b98, "g_combatSkillTimeScale"},
     {reinterpret_cast<uintptr_t>(&g_shipUiAnimationBundle), sizeof(g_shipUiAnimationBundle), 0x00534b9c, "g_shipUiAnimationBundle"},
-    {reinterpret_cast<uintptr_t>(&g_secondaryAudioPath), sizeof(g_secondaryAudioPath), 0x00534ba0, "g_secondaryAudioPath"},
-    {reinterpret_cast<uintptr_t>(&g_secondaryAudioLooping), sizeof(g_secondaryAudioLooping), 0x00534ca4, "g_secondaryAudioLooping"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00534ba0), sizeof(og_fill_00534ba0), 0x00534ba0, "og_fill_00534ba0"},
     {reinterpret_cast<uintptr_t>(&g_sailFlagsSprites), sizeof(g_sailFlagsSprites), 0x00534ca8, "g_sailFlagsSprites"},
     {reinterpret_cast<uintptr_t>(&g_sailShipsSprites), sizeof(g_sailShipsSprites), 0x00534cac, "g_sailShipsSprites"},
     {reinterpret_cast<uintptr_t>(&g_sailMountainSprites), sizeof(g_sailMountainSprites), 0x00534cb0, "g_sailMountainSprites"},
@@ -2374,7 +2386,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 990;
+const uint32_t kOriginalGlobalCount = 996;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -9417,6 +9429,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&TriggerOriginalUnitRangedAttackEffect), 0x00403af0, 0, "TriggerOriginalUnitRangedAttackEffect"},
     {reinterpret_cast<uintptr_t>(&SumOriginalBattleMoraleEventTotals), 0x00403b00, 0, "SumOriginalBattleMoraleEventTotals"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalTownObjectPolygonOutlines), 0x00403b10, 0, "DrawOriginalTownObjectPolygonOutlines"},
+    {reinterpret_cast<uintptr_t>(&RegisterOriginalAudioStream), 0x00403b20, 0, "RegisterOriginalAudioStream"},
+    {reinterpret_cast<uintptr_t>(&RefillOriginalAudioStream), 0x00403b30, 0, "RefillOriginalAudioStream"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalAudioStreamParameters), 0x00403b40, 0, "ApplyOriginalAudioStreamParameters"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalDirectSoundBufferParameters), 0x00403b50, 0, "ApplyOriginalDirectSoundBufferParameters"},
+    {reinterpret_cast<uintptr_t>(&IsOriginalAudioStreamPlaying), 0x00403b60, 0, "IsOriginalAudioStreamPlaying"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalAudioSpatialParameters), 0x00403b70, 0, "ApplyOriginalAudioSpatialParameters"},
+    {reinterpret_cast<uintptr_t>(&RequestOriginalRandomInPortMusic), 0x00403b80, 0, "RequestOriginalRandomInPortMusic"},
+    {reinterpret_cast<uintptr_t>(&ApplyOriginalSecondaryAudioVolume), 0x00403b90, 0, "ApplyOriginalSecondaryAudioVolume"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalCrewMoraleAmbientAudioChannels), 0x00403ba0, 0, "UpdateOriginalCrewMoraleAmbientAudioChannels"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9430,7 +9451,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 701;
+const uint32_t kOriginalCodeSymbolCount = 710;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10122,6 +10143,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403af0, 0x00403b00, "TriggerOriginalUnitRangedAttackEffect"},
     {0x00403b00, 0x00403b10, "SumOriginalBattleMoraleEventTotals"},
     {0x00403b10, 0x00403b20, "DrawOriginalTownObjectPolygonOutlines"},
+    {0x00403b20, 0x00403b30, "RegisterOriginalAudioStream"},
+    {0x00403b30, 0x00403b40, "RefillOriginalAudioStream"},
+    {0x00403b40, 0x00403b50, "ApplyOriginalAudioStreamParameters"},
+    {0x00403b50, 0x00403b60, "ApplyOriginalDirectSoundBufferParameters"},
+    {0x00403b60, 0x00403b70, "IsOriginalAudioStreamPlaying"},
+    {0x00403b70, 0x00403b80, "ApplyOriginalAudioSpatialParameters"},
+    {0x00403b80, 0x00403b90, "RequestOriginalRandomInPortMusic"},
+    {0x00403b90, 0x00403ba0, "ApplyOriginalSecondaryAudioVolume"},
+    {0x00403ba0, 0x00403bb0, "UpdateOriginalCrewMoraleAmbientAudioChannels"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10135,7 +10165,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 701;
+const uint32_t kOriginalFunctionCount = 710;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

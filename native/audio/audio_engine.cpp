@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/audio_handles.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "audio/sound_groups.h"
 #include "gfx/display_context.h"
@@ -99,15 +100,6 @@ int StartWorker(AudioEngine* engine) {
   }
   SetWorkerPriority(engine, THREAD_PRIORITY_TIME_CRITICAL);
   return 1;
-}
-
-// Stops and frees a listed stream and its buffer.
-void ReleaseListedStream(AudioStreamRecord* stream) {
-  if (stream->buffer != nullptr) {
-    stream->buffer->table->Stop(stream->buffer);
-    stream->buffer->table->Release(stream->buffer);
-  }
-  OriginalOperatorDelete(stream);
 }
 
 ULONG ReleaseListener(ShimSound3D* listener) {
@@ -240,7 +232,7 @@ void ReleaseAllOriginalAudioResources(AudioEngine* engine) {
     while (engine->streams != nullptr) {
       AudioStreamRecord* stream = engine->streams;
       engine->streams = stream->next;
-      ReleaseListedStream(stream);
+      FreeOriginalAudioStreamRecord(stream);
     }
     hadGroups = engine->groups != nullptr;
     while (engine->groups != nullptr)

@@ -14,12 +14,24 @@ struct ShimSoundBuffer;
 struct ShimSound3D;
 struct AudioHandleRecord;
 
-// A streamed sound of the stream list: its buffer and whether it plays.
-// Nothing makes one yet; the list stays empty.
+// A WAV file streamed through a looping buffer of four segments, one node
+// of the engine's stream list (audio_streams.h).
 struct AudioStreamRecord {
-  AudioStreamRecord* next;
+  void* memoryData;  // an in-memory source instead of the file; none here
   ShimSoundBuffer* buffer;
-  uint32_t playing;
+  uint32_t playing;  // 1 from the start until the stream ends or goes
+  uint32_t dataSize;
+  uint32_t bufferSize;
+  uint32_t segmentSize;
+  uint32_t consumed;  // data bytes taken since the start or the last wrap
+  uint32_t segment;   // the next segment to refill
+  uint32_t loop;
+  HANDLE file;
+  ShimSound3D* buffer3D;
+  uint32_t dataOffset;
+  int32_t id;
+  uint8_t endSegment;  // 255 while data remains
+  AudioStreamRecord* next;
 };
 
 // One sound of a sound group.

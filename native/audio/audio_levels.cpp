@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/audio_engine.h"
 #include "audio/image_vars.h"
 
 // Mended: without a mixer every level would fall to 0 at start-up; the
@@ -35,27 +36,27 @@ void ScaleLevel(int32_t* optionsValue, int32_t* inUse, uint8_t waveOut) {
 }  // namespace
 
 void DecreaseOriginalPrimaryAudioLevel(int32_t step) {
-  if (g_audioEnabled == 0) return;
+  if (!OriginalSoundAllowed()) return;
   if (g_musicVolumeTarget > 0) g_musicVolumeCached = g_musicVolumeTarget = std::max(0, g_musicVolumeTarget - step);
   ApplyOriginalPrimaryAudioVolume(g_musicVolumeCached);
 }
 
 void IncreaseOriginalPrimaryAudioLevel(int32_t step) {
-  if (g_audioEnabled == 0) return;
+  if (!OriginalSoundAllowed()) return;
   if (g_musicVolumeTarget < kTopLevel)
     g_musicVolumeCached = g_musicVolumeTarget = std::min(kTopLevel, g_musicVolumeTarget + step);
   ApplyOriginalPrimaryAudioVolume(g_musicVolumeCached);
 }
 
 void DecreaseOriginalSlotAudioLevel(int32_t step) {
-  if (g_audioEnabled == 0) return;
+  if (!OriginalSoundAllowed()) return;
   if (g_effectsVolume > 0) g_effectsVolume = std::max(0, g_effectsVolume - step);
 }
 
 // Kept: the key raises the effects back to the options value, overshooting
 // it by less than a step, and no further.
 void IncreaseOriginalSlotAudioLevel(int32_t step) {
-  if (g_audioEnabled == 0) return;
+  if (!OriginalSoundAllowed()) return;
   if (g_effectsVolume < g_effectsVolumeLevel)
     g_effectsVolume = std::min(kTopLevel, g_effectsVolume + step);
   else

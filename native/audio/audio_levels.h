@@ -7,7 +7,7 @@
 
 // Music level (g_musicVolumeTarget, copied to g_musicVolumeCached and
 // applied) and effects level (g_effectsVolume) steps; nothing while audio
-// is off.
+// or the sound switch is off.
 void DecreaseOriginalPrimaryAudioLevel(int32_t step);
 void IncreaseOriginalPrimaryAudioLevel(int32_t step);
 void DecreaseOriginalSlotAudioLevel(int32_t step);

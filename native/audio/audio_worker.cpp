@@ -36,5 +36,5 @@ void ServiceOriginalAudioStreams(AudioEngine* engine) {
   AudioEngineLock lock(engine);
   if (engine->suspended != 0) return;
   for (AudioStreamRecord* stream = engine->streams; stream != nullptr; stream = stream->next)
-    if (stream->playing != 0) RefillOriginalAudioStream(engine, stream, kRefillService);
+    if (stream->playing != 0) RefillOriginalAudioStream(engine, stream, kRefillNextSegment);
 }

@@ -9,6 +9,10 @@
 #include "gfx/image_vars.h"
 #include "platform/replay/recorded_hooks.h"
 
+SoundTableEntry* g_lastSoundRequestTable;
+int32_t g_lastSoundRequestEntry;
+uint32_t g_soundRequestCount;
+
 namespace {
 
 constexpr uint32_t kSailingView = 0x2;

@@ -33,5 +33,10 @@ SoundVoiceSlot* RequestOriginalEntitySound(SoundTableEntry* table, int32_t entry
 SoundVoiceSlot* FindOriginalPlayingSoundSlot(SoundTableEntry* table, int32_t entry);
 SoundVoiceSlot* FindOriginalActiveEffectRecordById(SoundTableEntry* table, uint64_t owner);
 void ReleaseOriginalSoundSlot(SoundVoiceSlot* slot);
+// The last request's table and entry, and the number of requests so far.
+extern SoundTableEntry* g_lastSoundRequestTable;
+extern int32_t g_lastSoundRequestEntry;
+extern uint32_t g_soundRequestCount;
+
 // The pan clamped to -4999..4999 and the curve's volume for an index.
 void ApplyOriginalVoiceLevel(const SoundVoiceSlot* slot, int32_t pan, int64_t curveIndex);

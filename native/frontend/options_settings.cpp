@@ -1,6 +1,6 @@
 #include "frontend/options_settings.h"
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "frontend/image_vars.h"
 #include "frontend/options_file.h"

@@ -1,6 +1,6 @@
 #include "frontend/startup_menu.h"
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "frontend/hall_of_fame.h"
 #include "frontend/image_vars.h"
 #include "frontend/loading_screen.h"

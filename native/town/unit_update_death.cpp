@@ -1,6 +1,6 @@
 // The death of a land unit: its terminal picture, what it drops, its death
 // sound, and once its hold ran down the loss accounting and the release.
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "gfx/animation_player.h"
 #include "gfx/image_vars.h"

@@ -13,6 +13,7 @@
 
 #include "audio/image_vars.h"
 #include "fixtures/audio_files.h"
+#include "fixtures/dummy_audio.h"
 #include "fixtures/scratch_tree.h"
 #include "gfx/display_context.h"
 #include "gfx/image_vars.h"
@@ -46,19 +47,13 @@ class AudioTest : public ::testing::Test {
                             *y = g_testCameraY;
                           },
                           nullptr, nullptr});
-    SetGameThreadServices({StartThread, [] {}});
+    SetGameThreadServices({StartTestGameThread, [] {}});
     g_audioDeviceCreate = DirectSoundCreate;
     OsSetTimerCaps(1, 1000000);
     g_effectsVolume = 9999;
   }
   void TearDown() override {
-    if (g_audioEngineOwner != nullptr) ReleaseAllOriginalAudioHandles(g_audioEngineOwner);
-    TeardownOriginalAudioOwner();
-    for (HANDLE thread : Threads()) {
-      WaitForSingleObject(thread, INFINITE);
-      OsCloseHandle(thread);
-    }
-    Threads().clear();
+    TeardownTestAudio();
     g_uiRenderContext = nullptr;
     scratch_.reset();
   }
@@ -84,29 +79,6 @@ class AudioTest : public ::testing::Test {
   static AudioHandleRecord* Handle(int16_t id) { return FindOriginalAudioHandle(g_audioEngineOwner, id); }
 
  private:
-  static uintptr_t StartThread(GameThreadRoutine routine, uint32_t, void* argument) {
-    struct Start {
-      GameThreadRoutine routine;
-      void* argument;
-    };
-    auto* start = new Start{routine, argument};
-    HANDLE thread = CreateThread(
-        nullptr, 0,
-        [](void* record) -> DWORD {
-          auto* s = static_cast<Start*>(record);
-          s->routine(s->argument);
-          delete s;
-          return 0;
-        },
-        start, 0, nullptr);
-    if (thread != nullptr) Threads().push_back(thread);
-    return reinterpret_cast<uintptr_t>(thread);
-  }
-  static std::vector<HANDLE>& Threads() {
-    static std::vector<HANDLE> threads;
-    return threads;
-  }
-
   std::unique_ptr<ScratchTree> scratch_;
   DirectDrawContext context_{};
 };

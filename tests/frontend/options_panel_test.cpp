@@ -81,18 +81,23 @@ TEST_F(OptionsPanel, VolumeSlidersSetTheirLevels) {
   EXPECT_EQ(g_speechVolumeLevel, 5000);
 }
 
+// The engine counts as up without a device, so a request keeps its track
+// and plays nothing (the streams' own tests start it).
 TEST_F(OptionsPanel, MusicOffAndOnRestartsTheLastTrack) {
-  ASSERT_STREQ(g_primaryAudioPath, kStartupMusicPath);
+  g_audioEnabled = 1;
+  RequestOriginalPrimaryAudioStream(kStartupMusicPath, 1);
+  g_primaryAudioStreamActive = 1;
   Press(panel_, 16);
   EXPECT_EQ(og_alias_g_musicEnabled, 0);
-  EXPECT_EQ(g_primaryAudioRequested, 0);
+  EXPECT_EQ(g_primaryAudioStreamActive, 0);
+  EXPECT_STREQ(g_primaryAudioPath, kStartupMusicPath);
   EXPECT_STREQ(Caption(panel_, 16), "Off");
   Press(panel_, 15);
   EXPECT_EQ(og_alias_g_musicEnabled, 1);
-  EXPECT_EQ(g_primaryAudioRequested, 1);
   EXPECT_STREQ(g_primaryAudioPath, kStartupMusicPath);
   EXPECT_EQ(g_primaryAudioLooping, 1);
   EXPECT_STREQ(Caption(panel_, 16), "On");
+  g_audioEnabled = 0;
 }
 
 TEST_F(OptionsPanel, FrameLockAtOnceDetailAndSpeedsOnLeavingIntoTheFile) {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/point_geometry.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "entity/entity.h"
 #include "frontend/loading_screen.h"
 #include "gfx/control.h"

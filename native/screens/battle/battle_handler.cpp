@@ -3,7 +3,7 @@
 // battle_handler_viewport.cpp.
 #include "screens/battle/battle_handler.h"
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/entity_render.h"

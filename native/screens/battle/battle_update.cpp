@@ -3,7 +3,7 @@
 // stands), the upper panel and what the pointer shows.
 #include "screens/battle/battle_update.h"
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/entity_render.h"

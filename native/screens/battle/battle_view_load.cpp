@@ -3,7 +3,7 @@
 // the town scene, the music and the pending landing.
 #include <cstring>
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "entity/entity_render.h"
 #include "entity/image_vars.h"

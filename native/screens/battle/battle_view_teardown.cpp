@@ -1,7 +1,7 @@
 // The battle view's teardown: the sound, the mission's fleet, the fate of
 // every ship, the trees and the people tables, the booty and the town's
 // exit steps, the terrain.
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "entity/entity.h"
 #include "entity/image_vars.h"

@@ -46,7 +46,7 @@ void TeardownOriginalCaribbeanMapView(void*) {
   ReleaseSpriteBundleHandle(&g_mapAnimationSprites);
   ReleaseSpriteBundleHandle(&g_caribbeanMapSprites);
   SetOriginalActiveShipsNewFlag(0);
-  if (g_audioEnabled != 0 && g_primaryAudioRequested != 0) FadeOriginalPrimaryAudioLevel(kMusicFadeStep);
+  if (g_audioEnabled != 0 && g_primaryAudioStreamActive != 0) FadeOriginalPrimaryAudioLevel(kMusicFadeStep);
   g_sailAmbientPlayed = 0;
   UpdateOriginalLoyaltyScore();
   if (DirectDrawContext* context = g_uiRenderContext) ReleaseMapFonts(context);

@@ -1,5 +1,5 @@
 // The map's update step and its hand-over to the sailing view.
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "entity/entity.h"
 #include "entity/entity_update.h"
 #include "entity/image_vars.h"

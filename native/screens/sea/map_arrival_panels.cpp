@@ -1,6 +1,6 @@
 // "OnArrival" and "OnArrival2": what the fleet does at its destination and
 // after a stop or the end of a cruise; the panels' shared steps.
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "entity/action_tree.h"
 #include "extras/map_pins.h"
 #include "gfx/control.h"

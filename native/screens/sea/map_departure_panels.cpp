@@ -1,6 +1,6 @@
 // "DockWarning" and "ShipsInDock": the checks of a departure from a port,
 // goods left on the dock and ships short of sailors.
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "entity/entity.h"
 #include "gfx/control.h"
 #include "gfx/image_vars.h"

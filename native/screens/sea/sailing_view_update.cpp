@@ -1,5 +1,5 @@
 // The sailing view's step, the chart marker and the modal pause.
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "entity/action_tree.h"
 #include "entity/entity.h"
 #include "entity/entity_update.h"

@@ -1,7 +1,7 @@
 // The voyage view's load, update, window text, restore and teardown.
 #include "screens/sea/voyage_view.h"
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "audio/image_vars.h"
 #include "entity/action_tree.h"
 #include "entity/entity.h"
@@ -154,7 +154,7 @@ void TeardownOriginalVoyageView(void*) {
   g_currentUiRoot = nullptr;
   ReleaseSpriteBundleHandle(&g_voyageSpriteBundle);
   SetOriginalActiveShipsNewFlag(0);
-  if (g_audioEnabled != 0 && g_primaryAudioRequested != 0) FadeOriginalPrimaryAudioLevel(kMusicFadeStep);
+  if (g_audioEnabled != 0 && g_primaryAudioStreamActive != 0) FadeOriginalPrimaryAudioLevel(kMusicFadeStep);
   UpdateOriginalLoyaltyScore();
   __atomic_and_fetch(&g_presentationFlags, ~kPresentationNoAdviserMovies, __ATOMIC_ACQ_REL);
 }

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "audio/audio_services.h"
+#include "audio/audio_streams.h"
 #include "fixtures/qxt_controls.h"
 #include "fixtures/qxt_writer.h"
 #include "gfx/layout.h"

@@ -2,6 +2,7 @@
 // sailing files: the trees and surfaces, the spiral off the land, steering,
 // the nearby fleets with Tab and their description, thunder, and the flag
 // sounds faded before everything is released.
+#include <filesystem>
 #include <vector>
 
 #include "entity/entity_update.h"
@@ -10,6 +11,8 @@
 #include "sailing_view_fixture.h"
 #include "screens/sea/caribbean_map_view.h"
 #include "audio/image_vars.h"
+#include "fixtures/audio_files.h"
+#include "fixtures/dummy_audio.h"
 
 namespace {
 
@@ -197,6 +200,10 @@ TEST_F(SailingView, TheDescriptionShowsOnlyWhatIsKnownOfTheFleet) {
 }
 
 TEST_F(SailingView, TheStepShowsTheCashAndThundersOnlyAboveWind128) {
+  std::filesystem::create_directories("Audio/Ambient");
+  for (const char* thunder : g_sailAmbientAudioChoices) Put(thunder, MusicWav(MusicSamples(1, 2205)));
+  DummyAudio audio([] { return 1; });
+  ASSERT_TRUE(audio.Up());
   Load();
   og_alias_g_playerCashOnHand = 1234;
   flagship_->header.updateCallback = nullptr;  // the wind stays as set
@@ -206,12 +213,14 @@ TEST_F(SailingView, TheStepShowsTheCashAndThundersOnlyAboveWind128) {
     bool thunder;
   } cases[] = {{128, 256, false}, {129, 256, true}, {200, 384, true}, {200, 385, false}};
   for (const Case& c : cases) {
-    g_secondaryAudioPath[0] = 0;
+    ReleaseOriginalAudioStream(g_audioEngineOwner, g_secondaryAudioStreamId);
+    g_secondaryAudioStreamId = -1;
     flagship_->windStrength = c.wind;
     og_pack_g_currentEntityCadence = c.cadence;
     g_activeSimState = kSimSailing;
     UpdateSailingView(nullptr);
-    EXPECT_EQ(g_secondaryAudioPath[0] != 0, c.thunder) << int{c.wind} << " at " << c.cadence;
+    EXPECT_EQ(IsOriginalAudioStreamPlaying(g_audioEngineOwner, g_secondaryAudioStreamId), c.thunder ? 1 : 0)
+        << int{c.wind} << " at " << c.cadence;
   }
   EXPECT_EQ(Text(kSailingCashControl), "$1234");
 }
