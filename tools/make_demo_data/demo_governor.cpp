@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo_file.h"
+#include "fixtures/audio_files.h"
 #include "demo_snapshots.h"
 #include "fixtures/governor_files.h"
 #include "fixtures/riff_writer.h"
@@ -126,12 +127,8 @@ bool WriteMovies(const std::filesystem::path& root, int variant) {
   return ok;
 }
 
-// A fifth of a second of silence.
-std::vector<uint8_t> SilentSpeech() {
-  WavSpec spec;
-  spec.samples.assign(spec.sampleRate / 5, 0x80);
-  return WavFile(spec);
-}
+// Half a second of a murmur, 16-bit stereo as the speech stream plays it.
+std::vector<uint8_t> DemoSpeech() { return MusicWav(MusicSamples(10, 11025)); }
 
 std::string TreePath(std::string path) {
   for (char& c : path)
@@ -156,7 +153,7 @@ bool WriteDemoGovernor(const std::filesystem::path& root) {
         if (const char* path = SelectGovernorAuxiliaryTextForResponse(&g, score, mood)) speech.insert(TreePath(path));
   }
   for (int v : variants) ok = ok && WriteMovies(root, v);
-  std::vector<uint8_t> silence = SilentSpeech();
-  for (const std::string& path : speech) ok = ok && WriteDemoFile(root / path, silence);
+  std::vector<uint8_t> murmur = DemoSpeech();
+  for (const std::string& path : speech) ok = ok && WriteDemoFile(root / path, murmur);
   return ok;
 }

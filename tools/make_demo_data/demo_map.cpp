@@ -38,5 +38,5 @@ bool WriteDemoMap(const fs::path& root) {
             WriteDemoFile(ms2 / "ms2Animation.spb", WriteSpriteBundle(DemoMapAnimationSprites())) &&
             WriteDemoFile(ms2 / "ms2Animation.anb", DemoMapAnimations()) &&
             WriteDemoFile(ms2 / "ms2.qxt", WriteQxtLayout(DemoMapLayout()));
-  return ok && WriteDemoFile(root / "Audio/Music/!tallshi.wav", DemoMapSound());
+  return ok;
 }

@@ -55,8 +55,5 @@ bool WriteDemoSailingView(const fs::path& root) {
             WriteDemoFile(ss / "ss.fst", DemoSailingFontTable()) &&
             WriteDemoFile(root / "data" / "Mountains.dat", WriteBeachSites(Mountains())) &&
             WriteDemoFile(root / "data" / "Towns.dat", WriteBeachSites(TownIcons()));
-  for (const char* sound : {"Audio/Music/Shipwrk.wav", "Audio/Ambient/Sea4_Thunder1.wav",
-                            "Audio/Ambient/Sea4_Thunder3.wav", "Audio/Ambient/Sea4_Thunder4.wav"})
-    ok = ok && WriteDemoFile(root / sound, DemoMapSound());
   return ok;
 }
