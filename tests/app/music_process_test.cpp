@@ -19,15 +19,21 @@ using namespace child_game;
 constexpr char kChild[] = "MusicProcess.Child";
 constexpr char kModeVariable[] = "SM_MUSIC_PROCESS_CHILD";
 
+// The music's globals are the game fiber's: they are read under the UI lock.
 bool MusicPlays() {
-  return g_primaryAudioStreamActive == 1 && IsOriginalAudioStreamPlaying(g_audioEngineOwner, g_primaryAudioStreamId);
+  return Locked([] {
+    return g_primaryAudioStreamActive == 1 && IsOriginalAudioStreamPlaying(g_audioEngineOwner, g_primaryAudioStreamId);
+  });
+}
+int32_t MusicId() {
+  return Locked([] { return g_primaryAudioStreamId; });
 }
 
 void Drive(std::string) {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
-  int32_t menuMusic = g_primaryAudioStreamId;
-  if (WaitFor(MusicPlays) && strcmp(g_primaryAudioPath, kStartupMusicPath) == 0)
+  int32_t menuMusic = MusicId();
+  if (WaitFor(MusicPlays) && Locked([] { return strcmp(g_primaryAudioPath, kStartupMusicPath) == 0; }))
     ReferenceLog("music test: the menu's tune plays");
   if (!ClickControl(g_mainMenuUiRoot, 1) || !WaitFor([] { return IsOpen(g_newGameUiRoot); })) return;
   for (int i = 0; i < 64; ++i) Key(SDL_SCANCODE_BACKSPACE);
@@ -35,8 +41,10 @@ void Drive(std::string) {
   if (!WaitFor([] { return strcmp(FindOriginalRootControl(g_newGameUiRoot, 3)->caption, "anne") == 0; })) return;
   ClickControl(g_newGameUiRoot, 15);
   if (!WaitFor([] { return Settled(kViewCaribbeanMap); })) return;
-  if (FindOriginalAudioStream(g_audioEngineOwner, menuMusic) == nullptr) ReferenceLog("music test: the menu's stream is gone");
-  if (WaitFor(MusicPlays) && g_primaryAudioStreamId != menuMusic && g_musicVolumeCached == g_musicVolumeTarget)
+  if (Locked([&] { return FindOriginalAudioStream(g_audioEngineOwner, menuMusic) == nullptr; }))
+    ReferenceLog("music test: the menu's stream is gone");
+  if (WaitFor(MusicPlays) &&
+      Locked([&] { return g_primaryAudioStreamId != menuMusic && g_musicVolumeCached == g_musicVolumeTarget; }))
     ReferenceLog("music test: the map's tune plays");
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }

@@ -188,6 +188,9 @@ TEST_F(ShortcutTest, KeysOutsideNineTo123DoNothing) {
 
 TEST_F(ShortcutTest, VolumeKeysWorkWhilePausedWithCtrlOnTheEffects) {
   g_audioEnabled = 1;
+  AudioGameServices soundOn{};
+  soundOn.musicEnabled = [] { return 1; };
+  SetAudioGameServices(soundOn);
   g_presentationFlags = kPresentationPaused;
   g_musicVolumeTarget = g_musicVolumeCached = 9800;
   g_effectsVolume = 1000;
@@ -205,6 +208,10 @@ TEST_F(ShortcutTest, VolumeKeysWorkWhilePausedWithCtrlOnTheEffects) {
   EXPECT_EQ(g_effectsVolumeLevel, 1500);
   for (int i = 0; i < 4; ++i) HandleOriginalGameShortcut(kF5);
   EXPECT_EQ(g_effectsVolume, 0);
+  SetAudioGameServices({});
+  g_effectsVolume = 1000;
+  HandleOriginalGameShortcut(kF6);
+  EXPECT_EQ(g_effectsVolume, 1000) << "nothing with the sound switch off";
 }
 
 TEST_F(ShortcutTest, ReputationBytesStepByTheRateWithinOneStepAnd255) {
