@@ -41,10 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t left = size - sizeof loaded;
   uint32_t delivered = left > 0 ? more[0] : 100;
   int victory = left > 1 ? more[1] & 1 : 1;
-  CrewMoraleBeginDay(loaded.lastDay + 1);
+  // The next day, as a calendar date gives it (no date reaches past the
+  // last identity the state may hold).
+  uint32_t day = loaded.lastDay < kCrewMoraleLastDayIdentity ? loaded.lastDay + 1 : loaded.lastDay;
+  CrewMoraleBeginDay(day);
   CrewMoraleReportSupply(0, 100, delivered);
   CrewMoraleReportSupply(1, UINT32_MAX, UINT32_MAX);
-  CrewMoraleFinishDay(loaded.lastDay + 1, left > 2 ? more[2] * 50 : 5000, 0);
+  CrewMoraleFinishDay(day, left > 2 ? more[2] * 50 : 5000, 0);
   Check();
   CrewMoraleBeginEncounter(loaded.companyCount);
   CrewMoraleAddOwnLoss(delivered);

@@ -132,7 +132,7 @@ void StepUltimatum(bool wasOn, int32_t step, int32_t provision) {
   if (!s.ultimatumOn) return;
   bool bad = step <= 0;
   if (s.loyalty >= kUltimatumEndLevel && (!bad || provision >= kWellProvisioned)) {
-    s.ultimatumOn = 0, s.ultimatumBadDays = 0;
+    s.ultimatumOn = 0, s.ultimatumBadDays = 0, s.mutinyDue = 0;
     return;
   }
   if (wasOn && s.loyalty <= kUltimatumLevel) {
@@ -142,6 +142,10 @@ void StepUltimatum(bool wasOn, int32_t step, int32_t provision) {
     --s.ultimatumBadDays;
   }
   if (s.ultimatumBadDays == kCrewMoraleUltimatumDays && s.loyalty <= kUltimatumLevel && bad) s.mutinyDue = 1;
+  // Mended: a due mutiny lasts only while the ultimatum holds seven bad
+  // days; a flag kept after a good day or the ultimatum's end made a state
+  // the validator refuses, so a saved state could never be loaded again.
+  if (s.ultimatumBadDays < kCrewMoraleUltimatumDays) s.mutinyDue = 0;
 }
 
 bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }

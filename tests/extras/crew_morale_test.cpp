@@ -270,6 +270,13 @@ TEST_F(CrewMorale, SevenBadDaysUnderTheUltimatumMakeTheMutinyDue) {
   EXPECT_EQ(CrewMoraleValidateState(&s), 1);
   // 1800 when it began, then 1500, 1200, 900, 675, 506, 379 and 284.
   EXPECT_EQ(Describe(), "Loyalty 3 - Falling: short rations -0.95/day; ultimatum 7/7");
+  // Mended: a good day takes a bad day away and the mutiny with it, so the
+  // state stays one the validator takes.
+  Day(++day, 100, 0, 10000);
+  EXPECT_EQ(State().ultimatumBadDays, 6);
+  EXPECT_EQ(CrewMoraleMutinyDue(), 0);
+  s = State();
+  EXPECT_EQ(CrewMoraleValidateState(&s), 1);
 }
 
 TEST_F(CrewMorale, TheUltimatumEasesWithGoodDaysAndEndsAt3000) {
