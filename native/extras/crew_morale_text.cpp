@@ -14,7 +14,6 @@ constexpr uint64_t kNoticeMilliseconds = 12000;
 // No operation of this edition sets a notice; the UI reset clears it.
 char notice[kNoticeSize];
 uint64_t noticeAt;
-char pauseLabelText[kCrewMoralePauseLabelSize];
 
 const char* StateWord(const CrewMoraleState& s) {
   if (s.provisionRatio == kCrewMoraleUnobserved) return "provisions unobserved";
@@ -57,15 +56,16 @@ void CrewMoraleUiText(char* buffer, size_t size) {
 }
 
 const char* CrewMoralePauseLabel() {
+  static char text[kCrewMoralePauseLabelSize];
   CrewMoraleState s;
   CrewMoraleGetState(&s);
   if (!s.ultimatumOn) return nullptr;
   if (s.lastChange <= 0)
-    OriginalSnprintf(pauseLabelText, sizeof pauseLabelText, "Crew ultimatum: %u bad days left. P resumes.",
+    OriginalSnprintf(text, sizeof text, "Crew ultimatum: %u bad days left. P resumes.",
                      static_cast<unsigned>(kCrewMoraleUltimatumDays - s.ultimatumBadDays));
   else
-    OriginalSnprintf(pauseLabelText, sizeof pauseLabelText, "Crew loyalty recovering. Press P to resume.");
-  return pauseLabelText;
+    OriginalSnprintf(text, sizeof text, "Crew loyalty recovering. Press P to resume.");
+  return text;
 }
 
 void CrewMoraleResetUi() {
