@@ -10,6 +10,7 @@
 #include "entity/entity_render.h"
 #include "entity/world_geometry.h"
 #include "entity/world_services.h"
+#include "extras/crew_morale.h"
 #include "extras/map_pins.h"
 #include "frontend/credits.h"
 #include "frontend/game_assets.h"
@@ -83,6 +84,7 @@
 #include "world/economy_tables.h"
 #include "world/fleet_walk.h"
 #include "world/game_clock.h"
+#include "world/image_vars.h"
 #include "world/port_wait.h"
 #include "world/ship_port_relation.h"
 #include "world/town_damage.h"
@@ -94,6 +96,16 @@ namespace {
 
 // The map pins' wrappers pass through to the map's handler and render.
 void ConnectMapPins() { SetMapPinsClassic({HandleOriginalCaribbeanMapScreen, RenderQueuedEntitiesToBackbuffer}); }
+
+// Crew morale's days of food read the player's fleet and its food ration
+// (nothing asks for them in this edition).
+void ConnectCrewMorale() {
+  SetCrewMoraleFleetFood({[](void (*visit)(float tons, void* context), void* context) {
+                            ForEachPlayerFleetShip(
+                                [&](OriginalShip* ship) { visit(ship->cargoAmounts[kCargoFood], context); });
+                          },
+                          [] { return g_fleetFoodRationRate[0]; }});
+}
 
 // Each owner's slots of the entity callback table (checked once the log
 // is open: CheckOriginalEntityCallbackTable).
@@ -223,6 +235,7 @@ void ConnectRooms() {
   ConnectShips();
   ConnectClassicDraws();
   ConnectMapPins();
+  ConnectCrewMorale();
   RegisterViews();
   RegisterSaveBlocks();
   ConnectShell();

@@ -1,17 +1,13 @@
 #include "extras/button_art.h"
 
-#include <cstring>
-
-#include "os/process_info.h"
+#include "extras/gameplay_qol.h"
 #include "runtime/log.h"
 
 void ButtonArtInitialize() {
   static bool done;
   if (done) return;
   done = true;
-  char value[2];
-  DWORD length = GetEnvironmentVariableA("SALTMARROW_QOL", value, sizeof value);
-  if (length != 1 || value[0] != '1') {
+  if (!GameplayQolRequested()) {
     ReferenceLog("button-art: off (SALTMARROW_QOL is not set to 1); a mounted ui-geometry-v0 draws nothing extra");
     return;
   }

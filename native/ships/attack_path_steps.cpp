@@ -4,6 +4,7 @@
 #include "entity/entity.h"
 #include "entity/point_distance.h"
 #include "entity/point_geometry.h"
+#include "extras/gameplay_qol.h"
 #include "ships/attack_paths.h"
 #include "ships/image_vars.h"
 #include "ships/motion_tuning.h"
@@ -28,9 +29,11 @@ KeyDiffs Diffs(const OriginalShipAttackPathKeys& ship, const uint8_t* record) {
 }
 
 // Kept: a dominance test, not a sum: a record must be no farther on every
-// key and strictly nearer in cannons.
-bool Dominates(const KeyDiffs& d, const KeyDiffs& best) {
-  return d.wind <= best.wind && d.bearing <= best.bearing && d.order <= best.order && d.cannons < best.cannons;
+// key and strictly nearer in cannons. With the extensions on, a later record
+// no farther on any key wins, equal cannons included.
+bool Dominates(const KeyDiffs& d, const KeyDiffs& best, bool laterWinsTies) {
+  bool cannons = laterWinsTies ? d.cannons <= best.cannons : d.cannons < best.cannons;
+  return d.wind <= best.wind && d.bearing <= best.bearing && d.order <= best.order && cannons;
 }
 
 OriginalShipAttackPathKeys ShipKeys(const OriginalShip* ship, const OriginalShip* target) {
@@ -46,11 +49,12 @@ OriginalShipAttackPathKeys ShipKeys(const OriginalShip* ship, const OriginalShip
 const uint8_t* BestRecord(const OriginalShipAttackPathKeys& keys) {
   const uint8_t* best = nullptr;
   KeyDiffs bestDiffs{};
+  bool laterWinsTies = GameplayQol() != 0;
   for (uint32_t i = 0; i < OriginalShipAttackPathCount(); ++i) {
     const uint8_t* record = OriginalShipAttackPathRecord(i);
     if (OriginalShipAttackPathWaypointCount(record) == 0) continue;
     KeyDiffs d = Diffs(keys, record);
-    if (best == nullptr || Dominates(d, bestDiffs)) best = record, bestDiffs = d;
+    if (best == nullptr || Dominates(d, bestDiffs, laterWinsTies)) best = record, bestDiffs = d;
   }
   return best;
 }

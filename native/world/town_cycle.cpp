@@ -4,6 +4,7 @@
 #include "world/town_cycle.h"
 
 #include "entity/entity.h"
+#include "extras/gameplay_qol.h"
 #include "gfx/presentation_flags.h"
 #include "shell/image_vars.h"
 #include "world/image_vars.h"
@@ -71,7 +72,12 @@ void RaiseAwareness(uint32_t town, uint8_t* lastNearest) {
   uint32_t nearest = QueryOriginalNearestActiveTownIndex(*lastNearest, static_cast<int32_t>(at.x),
                                                          static_cast<int32_t>(at.y), kAwarenessRange);
   *lastNearest = static_cast<uint8_t>(nearest);
-  if (nearest == kNoTown) return;
+  if (nearest == kNoTown) {
+    // On, the town is passed over; off, the cycle's own rule ends the step
+    // for this town. Both sides come to the same: the next town follows.
+    (void)GameplayQol();
+    return;
+  }
   OriginalTownRecord& aware = g_townRecords[nearest];
   if (aware.population != 0 && aware.awareness < kPrepared && nearest != town) ++aware.awareness;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entity/image_vars.h"
+#include "extras/gameplay_qol.h"
 #include "os/handle.h"
 #include "os/process_info.h"
 #include "os/thread.h"
@@ -50,6 +51,11 @@ void NewView(void*) {
   ++g_script.inits;
   g_updateViewCallback = NewUpdate;
   g_activeViewId = kViewCredits;
+}
+void SailingView(void*) {
+  ++g_script.inits;
+  g_updateViewCallback = NewUpdate;
+  g_activeViewId = kViewSailing;
 }
 // A view whose first update, run while the switch prepares it, asks for an
 // adviser movie (a file that is not there: the worker takes it and drops it).
@@ -297,6 +303,33 @@ TEST_F(MainLoop, AViewAnInitializerAsksForIsKeptAndTakenNext) {
     EXPECT_EQ(g_activeViewId, kViewCredits);
     EXPECT_EQ(g_pendingViewCallback, nullptr);
   });
+}
+
+TEST_F(MainLoop, WithTheExtensionsOnEachViewKeepsItsOwnSpeed) {
+  struct Row {
+    int qol;
+    uint32_t creditsFirst, sailingAgain, creditsAgain;
+  } rows[] = {{1, 1, 4, 6}, {0, 1, 1, 1}};
+  OnGameFiber([&] {
+    StartWorker();
+    for (const Row& row : rows) {
+      GameplayQolSetForTest(row.qol);
+      EnterOldView(false, 4);
+      g_pendingViewCallback = NewView;
+      Frame();
+      ASSERT_EQ(g_activeViewId, kViewCredits);
+      EXPECT_EQ(g_gameSpeedLevel, row.creditsFirst) << "switch " << row.qol;
+      g_gameSpeedLevel = 6;
+      g_pendingViewCallback = SailingView;
+      Frame();
+      ASSERT_EQ(g_activeViewId, kViewSailing);
+      EXPECT_EQ(g_gameSpeedLevel, row.sailingAgain) << "switch " << row.qol;
+      g_pendingViewCallback = NewView;
+      Frame();
+      EXPECT_EQ(g_gameSpeedLevel, row.creditsAgain) << "switch " << row.qol;
+    }
+  });
+  GameplayQolSetForTest(0);
 }
 
 TEST_F(MainLoop, ANullUpdateGetsNoCameraTickOrCadenceStep) {

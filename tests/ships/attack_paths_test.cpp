@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demo_ship_paths.h"
+#include "extras/gameplay_qol.h"
 #include "fixtures/attack_path_writer.h"
 #include "fixtures/byte_writer.h"
 #include "fixtures/scratch_tree.h"
@@ -179,6 +180,37 @@ TEST_F(AttackPaths, TheChoiceIsADominanceTestWithTheCannonsStrict) {
     ResolveOriginalShipAttackPathProfile(ship);
     EXPECT_EQ(ChosenRecord(ship), c.expected) << c.label;
   }
+}
+
+TEST_F(AttackPaths, WithTheExtensionsOnALaterRecordEqualInCannonsWins) {
+  // Equal fourth differences: the later wins on, the earlier off; a record
+  // farther on any key loses on both sides.
+  struct Case {
+    int qol;
+    std::vector<AttackPathSpec> records;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {1, {Record(0, 128, 12, 9), Record(0, 128, 12, 11)}, 1},
+      {0, {Record(0, 128, 12, 9), Record(0, 128, 12, 11)}, 0},
+      {1, {Record(30, 100, 40, 10), Record(0, 128, 12, 10)}, 1},
+      {0, {Record(30, 100, 40, 10), Record(0, 128, 12, 10)}, 0},
+      {1, {Record(0, 128, 12, 9), Record(0, 128, 12, 11), Record(0, 128, 12, 9)}, 2},
+      {1, {Record(0, 128, 12, 9), Record(0, 128, 13, 9)}, 0},
+      {1, {Record(0, 128, 12, 9), Record(0, 128, 12, 8)}, 0},
+  };
+  for (const Case& c : cases) {
+    Load(c.records);
+    OriginalShip* ship = Attacker(2, 0, -5000);
+    ship->windDirection = 0, ship->attackOrder = 12, ship->cannonCount = 10;
+    GameplayQolSetForTest(c.qol);
+    ResolveOriginalShipAttackPathProfile(ship);
+    EXPECT_EQ(ChosenRecord(ship), c.expected) << "switch " << c.qol << ", " << c.records.size() << " records";
+    // Every waypoint (distance 100) is nearer than the target: the step
+    // search stops at the chosen profile's end on both sides.
+    EXPECT_EQ(ship->attackPathWords[0], 1u) << "switch " << c.qol;
+  }
+  GameplayQolSetForTest(0);
 }
 
 TEST_F(AttackPaths, TheFirstWaypointIsTheFirstNotNearerThanTheTarget) {

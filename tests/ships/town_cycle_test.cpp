@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "extras/gameplay_qol.h"
 #include "runtime/arena.h"
 #include "runtime/random.h"
 #include "ships/ship.h"
@@ -289,6 +290,30 @@ TEST_F(TownCycle, SightingsRaiseTheAwarenessOfTheNearestOtherTown) {
     EXPECT_EQ(g_townRecords[20].awareness, 0);
     EXPECT_EQ(g_townRecords[22].awareness, 0);
   }
+}
+
+TEST_F(TownCycle, ATownWithNoActiveTownAroundItsNodeIsPassedOverOnBothSides) {
+  // Town 10's node lies beyond the reach of every active town; town 30's
+  // node is beside town 31. With the switch on town 10 is passed over; off,
+  // the step ends for it as the cycle's own rule has it, governor data or
+  // not. Either way the cycle reaches town 30.
+  OriginalNavigationNode nodes[3] = {};
+  nodes[1].x = 0x7000000, nodes[1].y = 1000, nodes[1].markerCount = 9;
+  nodes[2].x = 4000, nodes[2].y = 1000, nodes[2].markerCount = 9;
+  g_worldNodes = nodes, g_worldNodeCount = 3;
+  for (uint32_t town = 0; town < kTownCount; ++town) Befriend(town);
+  g_townRecords[10].worldNode = 1;
+  g_townRecords[30].worldNode = 2;
+  g_townRecords[31].population = 100, g_townRecords[31].worldX = 5000, g_townRecords[31].worldY = 1000;
+  std::memset(g_governorRecords, 0x11, sizeof g_governorRecords);
+  for (int qol : {1, 0}) {
+    GameplayQolSetForTest(qol);
+    for (OriginalTownRecord& town : g_townRecords) town.awareness = 0;
+    AdvanceOriginalTownDailyCycle();
+    for (uint32_t town = 0; town < kTownCount; ++town)
+      EXPECT_EQ(g_townRecords[town].awareness, town == 31 ? 1 : 0) << "switch " << qol << ", town " << town;
+  }
+  GameplayQolSetForTest(0);
 }
 
 TEST_F(TownCycle, GenerationFleetsFollowThePopulationBands) {
