@@ -11,6 +11,8 @@
 
 #include "battle_update_fixture.h"
 #include "battle_water_source.h"
+#include "gfx/pointer_input.h"
+#include "gfx/pointer_state.h"
 #include "platform/test_log.h"
 #include "screens/battle/battle_ticker.h"
 #include "screens/sea/image_vars.h"
@@ -250,6 +252,29 @@ TEST_F(BattleHandler, AReleaseOnWaterSailsTheSelectionTowardThePoint) {
   EXPECT_EQ(boat->statusMode, 121) << "a rowing boat holds, stops and rows to the point";
   EXPECT_EQ(refreshes, 1);
   g_officerGroupRoot = nullptr;
+}
+
+// The route of a real click: the toolkit's pointer steps over the layout's
+// world control hand the handler the press and then the release.
+TEST_F(BattleHandler, AClickOnWaterThroughThePointerStepsSailsTheSelection) {
+  g_currentUiRoot->handler = HandleBattleScreenEvent;
+  SelectOriginalEntity(&flagship_->header);
+  g_pointerPositionX = demo_battle::Centre(demo_battle::kViewport.left, demo_battle::kViewport.right);
+  g_pointerPositionY = demo_battle::Centre(demo_battle::kViewport.top, demo_battle::kViewport.bottom);
+  g_hoveredEntity = nullptr;
+  // The terrain the last render found under the pointer: water east of the flagship.
+  g_pointerTerrainWorldX = kSeaX + 20000, g_pointerTerrainWorldY = kSeaY;
+  struct Poll {
+    uint8_t edges, buttons;
+  } const polls[] = {{0, 0}, {kPointerEdgeLeftPress, kPointerLeftHeld}, {kPointerEdgeLeftRelease, 0}};
+  for (const Poll& p : polls) {
+    g_pointerEdges = p.edges, g_pointerButtons = p.buttons;
+    ProcessOriginalControlPointerEvents();
+  }
+  EXPECT_EQ(g_uiCurrentNode, Control(kBattleViewportControl));
+  EXPECT_EQ(flagship_->statusMode, 119);
+  EXPECT_EQ(g_pendingWaypointX, kSeaX + 20000);
+  g_uiPointerState = 1;
 }
 
 struct ShoreCase {
