@@ -16,7 +16,10 @@
 #include "platform/test_log.h"
 #include "screens/battle/battle_ticker.h"
 #include "screens/sea/image_vars.h"
+#include "ships/route_planning.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_firing.h"
+#include "ships/ship_motion.h"
 #include "terrain/battle_mesh_fixture.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_source.h"
@@ -176,7 +179,7 @@ TEST_F(BattleHandler, ARightPressOpensThePanelThatFitsTheShip) {
 struct ShapeCase {
   const char* label;
   uint32_t cursor;
-  int hovered;  // 0 nothing, 1 own ship, 2 enemy ship, 3 enemy unit, 4 building, 5 town object
+  int hovered;  // 0 nothing, 1 own ship, 2 enemy ship, 3 enemy unit, 4 building, 5 town object, 6 decoration
   bool selection;
   bool dragging;
   uint8_t terrainClass;
@@ -188,10 +191,13 @@ TEST_F(BattleHandler, ThePointersShapeFollowsWhatLiesUnderIt) {
   auto* building = reinterpret_cast<OriginalBuilding*>(AllocateOriginalEntityByClass(kBuildingClass));
   auto* post = AllocateOriginalEntityByClass(kTownObjectClass);
   ASSERT_NE(building, nullptr);
+  auto* decoration = AllocateOriginalEntityByClass(kTownDecorationClass);
   ASSERT_NE(post, nullptr);
-  building->header.allegiance = post->allegiance = 2;
+  ASSERT_NE(decoration, nullptr);
+  building->header.allegiance = post->allegiance = decoration->allegiance = 2;
   building->damageLimit = 100;
-  OriginalEntity* under[] = {nullptr, &flagship_->header, &enemy->header, &townsman->header, &building->header, post};
+  OriginalEntity* under[] = {nullptr, &flagship_->header, &enemy->header, &townsman->header, &building->header, post,
+                             decoration};
   const ShapeCase cases[] = {
       {"dragging, no target", 8, 2, true, true, kFirstWaterClass},
       {"nothing, empty selection", 8, 0, false, false, 0},
@@ -203,6 +209,7 @@ TEST_F(BattleHandler, ThePointersShapeFollowsWhatLiesUnderIt) {
       {"enemy land unit", 1, 3, true, false, 0},
       {"building without a landing party", 7, 4, true, false, 0},
       {"town object", 13, 5, true, false, 0},
+      {"entity of another class", 7, 6, true, false, 0},
   };
   CentreAt(kSeaX, kSeaY);
   g_cameraOriginX = g_cameraTargetX, g_cameraOriginY = g_cameraTargetY;
@@ -299,6 +306,53 @@ TEST_F(BattleHandler, AReleaseOnTheShoreApproachesItOnlyWithWaterNearby) {
   }
 }
 
+struct GroundCase {
+  const char* label;
+  uint8_t terrainClass;  // at the order point; every point 5,120 away is land
+  uint8_t order;
+  bool fires;
+};
+
+TEST_F(BattleHandler, EveryGroundOrderRefreshesTheOfficerGroupPanelAndLandDrawsABroadside) {
+  static int refreshes = 0;
+  g_officerGroupRoot = Tree("Officer_Commands");
+  ASSERT_NE(g_officerGroupRoot, nullptr);
+  g_officerGroupRoot->handler = [](OriginalControlEvent* e) {
+    if (e->code == kUiEventPressed && e->control != nullptr && e->control->id == 10) ++refreshes;
+  };
+  // The flagship heads north with every side group manned: the point lies
+  // off its starboard side, within reach of its guns.
+  flagship_->header.heading = 0;
+  flagship_->header.flags |= kShipCannonFireOn;
+  flagship_->shotKind = 0, flagship_->shotUnits = 10000;
+  for (OriginalShipSideGroup& g : flagship_->sideGroups)
+    g.cannons = 2, g.gunners = 8, g.gunnersPerCannon = 4, g.firepower = 20, g.condition = 255;
+  RefreshOriginalShipMotionGeometry(flagship_);
+  BuildOriginalNearestTargetHeadingTable(flagship_);
+  ASSERT_NE(flagship_->targetTable, nullptr);
+  const int32_t x = kSeaX + 5000, y = kSeaY;
+  for (int32_t dx : {-5120, 0, 5120})
+    for (int32_t dy : {-5120, 0, 5120})
+      if ((dx == 0) != (dy == 0)) Paint(x + dx, y + dy, 0);
+  const GroundCase cases[] = {
+      {"water", kFirstWaterClass, 119, false}, {"shore without water", 5, 0, false}, {"land", 0, 0, true}};
+  for (const GroundCase& c : cases) {
+    Paint(x, y, c.terrainClass);
+    refreshes = 0;
+    flagship_->statusMode = 0;
+    for (OriginalShipSideGroup& g : flagship_->sideGroups) g.reloadTimer = 0;
+    ClearOriginalEntitySelection();
+    SelectOriginalEntity(&flagship_->header);
+    ReleaseAt(x, y);
+    EXPECT_EQ(refreshes, 1) << c.label;
+    EXPECT_EQ(flagship_->statusMode, c.order) << c.label;
+    bool fired = false;
+    for (const OriginalShipSideGroup& g : flagship_->sideGroups) fired |= g.reloadTimer != 0;
+    EXPECT_EQ(fired, c.fires) << c.label;
+  }
+  g_officerGroupRoot = nullptr;
+}
+
 TEST_F(BattleHandler, TheZoomButtonsActAsTheAddAndSubtractKeys) {
   g_activeSimState = kSimBattle;
   g_overviewScale = 512;
@@ -306,8 +360,36 @@ TEST_F(BattleHandler, TheZoomButtonsActAsTheAddAndSubtractKeys) {
   EXPECT_EQ(g_overviewScale, 256);
   Send(kUiEventPressed, 11);
   EXPECT_EQ(g_overviewScale, 512);
+  EXPECT_EQ(g_heldShortcutKeys, 0u) << "neither key has a held bit";
   g_activeSimState = kSimStopped;
   g_heldShortcutKeys = 0;
+}
+
+// Controls the handler does not name, and entities of classes no rule
+// names, leave the selection, the target and the panels as they were.
+TEST_F(BattleHandler, UnnamedControlsAndClassesChangeNothing) {
+  g_friendlyShipOrdersRoot = Tree("FriendlyShipOrders");
+  ASSERT_NE(g_friendlyShipOrdersRoot, nullptr);
+  OriginalEntity* decoration = AllocateOriginalEntityByClass(kTownDecorationClass);
+  ASSERT_NE(decoration, nullptr);
+  decoration->allegiance = 2;
+  SelectOriginalEntity(&flagship_->header);
+  CentreAt(kSeaX, kSeaY);
+  const uint32_t flags = g_presentationFlags;
+  const uint8_t order = flagship_->statusMode;
+  for (int32_t id : {1, 15, 30, 500})
+    for (uint32_t code : {kUiEventPressed, kUiEventReleased, kUiEventRightPressed}) Send(code, id);
+  g_battleTarget = &flagship_->header;
+  Send(kUiEventRightPressed, kBattleViewportControl, decoration);
+  EXPECT_EQ(g_battleTarget, &flagship_->header) << "a right press on it opens nothing";
+  LeftPress(decoration);
+  EXPECT_EQ(Selection(), std::set<OriginalEntity*>{&flagship_->header});
+  EXPECT_EQ(g_presentationFlags, flags);
+  EXPECT_EQ(g_cameraTargetX, kSeaX - 4768);
+  EXPECT_EQ(g_cameraTargetY, kSeaY - 9184);
+  EXPECT_FALSE(Open(g_friendlyShipOrdersRoot));
+  EXPECT_EQ(flagship_->statusMode, order);
+  g_friendlyShipOrdersRoot = nullptr;
 }
 
 struct LeaveCase {
