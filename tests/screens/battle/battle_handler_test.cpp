@@ -76,6 +76,23 @@ class BattleHandler : public BattleUpdateTest {
     Send(kUiEventReleased, kBattleViewportControl);
   }
   static bool Selected(const OriginalEntity* e) { return (e->flags & kEntitySelected) != 0; }
+  // The callbacks of the actions of one kind anywhere in the entity's tree.
+  static std::multiset<void*> ActionsOfKind(OriginalEntity* e, uint32_t kind) {
+    std::multiset<void*> out;
+    std::vector<const OriginalEntityActionNode*> open = {&e->actionRoot};
+    while (!open.empty()) {
+      const OriginalEntityActionNode* node = open.back();
+      open.pop_back();
+      if (node != &e->actionRoot && node->value == kind) out.insert(node->callback);
+      // Siblings form a ring: the child count bounds the walk.
+      auto* c = static_cast<const OriginalEntityActionNode*>(node->firstChild);
+      for (uint32_t i = 0; i < node->childCount && c != nullptr; ++i) {
+        open.push_back(c);
+        c = static_cast<const OriginalEntityActionNode*>(c->siblingNext);
+      }
+    }
+    return out;
+  }
   static std::set<OriginalEntity*> Selection() {
     std::set<OriginalEntity*> out;
     for (auto* e = static_cast<OriginalEntity*>(og_alias_g_selectedEntityHead); e != nullptr;
@@ -257,6 +274,9 @@ TEST_F(BattleHandler, AReleaseOnWaterSailsTheSelectionTowardThePoint) {
   EXPECT_EQ(current->callback, reinterpret_cast<void*>(&RunOriginalShipAction004c5cc0));
   EXPECT_NE(flagship_->header.flags & kShipUnderWay, 0u);
   EXPECT_EQ(boat->statusMode, 121) << "a rowing boat holds, stops and rows to the point";
+  std::multiset<void*> boatActions = ActionsOfKind(&boat->header, kShipKindPopupOrder);
+  EXPECT_EQ(boatActions.count(reinterpret_cast<void*>(&RunOriginalShipAction004c4a00)), 1u) << "to the point";
+  EXPECT_EQ(boatActions.count(reinterpret_cast<void*>(&RunOriginalShipAction004c4c70)), 1u) << "then stop";
   EXPECT_EQ(refreshes, 1);
   g_officerGroupRoot = nullptr;
 }
@@ -298,11 +318,18 @@ TEST_F(BattleHandler, AReleaseOnTheShoreApproachesItOnlyWithWaterNearby) {
     for (int k = 0; k < 4; ++k)
       Paint(x + offsets[k][0], y + offsets[k][1], c.waterHeading == k * 64 ? kFirstWaterClass : 0);
     Paint(x, y, 5);
-    flagship_->statusMode = 0;
+    OriginalShip* ship = Ship(2, kAllegiancePlayer, kSeaX, kSeaY);
+    ship->statusMode = 0;
     ClearOriginalEntitySelection();
-    SelectOriginalEntity(&flagship_->header);
+    SelectOriginalEntity(&ship->header);
     ReleaseAt(x, y);
-    EXPECT_EQ(flagship_->statusMode, c.order) << c.label;
+    EXPECT_EQ(ship->statusMode, c.order) << c.label;
+    std::multiset<void*> actions = ActionsOfKind(&ship->header, kShipKindBattleOrder);
+    const size_t one = c.order != 0 ? 1u : 0u;
+    EXPECT_EQ(actions.count(reinterpret_cast<void*>(&RunOriginalShipAction004c4a00)), one) << c.label << ": the point";
+    EXPECT_EQ(actions.count(reinterpret_cast<void*>(&RunOriginalShipAction004c4c70)), one) << c.label << ": stop";
+    ClearOriginalEntitySelection();
+    ReleaseOriginalEntity(&ship->header);
   }
 }
 
