@@ -1,10 +1,10 @@
 #include "ships/ship_condition.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "entity/entity.h"
 #include "runtime/format.h"
+#include "runtime/strings.h"
 #include "shell/movie_queue.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
@@ -120,10 +120,10 @@ void LowerOriginalShipConditionIndicator(OriginalShip* ship, int32_t countdown) 
   if (ship == nullptr || static_cast<uint32_t>(countdown) >= static_cast<uint32_t>(ship->battleSlot)) return;
   ship->battleSlot = countdown;
   if ((ship->header.flags & kShipSinkingAnnounced) != 0) return;
-  // Mended: the name field need not end in a zero, so it is copied with
-  // one and the message is formatted within its buffer.
-  char name[sizeof ship->shipName + 1] = {};
-  memcpy(name, ship->shipName, sizeof ship->shipName);
+  // Mended: the name is read within its field and the message formatted
+  // within its buffer.
+  char name[sizeof ship->shipName + 1];
+  CopyFieldText(name, sizeof name, ship->shipName, sizeof ship->shipName);
   char text[128];
   OriginalSnprintf(text, sizeof text, "%s is sinking.", name);
   AppendShipBattleMessage(text, &ship->header);

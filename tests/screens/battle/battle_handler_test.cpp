@@ -509,6 +509,20 @@ TEST_F(BattleHandler, ALeftPressOnAnEnemyShipSendsTheSelectionAtItWithATickerMes
   ReleaseAllOriginalBattleMessages();
 }
 
+TEST_F(BattleHandler, TheTargetingMessageEndsTheNameAtItsField) {
+  g_galleonAttackRoot = Tree("GalleonAttack");
+  ASSERT_NE(g_galleonAttackRoot, nullptr);
+  OriginalShip* enemy = Ship(2, 3, kSeaX + 6000, kSeaY);
+  memset(enemy->shipName, 'N', sizeof enemy->shipName);
+  enemy->foodCounter = 0x4141;  // the bytes after the name are no zero
+  SelectOriginalEntity(&flagship_->header);
+  LeftPress(&enemy->header);
+  ASSERT_NE(g_battleMessageHead, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_battleMessageHead->text)),
+            "Targeting " + std::string(sizeof enemy->shipName, 'N') + ".");
+  ReleaseAllOriginalBattleMessages();
+}
+
 TEST_F(BattleHandler, ADragReleasedWithoutATargetSelectsTheShipsInTheRectangle) {
   CentreAt(kSeaX, kSeaY);
   g_cameraOriginX = g_cameraTargetX, g_cameraOriginY = g_cameraTargetY;
