@@ -304,6 +304,29 @@ TEST_F(BattleHandler, AClickOnWaterThroughThePointerStepsSailsTheSelection) {
   g_uiPointerState = 1;
 }
 
+TEST_F(BattleHandler, ADragOverTheWorldThroughThePointerStepsSelectsWhatItSpans) {
+  g_currentUiRoot->handler = HandleBattleScreenEvent;
+  CentreAt(kSeaX, kSeaY);
+  g_cameraOriginX = g_cameraTargetX, g_cameraOriginY = g_cameraTargetY;
+  g_hoveredEntity = nullptr;
+  // Around the flagship at the view's centre, clear of the panels.
+  g_leftDragOriginX = 200, g_leftDragOriginY = 200;
+  struct Poll {
+    int32_t x, y;
+    uint8_t edges, buttons;
+  } const polls[] = {{200, 200, 0, 0},
+                     {200, 200, kPointerEdgeLeftPress, kPointerLeftHeld},
+                     {400, 380, 0, kPointerLeftHeld | kPointerLeftDragged},
+                     {400, 380, kPointerEdgeLeftDragRelease, 0}};
+  for (const Poll& p : polls) {
+    g_pointerPositionX = p.x, g_pointerPositionY = p.y;
+    g_pointerEdges = p.edges, g_pointerButtons = p.buttons;
+    ProcessOriginalControlPointerEvents();
+  }
+  EXPECT_EQ(Selection(), std::set<OriginalEntity*>{&flagship_->header});
+  g_uiPointerState = 1;
+}
+
 struct ShoreCase {
   const char* label;
   int waterHeading;  // -1: no water around
