@@ -33,8 +33,9 @@ void EdgeScrollBattleCamera() {
   int32_t halfWidth = g_uiRenderContext != nullptr ? static_cast<int32_t>(g_uiRenderContext->width / 2) : 400;
   int32_t halfHeight = g_uiRenderContext != nullptr ? static_cast<int32_t>(g_uiRenderContext->height / 2) : 300;
   if (EntityWorld().moveBattleCamera == nullptr) return;
+  // Toward the pointer from the screen's centre (the target comes first).
   EntityWorld().moveBattleCamera(
-      CalculateOriginalScaledHeading(halfWidth, halfHeight, g_pointerPositionX, g_pointerPositionY, 256));
+      CalculateOriginalScaledHeading(g_pointerPositionX, g_pointerPositionY, halfWidth, halfHeight, 256));
 }
 
 }  // namespace

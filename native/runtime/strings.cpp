@@ -55,3 +55,11 @@ int32_t OriginalFunction004f553c(const char* text) {
   for (; *p >= '0' && *p <= '9'; ++p) value = value * 10u + static_cast<uint32_t>(*p - '0');
   return static_cast<int32_t>(negative ? 0u - value : value);
 }
+
+void CopyFieldText(char* text, uint32_t size, const void* field, uint32_t fieldSize) {
+  if (size == 0) return;
+  uint32_t n = 0;
+  const auto* bytes = static_cast<const char*>(field);
+  while (n < fieldSize && n + 1 < size && bytes[n] != 0) text[n] = bytes[n], ++n;
+  text[n] = 0;
+}

@@ -22,3 +22,7 @@ char* OriginalFunction004f5620(const char* text, int character);
 // sign, digits up to the first other byte, wrapping at 32 bits; 0 without
 // digits.
 int32_t OriginalFunction004f553c(const char* text);
+// A fixed-size name field as text: the field may fill its size without an
+// end, so the copy stops at its first zero, at its end or when text is
+// full, and always ends in one (size 0 writes nothing).
+void CopyFieldText(char* text, uint32_t size, const void* field, uint32_t fieldSize);

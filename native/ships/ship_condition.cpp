@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "entity/entity.h"
-#include "runtime/format_entries.h"
+#include "runtime/format.h"
+#include "runtime/strings.h"
 #include "shell/movie_queue.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship.h"
@@ -119,8 +120,12 @@ void LowerOriginalShipConditionIndicator(OriginalShip* ship, int32_t countdown) 
   if (ship == nullptr || static_cast<uint32_t>(countdown) >= static_cast<uint32_t>(ship->battleSlot)) return;
   ship->battleSlot = countdown;
   if ((ship->header.flags & kShipSinkingAnnounced) != 0) return;
+  // Mended: the name is read within its field and the message formatted
+  // within its buffer.
+  char name[sizeof ship->shipName + 1];
+  CopyFieldText(name, sizeof name, ship->shipName, sizeof ship->shipName);
   char text[128];
-  OriginalSprintf(text, "%s is sinking.", ship->shipName);
+  OriginalSnprintf(text, sizeof text, "%s is sinking.", name);
   AppendShipBattleMessage(text, &ship->header);
   ship->statusMode = kStatusSinking;
   ship->header.flags |= kShipSinkingAnnounced;

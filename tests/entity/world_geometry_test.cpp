@@ -6,6 +6,7 @@
 
 #include "entity/camera.h"
 #include "entity/world_geometry.h"
+#include "entity/world_services.h"
 #include "entity_fixture.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
@@ -128,6 +129,37 @@ TEST_F(Geometry, CentringAndFollowingTheSelectedEntity) {
   CenterOriginalCameraOnPoint(700000, 700000);
   UpdateOriginalBattleCameraTracking();
   EXPECT_EQ(g_cameraTargetX, 1);
+}
+
+uint8_t g_scrolledHeading = 0;
+int g_scrolls = 0;
+
+TEST_F(Geometry, TheBattleCameraScrollsTowardTheScreenEdgeUnderThePointer) {
+  const EntityWorldServices saved = ::EntityWorld();
+  EntityWorldServices services = saved;
+  services.moveBattleCamera = [](uint8_t heading) { g_scrolledHeading = heading, ++g_scrolls; };
+  services.constrainBattleCamera = nullptr;
+  SetEntityWorldServices(services);
+  g_activeViewId = kViewBattle;
+  g_uiCurrentNode = &viewport_;
+  struct Case {
+    int32_t x, y;
+    uint8_t heading;
+  } cases[] = {{790, 300, 64}, {5, 300, 192}, {400, 5, 0}, {400, 590, 128}};
+  for (const Case& c : cases) {
+    g_scrolls = 0;
+    g_pointerPositionX = c.x, g_pointerPositionY = c.y;
+    UpdateOriginalBattleCameraTracking();
+    EXPECT_EQ(g_scrolls, 1) << c.x << "," << c.y;
+    EXPECT_EQ(g_scrolledHeading, c.heading) << c.x << "," << c.y;
+  }
+  g_scrolls = 0;
+  g_pointerPositionX = 400, g_pointerPositionY = 300;
+  UpdateOriginalBattleCameraTracking();
+  EXPECT_EQ(g_scrolls, 0) << "away from the edges the camera stays";
+  g_uiCurrentNode = nullptr;
+  g_pointerPositionX = g_pointerPositionY = 0;
+  SetEntityWorldServices(saved);
 }
 
 TEST_F(Geometry, HeadingStepsUseTheSineTableWithArithmeticShifts) {

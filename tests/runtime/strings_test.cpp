@@ -73,6 +73,25 @@ void Visit(void* element) { g_visited.push_back(*static_cast<int*>(element)); }
 
 }  // namespace
 
+TEST(CopyFieldText, StopsAtTheZeroTheFieldsEndOrTheFullText) {
+  const char field[4] = {'a', 'b', 'c', 'd'};  // fills its field: no end
+  const char shortField[4] = {'a', 0, 'c', 'd'};
+  struct Case {
+    const char* expected;
+    const char* field;
+    uint32_t size;
+  } const cases[] = {{"abcd", field, 8}, {"a", shortField, 8}, {"ab", field, 3}, {"", field, 1}};
+  for (const Case& c : cases) {
+    char text[8];
+    memset(text, 'x', sizeof text);
+    CopyFieldText(text, c.size, c.field, 4);
+    EXPECT_STREQ(text, c.expected) << c.size;
+  }
+  char untouched = 'x';
+  CopyFieldText(&untouched, 0, field, 4);
+  EXPECT_EQ(untouched, 'x');
+}
+
 TEST(OriginalIterators, VisitFirstToLastAndLastToFirst) {
   struct Element {
     int id;

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "battle_ship_fixture.h"
 #include "entity/entity.h"
 #include "gfx/animation_bundle.h"
+#include "platform/test_log.h"
 #include "ships/class14.h"
 #include "ships/motion_tuning.h"
 #include "ships/ship_motion.h"
@@ -103,6 +106,18 @@ TEST_F(ShipCondition, AWreckedGroupLosesItsGunsAndGunnersOnce) {
   EXPECT_EQ(ship->statusMode, 0);
   EXPECT_EQ(ship->battleSlot, 1000);
   EXPECT_TRUE(Movies().empty());
+}
+
+TEST_F(ShipCondition, TheSinkingMessageEndsTheNameAtItsField) {
+  TestLog log;
+  OriginalShip* ship = Enemy(1);
+  memset(ship->shipName, 'N', sizeof ship->shipName);
+  ship->foodCounter = 0x4141;  // the bytes after the name are no zero
+  LowerOriginalShipConditionIndicator(ship, 100);
+  const std::string name(sizeof ship->shipName, 'N');
+  bool found = false;
+  for (const std::string& line : log.Lines()) found |= line.find("battle: " + name + " is sinking.") != std::string::npos;
+  EXPECT_TRUE(found);
 }
 
 TEST_F(ShipCondition, AZeroSideCountFromTheDataFileKeepsTheBuiltInDivisor) {

@@ -3,6 +3,7 @@
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
 #include "runtime/random.h"
+#include "runtime/strings.h"
 #include "screens/battle/battle_selection.h"
 #include "screens/battle/battle_ticker.h"
 #include "screens/battle/battle_view.h"
@@ -38,8 +39,11 @@ void AttackWholeShip(OriginalControlEvent* event) {
                                              kShipKindAttack);
     ship->statusMode = kOrderTargeting;
   });
+  // Mended: the name is read within its field.
+  char name[sizeof target->shipName + 1];
+  CopyFieldText(name, sizeof name, target->shipName, sizeof target->shipName);
   char text[kBattleMessageTextLength + 1];
-  OriginalSnprintf(text, sizeof text, "Targeting %s.", target->shipName);
+  OriginalSnprintf(text, sizeof text, "Targeting %s.", name);
   AppendOriginalBattleMessage(text, &target->header);
   RequestOriginalQueuedMovie(kAimMovies[OriginalRand() & 7], 0, 1, nullptr, 0);
   CloseOriginalControlRoot(event->root);

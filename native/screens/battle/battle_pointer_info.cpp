@@ -11,6 +11,7 @@
 #include "gfx/tooltip.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/format.h"
+#include "runtime/strings.h"
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_update.h"
 #include "screens/battle/image_vars.h"
@@ -35,14 +36,6 @@ void CloseTooltip() {
 
 void ShowTooltip(const char* text) {
   if (text != nullptr && text[0] != 0) ShowOriginalControlText(text, 0, 0, g_tooltipFontStyle);
-}
-
-// A fixed-size name field as text: it may fill its field without an end.
-void CopyName(char* text, uint32_t size, const void* field, uint32_t fieldSize) {
-  uint32_t n = 0;
-  const auto* bytes = static_cast<const char*>(field);
-  while (n < fieldSize && n + 1 < size && bytes[n] != 0) text[n] = bytes[n], ++n;
-  text[n] = 0;
 }
 
 const char* TypeLabel(uint32_t type) { return type < kUnitTypeCount ? g_unitTypeNames[type] : ""; }
@@ -70,7 +63,7 @@ void ShowShip(OriginalShip* ship) {
     return;
   }
   char name[sizeof ship->shipName + 1];
-  CopyName(name, sizeof name, ship->shipName, sizeof ship->shipName);
+  CopyFieldText(name, sizeof name, ship->shipName, sizeof ship->shipName);
   ShowTooltip(name);
 }
 
@@ -91,7 +84,7 @@ void FormatOriginalBattleUnitLabel(const OriginalUnit* unit, char* text, uint32_
   uint32_t type = unit->unitType;
   bool named = EntityLink(unit) == og_alias_g_missionEntity.linkedUnit || type == 3 || type == 16 || type == 17;
   if (named) {
-    CopyName(text, size, unit->unitName, sizeof unit->unitName);
+    CopyFieldText(text, size, unit->unitName, sizeof unit->unitName);
     if (text[0] == 0) OriginalSnprintf(text, size, "%s", TypeLabel(type));
     return;
   }
@@ -131,7 +124,7 @@ void UpdateOriginalBattlePointerInfo() {
       return;
     case kCarriedMarkerClass: {
       const auto* marker = reinterpret_cast<const OriginalClass16Entity*>(hovered);
-      CopyName(text, sizeof text, marker->f164, sizeof marker->f164);
+      CopyFieldText(text, sizeof text, marker->f164, sizeof marker->f164);
       ShowTooltip(text);
       return;
     }

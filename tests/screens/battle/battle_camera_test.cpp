@@ -66,6 +66,9 @@ TEST_F(BattleCamera, TheNearestOfTheFleetAndTheOwnLandUnitsWins) {
   ConstrainOriginalBattleCamera();
   EXPECT_EQ(CentreX(), kSeaX + 500000 + kBattleCameraReach - 1);
   EXPECT_EQ(CentreY(), kSeaY);
+  // The flag was set by hand on a unit of the active ring: cleared, the
+  // unit is released from that ring with the rest.
+  resting->header.flags &= ~kEntityInactive;
 }
 
 TEST_F(BattleCamera, NothingHoldsTheCameraOnceTheFlagshipIsReleasedOrWithoutOne) {
@@ -76,6 +79,7 @@ TEST_F(BattleCamera, NothingHoldsTheCameraOnceTheFlagshipIsReleasedOrWithoutOne)
   SetOriginalPrimaryShip(nullptr);
   ConstrainOriginalBattleCamera();
   EXPECT_EQ(CentreX(), kSeaX + 500000);
+  flagship_->header.flags &= ~kEntityReleased;  // set by hand: the ship is still listed
 }
 
 struct PointCase {

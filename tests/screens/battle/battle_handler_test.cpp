@@ -11,10 +11,15 @@
 
 #include "battle_update_fixture.h"
 #include "battle_water_source.h"
+#include "gfx/pointer_input.h"
+#include "gfx/pointer_state.h"
 #include "platform/test_log.h"
 #include "screens/battle/battle_ticker.h"
 #include "screens/sea/image_vars.h"
+#include "ships/route_planning.h"
 #include "ships/ship_actions.h"
+#include "ships/ship_firing.h"
+#include "ships/ship_motion.h"
 #include "terrain/battle_mesh_fixture.h"
 #include "terrain/image_vars.h"
 #include "terrain/terrain_source.h"
@@ -71,6 +76,23 @@ class BattleHandler : public BattleUpdateTest {
     Send(kUiEventReleased, kBattleViewportControl);
   }
   static bool Selected(const OriginalEntity* e) { return (e->flags & kEntitySelected) != 0; }
+  // The callbacks of the actions of one kind anywhere in the entity's tree.
+  static std::multiset<void*> ActionsOfKind(OriginalEntity* e, uint32_t kind) {
+    std::multiset<void*> out;
+    std::vector<const OriginalEntityActionNode*> open = {&e->actionRoot};
+    while (!open.empty()) {
+      const OriginalEntityActionNode* node = open.back();
+      open.pop_back();
+      if (node != &e->actionRoot && node->value == kind) out.insert(node->callback);
+      // Siblings form a ring: the child count bounds the walk.
+      auto* c = static_cast<const OriginalEntityActionNode*>(node->firstChild);
+      for (uint32_t i = 0; i < node->childCount && c != nullptr; ++i) {
+        open.push_back(c);
+        c = static_cast<const OriginalEntityActionNode*>(c->siblingNext);
+      }
+    }
+    return out;
+  }
   static std::set<OriginalEntity*> Selection() {
     std::set<OriginalEntity*> out;
     for (auto* e = static_cast<OriginalEntity*>(og_alias_g_selectedEntityHead); e != nullptr;
@@ -174,7 +196,7 @@ TEST_F(BattleHandler, ARightPressOpensThePanelThatFitsTheShip) {
 struct ShapeCase {
   const char* label;
   uint32_t cursor;
-  int hovered;  // 0 nothing, 1 own ship, 2 enemy ship, 3 enemy unit, 4 building, 5 town object
+  int hovered;  // 0 nothing, 1 own ship, 2 enemy ship, 3 enemy unit, 4 building, 5 town object, 6 decoration
   bool selection;
   bool dragging;
   uint8_t terrainClass;
@@ -186,10 +208,13 @@ TEST_F(BattleHandler, ThePointersShapeFollowsWhatLiesUnderIt) {
   auto* building = reinterpret_cast<OriginalBuilding*>(AllocateOriginalEntityByClass(kBuildingClass));
   auto* post = AllocateOriginalEntityByClass(kTownObjectClass);
   ASSERT_NE(building, nullptr);
+  auto* decoration = AllocateOriginalEntityByClass(kTownDecorationClass);
   ASSERT_NE(post, nullptr);
-  building->header.allegiance = post->allegiance = 2;
+  ASSERT_NE(decoration, nullptr);
+  building->header.allegiance = post->allegiance = decoration->allegiance = 2;
   building->damageLimit = 100;
-  OriginalEntity* under[] = {nullptr, &flagship_->header, &enemy->header, &townsman->header, &building->header, post};
+  OriginalEntity* under[] = {nullptr, &flagship_->header, &enemy->header, &townsman->header, &building->header, post,
+                             decoration};
   const ShapeCase cases[] = {
       {"dragging, no target", 8, 2, true, true, kFirstWaterClass},
       {"nothing, empty selection", 8, 0, false, false, 0},
@@ -201,6 +226,7 @@ TEST_F(BattleHandler, ThePointersShapeFollowsWhatLiesUnderIt) {
       {"enemy land unit", 1, 3, true, false, 0},
       {"building without a landing party", 7, 4, true, false, 0},
       {"town object", 13, 5, true, false, 0},
+      {"entity of another class", 7, 6, true, false, 0},
   };
   CentreAt(kSeaX, kSeaY);
   g_cameraOriginX = g_cameraTargetX, g_cameraOriginY = g_cameraTargetY;
@@ -248,8 +274,57 @@ TEST_F(BattleHandler, AReleaseOnWaterSailsTheSelectionTowardThePoint) {
   EXPECT_EQ(current->callback, reinterpret_cast<void*>(&RunOriginalShipAction004c5cc0));
   EXPECT_NE(flagship_->header.flags & kShipUnderWay, 0u);
   EXPECT_EQ(boat->statusMode, 121) << "a rowing boat holds, stops and rows to the point";
+  std::multiset<void*> boatActions = ActionsOfKind(&boat->header, kShipKindPopupOrder);
+  EXPECT_EQ(boatActions.count(reinterpret_cast<void*>(&RunOriginalShipAction004c4a00)), 1u) << "to the point";
+  EXPECT_EQ(boatActions.count(reinterpret_cast<void*>(&RunOriginalShipAction004c4c70)), 1u) << "then stop";
   EXPECT_EQ(refreshes, 1);
   g_officerGroupRoot = nullptr;
+}
+
+// The route of a real click: the toolkit's pointer steps over the layout's
+// world control hand the handler the press and then the release.
+TEST_F(BattleHandler, AClickOnWaterThroughThePointerStepsSailsTheSelection) {
+  g_currentUiRoot->handler = HandleBattleScreenEvent;
+  SelectOriginalEntity(&flagship_->header);
+  g_pointerPositionX = demo_battle::Centre(demo_battle::kViewport.left, demo_battle::kViewport.right);
+  g_pointerPositionY = demo_battle::Centre(demo_battle::kViewport.top, demo_battle::kViewport.bottom);
+  g_hoveredEntity = nullptr;
+  // The terrain the last render found under the pointer: water east of the flagship.
+  g_pointerTerrainWorldX = kSeaX + 20000, g_pointerTerrainWorldY = kSeaY;
+  struct Poll {
+    uint8_t edges, buttons;
+  } const polls[] = {{0, 0}, {kPointerEdgeLeftPress, kPointerLeftHeld}, {kPointerEdgeLeftRelease, 0}};
+  for (const Poll& p : polls) {
+    g_pointerEdges = p.edges, g_pointerButtons = p.buttons;
+    ProcessOriginalControlPointerEvents();
+  }
+  EXPECT_EQ(g_uiCurrentNode, Control(kBattleViewportControl));
+  EXPECT_EQ(flagship_->statusMode, 119);
+  EXPECT_EQ(g_pendingWaypointX, kSeaX + 20000);
+  g_uiPointerState = 1;
+}
+
+TEST_F(BattleHandler, ADragOverTheWorldThroughThePointerStepsSelectsWhatItSpans) {
+  g_currentUiRoot->handler = HandleBattleScreenEvent;
+  CentreAt(kSeaX, kSeaY);
+  g_cameraOriginX = g_cameraTargetX, g_cameraOriginY = g_cameraTargetY;
+  g_hoveredEntity = nullptr;
+  // Around the flagship at the view's centre, clear of the panels.
+  g_leftDragOriginX = 200, g_leftDragOriginY = 200;
+  struct Poll {
+    int32_t x, y;
+    uint8_t edges, buttons;
+  } const polls[] = {{200, 200, 0, 0},
+                     {200, 200, kPointerEdgeLeftPress, kPointerLeftHeld},
+                     {400, 380, 0, kPointerLeftHeld | kPointerLeftDragged},
+                     {400, 380, kPointerEdgeLeftDragRelease, 0}};
+  for (const Poll& p : polls) {
+    g_pointerPositionX = p.x, g_pointerPositionY = p.y;
+    g_pointerEdges = p.edges, g_pointerButtons = p.buttons;
+    ProcessOriginalControlPointerEvents();
+  }
+  EXPECT_EQ(Selection(), std::set<OriginalEntity*>{&flagship_->header});
+  g_uiPointerState = 1;
 }
 
 struct ShoreCase {
@@ -266,12 +341,66 @@ TEST_F(BattleHandler, AReleaseOnTheShoreApproachesItOnlyWithWaterNearby) {
     for (int k = 0; k < 4; ++k)
       Paint(x + offsets[k][0], y + offsets[k][1], c.waterHeading == k * 64 ? kFirstWaterClass : 0);
     Paint(x, y, 5);
+    OriginalShip* ship = Ship(2, kAllegiancePlayer, kSeaX, kSeaY);
+    ship->statusMode = 0;
+    ClearOriginalEntitySelection();
+    SelectOriginalEntity(&ship->header);
+    ReleaseAt(x, y);
+    EXPECT_EQ(ship->statusMode, c.order) << c.label;
+    std::multiset<void*> actions = ActionsOfKind(&ship->header, kShipKindBattleOrder);
+    const size_t one = c.order != 0 ? 1u : 0u;
+    EXPECT_EQ(actions.count(reinterpret_cast<void*>(&RunOriginalShipAction004c4a00)), one) << c.label << ": the point";
+    EXPECT_EQ(actions.count(reinterpret_cast<void*>(&RunOriginalShipAction004c4c70)), one) << c.label << ": stop";
+    ClearOriginalEntitySelection();
+    ReleaseOriginalEntity(&ship->header);
+  }
+}
+
+struct GroundCase {
+  const char* label;
+  uint8_t terrainClass;  // at the order point; every point 5,120 away is land
+  uint8_t order;
+  bool fires;
+};
+
+TEST_F(BattleHandler, EveryGroundOrderRefreshesTheOfficerGroupPanelAndLandDrawsABroadside) {
+  static int refreshes = 0;
+  g_officerGroupRoot = Tree("Officer_Commands");
+  ASSERT_NE(g_officerGroupRoot, nullptr);
+  g_officerGroupRoot->handler = [](OriginalControlEvent* e) {
+    if (e->code == kUiEventPressed && e->control != nullptr && e->control->id == 10) ++refreshes;
+  };
+  // The flagship heads north with every side group manned: the point lies
+  // off its starboard side, within reach of its guns.
+  flagship_->header.heading = 0;
+  flagship_->header.flags |= kShipCannonFireOn;
+  flagship_->shotKind = 0, flagship_->shotUnits = 10000;
+  for (OriginalShipSideGroup& g : flagship_->sideGroups)
+    g.cannons = 2, g.gunners = 8, g.gunnersPerCannon = 4, g.firepower = 20, g.condition = 255;
+  RefreshOriginalShipMotionGeometry(flagship_);
+  BuildOriginalNearestTargetHeadingTable(flagship_);
+  ASSERT_NE(flagship_->targetTable, nullptr);
+  const int32_t x = kSeaX + 5000, y = kSeaY;
+  for (int32_t dx : {-5120, 0, 5120})
+    for (int32_t dy : {-5120, 0, 5120})
+      if ((dx == 0) != (dy == 0)) Paint(x + dx, y + dy, 0);
+  const GroundCase cases[] = {
+      {"water", kFirstWaterClass, 119, false}, {"shore without water", 5, 0, false}, {"land", 0, 0, true}};
+  for (const GroundCase& c : cases) {
+    Paint(x, y, c.terrainClass);
+    refreshes = 0;
     flagship_->statusMode = 0;
+    for (OriginalShipSideGroup& g : flagship_->sideGroups) g.reloadTimer = 0;
     ClearOriginalEntitySelection();
     SelectOriginalEntity(&flagship_->header);
     ReleaseAt(x, y);
+    EXPECT_EQ(refreshes, 1) << c.label;
     EXPECT_EQ(flagship_->statusMode, c.order) << c.label;
+    bool fired = false;
+    for (const OriginalShipSideGroup& g : flagship_->sideGroups) fired |= g.reloadTimer != 0;
+    EXPECT_EQ(fired, c.fires) << c.label;
   }
+  g_officerGroupRoot = nullptr;
 }
 
 TEST_F(BattleHandler, TheZoomButtonsActAsTheAddAndSubtractKeys) {
@@ -281,8 +410,36 @@ TEST_F(BattleHandler, TheZoomButtonsActAsTheAddAndSubtractKeys) {
   EXPECT_EQ(g_overviewScale, 256);
   Send(kUiEventPressed, 11);
   EXPECT_EQ(g_overviewScale, 512);
+  EXPECT_EQ(g_heldShortcutKeys, 0u) << "neither key has a held bit";
   g_activeSimState = kSimStopped;
   g_heldShortcutKeys = 0;
+}
+
+// Controls the handler does not name, and entities of classes no rule
+// names, leave the selection, the target and the panels as they were.
+TEST_F(BattleHandler, UnnamedControlsAndClassesChangeNothing) {
+  g_friendlyShipOrdersRoot = Tree("FriendlyShipOrders");
+  ASSERT_NE(g_friendlyShipOrdersRoot, nullptr);
+  OriginalEntity* decoration = AllocateOriginalEntityByClass(kTownDecorationClass);
+  ASSERT_NE(decoration, nullptr);
+  decoration->allegiance = 2;
+  SelectOriginalEntity(&flagship_->header);
+  CentreAt(kSeaX, kSeaY);
+  const uint32_t flags = g_presentationFlags;
+  const uint8_t order = flagship_->statusMode;
+  for (int32_t id : {1, 15, 30, 500})
+    for (uint32_t code : {kUiEventPressed, kUiEventReleased, kUiEventRightPressed}) Send(code, id);
+  g_battleTarget = &flagship_->header;
+  Send(kUiEventRightPressed, kBattleViewportControl, decoration);
+  EXPECT_EQ(g_battleTarget, &flagship_->header) << "a right press on it opens nothing";
+  LeftPress(decoration);
+  EXPECT_EQ(Selection(), std::set<OriginalEntity*>{&flagship_->header});
+  EXPECT_EQ(g_presentationFlags, flags);
+  EXPECT_EQ(g_cameraTargetX, kSeaX - 4768);
+  EXPECT_EQ(g_cameraTargetY, kSeaY - 9184);
+  EXPECT_FALSE(Open(g_friendlyShipOrdersRoot));
+  EXPECT_EQ(flagship_->statusMode, order);
+  g_friendlyShipOrdersRoot = nullptr;
 }
 
 struct LeaveCase {
@@ -372,6 +529,20 @@ TEST_F(BattleHandler, ALeftPressOnAnEnemyShipSendsTheSelectionAtItWithATickerMes
   EXPECT_STREQ(reinterpret_cast<const char*>(g_battleMessageHead->text), "Targeting Santa Ana.");
   EXPECT_EQ(g_battleMessageHead->entity, &enemy->header);
   EXPECT_FALSE(Open(g_galleonAttackRoot)) << "no panel opens";
+  ReleaseAllOriginalBattleMessages();
+}
+
+TEST_F(BattleHandler, TheTargetingMessageEndsTheNameAtItsField) {
+  g_galleonAttackRoot = Tree("GalleonAttack");
+  ASSERT_NE(g_galleonAttackRoot, nullptr);
+  OriginalShip* enemy = Ship(2, 3, kSeaX + 6000, kSeaY);
+  memset(enemy->shipName, 'N', sizeof enemy->shipName);
+  enemy->foodCounter = 0x4141;  // the bytes after the name are no zero
+  SelectOriginalEntity(&flagship_->header);
+  LeftPress(&enemy->header);
+  ASSERT_NE(g_battleMessageHead, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_battleMessageHead->text)),
+            "Targeting " + std::string(sizeof enemy->shipName, 'N') + ".");
   ReleaseAllOriginalBattleMessages();
 }
 

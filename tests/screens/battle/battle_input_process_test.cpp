@@ -4,10 +4,9 @@
 // hostile ship ahead of the flagship, which opens the battle. On the
 // battle screen it clicks the flagship (selected), left-clicks the hostile
 // ship (the attack order, "Targeting" in the ticker), clicks open water
-// (logged with the code the flagship then has), releases SHIPS (the fleet
-// selected),
-// clicks the overview map (the camera moves), and leaves by the map button
-// and "Yes". Closing the window ends the child.
+// (the flagship sails there: code 119), releases SHIPS (the fleet
+// selected), clicks the overview map (the camera moves), and leaves by the
+// map button and "Yes". Closing the window ends the child.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -99,7 +98,7 @@ void Fight(OriginalShip* hostile) {
     SDL_Delay(2 * kSettleMs);
     Press(water.x, water.y);
     if (WaitFor([] { return OriginalPrimaryShip()->statusMode == kSailOrder; }))
-      ReferenceLog("battle input e2e: sailing, code %u", kSailOrder);
+      ReferenceLog("battle input e2e: sailing, code %u", uint32_t{kSailOrder});
     else
       ReferenceLog("battle input e2e: water at %d,%d gave code %u", water.x, water.y,
                    Locked([] { return uint32_t{OriginalPrimaryShip()->statusMode}; }));
@@ -156,7 +155,8 @@ TEST(BattleInputProcess, ClicksSelectAttackSailAndMoveTheCamera) {
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_EQ(run.result.exitCode, 0);
   for (const char* line : {"battle input e2e: battle view", "battle input e2e: flagship selected",
-                           "battle input e2e: targeting in the ticker", "battle input e2e: fleet selected",
+                           "battle input e2e: targeting in the ticker", "battle input e2e: sailing, code 119",
+                           "battle input e2e: fleet selected",
                            "battle input e2e: overview moved the camera", "battle input e2e: back on the map"})
     EXPECT_TRUE(Has(run.log, line)) << line;
 }

@@ -78,6 +78,16 @@ TEST_F(BattleOverview, ShipsInsideTheWindowAreMarkedByTheirSide) {
   }
 }
 
+TEST_F(BattleOverview, ABackBufferThatWillNotLockGetsNothingDrawn) {
+  Place(&flagship_->header, WorldX(10), WorldY(10));
+  uint8_t* pixels = back_->pixels;
+  back_->pixels = nullptr;  // the surface refuses its lock
+  Map();
+  back_->pixels = pixels;
+  EXPECT_EQ(back_->lockCount, 0);
+  EXPECT_EQ(At(kMap.left + 10, kMap.top + 10), kBackground);
+}
+
 TEST_F(BattleOverview, LandUnitsInTheSceneArePointsAndTheCentreHasTwoCircles) {
   OriginalUnit* own = Unit(13, kAllegiancePlayer, WorldX(30), WorldY(100));
   OriginalUnit* townsman = Unit(3, 2, WorldX(40), WorldY(100));

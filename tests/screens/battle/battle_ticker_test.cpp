@@ -4,8 +4,10 @@
 // the left is released (one a frame), and the saved form round-trips.
 #include "screens/battle/battle_ticker.h"
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "battle_update_fixture.h"
 
@@ -92,6 +94,22 @@ TEST_F(BattleTicker, TheQueryFindsTheMessageCoveringTheX) {
   EXPECT_EQ(g_battleMessageCount, 1u);
   ReleaseOriginalBattleMessage(m);
   EXPECT_EQ(QueryOriginalBattleMessageByHorizontalPosition(120), nullptr);
+}
+
+// Appends from another thread while the frames move and release the list:
+// every message is shown, passes and is released once.
+TEST_F(BattleTicker, AppendsFromAnotherThreadWhileTheFramesRunLoseNothing) {
+  constexpr int kMessages = 300;
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int n = 0; n < kMessages; ++n) AppendOriginalBattleMessage("Another ship is sinking.", nullptr);
+    done = true;
+  });
+  while (!done) Frame();
+  writer.join();
+  for (int frames = 0; g_battleMessageHead != nullptr && frames < 200000; ++frames) Frame();
+  EXPECT_EQ(g_battleMessageHead, nullptr);
+  EXPECT_EQ(g_battleMessageCount, 0u);
 }
 
 OriginalEntity* g_savedEntity = nullptr;

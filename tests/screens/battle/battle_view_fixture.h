@@ -18,12 +18,9 @@
 #include "fixtures/sprite_bundle_writer.h"
 #include "fixtures/qxt_writer.h"
 #include "gfx/control.h"
-#include "gfx/control_destroy.h"
-#include "gfx/font_table.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
-#include "os/critical_section.h"
 #include "platform/test_log.h"
 #include "runtime/arena.h"
 #include "screens/battle/battle_view.h"
@@ -32,7 +29,7 @@
 #include "shell/heading_tables.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
-#include "shell/shell_fixture.h"
+#include "shell/screen_display_fixture.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
@@ -41,21 +38,15 @@
 #include "world/tuning_block.h"
 #include "world/world_fixture.h"
 
-class BattleViewTest : public ShellTest {
+class BattleViewTest : public ScreenDisplayTest {
  protected:
   static constexpr int32_t kSeaX = 120000000, kSeaY = 80000000;
 
   void SetUp() override {
-    ShellTest::SetUp();
+    ScreenDisplayTest::SetUp();
     TownWorld::Reset();
     RegisterBattleForTest();
-    InitializeCriticalSection(OriginalUiCriticalSection());
-    saved_context_ = g_uiRenderContext;
-    memset(&context_, 0, sizeof context_);
-    context_.width = 800, context_.height = 600;
-    g_uiRenderContext = &context_;
-    g_backBufferSurface = Offscreen(800, 600);
-    ASSERT_NE(g_backBufferSurface, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenScreenDisplay());
     g_directDrawDevice = draw_;
     for (const char* dir : {"gfx", "gfx/bs"}) ASSERT_EQ(mkdir(dir, 0755), 0) << dir;
     Put("gfx/bs/bs.qxt", WriteQxtLayout(DemoBattleLayout()));
@@ -75,13 +66,7 @@ class BattleViewTest : public ShellTest {
   }
   void TearDown() override {
     if (g_teardownViewCallback == TeardownBattleScreenView) TeardownBattleScreenView(nullptr);
-    DestroyAllOriginalControlRoots();
-    if (context_.fontTable != nullptr) ReleaseFontTable(context_.fontTable);
-    ReleaseSpriteBundleHandle(&context_.fontSprites);
-    g_uiRenderContext = saved_context_;
-    g_topmostUiRoot = nullptr;
-    g_uiCurrentNode = nullptr;
-    g_viewportNode = nullptr;
+    CloseScreenDisplay();
     if (g_terrainPalette != nullptr) g_terrainPalette->table->Release(g_terrainPalette);
     g_terrainPalette = nullptr;
     OriginalFree(g_sinCosineTable);
@@ -90,7 +75,7 @@ class BattleViewTest : public ShellTest {
     ResetOriginalMovieRequests(1);
     TownWorld::Reset();
     ForgetBattleForTest();
-    ShellTest::TearDown();
+    ScreenDisplayTest::TearDown();
   }
 
   static void Init() { InitializeBattleScreenView(nullptr); }
@@ -121,8 +106,6 @@ class BattleViewTest : public ShellTest {
     return paths;
   }
 
-  DirectDrawContext context_{};
-  DirectDrawContext* saved_context_ = nullptr;
   OriginalShip* flagship_ = nullptr;
   TestLog log_;
 };

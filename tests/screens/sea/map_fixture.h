@@ -20,14 +20,11 @@
 #include "fixtures/demo_map_controls.h"
 #include "fixtures/map_files.h"
 #include "gfx/control.h"
-#include "gfx/control_destroy.h"
 #include "gfx/draw_state.h"
-#include "gfx/font_table.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/sprite_bundle.h"
 #include "gfx/ui_root_window.h"
-#include "os/critical_section.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
@@ -36,7 +33,7 @@
 #include "screens/sea/sea_registered.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
-#include "shell/shell_fixture.h"
+#include "shell/screen_display_fixture.h"
 #include "ships/image_vars.h"
 #include "ships/route_planning.h"
 #include "ships/ship.h"
@@ -46,23 +43,17 @@
 #include "world/tuning_block.h"
 #include "world/world_fixture.h"
 
-class MapTest : public ShellTest {
+class MapTest : public ScreenDisplayTest {
  protected:
   static constexpr uint8_t kSea = kDemoMapDeepSea;
   static constexpr uint32_t kPortRoyal = 48;
   static constexpr int32_t kPortRoyalX = 150000000, kPortRoyalY = 100000000;
 
   void SetUp() override {
-    ShellTest::SetUp();
+    ScreenDisplayTest::SetUp();
     TownWorld::Reset();
     RegisterSeaForTest();
-    InitializeCriticalSection(OriginalUiCriticalSection());
-    saved_context_ = g_uiRenderContext;
-    memset(&context_, 0, sizeof context_);
-    context_.width = 800, context_.height = 600;
-    g_uiRenderContext = &context_;
-    g_backBufferSurface = Offscreen(800, 600);
-    ASSERT_NE(g_backBufferSurface, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenScreenDisplay());
     ASSERT_EQ(mkdir("gfx", 0755) == 0 && mkdir("gfx/ms2", 0755) == 0, true);
     DemoMapPicture picture{721, 481, std::vector<uint8_t>(721 * 481, kSea)};
     DemoMapPicture zoomed{64, 64, std::vector<uint8_t>(64 * 64, kSea)};
@@ -93,16 +84,10 @@ class MapTest : public ShellTest {
   }
   void TearDown() override {
     if (g_teardownViewCallback == TeardownOriginalCaribbeanMapView) TeardownOriginalCaribbeanMapView(nullptr);
-    DestroyAllOriginalControlRoots();
+    CloseScreenDisplay();
     ReleaseSpriteBundleHandle(&g_caribbeanMapSprites);
     ReleaseSpriteBundleHandle(&g_mapAnimationSprites);
     ReleaseAnimationBundleHandle(&g_mapAnimationBundle);
-    if (context_.fontTable != nullptr) ReleaseFontTable(context_.fontTable);
-    ReleaseSpriteBundleHandle(&context_.fontSprites);
-    g_uiRenderContext = saved_context_;
-    g_topmostUiRoot = nullptr;
-    g_uiCurrentNode = nullptr;
-    g_viewportNode = nullptr;
     g_hoveredEntity = nullptr;
     ResetOriginalMovieRequests(1);
     OriginalFunction004204a0(&og_pack_g_dockBattleRecord.record, 0);
@@ -113,7 +98,7 @@ class MapTest : public ShellTest {
     ResetOriginalViewQueueCount(&og_ext_g_backgroundDrawQueue);
     TownWorld::Reset();
     ForgetSeaForTest();
-    ShellTest::TearDown();
+    ScreenDisplayTest::TearDown();
   }
 
   static void Populate(uint32_t town, int32_t x, int32_t y) {
@@ -165,7 +150,5 @@ class MapTest : public ShellTest {
     return FindOriginalEntityActionByTag(&OriginalPrimaryShip()->header.actionRoot, kKindPlayerRoute) != nullptr;
   }
 
-  DirectDrawContext context_{};
-  DirectDrawContext* saved_context_ = nullptr;
   OriginalShip* flagship_ = nullptr;
 };

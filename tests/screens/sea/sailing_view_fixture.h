@@ -16,13 +16,10 @@
 #include "fixtures/glyph_font_writer.h"
 #include "fixtures/sailing_view_files.h"
 #include "gfx/control.h"
-#include "gfx/control_destroy.h"
 #include "gfx/draw_state.h"
-#include "gfx/font_table.h"
 #include "gfx/image_vars.h"
 #include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
-#include "os/critical_section.h"
 #include "platform/window_state.h"
 #include "runtime/arena.h"
 #include "screens/sea/image_vars.h"
@@ -33,7 +30,7 @@
 #include "shell/heading_tables.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
-#include "shell/shell_fixture.h"
+#include "shell/screen_display_fixture.h"
 #include "ships/image_vars.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
@@ -42,21 +39,15 @@
 #include "world/tuning_block.h"
 #include "world/world_fixture.h"
 
-class SailingViewTest : public ShellTest {
+class SailingViewTest : public ScreenDisplayTest {
  protected:
   static constexpr int32_t kSeaX = 120000000, kSeaY = 80000000;
 
   void SetUp() override {
-    ShellTest::SetUp();
+    ScreenDisplayTest::SetUp();
     TownWorld::Reset();
     RegisterSeaForTest();
-    InitializeCriticalSection(OriginalUiCriticalSection());
-    saved_context_ = g_uiRenderContext;
-    memset(&context_, 0, sizeof context_);
-    context_.width = 800, context_.height = 600;
-    g_uiRenderContext = &context_;
-    g_backBufferSurface = Offscreen(800, 600);
-    ASSERT_NE(g_backBufferSurface, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenScreenDisplay());
     g_directDrawDevice = draw_;
     WriteFiles();
     InitializeOriginalGameplayTuningDefaults();
@@ -74,13 +65,7 @@ class SailingViewTest : public ShellTest {
   }
   void TearDown() override {
     if (g_teardownViewCallback == TeardownSailingView) TeardownSailingView(nullptr);
-    DestroyAllOriginalControlRoots();
-    if (context_.fontTable != nullptr) ReleaseFontTable(context_.fontTable);
-    ReleaseSpriteBundleHandle(&context_.fontSprites);
-    g_uiRenderContext = saved_context_;
-    g_topmostUiRoot = nullptr;
-    g_uiCurrentNode = nullptr;
-    g_viewportNode = nullptr;
+    CloseScreenDisplay();
     if (g_terrainPalette != nullptr) g_terrainPalette->table->Release(g_terrainPalette);
     g_terrainPalette = nullptr;
     OriginalFree(g_sinCosineTable);
@@ -90,7 +75,7 @@ class SailingViewTest : public ShellTest {
     ResetOriginalMovieRequests(1);
     TownWorld::Reset();
     ForgetSeaForTest();
-    ShellTest::TearDown();
+    ScreenDisplayTest::TearDown();
   }
 
   static void WriteFiles() {
@@ -136,7 +121,5 @@ class SailingViewTest : public ShellTest {
     return ship;
   }
 
-  DirectDrawContext context_{};
-  DirectDrawContext* saved_context_ = nullptr;
   OriginalShip* flagship_ = nullptr;
 };
