@@ -15,6 +15,7 @@
 #include "bench_buffer.h"
 #include "fixtures/audio_files.h"
 #include "fixtures/scratch_tree.h"
+#include "os/critical_section.h"
 #include "platform/dsound_buffer.h"
 #include "platform/dsound_create.h"
 #include "platform/dsound_device.h"
@@ -31,6 +32,7 @@ struct Setup {
   ScratchTree tree{{"Audio"}};
   AudioEngine engine{};
   int32_t ids[kStreams] = {};
+  ShimSoundBuffer* effects[kEffects] = {};
 };
 
 Setup* MakeSetup() {
@@ -57,8 +59,18 @@ Setup* MakeSetup() {
     b->pan = (v % 5 - 2) * 1000;
     b->playing = 1;
     b->looping = 1;
+    setup->effects[v] = b;
   }
   return setup;
+}
+
+// Each run of the case makes its own voices, so none may outlive it.
+void FreeSetup(Setup* setup) {
+  for (int32_t id : setup->ids) ReleaseOriginalAudioStream(&setup->engine, id);
+  for (ShimSoundBuffer* b : setup->effects) Buffer_Release(b);
+  Device_Release(setup->engine.device);
+  DeleteCriticalSection(&setup->engine.lock);
+  delete setup;
 }
 
 void BM_StreamsOneSecond(benchmark::State& state) {
@@ -83,8 +95,7 @@ void BM_StreamsOneSecond(benchmark::State& state) {
   }
   state.counters["second_pct"] =
       benchmark::Counter(state.iterations() / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  for (int32_t id : setup->ids) ReleaseOriginalAudioStream(&setup->engine, id);
-  delete setup;
+  FreeSetup(setup);
 }
 
 void BM_MemcpySameBytes(benchmark::State& state) {

@@ -78,6 +78,10 @@ TEST_F(AudioMusicTest, WithTheSwitchOffOnlyThePathIsKeptAndSwitchingOnStartsIt) 
   EXPECT_EQ(g_audioEngineOwner->streams, nullptr);
   EXPECT_STREQ(g_primaryAudioPath, kFirst);
   EXPECT_EQ(g_primaryAudioLooping, 1);
+  std::string longPath(300, 'a');
+  RequestOriginalPrimaryAudioStream(longPath.c_str(), 0);
+  EXPECT_EQ(std::string(g_primaryAudioPath), longPath.substr(0, 259)) << "held to the path buffer";
+  RequestOriginalPrimaryAudioStream(kFirst, 1);
   g_testSoundSwitch = 1;  // the options' switch restarts what was kept
   ASSERT_EQ(RequestOriginalPrimaryAudioStream(g_primaryAudioPath, g_primaryAudioLooping), 1);
   EXPECT_EQ(IsOriginalAudioStreamPlaying(g_audioEngineOwner, g_primaryAudioStreamId), 1);
