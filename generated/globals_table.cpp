@@ -22,7 +22,8 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0052095c[1616];
+extern uint8_t og_fill_005209e6[2];
+extern uint8_t og_fill_00520b74[1080];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -600,6 +601,34 @@ static_assert(sizeof(g_battleMessageHead) == 8, "g_battleMessageHead: its manife
 static_assert(sizeof(g_battleMessageCount) == 4, "g_battleMessageCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_civilianCount) == 4, "g_civilianCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_capturedFightingMen) == 4, "g_capturedFightingMen: its manifest row says 4 bytes");
+static_assert(sizeof(g_frontPortSprites) == 8, "g_frontPortSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorMessageBoxRoot) == 8, "g_governorMessageBoxRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_govVisitAttitudeScoreTable) == 99, "g_govVisitAttitudeScoreTable: its manifest row says 99 bytes");
+static_assert(sizeof(g_govFameStandingScoreTable) == 30, "g_govFameStandingScoreTable: its manifest row says 30 bytes");
+static_assert(sizeof(g_governorOfferAccepted) == 1, "g_governorOfferAccepted: its manifest row says 1 bytes");
+static_assert(sizeof(g_govWealthCutoff5k) == 4, "g_govWealthCutoff5k: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff20k) == 4, "g_govWealthCutoff20k: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff40k) == 4, "g_govWealthCutoff40k: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff50k) == 4, "g_govWealthCutoff50k: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff60k) == 4, "g_govWealthCutoff60k: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorScanIndex) == 4, "g_governorScanIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorGunsBribeRoot) == 8, "g_governorGunsBribeRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_gunsBribeRemaining) == 4, "g_gunsBribeRemaining: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsBribeAmount) == 4, "g_gunsBribeAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsBribeAcceptedAmount) == 4, "g_gunsBribeAcceptedAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoOfferAvailable) == 4, "g_cargoOfferAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoOfferSelectedQty) == 4, "g_cargoOfferSelectedQty: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoOfferConfirmedQty) == 4, "g_cargoOfferConfirmedQty: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorGunsAvailable) == 4, "g_governorGunsAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsOfferSelectedQty) == 4, "g_gunsOfferSelectedQty: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsOfferConfirmedQty) == 4, "g_gunsOfferConfirmedQty: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorOfferSliderPosition) == 4, "g_governorOfferSliderPosition: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipOfferPageIndex) == 4, "g_shipOfferPageIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsBribeQualityTable) == 72, "g_gunsBribeQualityTable: its manifest row says 72 bytes");
+static_assert(sizeof(g_shipOfferQualityByClass) == 63, "g_shipOfferQualityByClass: its manifest row says 63 bytes");
+static_assert(sizeof(g_shareOfferQualityTable) == 36, "g_shareOfferQualityTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_cargoOfferQualityTable) == 90, "g_cargoOfferQualityTable: its manifest row says 90 bytes");
+static_assert(sizeof(g_gunsOfferQualityTable) == 63, "g_gunsOfferQualityTable: its manifest row says 63 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1904,7 +1933,36 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_battleMessageCount), sizeof(g_battleMessageCount), 0x00520950, "g_battleMessageCount"},
     {reinterpret_cast<uintptr_t>(&g_civilianCount), sizeof(g_civilianCount), 0x00520954, "g_civilianCount"},
     {reinterpret_cast<uintptr_t>(&g_capturedFightingMen), sizeof(g_capturedFightingMen), 0x00520958, "g_capturedFightingMen"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052095c), sizeof(og_fill_0052095c), 0x0052095c, "og_fill_0052095c"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortSprites), sizeof(g_frontPortSprites), 0x0052095c, "g_frontPortSprites"},
+    {reinterpret_cast<uintptr_t>(&g_governorMessageBoxRoot), sizeof(g_governorMessageBoxRoot), 0x00520960, "g_governorMessageBoxRoot"},
+    {reinterpret_cast<uintptr_t>(&g_govVisitAttitudeScoreTable), sizeof(g_govVisitAttitudeScoreTable), 0x00520964, "g_govVisitAttitudeScoreTable"},
+    {reinterpret_cast<uintptr_t>(&g_govFameStandingScoreTable), sizeof(g_govFameStandingScoreTable), 0x005209c7, "g_govFameStandingScoreTable"},
+    {reinterpret_cast<uintptr_t>(&g_governorOfferAccepted), sizeof(g_governorOfferAccepted), 0x005209e5, "g_governorOfferAccepted"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005209e6), sizeof(og_fill_005209e6), 0x005209e6, "og_fill_005209e6"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff5k), sizeof(g_govWealthCutoff5k), 0x005209e8, "g_govWealthCutoff5k"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff20k), sizeof(g_govWealthCutoff20k), 0x005209ec, "g_govWealthCutoff20k"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff40k), sizeof(g_govWealthCutoff40k), 0x005209f0, "g_govWealthCutoff40k"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff50k), sizeof(g_govWealthCutoff50k), 0x005209f4, "g_govWealthCutoff50k"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff60k), sizeof(g_govWealthCutoff60k), 0x005209f8, "g_govWealthCutoff60k"},
+    {reinterpret_cast<uintptr_t>(&g_governorScanIndex), sizeof(g_governorScanIndex), 0x005209fc, "g_governorScanIndex"},
+    {reinterpret_cast<uintptr_t>(&g_governorGunsBribeRoot), sizeof(g_governorGunsBribeRoot), 0x00520a00, "g_governorGunsBribeRoot"},
+    {reinterpret_cast<uintptr_t>(&g_gunsBribeRemaining), sizeof(g_gunsBribeRemaining), 0x00520a04, "g_gunsBribeRemaining"},
+    {reinterpret_cast<uintptr_t>(&g_gunsBribeAmount), sizeof(g_gunsBribeAmount), 0x00520a08, "g_gunsBribeAmount"},
+    {reinterpret_cast<uintptr_t>(&g_gunsBribeAcceptedAmount), sizeof(g_gunsBribeAcceptedAmount), 0x00520a0c, "g_gunsBribeAcceptedAmount"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfferAvailable), sizeof(g_cargoOfferAvailable), 0x00520a10, "g_cargoOfferAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfferSelectedQty), sizeof(g_cargoOfferSelectedQty), 0x00520a14, "g_cargoOfferSelectedQty"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfferConfirmedQty), sizeof(g_cargoOfferConfirmedQty), 0x00520a18, "g_cargoOfferConfirmedQty"},
+    {reinterpret_cast<uintptr_t>(&g_governorGunsAvailable), sizeof(g_governorGunsAvailable), 0x00520a1c, "g_governorGunsAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_gunsOfferSelectedQty), sizeof(g_gunsOfferSelectedQty), 0x00520a20, "g_gunsOfferSelectedQty"},
+    {reinterpret_cast<uintptr_t>(&g_gunsOfferConfirmedQty), sizeof(g_gunsOfferConfirmedQty), 0x00520a24, "g_gunsOfferConfirmedQty"},
+    {reinterpret_cast<uintptr_t>(&g_governorOfferSliderPosition), sizeof(g_governorOfferSliderPosition), 0x00520a28, "g_governorOfferSliderPosition"},
+    {reinterpret_cast<uintptr_t>(&g_shipOfferPageIndex), sizeof(g_shipOfferPageIndex), 0x00520a2c, "g_shipOfferPageIndex"},
+    {reinterpret_cast<uintptr_t>(&g_gunsBribeQualityTable), sizeof(g_gunsBribeQualityTable), 0x00520a30, "g_gunsBribeQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_shipOfferQualityByClass), sizeof(g_shipOfferQualityByClass), 0x00520a78, "g_shipOfferQualityByClass"},
+    {reinterpret_cast<uintptr_t>(&g_shareOfferQualityTable), sizeof(g_shareOfferQualityTable), 0x00520ab7, "g_shareOfferQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfferQualityTable), sizeof(g_cargoOfferQualityTable), 0x00520adb, "g_cargoOfferQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_gunsOfferQualityTable), sizeof(g_gunsOfferQualityTable), 0x00520b35, "g_gunsOfferQualityTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520b74), sizeof(og_fill_00520b74), 0x00520b74, "og_fill_00520b74"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2374,7 +2432,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 990;
+const uint32_t kOriginalGlobalCount = 1019;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3795,6 +3853,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520938, 4, reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), 1, 0},
     {0x0052093c, 4, reinterpret_cast<uintptr_t>(&g_previewedShip), 1, 0},
     {0x0052094c, 4, reinterpret_cast<uintptr_t>(&g_battleMessageHead), 1, 0},
+    {0x0052095c, 4, reinterpret_cast<uintptr_t>(&g_frontPortSprites), 1, 0},
+    {0x00520960, 4, reinterpret_cast<uintptr_t>(&g_governorMessageBoxRoot), 1, 0},
+    {0x00520a00, 4, reinterpret_cast<uintptr_t>(&g_governorGunsBribeRoot), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8710,7 +8771,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6332;
+const uint32_t kOriginalLayoutMapCount = 6335;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9417,6 +9478,18 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&TriggerOriginalUnitRangedAttackEffect), 0x00403af0, 0, "TriggerOriginalUnitRangedAttackEffect"},
     {reinterpret_cast<uintptr_t>(&SumOriginalBattleMoraleEventTotals), 0x00403b00, 0, "SumOriginalBattleMoraleEventTotals"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalTownObjectPolygonOutlines), 0x00403b10, 0, "DrawOriginalTownObjectPolygonOutlines"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFrontPortSidebar), 0x00403b20, 0, "HandleOriginalFrontPortSidebar"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFrontPortGovernor), 0x00403b30, 0, "HandleOriginalFrontPortGovernor"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorMessageBox00462410), 0x00403b40, 0, "HandleOriginalGovernorMessageBox00462410"},
+    {reinterpret_cast<uintptr_t>(&ClearFrontPortSidebarSelection), 0x00403b50, 0, "ClearFrontPortSidebarSelection"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalFleetPrizeShipFlag), 0x00403b60, 0, "ClearOriginalFleetPrizeShipFlag"},
+    {reinterpret_cast<uintptr_t>(&SnapshotOriginalFleetQuantityTotalsByNation), 0x00403b70, 0, "SnapshotOriginalFleetQuantityTotalsByNation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalPortSiteClaimMarkers), 0x00403b80, 0, "UpdateOriginalPortSiteClaimMarkers"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorGunsBribe), 0x00403b90, 0, "HandleOriginalGovernorGunsBribe"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorShipOffer), 0x00403ba0, 0, "HandleOriginalGovernorShipOffer"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorShareOffer), 0x00403bb0, 0, "HandleOriginalGovernorShareOffer"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorCargoOffer), 0x00403bc0, 0, "HandleOriginalGovernorCargoOffer"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorGunsOffer), 0x00403bd0, 0, "HandleOriginalGovernorGunsOffer"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9430,7 +9503,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 701;
+const uint32_t kOriginalCodeSymbolCount = 713;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10122,6 +10195,18 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403af0, 0x00403b00, "TriggerOriginalUnitRangedAttackEffect"},
     {0x00403b00, 0x00403b10, "SumOriginalBattleMoraleEventTotals"},
     {0x00403b10, 0x00403b20, "DrawOriginalTownObjectPolygonOutlines"},
+    {0x00403b20, 0x00403b30, "HandleOriginalFrontPortSidebar"},
+    {0x00403b30, 0x00403b40, "HandleOriginalFrontPortGovernor"},
+    {0x00403b40, 0x00403b50, "HandleOriginalGovernorMessageBox00462410"},
+    {0x00403b50, 0x00403b60, "ClearFrontPortSidebarSelection"},
+    {0x00403b60, 0x00403b70, "ClearOriginalFleetPrizeShipFlag"},
+    {0x00403b70, 0x00403b80, "SnapshotOriginalFleetQuantityTotalsByNation"},
+    {0x00403b80, 0x00403b90, "UpdateOriginalPortSiteClaimMarkers"},
+    {0x00403b90, 0x00403ba0, "HandleOriginalGovernorGunsBribe"},
+    {0x00403ba0, 0x00403bb0, "HandleOriginalGovernorShipOffer"},
+    {0x00403bb0, 0x00403bc0, "HandleOriginalGovernorShareOffer"},
+    {0x00403bc0, 0x00403bd0, "HandleOriginalGovernorCargoOffer"},
+    {0x00403bd0, 0x00403be0, "HandleOriginalGovernorGunsOffer"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10135,7 +10220,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 701;
+const uint32_t kOriginalFunctionCount = 713;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
