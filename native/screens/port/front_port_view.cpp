@@ -47,20 +47,24 @@ void ClearSupplyCounters(OriginalShip* ship) {
   ship->foodCounter = ship->waterCounter = ship->provisionCounter = ship->rumCounter = ship->starvationCounter = 0;
 }
 
-// The roots are cleared first, so a missing layout or window leaves none
-// of the last screen's roots behind to be opened here.
 void BuildPortWindows() {
-  for (const PortWindow& window : kPortWindows) *window.slot = nullptr;
   uint32_t size = 0;
   uint8_t* layout = LoadOriginalLayoutFile(kFrontPortLayoutPath, &size);
+  CreateOriginalFrontPortWindows(layout, size);
+  if (layout != nullptr) OriginalFree(layout);
+}
+
+}  // namespace
+
+// The roots are cleared first, so a missing layout or window leaves none
+// of the last screen's roots behind to be opened here.
+void CreateOriginalFrontPortWindows(const uint8_t* layout, uint32_t size) {
+  for (const PortWindow& window : kPortWindows) *window.slot = nullptr;
   if (layout == nullptr) return;
   for (const PortWindow& window : kPortWindows)
     *window.slot = CreateOriginalControlTreeSized(layout, size, window.name, window.handler, g_frontPortSprites,
                                                   window.slot);
-  OriginalFree(layout);
 }
-
-}  // namespace
 
 void InitializeFrontPortView(void*) {
   g_updateViewCallback = UpdateFrontPortView;

@@ -10,6 +10,9 @@
 constexpr uint32_t kFrontPortFrameRate = 60;
 
 void InitializeFrontPortView(void* unused);
+// The port's roots from the layout's bytes (null: none), each with its
+// handler, over the port's sprites.
+void CreateOriginalFrontPortWindows(const uint8_t* layout, uint32_t size);
 void UpdateFrontPortView(void* unused);
 // The loading screen, the view id 0, the landing-site flag, the fleet's
 // supply crisis flags and day counters and the town's pending trial
