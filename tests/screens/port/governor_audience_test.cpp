@@ -206,7 +206,7 @@ TEST_F(Audience, TheArmsSaleTakes400PesosFromTheDockFirstOrNothing) {
     int32_t muskets;
   };
   for (Row r : {Row{300, 150, 0, 50, 20}, Row{300, 99, 300, 99, 0}}) {
-    TownWorld::Reset();
+    ResetWorld();
     std::vector<OriginalShip*> fleet = Fleet({r.flagship});
     og_alias_g_dockGoldAmount = r.dock;
     og_alias_g_fleetMusketCount = 0;

@@ -16,6 +16,7 @@
 #include "governor_audience_fixture.h"
 #include "ships/ship.h"
 #include "ships/ship_type_tables.h"
+#include "ships/ships_registered.h"
 #include "world/fleet_walk.h"
 #include "world/tuning_block.h"
 #include "world/world_fixture.h"
@@ -26,6 +27,7 @@ class PortAudience : public GovernorAudience {
     TownWorld::Reset();
     RegisterWorldForTest();
     RegisterStandInViews();
+    RegisterShipsForTest();
     InitializeOriginalGameplayTuningDefaults();
     InitializeOriginalShipTypeTables();
     GovernorAudience::SetUp();
@@ -45,8 +47,15 @@ class PortAudience : public GovernorAudience {
     g_presentationFlags = 0;
     GovernorAudience::TearDown();
     TownWorld::Reset();
+    ForgetShipsForTest();
     ForgetViews();
     ForgetWorldForTest();
+  }
+
+  // A clean entity world again, in the same town.
+  static void ResetWorld() {
+    TownWorld::Reset();
+    og_alias_g_currentTownIndex = kTown;
   }
 
   static std::vector<OriginalUiRoot*> Roots() {
