@@ -183,6 +183,13 @@ TEST_F(Audience, AFrenchLetterOfMarqueAgainstTheSpanishSetsTheStandingsOfTheirTo
     Town(town).governorStanding = 3, Town(town).standingAdjustment = 2;
   }
   Town().nation = 1;
+  std::vector<OriginalShip*> fleet = Fleet({25});
+  fleet[0]->header.flags |= kShipPrize;
+  fleet[0]->cannonCount = 4;
+  og_alias_g_fleetCannonCount = 3;
+  OriginalShip* french = CreateOriginalShip(1, 1);
+  OriginalShip* spanish = CreateOriginalShip(1, 2);
+  french->relationBytes[0] = 2;
   Open();
   g_governorDocumentKind = kGovernorResponseMarque;
   g_governorMarqueTargetNation = 2;
@@ -195,6 +202,13 @@ TEST_F(Audience, AFrenchLetterOfMarqueAgainstTheSpanishSetsTheStandingsOfTheirTo
     EXPECT_EQ(adjustment, Town(town).standingAdjustment) << town;
   }
   EXPECT_EQ(og_alias_g_letterHistoryCount, 1u);
+  EXPECT_EQ(french->townStandingAlt, 5);
+  EXPECT_EQ(french->relationBytes[0], 0);
+  EXPECT_EQ(spanish->townStandingAlt, 1);
+  // The prize base: no prize marks, the French totals of fleet and dock.
+  EXPECT_EQ(fleet[0]->header.flags & kShipPrize, 0u);
+  EXPECT_EQ(og_alias_g_nationField4dcTotals[1], 7u);
+  EXPECT_EQ(og_alias_g_nationHoardTotals[1], 25u);
 }
 
 TEST_F(Audience, TheArmsSaleTakes400PesosFromTheDockFirstOrNothing) {
