@@ -22,8 +22,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520965[3];
-extern uint8_t og_fill_00520978[1588];
+extern uint8_t og_fill_00520966[2];
+extern uint8_t og_fill_00520a01[3];
+extern uint8_t og_fill_00520b90[1052];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -606,9 +607,37 @@ static_assert(sizeof(g_capturedFightingMen) == 4, "g_capturedFightingMen: its ma
 static_assert(sizeof(g_nextAudioStreamId) == 4, "g_nextAudioStreamId: its manifest row says 4 bytes");
 static_assert(sizeof(g_lastAmbientChannelIndex) == 4, "g_lastAmbientChannelIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_lastInPortMusicTrack) == 1, "g_lastInPortMusicTrack: its manifest row says 1 bytes");
+static_assert(sizeof(g_governorOfferAccepted) == 1, "g_governorOfferAccepted: its manifest row says 1 bytes");
 static_assert(sizeof(g_audioAttenuationRangeScale) == 4, "g_audioAttenuationRangeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_audioPanRangeScale) == 4, "g_audioPanRangeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_audioVolumeLevelScale) == 8, "g_audioVolumeLevelScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_frontPortSprites) == 8, "g_frontPortSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_governorMessageBoxRoot) == 8, "g_governorMessageBoxRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_govVisitAttitudeScoreTable) == 99, "g_govVisitAttitudeScoreTable: its manifest row says 99 bytes");
+static_assert(sizeof(g_govFameStandingScoreTable) == 30, "g_govFameStandingScoreTable: its manifest row says 30 bytes");
+static_assert(sizeof(g_govWealthCutoff5k) == 4, "g_govWealthCutoff5k: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff20k) == 4, "g_govWealthCutoff20k: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff40k) == 4, "g_govWealthCutoff40k: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff50k) == 4, "g_govWealthCutoff50k: its manifest row says 4 bytes");
+static_assert(sizeof(g_govWealthCutoff60k) == 4, "g_govWealthCutoff60k: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorScanIndex) == 4, "g_governorScanIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorGunsBribeRoot) == 8, "g_governorGunsBribeRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_gunsBribeRemaining) == 4, "g_gunsBribeRemaining: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsBribeAmount) == 4, "g_gunsBribeAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsBribeAcceptedAmount) == 4, "g_gunsBribeAcceptedAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoOfferAvailable) == 4, "g_cargoOfferAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoOfferSelectedQty) == 4, "g_cargoOfferSelectedQty: its manifest row says 4 bytes");
+static_assert(sizeof(g_cargoOfferConfirmedQty) == 4, "g_cargoOfferConfirmedQty: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorGunsAvailable) == 4, "g_governorGunsAvailable: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsOfferSelectedQty) == 4, "g_gunsOfferSelectedQty: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsOfferConfirmedQty) == 4, "g_gunsOfferConfirmedQty: its manifest row says 4 bytes");
+static_assert(sizeof(g_governorOfferSliderPosition) == 4, "g_governorOfferSliderPosition: its manifest row says 4 bytes");
+static_assert(sizeof(g_shipOfferPageIndex) == 4, "g_shipOfferPageIndex: its manifest row says 4 bytes");
+static_assert(sizeof(g_gunsBribeQualityTable) == 72, "g_gunsBribeQualityTable: its manifest row says 72 bytes");
+static_assert(sizeof(g_shipOfferQualityByClass) == 63, "g_shipOfferQualityByClass: its manifest row says 63 bytes");
+static_assert(sizeof(g_shareOfferQualityTable) == 36, "g_shareOfferQualityTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_cargoOfferQualityTable) == 90, "g_cargoOfferQualityTable: its manifest row says 90 bytes");
+static_assert(sizeof(g_gunsOfferQualityTable) == 63, "g_gunsOfferQualityTable: its manifest row says 63 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1913,11 +1942,40 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_nextAudioStreamId), sizeof(g_nextAudioStreamId), 0x0052095c, "g_nextAudioStreamId"},
     {reinterpret_cast<uintptr_t>(&g_lastAmbientChannelIndex), sizeof(g_lastAmbientChannelIndex), 0x00520960, "g_lastAmbientChannelIndex"},
     {reinterpret_cast<uintptr_t>(&g_lastInPortMusicTrack), sizeof(g_lastInPortMusicTrack), 0x00520964, "g_lastInPortMusicTrack"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520965), sizeof(og_fill_00520965), 0x00520965, "og_fill_00520965"},
+    {reinterpret_cast<uintptr_t>(&g_governorOfferAccepted), sizeof(g_governorOfferAccepted), 0x00520965, "g_governorOfferAccepted"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520966), sizeof(og_fill_00520966), 0x00520966, "og_fill_00520966"},
     {reinterpret_cast<uintptr_t>(&g_audioAttenuationRangeScale), sizeof(g_audioAttenuationRangeScale), 0x00520968, "g_audioAttenuationRangeScale"},
     {reinterpret_cast<uintptr_t>(&g_audioPanRangeScale), sizeof(g_audioPanRangeScale), 0x0052096c, "g_audioPanRangeScale"},
     {reinterpret_cast<uintptr_t>(&g_audioVolumeLevelScale), sizeof(g_audioVolumeLevelScale), 0x00520970, "g_audioVolumeLevelScale"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520978), sizeof(og_fill_00520978), 0x00520978, "og_fill_00520978"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortSprites), sizeof(g_frontPortSprites), 0x00520978, "g_frontPortSprites"},
+    {reinterpret_cast<uintptr_t>(&g_governorMessageBoxRoot), sizeof(g_governorMessageBoxRoot), 0x0052097c, "g_governorMessageBoxRoot"},
+    {reinterpret_cast<uintptr_t>(&g_govVisitAttitudeScoreTable), sizeof(g_govVisitAttitudeScoreTable), 0x00520980, "g_govVisitAttitudeScoreTable"},
+    {reinterpret_cast<uintptr_t>(&g_govFameStandingScoreTable), sizeof(g_govFameStandingScoreTable), 0x005209e3, "g_govFameStandingScoreTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520a01), sizeof(og_fill_00520a01), 0x00520a01, "og_fill_00520a01"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff5k), sizeof(g_govWealthCutoff5k), 0x00520a04, "g_govWealthCutoff5k"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff20k), sizeof(g_govWealthCutoff20k), 0x00520a08, "g_govWealthCutoff20k"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff40k), sizeof(g_govWealthCutoff40k), 0x00520a0c, "g_govWealthCutoff40k"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff50k), sizeof(g_govWealthCutoff50k), 0x00520a10, "g_govWealthCutoff50k"},
+    {reinterpret_cast<uintptr_t>(&g_govWealthCutoff60k), sizeof(g_govWealthCutoff60k), 0x00520a14, "g_govWealthCutoff60k"},
+    {reinterpret_cast<uintptr_t>(&g_governorScanIndex), sizeof(g_governorScanIndex), 0x00520a18, "g_governorScanIndex"},
+    {reinterpret_cast<uintptr_t>(&g_governorGunsBribeRoot), sizeof(g_governorGunsBribeRoot), 0x00520a1c, "g_governorGunsBribeRoot"},
+    {reinterpret_cast<uintptr_t>(&g_gunsBribeRemaining), sizeof(g_gunsBribeRemaining), 0x00520a20, "g_gunsBribeRemaining"},
+    {reinterpret_cast<uintptr_t>(&g_gunsBribeAmount), sizeof(g_gunsBribeAmount), 0x00520a24, "g_gunsBribeAmount"},
+    {reinterpret_cast<uintptr_t>(&g_gunsBribeAcceptedAmount), sizeof(g_gunsBribeAcceptedAmount), 0x00520a28, "g_gunsBribeAcceptedAmount"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfferAvailable), sizeof(g_cargoOfferAvailable), 0x00520a2c, "g_cargoOfferAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfferSelectedQty), sizeof(g_cargoOfferSelectedQty), 0x00520a30, "g_cargoOfferSelectedQty"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfferConfirmedQty), sizeof(g_cargoOfferConfirmedQty), 0x00520a34, "g_cargoOfferConfirmedQty"},
+    {reinterpret_cast<uintptr_t>(&g_governorGunsAvailable), sizeof(g_governorGunsAvailable), 0x00520a38, "g_governorGunsAvailable"},
+    {reinterpret_cast<uintptr_t>(&g_gunsOfferSelectedQty), sizeof(g_gunsOfferSelectedQty), 0x00520a3c, "g_gunsOfferSelectedQty"},
+    {reinterpret_cast<uintptr_t>(&g_gunsOfferConfirmedQty), sizeof(g_gunsOfferConfirmedQty), 0x00520a40, "g_gunsOfferConfirmedQty"},
+    {reinterpret_cast<uintptr_t>(&g_governorOfferSliderPosition), sizeof(g_governorOfferSliderPosition), 0x00520a44, "g_governorOfferSliderPosition"},
+    {reinterpret_cast<uintptr_t>(&g_shipOfferPageIndex), sizeof(g_shipOfferPageIndex), 0x00520a48, "g_shipOfferPageIndex"},
+    {reinterpret_cast<uintptr_t>(&g_gunsBribeQualityTable), sizeof(g_gunsBribeQualityTable), 0x00520a4c, "g_gunsBribeQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_shipOfferQualityByClass), sizeof(g_shipOfferQualityByClass), 0x00520a94, "g_shipOfferQualityByClass"},
+    {reinterpret_cast<uintptr_t>(&g_shareOfferQualityTable), sizeof(g_shareOfferQualityTable), 0x00520ad3, "g_shareOfferQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_cargoOfferQualityTable), sizeof(g_cargoOfferQualityTable), 0x00520af7, "g_cargoOfferQualityTable"},
+    {reinterpret_cast<uintptr_t>(&g_gunsOfferQualityTable), sizeof(g_gunsOfferQualityTable), 0x00520b51, "g_gunsOfferQualityTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520b90), sizeof(og_fill_00520b90), 0x00520b90, "og_fill_00520b90"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2386,7 +2444,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 996;
+const uint32_t kOriginalGlobalCount = 1025;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3807,6 +3865,9 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520938, 4, reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), 1, 0},
     {0x0052093c, 4, reinterpret_cast<uintptr_t>(&g_previewedShip), 1, 0},
     {0x0052094c, 4, reinterpret_cast<uintptr_t>(&g_battleMessageHead), 1, 0},
+    {0x00520978, 4, reinterpret_cast<uintptr_t>(&g_frontPortSprites), 1, 0},
+    {0x0052097c, 4, reinterpret_cast<uintptr_t>(&g_governorMessageBoxRoot), 1, 0},
+    {0x00520a1c, 4, reinterpret_cast<uintptr_t>(&g_governorGunsBribeRoot), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8722,7 +8783,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6332;
+const uint32_t kOriginalLayoutMapCount = 6335;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9438,6 +9499,18 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalRandomInPortMusic), 0x00403b80, 0, "RequestOriginalRandomInPortMusic"},
     {reinterpret_cast<uintptr_t>(&ApplyOriginalSecondaryAudioVolume), 0x00403b90, 0, "ApplyOriginalSecondaryAudioVolume"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalCrewMoraleAmbientAudioChannels), 0x00403ba0, 0, "UpdateOriginalCrewMoraleAmbientAudioChannels"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFrontPortSidebar), 0x00403bb0, 0, "HandleOriginalFrontPortSidebar"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalFrontPortGovernor), 0x00403bc0, 0, "HandleOriginalFrontPortGovernor"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorMessageBox00462410), 0x00403bd0, 0, "HandleOriginalGovernorMessageBox00462410"},
+    {reinterpret_cast<uintptr_t>(&ClearFrontPortSidebarSelection), 0x00403be0, 0, "ClearFrontPortSidebarSelection"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalFleetPrizeShipFlag), 0x00403bf0, 0, "ClearOriginalFleetPrizeShipFlag"},
+    {reinterpret_cast<uintptr_t>(&SnapshotOriginalFleetQuantityTotalsByNation), 0x00403c00, 0, "SnapshotOriginalFleetQuantityTotalsByNation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalPortSiteClaimMarkers), 0x00403c10, 0, "UpdateOriginalPortSiteClaimMarkers"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorGunsBribe), 0x00403c20, 0, "HandleOriginalGovernorGunsBribe"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorShipOffer), 0x00403c30, 0, "HandleOriginalGovernorShipOffer"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorShareOffer), 0x00403c40, 0, "HandleOriginalGovernorShareOffer"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorCargoOffer), 0x00403c50, 0, "HandleOriginalGovernorCargoOffer"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorGunsOffer), 0x00403c60, 0, "HandleOriginalGovernorGunsOffer"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9451,7 +9524,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 710;
+const uint32_t kOriginalCodeSymbolCount = 722;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10152,6 +10225,18 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403b80, 0x00403b90, "RequestOriginalRandomInPortMusic"},
     {0x00403b90, 0x00403ba0, "ApplyOriginalSecondaryAudioVolume"},
     {0x00403ba0, 0x00403bb0, "UpdateOriginalCrewMoraleAmbientAudioChannels"},
+    {0x00403bb0, 0x00403bc0, "HandleOriginalFrontPortSidebar"},
+    {0x00403bc0, 0x00403bd0, "HandleOriginalFrontPortGovernor"},
+    {0x00403bd0, 0x00403be0, "HandleOriginalGovernorMessageBox00462410"},
+    {0x00403be0, 0x00403bf0, "ClearFrontPortSidebarSelection"},
+    {0x00403bf0, 0x00403c00, "ClearOriginalFleetPrizeShipFlag"},
+    {0x00403c00, 0x00403c10, "SnapshotOriginalFleetQuantityTotalsByNation"},
+    {0x00403c10, 0x00403c20, "UpdateOriginalPortSiteClaimMarkers"},
+    {0x00403c20, 0x00403c30, "HandleOriginalGovernorGunsBribe"},
+    {0x00403c30, 0x00403c40, "HandleOriginalGovernorShipOffer"},
+    {0x00403c40, 0x00403c50, "HandleOriginalGovernorShareOffer"},
+    {0x00403c50, 0x00403c60, "HandleOriginalGovernorCargoOffer"},
+    {0x00403c60, 0x00403c70, "HandleOriginalGovernorGunsOffer"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10165,7 +10250,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 710;
+const uint32_t kOriginalFunctionCount = 722;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

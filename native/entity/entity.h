@@ -52,6 +52,7 @@ constexpr uint32_t kShipStruck = 0x40;           // has struck its colours
 constexpr uint32_t kShipMissionShip = 0x100;     // a mission's ship
 constexpr uint32_t kShipInPort = 0x400;          // no encounters
 constexpr uint32_t kShipMayTakeChest = 0x20000;  // may pick up a chest
+constexpr uint32_t kShipPrize = 0x80000;         // a prize under a letter of marque
 // Bits of the flags word that only land units (class 4) use.
 constexpr uint32_t kUnitCaptain = 0x1;    // the ship's captain
 constexpr uint32_t kUnitAboard = 0x2;     // on a ship's roster

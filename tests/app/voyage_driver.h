@@ -91,20 +91,35 @@ inline bool StartVoyage() {
 }
 
 // The fleet in port on the settled map, the arrival panel closed: what
-// docking leaves. The port's least view may come and go between two looks.
+// leaving the port for the map leaves.
 inline bool InPortOnTheMap() {
   const OriginalShip* flagship = OriginalPrimaryShip();
   return flagship != nullptr && (flagship->header.flags & kShipInPort) != 0 && !IsOpen(g_mapOnArrivalRoot) &&
          Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot);
 }
 
-// Presses Dock In Port on the open arrival panel; true once back on the map
-// in port. The click settles on its own thread while the wait looks.
-inline bool DockInPort() {
+// Presses Dock In Port on the open arrival panel; true once the port's
+// sidebar stands. The click settles on its own thread while the wait looks.
+inline bool EnterPort() {
   std::thread click([] { ClickControl(g_mapOnArrivalRoot, 2); });
+  bool port = WaitFor([] { return Settled(kViewFrontPort) && IsOpen(g_currentUiRoot); }, 30);
+  click.join();
+  return port;
+}
+
+// The port's map button and "Yes" on the leaving confirmation; true once
+// back on the map in port.
+inline bool LeavePortForTheMap() {
+  constexpr int32_t kToMap = 26, kYes = 3;
+  ClickControl(g_currentUiRoot, kToMap);
+  if (!WaitFor([] { return IsOpen(g_leavingConfirmRoot); })) return false;
+  std::thread click([] { ClickControl(g_leavingConfirmRoot, kYes); });
   bool back = WaitFor(InPortOnTheMap, 30);
   click.join();
   return back;
 }
+
+// Docks in port and leaves it for the map at once.
+inline bool DockInPort() { return EnterPort() && LeavePortForTheMap(); }
 
 }  // namespace voyage_driver

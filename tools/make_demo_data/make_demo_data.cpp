@@ -25,6 +25,7 @@
 #include "demo_sailing_terrain.h"
 #include "demo_sailing_view.h"
 #include "demo_movie.h"
+#include "demo_port.h"
 #include "demo_snapshots.h"
 #include "demo_navigation.h"
 #include "demo_startup.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoVoyage(root);
   ok = ok && WriteDemoTown(root);
   ok = ok && WriteDemoGovernor(root);
+  ok = ok && WriteDemoPort(root);
   ok = ok && WriteDemoAudio(root);
   return ok ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // What the aftermath's views share: the static views' entry (the trial
-// view) and the screens' fonts.
+// view).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,3 @@
 // The view's callbacks (restore: nothing to rebuild), id, the clock stopped,
 // 60 frames a second, neither adviser movies nor saving, and the fade to black.
 void EnterOriginalStaticView(uint32_t viewId, OriginalViewCallback* update, OriginalViewCallback* teardown);
-
-// The display context's font sprites and table replaced by the screen's,
-// the table bound to the new sprites with the target palette's colours.
-void LoadOriginalScreenFonts(const char* spritesPath, const char* tablePath);

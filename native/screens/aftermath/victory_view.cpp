@@ -27,6 +27,7 @@
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/palette_transition.h"
+#include "shell/screen_fonts.h"
 #include "shell/view.h"
 #include "town/image_vars.h"
 #include "world/image_vars.h"

@@ -1,22 +1,70 @@
 #include "screens/port/front_port_view.h"
 
 #include "frontend/loading_screen.h"
+#include "gfx/control_destroy.h"
 #include "gfx/image_vars.h"
+#include "gfx/layout.h"
 #include "gfx/presentation_flags.h"
+#include "gfx/sprite_bundle.h"
+#include "gfx/ui_root_window.h"
+#include "runtime/arena.h"
 #include "screens/port/image_vars.h"
 #include "screens/port/port_view_links.h"
+#include "screens/sea/image_vars.h"
+#include "screens/sea/leaving_confirm.h"
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
+#include "shell/screen_fonts.h"
 #include "world/fleet_walk.h"
 #include "world/image_vars.h"
 
 namespace {
 
+struct PortWindow {
+  const char* name;
+  OriginalControlHandler handler;
+  OriginalUiRoot** slot;
+};
+
+// Built in this order from the layout.
+const PortWindow kPortWindows[] = {
+    {kFrontPortSidebarWindow, HandleOriginalFrontPortSidebar, &g_currentUiRoot},
+    {"LeavingConfirm", HandleOriginalLeavingConfirm0041c990, &g_leavingConfirmRoot},
+    {"Governor2", HandleOriginalFrontPortGovernor, &g_frontPortGovernorRoot},
+    {"MessageBox", HandleOriginalGovernorMessageBox00462410, &g_governorMessageBoxRoot},
+    {"TalkWindow2", HandleOriginalGovernorMannerChoice, &g_governorMannerRoot},
+    {"TalkWindow2", HandleOriginalGovernorTopicChoice, &g_governorTopicRoot},
+    {"TalkWindow2", HandleOriginalGovernorTalkWindow2, &g_governorTalkRoot},
+    {"GunsWindow2", HandleOriginalGovernorGunsBribe, &g_governorGunsBribeRoot},
+    {"GunsWindow2", HandleOriginalGovernorCargoOffer, &g_governorCargoOfferRoot},
+    {"GunsWindow2", HandleOriginalGovernorGunsOffer, &g_governorGunsOfferRoot},
+    {"ShipWindow2", HandleOriginalGovernorShipOffer, &g_governorShipOfferRoot},
+    {"ShareWindow2", HandleOriginalGovernorShareOffer, &g_governorShareOfferRoot},
+    {"ScrollWindow2", HandleOriginalGovernorScrollDocument, &g_governorScrollRoot},
+};
+
 void ClearSupplyCounters(OriginalShip* ship) {
   ship->foodCounter = ship->waterCounter = ship->provisionCounter = ship->rumCounter = ship->starvationCounter = 0;
 }
 
+void BuildPortWindows() {
+  uint32_t size = 0;
+  uint8_t* layout = LoadOriginalLayoutFile(kFrontPortLayoutPath, &size);
+  CreateOriginalFrontPortWindows(layout, size);
+  if (layout != nullptr) OriginalFree(layout);
+}
+
 }  // namespace
+
+// The roots are cleared first, so a missing layout or window leaves none
+// of the last screen's roots behind to be opened here.
+void CreateOriginalFrontPortWindows(const uint8_t* layout, uint32_t size) {
+  for (const PortWindow& window : kPortWindows) *window.slot = nullptr;
+  if (layout == nullptr) return;
+  for (const PortWindow& window : kPortWindows)
+    *window.slot = CreateOriginalControlTreeSized(layout, size, window.name, window.handler, g_frontPortSprites,
+                                                  window.slot);
+}
 
 void InitializeFrontPortView(void*) {
   g_updateViewCallback = UpdateFrontPortView;
@@ -26,12 +74,20 @@ void InitializeFrontPortView(void*) {
   g_activeSimState = kSimStopped;
   g_targetFrameRate = kFrontPortFrameRate;
   __atomic_and_fetch(&g_presentationFlags, ~(kPresentationNoSave | kPresentationSimulationView), __ATOMIC_ACQ_REL);
-  // A fresh visit's set-up (sidebar, news, panels) comes with the port
-  // screen and is skipped while a saved game is being restored.
+  g_frontPortSprites = LoadSpriteBundle(kFrontPortSpritesPath, 1);
+  BuildPortWindows();
+  if (g_currentUiRoot != nullptr) {
+    ActivateOriginalControlRoot(g_currentUiRoot, kPlaceLayout);
+    LoadOriginalScreenFonts(kFrontPortFontSpritesPath, kFrontPortFontTablePath);
+  }
   OriginalPrepareViewPresentation();
 }
 
-void UpdateFrontPortView(void*) { RunOriginalLeastPortVisit(); }
+// Without the sidebar the port has no way out: its least visit sends the
+// player back to the map.
+void UpdateFrontPortView(void*) {
+  if (g_currentUiRoot == nullptr) RunOriginalLeastPortVisit();
+}
 
 void TeardownFrontPortView(void*) {
   DrawOriginalLoadingScreen();
@@ -40,6 +96,11 @@ void TeardownFrontPortView(void*) {
   og_pack_g_fleetSupplyCrisisFlags = 0;
   ForEachPlayerFleetShip(ClearSupplyCounters);
   g_townTrialPending = 0;
+  DestroyAllOriginalControlRoots();
+  ReleaseSpriteBundleHandle(&g_frontPortSprites);
 }
 
-int RestoreFrontPortView(void*) { return 1; }
+int RestoreFrontPortView(void*) {
+  if (g_frontPortSprites != nullptr) RestoreOriginalSpriteBundleSurfaces(g_frontPortSprites);
+  return 1;
+}

@@ -1,7 +1,8 @@
 // The front port view: id 0x20, the clock stopped, 60 frames a second,
-// saving allowed. Its sidebar and panels come with the port screen; for now
-// the view is entered and left with its flags and the fleet's supply
-// counters, and shows nothing.
+// saving allowed. The initializer builds the sidebar, the leaving
+// confirmation and the governor's windows from "gfx/fp/fp.qxt" over the
+// port's sprites and opens the sidebar; the port's other panels are not
+// built.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,13 @@
 constexpr uint32_t kFrontPortFrameRate = 60;
 
 void InitializeFrontPortView(void* unused);
+// The port's roots from the layout's bytes (null: none), each with its
+// handler, over the port's sprites.
+void CreateOriginalFrontPortWindows(const uint8_t* layout, uint32_t size);
 void UpdateFrontPortView(void* unused);
 // The loading screen, the view id 0, the landing-site flag, the fleet's
-// supply crisis flags and day counters and the town's pending trial cleared.
+// supply crisis flags and day counters and the town's pending trial
+// cleared; every root destroyed and the sprites released.
 void TeardownFrontPortView(void* unused);
-// Nothing to rebuild: 1.
+// The sprites' surfaces after a surface loss: 1.
 int RestoreFrontPortView(void* unused);

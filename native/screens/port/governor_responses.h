@@ -86,6 +86,9 @@ struct GovernorRollResult {
 // extra term X and the score offset k, plays its movie and speech, carries
 // it out and marks the audience answered; the caller closes its window.
 GovernorRollResult RollOriginalGovernorResponse(int8_t quality, int32_t extra, int32_t offset);
+// The roll as far as the answer is shown (its movie and speech), neither
+// carried out nor marking the audience answered.
+GovernorRollResult RollOriginalGovernorAnswer(int8_t quality, int32_t extra, int32_t offset);
 
 void HandleOriginalGovernorMannerChoice(OriginalControlEvent* event);
 void HandleOriginalGovernorTopicChoice(OriginalControlEvent* event);

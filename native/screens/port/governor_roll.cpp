@@ -170,7 +170,7 @@ uint32_t GovernorCannonTier(uint32_t cannons) {
   return tier < kGovernorCannonTiers ? tier : kGovernorCannonTiers - 1;
 }
 
-GovernorRollResult RollOriginalGovernorResponse(int8_t quality, int32_t extra, int32_t offset) {
+GovernorRollResult RollOriginalGovernorAnswer(int8_t quality, int32_t extra, int32_t offset) {
   static OriginalGovernorYearRecord none{};
   static OriginalTownRecord noTown{};
   OriginalGovernorYearRecord* found = CurrentOriginalGovernor();
@@ -221,12 +221,16 @@ GovernorRollResult RollOriginalGovernorResponse(int8_t quality, int32_t extra, i
       break;
   }
   g_governorResponseCode = DowngradeHeldFavour(g_governorResponseCode, town->nation);
-  int8_t rolled = g_governorResponseCode;
   PlayAnswer(found, score, mood);
+  return {score, mood, g_governorResponseCode};
+}
+
+GovernorRollResult RollOriginalGovernorResponse(int8_t quality, int32_t extra, int32_t offset) {
+  GovernorRollResult result = RollOriginalGovernorAnswer(quality, extra, offset);
   g_governorDocumentKind = static_cast<uint8_t>(g_governorResponseCode);
   ApplyOriginalGovernorDialogueResponse();
   g_governorDialogueState = kGovernorAudienceAnswered;
-  return {score, mood, rolled};
+  return result;
 }
 
 namespace {

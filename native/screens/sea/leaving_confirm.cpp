@@ -23,7 +23,10 @@ LeavingConfirmationPanelLock panelLock{};
 
 bool InSailingView() { return g_activeViewId == kViewSailing; }
 
-void LockVictoryPanels(bool locked) {
+// The victory screen locks its panels through the wiring; the port's
+// sidebar and open panel are kept off the pointer here.
+void LockScreenPanels(bool locked) {
+  if (g_activeViewId == kViewFrontPort) SetOriginalRootsInputBlocked({g_currentUiRoot, g_activePanelRoot}, locked);
   if (g_activeViewId != kViewVictory) return;
   void (*step)() = locked ? panelLock.suspend : panelLock.resume;
   if (step != nullptr) step();
@@ -35,14 +38,14 @@ void Activate(OriginalUiRoot* root) {
   const char* text = index >= 0 && index < kLeavingMessageCount ? g_leavingConfirmMessages[index] : "";
   BindOriginalControlText(FindOriginalRootControl(root, kMessageControl), text);
   if (InSailingView()) SuspendOriginalSailingUpdatesForModal();
-  LockVictoryPanels(true);
+  LockScreenPanels(true);
 }
 
 void Leave(OriginalUiRoot* root) {
   for (uint32_t view : kDestinations) {
     if (view != static_cast<uint32_t>(g_leavingConfirmDestination)) continue;
     CloseOriginalControlRoot(root);
-    LockVictoryPanels(false);
+    LockScreenPanels(false);
     RequestOriginalSailingViewSwitch(view);
     return;
   }
@@ -51,7 +54,7 @@ void Leave(OriginalUiRoot* root) {
 void Stay(OriginalUiRoot* root) {
   if (InSailingView()) ResumeOriginalSailingUpdatesAfterModal();
   CloseOriginalControlRoot(root);
-  LockVictoryPanels(false);
+  LockScreenPanels(false);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 // the flagship's route, and Start Voyage, which sets the fleet moving; a
 // later dump, once the flagship has sailed on, shows the planned route line
 // and the flagship's icon moved along it. The child waits for the arrival at
-// town 75 and its panel, presses DOCK IN PORT, passes through the port's
-// least view and comes back to the map with the fleet in port; closing the
-// window then ends it with 0.
+// town 75 and its panel, presses DOCK IN PORT, leaves the port by its map
+// button and "Yes" and comes back to the map with the fleet in port;
+// closing the window then ends it with 0.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -136,8 +136,9 @@ void DockInPort() {
   });
   ReferenceLog("map e2e: arrival panel \"%s\"", caption.c_str());
   SDL_Delay(4 * kSettleMs);
-  // The port's least view says in its own log line that it passed.
-  if (!voyage_driver::DockInPort()) return;
+  if (!voyage_driver::EnterPort()) return;
+  ReferenceLog("map e2e: in port");
+  if (!voyage_driver::LeavePortForTheMap()) return;
   ReferenceLog("map e2e: back on the map, in port %d", Locked(voyage_driver::InPortOnTheMap) ? 1 : 0);
 }
 
@@ -237,7 +238,6 @@ TEST(MapProcess, ANewGameOpensTheMapAndATownPressPlansTheVoyage) {
   EXPECT_TRUE(HasLineStartingWith(run.log, "map-arrival: town=75 "));
   EXPECT_TRUE(Has(run.log, "map e2e: stopped"));
   EXPECT_TRUE(Has(run.log, std::string("map e2e: arrival panel \"Arrived at ") + g_townNames[kDestination] + "\""));
-  EXPECT_TRUE(Has(run.log, "port: the port screen is not built yet; back to the map"));
-  EXPECT_TRUE(Has(run.log, "port: the port screen is not built yet; back to the map"));
+  EXPECT_TRUE(Has(run.log, "map e2e: in port"));
   EXPECT_TRUE(Has(run.log, "map e2e: back on the map, in port 1"));
 }
