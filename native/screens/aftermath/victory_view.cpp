@@ -179,11 +179,13 @@ void InitializeOriginalVictoryView(void*) {
   g_victoryScreenActionCount = g_victoryShipCount;
   g_victorySelectedShipIndex = static_cast<int8_t>(g_victoryShipCount > 0 ? 0 : -1);
   BuildOriginalVictoryCargoRows();
+  // Mended: the sidebar's activation may hand the loot over at once (the
+  // cash popup with nobody to press), so the treasure is announced first.
+  QueueTreasureMovie();
   if (g_currentUiRoot != nullptr)
     ActivateOriginalControlRoot(g_currentUiRoot, kPlaceLayout);
   else
     g_updateViewCallback = LeaveWithoutSidebar;
-  QueueTreasureMovie();
   g_visitDestroyRepairDone = 0;
   g_visitDestroyAllDone = 0;
   OriginalPrepareViewPresentation();

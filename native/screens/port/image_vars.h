@@ -8,6 +8,7 @@
 #include "screens/port/governor_dialogue.h"
 #include "screens/port/governor_movie.h"
 #include "screens/port/governor_responses.h"
+#include "screens/port/repair_ship_preview.h"
 
 #include "runtime/image_declare.h"
 #include "screens/port/image.def"

@@ -60,6 +60,6 @@ class VictoryTest : public EndgameTest {
   }
   static void Release(OriginalUiRoot* root, int32_t id) { Send(root, kUiEventReleased, id); }
   // A message window closed by its OK button.
-  static void Close(OriginalUiRoot* root) { Release(root, 3); }
+  static void Close(OriginalUiRoot* root) { Release(root, 4); }
   OriginalShip* flagship_ = nullptr;
 };

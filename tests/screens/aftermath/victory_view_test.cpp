@@ -4,8 +4,13 @@
 
 namespace {
 
+// Without the cash popup the loot the sweep gathered stays in the totals.
 class VictoryView : public VictoryTest {
  protected:
+  void SetUp() override {
+    VictoryTest::SetUp();
+    PutVictoryLayout({"CashPopup"});
+  }
   static const char* ShipCounter() { return Caption(g_victorySeaPillageRoot, kVictoryShipCounterControl); }
 };
 
