@@ -22,7 +22,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0052095c[1616];
+extern uint8_t og_fill_00520e70[316];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -600,6 +600,13 @@ static_assert(sizeof(g_battleMessageHead) == 8, "g_battleMessageHead: its manife
 static_assert(sizeof(g_battleMessageCount) == 4, "g_battleMessageCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_civilianCount) == 4, "g_civilianCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_capturedFightingMen) == 4, "g_capturedFightingMen: its manifest row says 4 bytes");
+static_assert(sizeof(g_victoryPrizeCargoThreshold) == 4, "g_victoryPrizeCargoThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitSailorsSelected) == 4, "g_visitSailorsSelected: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitMarinesSelected) == 4, "g_visitMarinesSelected: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitGunnersSelected) == 4, "g_visitGunnersSelected: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitCrewSummaryText) == 256, "g_visitCrewSummaryText: its manifest row says 256 bytes");
+static_assert(sizeof(g_victoryCargoValueThreshold) == 4, "g_victoryCargoValueThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitSunkShipsText) == 1024, "g_visitSunkShipsText: its manifest row says 1024 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1904,7 +1911,14 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_battleMessageCount), sizeof(g_battleMessageCount), 0x00520950, "g_battleMessageCount"},
     {reinterpret_cast<uintptr_t>(&g_civilianCount), sizeof(g_civilianCount), 0x00520954, "g_civilianCount"},
     {reinterpret_cast<uintptr_t>(&g_capturedFightingMen), sizeof(g_capturedFightingMen), 0x00520958, "g_capturedFightingMen"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052095c), sizeof(og_fill_0052095c), 0x0052095c, "og_fill_0052095c"},
+    {reinterpret_cast<uintptr_t>(&g_victoryPrizeCargoThreshold), sizeof(g_victoryPrizeCargoThreshold), 0x0052095c, "g_victoryPrizeCargoThreshold"},
+    {reinterpret_cast<uintptr_t>(&g_visitSailorsSelected), sizeof(g_visitSailorsSelected), 0x00520960, "g_visitSailorsSelected"},
+    {reinterpret_cast<uintptr_t>(&g_visitMarinesSelected), sizeof(g_visitMarinesSelected), 0x00520964, "g_visitMarinesSelected"},
+    {reinterpret_cast<uintptr_t>(&g_visitGunnersSelected), sizeof(g_visitGunnersSelected), 0x00520968, "g_visitGunnersSelected"},
+    {reinterpret_cast<uintptr_t>(&g_visitCrewSummaryText), sizeof(g_visitCrewSummaryText), 0x0052096c, "g_visitCrewSummaryText"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoValueThreshold), sizeof(g_victoryCargoValueThreshold), 0x00520a6c, "g_victoryCargoValueThreshold"},
+    {reinterpret_cast<uintptr_t>(&g_visitSunkShipsText), sizeof(g_visitSunkShipsText), 0x00520a70, "g_visitSunkShipsText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520e70), sizeof(og_fill_00520e70), 0x00520e70, "og_fill_00520e70"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2374,7 +2388,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 990;
+const uint32_t kOriginalGlobalCount = 997;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -9417,6 +9431,14 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&TriggerOriginalUnitRangedAttackEffect), 0x00403af0, 0, "TriggerOriginalUnitRangedAttackEffect"},
     {reinterpret_cast<uintptr_t>(&SumOriginalBattleMoraleEventTotals), 0x00403b00, 0, "SumOriginalBattleMoraleEventTotals"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalTownObjectPolygonOutlines), 0x00403b10, 0, "DrawOriginalTownObjectPolygonOutlines"},
+    {reinterpret_cast<uintptr_t>(&KillOriginalVictoryShipCrew), 0x00403b20, 0, "KillOriginalVictoryShipCrew"},
+    {reinterpret_cast<uintptr_t>(&SecureOriginalVictoryShip), 0x00403b30, 0, "SecureOriginalVictoryShip"},
+    {reinterpret_cast<uintptr_t>(&SinkOriginalVictoryShip), 0x00403b40, 0, "SinkOriginalVictoryShip"},
+    {reinterpret_cast<uintptr_t>(&OriginalVictoryShipMinimumCrew), 0x00403b50, 0, "OriginalVictoryShipMinimumCrew"},
+    {reinterpret_cast<uintptr_t>(&SecureOriginalVictoryShipsByView), 0x00403b60, 0, "SecureOriginalVictoryShipsByView"},
+    {reinterpret_cast<uintptr_t>(&ActOnOriginalVictoryCrews), 0x00403b70, 0, "ActOnOriginalVictoryCrews"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryJewels), 0x00403b80, 0, "FormatOriginalVictoryJewels"},
+    {reinterpret_cast<uintptr_t>(&OriginalDrawRepairShipPreview004a1b50), 0x00403b90, 0, "OriginalDrawRepairShipPreview004a1b50"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9430,7 +9452,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 701;
+const uint32_t kOriginalCodeSymbolCount = 709;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10122,6 +10144,14 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403af0, 0x00403b00, "TriggerOriginalUnitRangedAttackEffect"},
     {0x00403b00, 0x00403b10, "SumOriginalBattleMoraleEventTotals"},
     {0x00403b10, 0x00403b20, "DrawOriginalTownObjectPolygonOutlines"},
+    {0x00403b20, 0x00403b30, "KillOriginalVictoryShipCrew"},
+    {0x00403b30, 0x00403b40, "SecureOriginalVictoryShip"},
+    {0x00403b40, 0x00403b50, "SinkOriginalVictoryShip"},
+    {0x00403b50, 0x00403b60, "OriginalVictoryShipMinimumCrew"},
+    {0x00403b60, 0x00403b70, "SecureOriginalVictoryShipsByView"},
+    {0x00403b70, 0x00403b80, "ActOnOriginalVictoryCrews"},
+    {0x00403b80, 0x00403b90, "FormatOriginalVictoryJewels"},
+    {0x00403b90, 0x00403ba0, "OriginalDrawRepairShipPreview004a1b50"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10135,7 +10165,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 701;
+const uint32_t kOriginalFunctionCount = 709;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
