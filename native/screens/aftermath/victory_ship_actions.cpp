@@ -148,24 +148,25 @@ bool SpareOfficer(const OriginalUnit* unit) {
          (unit->header.flags & kUnitCaptain) == 0;
 }
 
-// Mended: the passes end after one that found no sailor to lend, so a
-// fleet that cannot make up the deficit leaves the ship short instead of
-// looping for ever under the UI lock.
+// The deficit is lent one sailor a ship per pass by the fleet's ships that
+// hold more than their own minimum. Mended: the passes end after one that
+// lent nobody, and the ship gets what was lent, so a fleet that cannot make
+// up the deficit leaves the ship short instead of looping for ever under
+// the UI lock.
 void TopUpSailors(OriginalShip* ship) {
   uint32_t minimum = OriginalVictoryShipMinimumCrew(ship);
   if (ship->sailorCount >= minimum) return;
-  uint32_t deficit = minimum - ship->sailorCount;
-  AddOriginalShipQuantity498(ship, deficit);
+  uint32_t deficit = minimum - ship->sailorCount, lent = 0;
   OriginalShip* flagship = OriginalPrimaryShip();
-  while (deficit > 0 && flagship != nullptr) {
-    uint32_t lent = 0;
+  for (uint32_t before = ~0u; deficit > 0 && flagship != nullptr && lent != before;) {
+    before = lent;
     ForEachOriginalShipOfFleet(flagship, [&](OriginalShip* lender) {
       if (deficit == 0 || lender->sailorCount <= OriginalVictoryShipMinimumCrew(lender)) return;
       ApplyOriginalShipField498Loss(lender, 1);
       --deficit, ++lent;
     });
-    if (lent == 0) return;
   }
+  AddOriginalShipQuantity498(ship, lent);
 }
 
 void MoveSpareOfficerAboard(OriginalShip* prize) {
