@@ -5,6 +5,7 @@
 
 #include "screens/aftermath/victory_fixture.h"
 #include "ships/ship.h"
+#include "world/tuning_block.h"
 #include "world/fleet_walk.h"
 
 namespace {
@@ -231,6 +232,56 @@ TEST_F(SeaPillage, SinkingTheLastShipOpensTheNoShipsMessage) {
   EXPECT_NE(ship->header.flags & kEntityReleased, 0u);
   EXPECT_TRUE(IsOpen(g_visitNoShipsRoot));
   EXPECT_EQ(g_victorySelectedShipIndex, -1);
+}
+
+TEST_F(SeaPillage, MarkingForAllShipsWalksTheShipsInListOrder) {
+  for (int i = 0; i < 4; ++i) Empty(100);
+  InitializeOriginalVictoryView(nullptr);
+  const float food[] = {1.5f, 0.0f, 2.0f};
+  for (int32_t j = 0; j < 3; ++j) g_visitSecuredShips[j]->cargoAmounts[0] = food[j];
+  g_visitSecuredShips[3]->sailorCount = 1;  // a fourth ship without food
+  BuildOriginalVictoryCargoRows();
+  Press(g_victorySeaPillageRoot, 53);
+  OriginalVictoryCargoRow& row = RowOf(0);
+  struct Step {
+    int32_t control;
+    uint32_t value;  // the slider's
+    float taken0, taken2;
+  };
+  const Step steps[] = {
+      {104, 0, 1.0f, 0.0f},  // take one
+      {104, 0, 1.5f, 0.5f},  // the rest of the first ship, then the third's
+      {102, 0, 0.5f, 0.5f},  // give one back, from the first ship on
+      {103, 3, 1.5f, 1.5f},  // the slider at 3: two more, in list order
+      {103, 1, 0.0f, 1.0f},  // back down to 1, from the first ship on
+  };
+  for (const Step& step : steps) {
+    if (step.control == 103) Pillage(103)->value = step.value;
+    Press(g_victorySeaPillageRoot, step.control);
+    EXPECT_FLOAT_EQ(row.taken[0], step.taken0) << step.control << " " << step.value;
+    EXPECT_FLOAT_EQ(row.taken[2], step.taken2) << step.control << " " << step.value;
+    EXPECT_FLOAT_EQ(row.taken[0] + row.taken[1] + row.taken[2], row.takenTotal);
+    EXPECT_FLOAT_EQ(row.aboard[0] + row.taken[0], 1.5f);
+  }
+}
+
+TEST_F(SeaPillage, TheTakeButtonStopsAtTheHoldAndTheSingleViewTakesFromTheSelectedShip) {
+  Empty(100)->cargoAmounts[0] = 3.0f;
+  Empty(200)->cargoAmounts[0] = 4.0f;
+  InitializeOriginalVictoryView(nullptr);
+  ASSERT_EQ(g_victorySingleShipFlag & 1, 1);
+  Release(g_victorySeaPillageRoot, 3);  // the second ship
+  ASSERT_EQ(g_victorySelectedShipIndex, 1);
+  OriginalVictoryCargoRow& row = RowOf(0);
+  Press(g_victorySeaPillageRoot, 104);
+  EXPECT_FLOAT_EQ(row.taken[1], 1.0f);
+  EXPECT_FLOAT_EQ(row.taken[0], 0.0f);
+  flagship_->loadTotal = static_cast<uint32_t>(OriginalShipClassCapacityBase(flagship_->shipType) * 2048.0);
+  RefreshOriginalVictoryCargoRows();
+  Press(g_victorySeaPillageRoot, 104);
+  EXPECT_FLOAT_EQ(row.taken[1], 1.0f) << "no room for another ton";
+  Press(g_victorySeaPillageRoot, 102);
+  EXPECT_FLOAT_EQ(row.taken[1], 0.0f) << "giving back needs no room";
 }
 
 }  // namespace
