@@ -22,7 +22,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520e70[316];
+extern uint8_t og_fill_00520ea0[268];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -32,7 +32,7 @@ extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_005548dc[42508];
+extern uint8_t og_fill_00554cc4[41508];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -607,6 +607,8 @@ static_assert(sizeof(g_visitGunnersSelected) == 4, "g_visitGunnersSelected: its 
 static_assert(sizeof(g_visitCrewSummaryText) == 256, "g_visitCrewSummaryText: its manifest row says 256 bytes");
 static_assert(sizeof(g_victoryCargoValueThreshold) == 4, "g_victoryCargoValueThreshold: its manifest row says 4 bytes");
 static_assert(sizeof(g_visitSunkShipsText) == 1024, "g_visitSunkShipsText: its manifest row says 1024 bytes");
+static_assert(sizeof(g_tortureOutcomeTexts) == 72, "g_tortureOutcomeTexts: its manifest row says 72 bytes");
+static_assert(sizeof(g_tortureFactorCategory) == 12, "g_tortureFactorCategory: its manifest row says 12 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -945,6 +947,7 @@ static_assert(sizeof(g_gdiBaseColors) == 1024, "g_gdiBaseColors: its manifest ro
 static_assert(sizeof(g_terrainPaletteColors) == 1024, "g_terrainPaletteColors: its manifest row says 1024 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_victoryCargoRows) == 12516, "g_victoryCargoRows: its manifest row says 12516 bytes");
+static_assert(sizeof(g_visitTortureResultTexts) == 1000, "g_visitTortureResultTexts: its manifest row says 1000 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -1918,7 +1921,9 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_visitCrewSummaryText), sizeof(g_visitCrewSummaryText), 0x0052096c, "g_visitCrewSummaryText"},
     {reinterpret_cast<uintptr_t>(&g_victoryCargoValueThreshold), sizeof(g_victoryCargoValueThreshold), 0x00520a6c, "g_victoryCargoValueThreshold"},
     {reinterpret_cast<uintptr_t>(&g_visitSunkShipsText), sizeof(g_visitSunkShipsText), 0x00520a70, "g_visitSunkShipsText"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520e70), sizeof(og_fill_00520e70), 0x00520e70, "og_fill_00520e70"},
+    {reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts), sizeof(g_tortureOutcomeTexts), 0x00520e70, "g_tortureOutcomeTexts"},
+    {reinterpret_cast<uintptr_t>(&g_tortureFactorCategory), sizeof(g_tortureFactorCategory), 0x00520e94, "g_tortureFactorCategory"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520ea0), sizeof(og_fill_00520ea0), 0x00520ea0, "og_fill_00520ea0"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2266,7 +2271,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainPaletteColors), sizeof(g_terrainPaletteColors), 0x0054bbd8, "g_terrainPaletteColors"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0054bfd8, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_victoryCargoRows), sizeof(g_victoryCargoRows), 0x005517f8, "g_victoryCargoRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005548dc), sizeof(og_fill_005548dc), 0x005548dc, "og_fill_005548dc"},
+    {reinterpret_cast<uintptr_t>(&g_visitTortureResultTexts), sizeof(g_visitTortureResultTexts), 0x005548dc, "g_visitTortureResultTexts"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00554cc4), sizeof(og_fill_00554cc4), 0x00554cc4, "og_fill_00554cc4"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -2388,7 +2394,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 997;
+const uint32_t kOriginalGlobalCount = 1000;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3809,6 +3815,15 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520938, 4, reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), 1, 0},
     {0x0052093c, 4, reinterpret_cast<uintptr_t>(&g_previewedShip), 1, 0},
     {0x0052094c, 4, reinterpret_cast<uintptr_t>(&g_battleMessageHead), 1, 0},
+    {0x00520e70, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[0]), 1, 0},
+    {0x00520e74, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[1]), 1, 0},
+    {0x00520e78, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[2]), 1, 0},
+    {0x00520e7c, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[3]), 1, 0},
+    {0x00520e80, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[4]), 1, 0},
+    {0x00520e84, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[5]), 1, 0},
+    {0x00520e88, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[6]), 1, 0},
+    {0x00520e8c, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[7]), 1, 0},
+    {0x00520e90, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[8]), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8724,7 +8739,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6332;
+const uint32_t kOriginalLayoutMapCount = 6341;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9439,6 +9454,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ActOnOriginalVictoryCrews), 0x00403b70, 0, "ActOnOriginalVictoryCrews"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryJewels), 0x00403b80, 0, "FormatOriginalVictoryJewels"},
     {reinterpret_cast<uintptr_t>(&OriginalDrawRepairShipPreview004a1b50), 0x00403b90, 0, "OriginalDrawRepairShipPreview004a1b50"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalTortureOutcome), 0x00403ba0, 0, "ResolveOriginalTortureOutcome"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9452,7 +9468,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 709;
+const uint32_t kOriginalCodeSymbolCount = 710;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10152,6 +10168,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403b70, 0x00403b80, "ActOnOriginalVictoryCrews"},
     {0x00403b80, 0x00403b90, "FormatOriginalVictoryJewels"},
     {0x00403b90, 0x00403ba0, "OriginalDrawRepairShipPreview004a1b50"},
+    {0x00403ba0, 0x00403bb0, "ResolveOriginalTortureOutcome"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10165,7 +10182,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 709;
+const uint32_t kOriginalFunctionCount = 710;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

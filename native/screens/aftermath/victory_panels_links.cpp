@@ -20,5 +20,4 @@ void ClosePanel(OriginalControlEvent* event) {
 
 void HandleOriginalVisitDestroy(OriginalControlEvent* event) { ClosePanel(event); }
 void HandleOriginalVisitOccupy(OriginalControlEvent* event) { ClosePanel(event); }
-void HandleOriginalVisitTorture(OriginalControlEvent* event) { ClosePanel(event); }
 void HandleOriginalVisitBooty(OriginalControlEvent* event) { ClosePanel(event); }
