@@ -22,7 +22,8 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520ea0[268];
+extern uint8_t og_fill_00520ea5[3];
+extern uint8_t og_fill_00520eac[256];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -609,6 +610,10 @@ static_assert(sizeof(g_victoryCargoValueThreshold) == 4, "g_victoryCargoValueThr
 static_assert(sizeof(g_visitSunkShipsText) == 1024, "g_visitSunkShipsText: its manifest row says 1024 bytes");
 static_assert(sizeof(g_tortureOutcomeTexts) == 72, "g_tortureOutcomeTexts: its manifest row says 72 bytes");
 static_assert(sizeof(g_tortureFactorCategory) == 12, "g_tortureFactorCategory: its manifest row says 12 bytes");
+static_assert(sizeof(g_visitOccupyUnitCount) == 2, "g_visitOccupyUnitCount: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitOfficerScrollIndex) == 2, "g_visitOfficerScrollIndex: its manifest row says 2 bytes");
+static_assert(sizeof(g_visitOccupySelectionMade) == 1, "g_visitOccupySelectionMade: its manifest row says 1 bytes");
+static_assert(sizeof(g_officerPortraitSprites) == 8, "g_officerPortraitSprites: its manifest row says 8 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1923,7 +1928,12 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_visitSunkShipsText), sizeof(g_visitSunkShipsText), 0x00520a70, "g_visitSunkShipsText"},
     {reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts), sizeof(g_tortureOutcomeTexts), 0x00520e70, "g_tortureOutcomeTexts"},
     {reinterpret_cast<uintptr_t>(&g_tortureFactorCategory), sizeof(g_tortureFactorCategory), 0x00520e94, "g_tortureFactorCategory"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520ea0), sizeof(og_fill_00520ea0), 0x00520ea0, "og_fill_00520ea0"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupyUnitCount), sizeof(g_visitOccupyUnitCount), 0x00520ea0, "g_visitOccupyUnitCount"},
+    {reinterpret_cast<uintptr_t>(&g_visitOfficerScrollIndex), sizeof(g_visitOfficerScrollIndex), 0x00520ea2, "g_visitOfficerScrollIndex"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupySelectionMade), sizeof(g_visitOccupySelectionMade), 0x00520ea4, "g_visitOccupySelectionMade"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520ea5), sizeof(og_fill_00520ea5), 0x00520ea5, "og_fill_00520ea5"},
+    {reinterpret_cast<uintptr_t>(&g_officerPortraitSprites), sizeof(g_officerPortraitSprites), 0x00520ea8, "g_officerPortraitSprites"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520eac), sizeof(og_fill_00520eac), 0x00520eac, "og_fill_00520eac"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2394,7 +2404,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 1000;
+const uint32_t kOriginalGlobalCount = 1005;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3824,6 +3834,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520e88, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[6]), 1, 0},
     {0x00520e8c, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[7]), 1, 0},
     {0x00520e90, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[8]), 1, 0},
+    {0x00520ea8, 4, reinterpret_cast<uintptr_t>(&g_officerPortraitSprites), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8739,7 +8750,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6341;
+const uint32_t kOriginalLayoutMapCount = 6342;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9455,6 +9466,10 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryJewels), 0x00403b80, 0, "FormatOriginalVictoryJewels"},
     {reinterpret_cast<uintptr_t>(&OriginalDrawRepairShipPreview004a1b50), 0x00403b90, 0, "OriginalDrawRepairShipPreview004a1b50"},
     {reinterpret_cast<uintptr_t>(&ResolveOriginalTortureOutcome), 0x00403ba0, 0, "ResolveOriginalTortureOutcome"},
+    {reinterpret_cast<uintptr_t>(&CollectOriginalVisitOfficers), 0x00403bb0, 0, "CollectOriginalVisitOfficers"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVisitOfficerRows), 0x00403bc0, 0, "RefreshOriginalVisitOfficerRows"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalVisitOfficer), 0x00403bd0, 0, "SelectOriginalVisitOfficer"},
+    {reinterpret_cast<uintptr_t>(&VisitOccupyOfficerAvailable), 0x00403be0, 0, "VisitOccupyOfficerAvailable"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9468,7 +9483,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 710;
+const uint32_t kOriginalCodeSymbolCount = 714;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10169,6 +10184,10 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403b80, 0x00403b90, "FormatOriginalVictoryJewels"},
     {0x00403b90, 0x00403ba0, "OriginalDrawRepairShipPreview004a1b50"},
     {0x00403ba0, 0x00403bb0, "ResolveOriginalTortureOutcome"},
+    {0x00403bb0, 0x00403bc0, "CollectOriginalVisitOfficers"},
+    {0x00403bc0, 0x00403bd0, "RefreshOriginalVisitOfficerRows"},
+    {0x00403bd0, 0x00403be0, "SelectOriginalVisitOfficer"},
+    {0x00403be0, 0x00403bf0, "VisitOccupyOfficerAvailable"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10182,7 +10201,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 710;
+const uint32_t kOriginalFunctionCount = 714;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -19,5 +19,4 @@ void ClosePanel(OriginalControlEvent* event) {
 }  // namespace
 
 void HandleOriginalVisitDestroy(OriginalControlEvent* event) { ClosePanel(event); }
-void HandleOriginalVisitOccupy(OriginalControlEvent* event) { ClosePanel(event); }
 void HandleOriginalVisitBooty(OriginalControlEvent* event) { ClosePanel(event); }

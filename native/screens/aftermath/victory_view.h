@@ -72,7 +72,7 @@ void HandleOriginalVictorySunkShipsMessage(OriginalControlEvent* event);
 void HandleOriginalVictoryNoShipsMessage(OriginalControlEvent* event);
 void HandleOriginalVictoryMessage(OriginalControlEvent* event);
 // The visit tabs' first versions: each closes on its close box or OK
-// (control 3). The torture tab is visit_torture.h's.
+// (control 3). The occupy and torture tabs are visit_occupy.h's and
+// visit_torture.h's.
 void HandleOriginalVisitDestroy(OriginalControlEvent* event);
-void HandleOriginalVisitOccupy(OriginalControlEvent* event);
 void HandleOriginalVisitBooty(OriginalControlEvent* event);

@@ -36,6 +36,7 @@ class VictoryTest : public EndgameTest {
   void TearDown() override {
     ResetOriginalMovieRequests(1);
     ReleaseSpriteBundleHandle(&g_victorySprites);
+    ReleaseSpriteBundleHandle(&g_officerPortraitSprites);
     OriginalFunction004204a0(&og_pack_g_visitPostBattleRecord, 0);
     OriginalFunction0041f990(&og_pack_g_visitPostBattleRecord);
     g_townSurrendered = 0;
