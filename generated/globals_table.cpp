@@ -33,7 +33,7 @@ extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_00554cc4[41508];
+extern uint8_t og_fill_00555cc4[37412];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -953,6 +953,7 @@ static_assert(sizeof(g_terrainPaletteColors) == 1024, "g_terrainPaletteColors: i
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_victoryCargoRows) == 12516, "g_victoryCargoRows: its manifest row says 12516 bytes");
 static_assert(sizeof(g_visitTortureResultTexts) == 1000, "g_visitTortureResultTexts: its manifest row says 1000 bytes");
+static_assert(sizeof(g_townActionReportText) == 4096, "g_townActionReportText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -2282,7 +2283,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0054bfd8, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_victoryCargoRows), sizeof(g_victoryCargoRows), 0x005517f8, "g_victoryCargoRows"},
     {reinterpret_cast<uintptr_t>(&g_visitTortureResultTexts), sizeof(g_visitTortureResultTexts), 0x005548dc, "g_visitTortureResultTexts"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00554cc4), sizeof(og_fill_00554cc4), 0x00554cc4, "og_fill_00554cc4"},
+    {reinterpret_cast<uintptr_t>(&g_townActionReportText), sizeof(g_townActionReportText), 0x00554cc4, "g_townActionReportText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00555cc4), sizeof(og_fill_00555cc4), 0x00555cc4, "og_fill_00555cc4"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -2404,7 +2406,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 1005;
+const uint32_t kOriginalGlobalCount = 1006;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -9470,6 +9472,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RefreshOriginalVisitOfficerRows), 0x00403bc0, 0, "RefreshOriginalVisitOfficerRows"},
     {reinterpret_cast<uintptr_t>(&SelectOriginalVisitOfficer), 0x00403bd0, 0, "SelectOriginalVisitOfficer"},
     {reinterpret_cast<uintptr_t>(&VisitOccupyOfficerAvailable), 0x00403be0, 0, "VisitOccupyOfficerAvailable"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryBootyText), 0x00403bf0, 0, "FormatOriginalVictoryBootyText"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9483,7 +9486,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 714;
+const uint32_t kOriginalCodeSymbolCount = 715;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10188,6 +10191,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403bc0, 0x00403bd0, "RefreshOriginalVisitOfficerRows"},
     {0x00403bd0, 0x00403be0, "SelectOriginalVisitOfficer"},
     {0x00403be0, 0x00403bf0, "VisitOccupyOfficerAvailable"},
+    {0x00403bf0, 0x00403c00, "FormatOriginalVictoryBootyText"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10201,7 +10205,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 714;
+const uint32_t kOriginalFunctionCount = 715;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

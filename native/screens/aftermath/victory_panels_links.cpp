@@ -1,5 +1,5 @@
-// First versions of the visit tabs: each closes on its close box or on its
-// OK button.
+// The first version of the visit's destroy tab: it closes on its close box
+// or on its OK button.
 #include "gfx/ui_root_window.h"
 #include "screens/aftermath/victory_view.h"
 
@@ -19,4 +19,3 @@ void ClosePanel(OriginalControlEvent* event) {
 }  // namespace
 
 void HandleOriginalVisitDestroy(OriginalControlEvent* event) { ClosePanel(event); }
-void HandleOriginalVisitBooty(OriginalControlEvent* event) { ClosePanel(event); }

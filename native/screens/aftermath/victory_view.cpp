@@ -20,6 +20,7 @@
 #include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/victory_cargo_rows.h"
 #include "screens/aftermath/victory_sidebar.h"
+#include "screens/aftermath/visit_booty.h"
 #include "screens/aftermath/visit_occupy.h"
 #include "screens/aftermath/visit_torture.h"
 #include "screens/battle/image_vars.h"

@@ -71,8 +71,7 @@ void HandleOriginalVictoryOfficerMessage(OriginalControlEvent* event);
 void HandleOriginalVictorySunkShipsMessage(OriginalControlEvent* event);
 void HandleOriginalVictoryNoShipsMessage(OriginalControlEvent* event);
 void HandleOriginalVictoryMessage(OriginalControlEvent* event);
-// The visit tabs' first versions: each closes on its close box or OK
-// (control 3). The occupy and torture tabs are visit_occupy.h's and
-// visit_torture.h's.
+// The destroy tab's first version: it closes on its close box or OK
+// (control 3). The booty, occupy and torture tabs are visit_booty.h's,
+// visit_occupy.h's and visit_torture.h's.
 void HandleOriginalVisitDestroy(OriginalControlEvent* event);
-void HandleOriginalVisitBooty(OriginalControlEvent* event);
