@@ -57,6 +57,7 @@ TEST_F(VisitTorture, TheAnswerFollowsTheGovernorsKindAndTheSeverity) {
       {6, 5, {2, 8}},
       {1, 1, {0, 3, 6}},
       {7, 1, {1}},        // a kind no group lists answers the severity
+      {7, 2, {2}},
       {7, 5, {5}},
       {-3, 3, {3}},
   };
