@@ -22,9 +22,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520966[2];
-extern uint8_t og_fill_00520a01[3];
-extern uint8_t og_fill_00520b90[1052];
+extern uint8_t og_fill_00520cd8[724];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -36,7 +34,7 @@ extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_005548dc[42508];
+extern uint8_t og_fill_005560c4[36388];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -608,6 +606,7 @@ static_assert(sizeof(g_nextAudioStreamId) == 4, "g_nextAudioStreamId: its manife
 static_assert(sizeof(g_lastAmbientChannelIndex) == 4, "g_lastAmbientChannelIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_lastInPortMusicTrack) == 1, "g_lastInPortMusicTrack: its manifest row says 1 bytes");
 static_assert(sizeof(g_governorOfferAccepted) == 1, "g_governorOfferAccepted: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitOccupyUnitCount) == 2, "g_visitOccupyUnitCount: its manifest row says 2 bytes");
 static_assert(sizeof(g_audioAttenuationRangeScale) == 4, "g_audioAttenuationRangeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_audioPanRangeScale) == 4, "g_audioPanRangeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_audioVolumeLevelScale) == 8, "g_audioVolumeLevelScale: its manifest row says 8 bytes");
@@ -615,6 +614,8 @@ static_assert(sizeof(g_frontPortSprites) == 8, "g_frontPortSprites: its manifest
 static_assert(sizeof(g_governorMessageBoxRoot) == 8, "g_governorMessageBoxRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_govVisitAttitudeScoreTable) == 99, "g_govVisitAttitudeScoreTable: its manifest row says 99 bytes");
 static_assert(sizeof(g_govFameStandingScoreTable) == 30, "g_govFameStandingScoreTable: its manifest row says 30 bytes");
+static_assert(sizeof(g_visitOccupySelectionMade) == 1, "g_visitOccupySelectionMade: its manifest row says 1 bytes");
+static_assert(sizeof(g_visitOfficerScrollIndex) == 2, "g_visitOfficerScrollIndex: its manifest row says 2 bytes");
 static_assert(sizeof(g_govWealthCutoff5k) == 4, "g_govWealthCutoff5k: its manifest row says 4 bytes");
 static_assert(sizeof(g_govWealthCutoff20k) == 4, "g_govWealthCutoff20k: its manifest row says 4 bytes");
 static_assert(sizeof(g_govWealthCutoff40k) == 4, "g_govWealthCutoff40k: its manifest row says 4 bytes");
@@ -638,6 +639,15 @@ static_assert(sizeof(g_shipOfferQualityByClass) == 63, "g_shipOfferQualityByClas
 static_assert(sizeof(g_shareOfferQualityTable) == 36, "g_shareOfferQualityTable: its manifest row says 36 bytes");
 static_assert(sizeof(g_cargoOfferQualityTable) == 90, "g_cargoOfferQualityTable: its manifest row says 90 bytes");
 static_assert(sizeof(g_gunsOfferQualityTable) == 63, "g_gunsOfferQualityTable: its manifest row says 63 bytes");
+static_assert(sizeof(g_victoryPrizeCargoThreshold) == 4, "g_victoryPrizeCargoThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitSailorsSelected) == 4, "g_visitSailorsSelected: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitMarinesSelected) == 4, "g_visitMarinesSelected: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitGunnersSelected) == 4, "g_visitGunnersSelected: its manifest row says 4 bytes");
+static_assert(sizeof(g_visitCrewSummaryText) == 256, "g_visitCrewSummaryText: its manifest row says 256 bytes");
+static_assert(sizeof(g_victoryCargoValueThreshold) == 4, "g_victoryCargoValueThreshold: its manifest row says 4 bytes");
+static_assert(sizeof(g_tortureOutcomeTexts) == 72, "g_tortureOutcomeTexts: its manifest row says 72 bytes");
+static_assert(sizeof(g_tortureFactorCategory) == 12, "g_tortureFactorCategory: its manifest row says 12 bytes");
+static_assert(sizeof(g_officerPortraitSprites) == 8, "g_officerPortraitSprites: its manifest row says 8 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -973,6 +983,9 @@ static_assert(sizeof(g_gdiBaseColors) == 1024, "g_gdiBaseColors: its manifest ro
 static_assert(sizeof(g_terrainPaletteColors) == 1024, "g_terrainPaletteColors: its manifest row says 1024 bytes");
 static_assert(sizeof(g_townDetailVectors) == 30080, "g_townDetailVectors: its manifest row says 30080 bytes");
 static_assert(sizeof(g_victoryCargoRows) == 12516, "g_victoryCargoRows: its manifest row says 12516 bytes");
+static_assert(sizeof(g_visitSunkShipsText) == 1024, "g_visitSunkShipsText: its manifest row says 1024 bytes");
+static_assert(sizeof(g_visitTortureResultTexts) == 1000, "g_visitTortureResultTexts: its manifest row says 1000 bytes");
+static_assert(sizeof(g_townActionReportText) == 4096, "g_townActionReportText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -1943,7 +1956,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_lastAmbientChannelIndex), sizeof(g_lastAmbientChannelIndex), 0x00520960, "g_lastAmbientChannelIndex"},
     {reinterpret_cast<uintptr_t>(&g_lastInPortMusicTrack), sizeof(g_lastInPortMusicTrack), 0x00520964, "g_lastInPortMusicTrack"},
     {reinterpret_cast<uintptr_t>(&g_governorOfferAccepted), sizeof(g_governorOfferAccepted), 0x00520965, "g_governorOfferAccepted"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520966), sizeof(og_fill_00520966), 0x00520966, "og_fill_00520966"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupyUnitCount), sizeof(g_visitOccupyUnitCount), 0x00520966, "g_visitOccupyUnitCount"},
     {reinterpret_cast<uintptr_t>(&g_audioAttenuationRangeScale), sizeof(g_audioAttenuationRangeScale), 0x00520968, "g_audioAttenuationRangeScale"},
     {reinterpret_cast<uintptr_t>(&g_audioPanRangeScale), sizeof(g_audioPanRangeScale), 0x0052096c, "g_audioPanRangeScale"},
     {reinterpret_cast<uintptr_t>(&g_audioVolumeLevelScale), sizeof(g_audioVolumeLevelScale), 0x00520970, "g_audioVolumeLevelScale"},
@@ -1951,7 +1964,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_governorMessageBoxRoot), sizeof(g_governorMessageBoxRoot), 0x0052097c, "g_governorMessageBoxRoot"},
     {reinterpret_cast<uintptr_t>(&g_govVisitAttitudeScoreTable), sizeof(g_govVisitAttitudeScoreTable), 0x00520980, "g_govVisitAttitudeScoreTable"},
     {reinterpret_cast<uintptr_t>(&g_govFameStandingScoreTable), sizeof(g_govFameStandingScoreTable), 0x005209e3, "g_govFameStandingScoreTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520a01), sizeof(og_fill_00520a01), 0x00520a01, "og_fill_00520a01"},
+    {reinterpret_cast<uintptr_t>(&g_visitOccupySelectionMade), sizeof(g_visitOccupySelectionMade), 0x00520a01, "g_visitOccupySelectionMade"},
+    {reinterpret_cast<uintptr_t>(&g_visitOfficerScrollIndex), sizeof(g_visitOfficerScrollIndex), 0x00520a02, "g_visitOfficerScrollIndex"},
     {reinterpret_cast<uintptr_t>(&g_govWealthCutoff5k), sizeof(g_govWealthCutoff5k), 0x00520a04, "g_govWealthCutoff5k"},
     {reinterpret_cast<uintptr_t>(&g_govWealthCutoff20k), sizeof(g_govWealthCutoff20k), 0x00520a08, "g_govWealthCutoff20k"},
     {reinterpret_cast<uintptr_t>(&g_govWealthCutoff40k), sizeof(g_govWealthCutoff40k), 0x00520a0c, "g_govWealthCutoff40k"},
@@ -1975,7 +1989,16 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_shareOfferQualityTable), sizeof(g_shareOfferQualityTable), 0x00520ad3, "g_shareOfferQualityTable"},
     {reinterpret_cast<uintptr_t>(&g_cargoOfferQualityTable), sizeof(g_cargoOfferQualityTable), 0x00520af7, "g_cargoOfferQualityTable"},
     {reinterpret_cast<uintptr_t>(&g_gunsOfferQualityTable), sizeof(g_gunsOfferQualityTable), 0x00520b51, "g_gunsOfferQualityTable"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520b90), sizeof(og_fill_00520b90), 0x00520b90, "og_fill_00520b90"},
+    {reinterpret_cast<uintptr_t>(&g_victoryPrizeCargoThreshold), sizeof(g_victoryPrizeCargoThreshold), 0x00520b90, "g_victoryPrizeCargoThreshold"},
+    {reinterpret_cast<uintptr_t>(&g_visitSailorsSelected), sizeof(g_visitSailorsSelected), 0x00520b94, "g_visitSailorsSelected"},
+    {reinterpret_cast<uintptr_t>(&g_visitMarinesSelected), sizeof(g_visitMarinesSelected), 0x00520b98, "g_visitMarinesSelected"},
+    {reinterpret_cast<uintptr_t>(&g_visitGunnersSelected), sizeof(g_visitGunnersSelected), 0x00520b9c, "g_visitGunnersSelected"},
+    {reinterpret_cast<uintptr_t>(&g_visitCrewSummaryText), sizeof(g_visitCrewSummaryText), 0x00520ba0, "g_visitCrewSummaryText"},
+    {reinterpret_cast<uintptr_t>(&g_victoryCargoValueThreshold), sizeof(g_victoryCargoValueThreshold), 0x00520ca0, "g_victoryCargoValueThreshold"},
+    {reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts), sizeof(g_tortureOutcomeTexts), 0x00520ca4, "g_tortureOutcomeTexts"},
+    {reinterpret_cast<uintptr_t>(&g_tortureFactorCategory), sizeof(g_tortureFactorCategory), 0x00520cc8, "g_tortureFactorCategory"},
+    {reinterpret_cast<uintptr_t>(&g_officerPortraitSprites), sizeof(g_officerPortraitSprites), 0x00520cd4, "g_officerPortraitSprites"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520cd8), sizeof(og_fill_00520cd8), 0x00520cd8, "og_fill_00520cd8"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2322,7 +2345,10 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_terrainPaletteColors), sizeof(g_terrainPaletteColors), 0x0054bbd8, "g_terrainPaletteColors"},
     {reinterpret_cast<uintptr_t>(&g_townDetailVectors), sizeof(g_townDetailVectors), 0x0054bfd8, "g_townDetailVectors"},
     {reinterpret_cast<uintptr_t>(&g_victoryCargoRows), sizeof(g_victoryCargoRows), 0x005517f8, "g_victoryCargoRows"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005548dc), sizeof(og_fill_005548dc), 0x005548dc, "og_fill_005548dc"},
+    {reinterpret_cast<uintptr_t>(&g_visitSunkShipsText), sizeof(g_visitSunkShipsText), 0x005548dc, "g_visitSunkShipsText"},
+    {reinterpret_cast<uintptr_t>(&g_visitTortureResultTexts), sizeof(g_visitTortureResultTexts), 0x00554cdc, "g_visitTortureResultTexts"},
+    {reinterpret_cast<uintptr_t>(&g_townActionReportText), sizeof(g_townActionReportText), 0x005550c4, "g_townActionReportText"},
+    {reinterpret_cast<uintptr_t>(&og_fill_005560c4), sizeof(og_fill_005560c4), 0x005560c4, "og_fill_005560c4"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -2444,7 +2470,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 1025;
+const uint32_t kOriginalGlobalCount = 1038;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3868,6 +3894,16 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520978, 4, reinterpret_cast<uintptr_t>(&g_frontPortSprites), 1, 0},
     {0x0052097c, 4, reinterpret_cast<uintptr_t>(&g_governorMessageBoxRoot), 1, 0},
     {0x00520a1c, 4, reinterpret_cast<uintptr_t>(&g_governorGunsBribeRoot), 1, 0},
+    {0x00520ca4, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[0]), 1, 0},
+    {0x00520ca8, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[1]), 1, 0},
+    {0x00520cac, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[2]), 1, 0},
+    {0x00520cb0, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[3]), 1, 0},
+    {0x00520cb4, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[4]), 1, 0},
+    {0x00520cb8, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[5]), 1, 0},
+    {0x00520cbc, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[6]), 1, 0},
+    {0x00520cc0, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[7]), 1, 0},
+    {0x00520cc4, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[8]), 1, 0},
+    {0x00520cd4, 4, reinterpret_cast<uintptr_t>(&g_officerPortraitSprites), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8783,7 +8819,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6335;
+const uint32_t kOriginalLayoutMapCount = 6345;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9511,6 +9547,20 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorShareOffer), 0x00403c40, 0, "HandleOriginalGovernorShareOffer"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorCargoOffer), 0x00403c50, 0, "HandleOriginalGovernorCargoOffer"},
     {reinterpret_cast<uintptr_t>(&HandleOriginalGovernorGunsOffer), 0x00403c60, 0, "HandleOriginalGovernorGunsOffer"},
+    {reinterpret_cast<uintptr_t>(&KillOriginalVictoryShipCrew), 0x00403c70, 0, "KillOriginalVictoryShipCrew"},
+    {reinterpret_cast<uintptr_t>(&SecureOriginalVictoryShip), 0x00403c80, 0, "SecureOriginalVictoryShip"},
+    {reinterpret_cast<uintptr_t>(&SinkOriginalVictoryShip), 0x00403c90, 0, "SinkOriginalVictoryShip"},
+    {reinterpret_cast<uintptr_t>(&OriginalVictoryShipMinimumCrew), 0x00403ca0, 0, "OriginalVictoryShipMinimumCrew"},
+    {reinterpret_cast<uintptr_t>(&SecureOriginalVictoryShipsByView), 0x00403cb0, 0, "SecureOriginalVictoryShipsByView"},
+    {reinterpret_cast<uintptr_t>(&ActOnOriginalVictoryCrews), 0x00403cc0, 0, "ActOnOriginalVictoryCrews"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryJewels), 0x00403cd0, 0, "FormatOriginalVictoryJewels"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalTortureOutcome), 0x00403ce0, 0, "ResolveOriginalTortureOutcome"},
+    {reinterpret_cast<uintptr_t>(&CollectOriginalVisitOfficers), 0x00403cf0, 0, "CollectOriginalVisitOfficers"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalVisitOfficerRows), 0x00403d00, 0, "RefreshOriginalVisitOfficerRows"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalVisitOfficer), 0x00403d10, 0, "SelectOriginalVisitOfficer"},
+    {reinterpret_cast<uintptr_t>(&VisitOccupyOfficerAvailable), 0x00403d20, 0, "VisitOccupyOfficerAvailable"},
+    {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryBootyText), 0x00403d30, 0, "FormatOriginalVictoryBootyText"},
+    {reinterpret_cast<uintptr_t>(&OriginalDrawRepairShipPreview004a1b50), 0x00403d40, 0, "OriginalDrawRepairShipPreview004a1b50"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9524,7 +9574,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 722;
+const uint32_t kOriginalCodeSymbolCount = 736;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10237,6 +10287,20 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403c40, 0x00403c50, "HandleOriginalGovernorShareOffer"},
     {0x00403c50, 0x00403c60, "HandleOriginalGovernorCargoOffer"},
     {0x00403c60, 0x00403c70, "HandleOriginalGovernorGunsOffer"},
+    {0x00403c70, 0x00403c80, "KillOriginalVictoryShipCrew"},
+    {0x00403c80, 0x00403c90, "SecureOriginalVictoryShip"},
+    {0x00403c90, 0x00403ca0, "SinkOriginalVictoryShip"},
+    {0x00403ca0, 0x00403cb0, "OriginalVictoryShipMinimumCrew"},
+    {0x00403cb0, 0x00403cc0, "SecureOriginalVictoryShipsByView"},
+    {0x00403cc0, 0x00403cd0, "ActOnOriginalVictoryCrews"},
+    {0x00403cd0, 0x00403ce0, "FormatOriginalVictoryJewels"},
+    {0x00403ce0, 0x00403cf0, "ResolveOriginalTortureOutcome"},
+    {0x00403cf0, 0x00403d00, "CollectOriginalVisitOfficers"},
+    {0x00403d00, 0x00403d10, "RefreshOriginalVisitOfficerRows"},
+    {0x00403d10, 0x00403d20, "SelectOriginalVisitOfficer"},
+    {0x00403d20, 0x00403d30, "VisitOccupyOfficerAvailable"},
+    {0x00403d30, 0x00403d40, "FormatOriginalVictoryBootyText"},
+    {0x00403d40, 0x00403d50, "OriginalDrawRepairShipPreview004a1b50"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10250,7 +10314,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 722;
+const uint32_t kOriginalFunctionCount = 736;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -25,6 +25,7 @@
 #include "hires/classic_draws.h"
 #include "hires/movie_binding.h"
 #include "hires/shadow_cursor.h"
+#include "hires/shadow_port.h"
 #include "hires/ui_geometry.h"
 #include "platform/replay/replay_start.h"
 #include "platform/view_transition.h"
@@ -47,6 +48,7 @@
 #include "screens/battle/shortcut_ships.h"
 #include "screens/port/front_port_view.h"
 #include "screens/port/governor_movie.h"
+#include "screens/port/repair_ship_preview.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_scene.h"
 #include "screens/sea/caribbean_map_state.h"
@@ -216,6 +218,7 @@ void RegisterSaveBlocks() {
 void ConnectClassicDraws() {
   SetShadowClassicDraws({RenderBattleViewport, RenderOriginalTerrainStrip, RasterizeSailingTerrainCellBase,
                          DrawOriginalSoftwareCursor, BindOriginalQueuedMovieControl, OriginalRenderBattleOverviewMap});
+  SetShadowRepairShipPreviewDraw(OriginalDrawRepairShipPreview004a1b50);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 
 namespace {
 
-// The treasure, the slaughter and the two refusals to secure a ship, each
-// a caption that says it.
+// The treasure, the slaughter, the refusals to secure a ship, the crew
+// warnings, the cash popup's and the prizes' advice, each a caption that
+// says it.
 struct Clip {
   const char* path;
   std::vector<const char*> lines;
@@ -21,6 +22,15 @@ const Clip kClips[] = {
     {"gfx/ad/cm/mslaught.smk", {"NO", "QUARTER"}},
     {"gfx/ad/sm/smnooff.smk", {"NO OFFICER", "TO COMMAND"}},
     {"gfx/ad/sm/smnocrew.smk", {"TOO FEW", "SAILORS"}},
+    {"gfx/ad/sm/smgun.smk", {"SHORT OF", "GUNNERS"}},
+    {"gfx/ad/sm/smmarin.smk", {"SHORT OF", "MARINES"}},
+    {"gfx/ad/sm/smsail.smk", {"SHORT OF", "SAILORS"}},
+    {"gfx/ad/cm/mcrew.smk", {"CREWMEN", "APLENTY"}},
+    {"gfx/ad/cm/mnoloot.smk", {"NO LOOT", "WORTH IT"}},
+    {"gfx/ad/cm/mcar.smk", {"A RICH", "PRIZE"}},
+    {"gfx/ad/cm/mnothing.smk", {"AN EMPTY", "HOLD"}},
+    {"gfx/ad/qm/qnospace.smk", {"NO ROOM", "IN THE HOLD"}},
+    {"gfx/ad/qm/qmack7.smk", {"TOO MUCH", "TO CARRY"}},
 };
 
 }  // namespace

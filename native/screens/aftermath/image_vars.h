@@ -12,6 +12,9 @@
 #include "screens/aftermath/victory_cargo_rows.h"
 #include "screens/aftermath/victory_sidebar.h"
 #include "screens/aftermath/victory_view.h"
+#include "screens/aftermath/visit_booty.h"
+#include "screens/aftermath/visit_occupy.h"
+#include "screens/aftermath/visit_torture.h"
 
 #include "runtime/image_declare.h"
 #include "screens/aftermath/image.def"

@@ -60,9 +60,6 @@ constexpr int32_t kShipName = 1, kPreviousShip = 2, kNextShip = 3, kBrowse4 = 4,
 constexpr int32_t kLogBookClick = 3;
 constexpr uint8_t kFullVolume = 255;
 constexpr uint32_t kLastPortTown = 80;
-constexpr const char* kNoOfficerMovie = "gfx/ad/sm/smnooff.smk";
-constexpr const char* kNoCrewMovie = "gfx/ad/sm/smnocrew.smk";
-constexpr const char* kSlaughterMovie = "gfx/ad/cm/mslaught.smk";
 
 // The leave buttons: destination view and shared message entry.
 struct LeaveButton {
@@ -255,108 +252,10 @@ void PressLogBook(const OriginalControlEvent* event) {
   OpenOverlayPanel(0, 0);
 }
 
-OriginalShip* FleetLeader() {
-  OriginalShip* flagship = OriginalPrimaryShip();
-  return flagship != nullptr ? OriginalFleetLeaderOf(flagship) : nullptr;
-}
-
-uint32_t Officers() {
-  OriginalShip* leader = FleetLeader();
-  return leader != nullptr ? CountOriginalVictoryEligibleShips(leader) : 0;
-}
-
-int64_t SpareSailors() { return SumOriginalFleetField498Overflow(OriginalPrimaryShip()); }
-
-uint32_t FleetShips() {
-  OriginalShip* leader = FleetLeader();
-  return leader != nullptr ? CountOriginalFleetValidShips(leader) : 0;
-}
-
-// Negative for a ship with more sailors than it needs; a type outside the
-// tuning table needs none.
-int64_t CrewNeed(const OriginalShip* ship) {
-  if (ship == nullptr) return 0;
-  int64_t need = ship->shipType < kShipTypeCount ? og_alias_g_shipConditionTierTable[ship->shipType].crewTier1 : 0;
-  return need - int64_t{ship->sailorCount};
-}
-
-bool OneShip() { return (g_victorySingleShipFlag & 1) != 0 || g_victoryShipCount == 1; }
-
-bool ShipSelected() {
-  int32_t index = g_victorySelectedShipIndex;
-  return index >= 0 && index < g_victoryShipCount;
-}
-
 void RefreshAfterAction() {
   RefreshOriginalVictoryShipSelection();
   RefreshOriginalVictoryCargoRows();
   RefreshOriginalVictoryCargoGauge();
-}
-
-// Mended: an action that leaves the list as it was would repeat for ever;
-// the repetition stops as soon as the list does not shrink.
-template <typename Action>
-void RepeatOnFirstShip(Action action) {
-  while (g_victoryShipCount > 0) {
-    int32_t before = g_victoryShipCount;
-    action();
-    if (g_victoryShipCount >= before) return;
-  }
-}
-
-void SecureAll() {
-  int32_t n = g_victoryShipCount;
-  if (Officers() < static_cast<uint32_t>(n)) return OpenMessage(g_officerShortageRoot);
-  int64_t need = 0;
-  for (int32_t i = 0; i < n && i < kVictoryListedShips; ++i) need += CrewNeed(g_visitSecuredShips[i]);
-  if (SpareSailors() < need) return OpenMessage(g_sailorShortageRoot);
-  if (FleetShips() + static_cast<uint32_t>(n) >= kVictoryFleetShips) return OpenMessage(g_fleetFullRoot);
-  RepeatOnFirstShip([] { SecureOriginalVictoryShip(0); });
-  RefreshAfterAction();
-}
-
-void SecureOne() {
-  if (!ShipSelected()) return;
-  int32_t index = g_victorySelectedShipIndex;
-  if (Officers() == 0) {
-    RequestOriginalQueuedMovie(kNoOfficerMovie, 1, 1, nullptr, 0);
-    return OpenMessage(g_officerShortageRoot);
-  }
-  if (SpareSailors() < CrewNeed(g_visitSecuredShips[index])) {
-    RequestOriginalQueuedMovie(kNoCrewMovie, 1, 1, nullptr, 0);
-    return OpenMessage(g_sailorShortageRoot);
-  }
-  if (FleetShips() >= kVictoryFleetShips) return OpenMessage(g_fleetFullRoot);
-  SecureOriginalVictoryShip(index);
-  RefreshAfterAction();
-}
-
-bool HoldsCrew(const OriginalPostBattleRecord& record) {
-  return record.sailors != 0 || record.marines != 0 || record.gunners != 0;
-}
-
-// Kill (sink: false) or sink the crews into a fresh record shared out to
-// the fleet; 0 when nothing was done.
-int ActOnCrews(bool sink) {
-  bool one = OneShip();
-  if (one && !ShipSelected()) return 0;
-  OriginalPostBattleRecord record;
-  ConstructOriginalPostBattleRecord(&record);
-  if (one) {
-    if (sink)
-      SinkOriginalVictoryShip(&record, g_victorySelectedShipIndex);
-    else
-      KillOriginalVictoryShipCrew(&record, g_victorySelectedShipIndex);
-  } else if (sink) {
-    RepeatOnFirstShip([&] { SinkOriginalVictoryShip(&record, 0); });
-  } else {
-    for (int32_t i = 0; i < g_victoryShipCount && i < kVictoryListedShips; ++i) KillOriginalVictoryShipCrew(&record, i);
-    if (HoldsCrew(record)) RequestOriginalQueuedMovie(kSlaughterMovie, 0, 1, nullptr, 0);
-  }
-  OriginalFunction00421fd0(&record, OriginalPrimaryShip(), kPostBattleAllCategories, 0);
-  OriginalFunction004204a0(&record, 0);
-  OriginalFunction0041f990(&record);
-  return 1;
 }
 
 void Leave(int32_t id) {
@@ -382,12 +281,14 @@ void Press(const OriginalControlEvent* event) {
 
 void Release(int32_t id) {
   switch (id) {
-    case kSecure: return OneShip() ? SecureOne() : SecureAll();
+    case kSecure:
+      if (SecureOriginalVictoryShipsByView()) RefreshAfterAction();
+      return;
     case kKill:
-      if (ActOnCrews(false)) RefreshAfterAction();
+      if (ActOnOriginalVictoryCrews(0, 1)) RefreshAfterAction();
       return;
     case kSink:
-      if (!ActOnCrews(true)) return;
+      if (!ActOnOriginalVictoryCrews(1, 0)) return;
       RefreshOriginalVictoryShipSelection();
       UpdateOriginalVictoryCargoCapacity();
       RefreshOriginalVictoryCargoRows();

@@ -16,9 +16,20 @@ constexpr uint32_t kVictoryFleetShips = 12;
 void HandleOriginalVictorySidebar(OriginalControlEvent* event);
 void RefreshOriginalVictoryShipSelection();
 
-// The actions on listed ship index: securing takes it into the fleet and
-// off the list; killing its crew leaves it listed; sinking takes its crew
-// and marked goods into the record and releases it.
+// The actions on listed ship index (victory_ship_actions.cpp): securing
+// takes it into the fleet and off the list; killing its crew leaves it
+// listed; sinking takes its crew and marked goods into the record and
+// releases it. A negative or unlisted index does nothing.
 void SecureOriginalVictoryShip(int32_t index);
 void KillOriginalVictoryShipCrew(OriginalPostBattleRecord* record, int32_t index);
 void SinkOriginalVictoryShip(OriginalPostBattleRecord* record, int32_t index);
+// The sailors a ship needs to sail (0 for a type outside the tables).
+uint32_t OriginalVictoryShipMinimumCrew(const OriginalShip* ship);
+// The secure button of the view in force (the selected ship, or all):
+// officers, sailors and room in the fleet checked first, a refusal told by
+// its message; 1 when ships were secured.
+int SecureOriginalVictoryShipsByView();
+// Kill or sink (sink 1) the crews of the view in force into a fresh record
+// shared out over the fleet; the slaughter movie after all crews were
+// killed when asked; 0 when no ship is selected in the single view.
+int ActOnOriginalVictoryCrews(int sink, int slaughterMovie);

@@ -20,6 +20,9 @@
 #include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/victory_cargo_rows.h"
 #include "screens/aftermath/victory_sidebar.h"
+#include "screens/aftermath/visit_booty.h"
+#include "screens/aftermath/visit_occupy.h"
+#include "screens/aftermath/visit_torture.h"
 #include "screens/battle/image_vars.h"
 #include "screens/port/image_vars.h"
 #include "screens/sea/image_vars.h"
@@ -180,11 +183,13 @@ void InitializeOriginalVictoryView(void*) {
   g_victoryScreenActionCount = g_victoryShipCount;
   g_victorySelectedShipIndex = static_cast<int8_t>(g_victoryShipCount > 0 ? 0 : -1);
   BuildOriginalVictoryCargoRows();
+  // Mended: the sidebar's activation may hand the loot over at once (the
+  // cash popup with nobody to press), so the treasure is announced first.
+  QueueTreasureMovie();
   if (g_currentUiRoot != nullptr)
     ActivateOriginalControlRoot(g_currentUiRoot, kPlaceLayout);
   else
     g_updateViewCallback = LeaveWithoutSidebar;
-  QueueTreasureMovie();
   g_visitDestroyRepairDone = 0;
   g_visitDestroyAllDone = 0;
   OriginalPrepareViewPresentation();

@@ -4,6 +4,7 @@
 // "gfx/vs/vs.qxt"; the sidebar's activation opens the rest.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "gfx/ui_root_types.h"
@@ -55,17 +56,22 @@ void SweepOriginalVictoryBeatenShips();
 // shorter way round (modulo 256).
 uint8_t TurnOriginalVictoryPreviewHeading(uint8_t shown, uint8_t target);
 
-// The panels' first versions: each closes on its close box or OK (control
-// 3; the sea-pillage panel, whose control 3 browses, on its close box
-// alone); the sunk-ships message closes itself when it opens.
+// The sea-pillage panel (victory_sea_pillage.cpp): the beaten ships
+// browsed, their cargo marked, and secured, stripped or sunk.
 void HandleOriginalVictorySeaPillage(OriginalControlEvent* event);
-void HandleOriginalVisitDestroy(OriginalControlEvent* event);
-void HandleOriginalVisitOccupy(OriginalControlEvent* event);
-void HandleOriginalVisitTorture(OriginalControlEvent* event);
+// The cash popup (victory_cash_popup.cpp): the loot handed over and the
+// captured crewmen pressed or killed.
+void HandleOriginalVictoryCashPopup(OriginalControlEvent* event);
+// "1 Jewel" at exactly 1.0, else "%d Jewels" of the truncated count.
+void FormatOriginalVictoryJewels(char* text, size_t size, float jewels);
+// The message windows (victory_messages.cpp): each locks the panels while
+// it is up and closes on its OK button (control 4).
 void HandleOriginalVictorySailorMessage(OriginalControlEvent* event);
 void HandleOriginalVictoryOfficerMessage(OriginalControlEvent* event);
 void HandleOriginalVictorySunkShipsMessage(OriginalControlEvent* event);
-void HandleOriginalVictoryCashPopup(OriginalControlEvent* event);
-void HandleOriginalVisitBooty(OriginalControlEvent* event);
 void HandleOriginalVictoryNoShipsMessage(OriginalControlEvent* event);
 void HandleOriginalVictoryMessage(OriginalControlEvent* event);
+// The destroy tab's first version: it closes on its close box or OK
+// (control 3). The booty, occupy and torture tabs are visit_booty.h's,
+// visit_occupy.h's and visit_torture.h's.
+void HandleOriginalVisitDestroy(OriginalControlEvent* event);

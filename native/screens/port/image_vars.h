@@ -11,6 +11,7 @@
 #include "screens/port/governor_movie.h"
 #include "screens/port/governor_offers.h"
 #include "screens/port/governor_responses.h"
+#include "screens/port/repair_ship_preview.h"
 
 struct SpriteBundle;
 

@@ -10,14 +10,6 @@ namespace {
 
 class VictoryCargo : public VictoryTest {
  protected:
-  // A struck ship at the point carrying nothing but what the test gives it.
-  static OriginalShip* Empty(int32_t x) {
-    OriginalShip* ship = Beaten(x, 0);
-    std::memset(ship->cargoAmounts, 0, sizeof ship->cargoAmounts);
-    ship->sailorCount = ship->marineCount = ship->gunnerCount = ship->cannonCount = 0;
-    ship->smallArmsA = ship->smallArmsB = ship->smallArmsC = ship->shotUnits = 0;
-    return ship;
-  }
   static OriginalControlNode* Pillage(int32_t id) { return FindOriginalRootControl(g_victorySeaPillageRoot, id); }
   static OriginalControlNode* Slider(int32_t slot) { return Pillage(kVictoryCargoFirstSlot + 10 * slot + 3); }
   static uint32_t Positions(int32_t slot) { return Slider(slot)->visualPayloads[2]; }

@@ -4,6 +4,7 @@
 // a player's flagship at the origin and beaten ships placed around it.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "screens/battle/image_vars.h"
 #include "screens/sea/image_vars.h"
 #include "shell/movie_queue.h"
+#include "ships/ship_roster.h"
 #include "town/image_vars.h"
 
 class VictoryTest : public EndgameTest {
@@ -34,6 +36,7 @@ class VictoryTest : public EndgameTest {
   void TearDown() override {
     ResetOriginalMovieRequests(1);
     ReleaseSpriteBundleHandle(&g_victorySprites);
+    ReleaseSpriteBundleHandle(&g_officerPortraitSprites);
     OriginalFunction004204a0(&og_pack_g_visitPostBattleRecord, 0);
     OriginalFunction0041f990(&og_pack_g_visitPostBattleRecord);
     g_townSurrendered = 0;
@@ -51,6 +54,27 @@ class VictoryTest : public EndgameTest {
     if (struck) ship->header.flags |= kShipStruck;
     return ship;
   }
+  // A struck ship at the point carrying nothing but what the test gives it.
+  static OriginalShip* Empty(int32_t x) {
+    OriginalShip* ship = Beaten(x, 0);
+    std::memset(ship->cargoAmounts, 0, sizeof ship->cargoAmounts);
+    ship->sailorCount = ship->marineCount = ship->gunnerCount = ship->cannonCount = 0;
+    ship->smallArmsA = ship->smallArmsB = ship->smallArmsC = ship->shotUnits = 0;
+    return ship;
+  }
+  // Officers aboard the flagship who may command a prize.
+  void Officers(int count) {
+    for (int i = 0; i < count; ++i) {
+      auto* unit = reinterpret_cast<OriginalUnit*>(AllocateOriginalEntityByClass(4));
+      ASSERT_NE(unit, nullptr);
+      unit->unitType = 16;
+      AttachOriginalUnitToShipRoster(flagship_, unit);
+    }
+  }
+  // The flagship and count - 1 more ships of the player's fleet, no spare sailors.
+  void FleetOf(int count) {
+    for (int i = 1; i < count; ++i) AttachOriginalShipToFleet(CreateOriginalShip(4, kAllegiancePlayer), flagship_);
+  }
   // The paths waiting in the adviser movie queue, in order.
   static std::vector<std::string> QueuedMovies() {
     std::vector<std::string> paths;
@@ -60,6 +84,6 @@ class VictoryTest : public EndgameTest {
   }
   static void Release(OriginalUiRoot* root, int32_t id) { Send(root, kUiEventReleased, id); }
   // A message window closed by its OK button.
-  static void Close(OriginalUiRoot* root) { Release(root, 3); }
+  static void Close(OriginalUiRoot* root) { Release(root, 4); }
   OriginalShip* flagship_ = nullptr;
 };

@@ -11,19 +11,6 @@ class VictorySidebar : public VictoryTest {
   static bool Hidden(int32_t id) { return (Side(id)->flags & kControlHidden) != 0; }
   static bool PressedLook(int32_t id) { return (Side(id)->flags & kControlPressed) != 0; }
   static bool Greyed(int32_t id) { return (Side(id)->flags & kControlDisabled) != 0; }
-  // Officers aboard the flagship who may command a prize.
-  void Officers(int count) {
-    for (int i = 0; i < count; ++i) {
-      auto* unit = reinterpret_cast<OriginalUnit*>(AllocateOriginalEntityByClass(4));
-      ASSERT_NE(unit, nullptr);
-      unit->unitType = 16;
-      AttachOriginalUnitToShipRoster(flagship_, unit);
-    }
-  }
-  // The flagship and count - 1 more ships of the player's fleet, no spare sailors.
-  void FleetOf(int count) {
-    for (int i = 1; i < count; ++i) AttachOriginalShipToFleet(CreateOriginalShip(4, kAllegiancePlayer), flagship_);
-  }
   void Struck(int count, uint32_t sailors = 6) {
     for (int i = 0; i < count; ++i) Beaten(100 * (i + 1), 0)->sailorCount = sailors;
   }

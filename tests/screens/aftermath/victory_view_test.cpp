@@ -4,8 +4,13 @@
 
 namespace {
 
+// Without the cash popup the loot the sweep gathered stays in the totals.
 class VictoryView : public VictoryTest {
  protected:
+  void SetUp() override {
+    VictoryTest::SetUp();
+    PutVictoryLayout({"CashPopup"});
+  }
   static const char* ShipCounter() { return Caption(g_victorySeaPillageRoot, kVictoryShipCounterControl); }
 };
 
@@ -190,9 +195,10 @@ TEST_F(VictoryView, APanelLockKeepsThePointerOffTheSidebarAndTheOpenPanel) {
 TEST_F(VictoryView, APanelClosesOnItsOkAndTheSeaPillagePanelOnlyOnItsCloseBox) {
   g_townSurrendered = 1;
   InitializeOriginalVictoryView(nullptr);
-  ASSERT_TRUE(IsOpen(g_visitBootyRoot));
-  Send(g_visitBootyRoot, kUiEventReleased, 3);
-  EXPECT_FALSE(IsOpen(g_visitBootyRoot));
+  Press(g_currentUiRoot, 13);
+  ASSERT_TRUE(IsOpen(g_visitDestroyRoot));
+  Send(g_visitDestroyRoot, kUiEventReleased, 3);
+  EXPECT_FALSE(IsOpen(g_visitDestroyRoot));
   ActivateOriginalControlRoot(g_victorySeaPillageRoot, kPlaceLayout);
   Send(g_victorySeaPillageRoot, kUiEventReleased, 3);
   EXPECT_TRUE(IsOpen(g_victorySeaPillageRoot)) << "its control 3 browses to the next ship";
