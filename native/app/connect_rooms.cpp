@@ -24,6 +24,8 @@
 #include "hires/classic_draws.h"
 #include "hires/movie_binding.h"
 #include "hires/shadow_cursor.h"
+#include "hires/shadow_identity.h"
+#include "hires/shadow_renderer.h"
 #include "hires/ui_geometry.h"
 #include "platform/replay/replay_start.h"
 #include "platform/view_transition.h"
@@ -34,6 +36,7 @@
 #include "save/save_guard.h"
 #include "save/save_writer.h"
 #include "screens/aftermath/endgame_view.h"
+#include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/trial_view.h"
 #include "screens/aftermath/victory_view.h"
 #include "screens/sea/leaving_confirm.h"
@@ -45,6 +48,7 @@
 #include "screens/battle/battle_view.h"
 #include "screens/battle/shortcut_ships.h"
 #include "screens/port/front_port_view.h"
+#include "screens/port/image_vars.h"
 #include "screens/port/governor_movie.h"
 #include "screens/sea/caribbean_map_handler.h"
 #include "screens/sea/caribbean_map_scene.h"
@@ -206,6 +210,21 @@ void ConnectClassicDraws() {
                          DrawOriginalSoftwareCursor, BindOriginalQueuedMovieControl, OriginalRenderBattleOverviewMap});
 }
 
+// The renderer's operations behind the platform's entry points, and where
+// the game keeps the views and panel roots its identities read. The
+// start-up menu keeps no confirmation panel root.
+void ConnectShadowRenderer() {
+  RegisterShadowRenderer();
+  SetShadowGameContext({.activeViewId = &g_activeViewId,
+                        .savedViewMode = &g_savedViewMode,
+                        .activePanelRoot = &g_activePanelRoot,
+                        .startupPanels = {&g_loadGameUiRoot, &g_optionsUiRoot, &g_newGameUiRoot, nullptr},
+                        .launchPanels = {&g_mainMenuUiRoot, &g_newGameUiRoot, nullptr},
+                        .victoryRoots = {&g_visitOccupyRoot, &g_visitTortureRoot, &g_visitDestroyRoot,
+                                         &g_visitBootyRoot, &g_victorySeaPillageRoot, &g_currentUiRoot,
+                                         &g_frontPortFleetRoot}});
+}
+
 }  // namespace
 
 void ConnectRooms() {
@@ -222,6 +241,7 @@ void ConnectRooms() {
   ConnectWorld();
   ConnectShips();
   ConnectClassicDraws();
+  ConnectShadowRenderer();
   ConnectMapPins();
   RegisterViews();
   RegisterSaveBlocks();

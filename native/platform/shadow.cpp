@@ -2,12 +2,19 @@
 
 namespace {
 int g_traceAll;
-}
+ShadowRendererOps g_rendererOps;
+}  // namespace
 
-// The scale is honoured only with a mounted asset pack, and none is ever
-// mounted.
-int ShadowScale() { return 1; }
+void SetShadowRendererOps(const ShadowRendererOps& ops) { g_rendererOps = ops; }
+
+const ShadowRendererOps& ShadowRenderer() { return g_rendererOps; }
+
+// Without a registered renderer the layer is off.
+int ShadowScale() { return g_rendererOps.scale != nullptr ? g_rendererOps.scale() : 1; }
 int ShadowEnabled() { return ShadowScale() > 1 ? 1 : 0; }
 void ShadowTraceAll(int on) { g_traceAll = on; }
-void ShadowStartLiveCache() {}
+int ShadowTraceAllOn() { return g_traceAll; }
+// The scale is decided here, on the main thread, before any worker or the
+// presenter asks for it.
+void ShadowStartLiveCache() { ShadowScale(); }
 void ShadowShutdown() {}

@@ -1,7 +1,14 @@
 #include "platform/shadow_notify.h"
 
-void ShadowSurfaceDestroyed(void*) {}
-void ShadowFlip(void*, void*) {}
+#include "platform/shadow.h"
+
+void ShadowSurfaceDestroyed(void* surface) {
+  if (ShadowScale() > 1 && ShadowRenderer().surfaceDestroyed != nullptr) ShadowRenderer().surfaceDestroyed(surface);
+}
+
+void ShadowFlip(void* primary, void* backBuffer) {
+  if (ShadowScale() > 1 && ShadowRenderer().flip != nullptr) ShadowRenderer().flip(primary, backBuffer);
+}
 void ShadowPrefetchBltFast(void*, void*, int32_t, int32_t) {}
 void ShadowBltFast(void*, uint32_t, uint32_t, void*, int32_t, int32_t, int32_t, int32_t, int, uint32_t, uint32_t) {}
 void ShadowColorFill(void*, int32_t, int32_t, int32_t, int32_t) {}

@@ -1,0 +1,17 @@
+#include "hires/png_decode.h"
+
+#include <climits>
+
+// The decoder is Debian's libstb build.
+#include <stb_image.h>
+
+uint8_t* ShadowDecodePngRgba(const uint8_t* bytes, size_t size, int* width, int* height, const char** reason) {
+  *reason = "no data";
+  if (bytes == nullptr || size == 0 || size > INT_MAX) return nullptr;
+  int channels = 0;
+  uint8_t* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), width, height, &channels, 4);
+  if (pixels == nullptr) *reason = stbi_failure_reason();
+  return pixels;
+}
+
+void ShadowFreeDecoded(uint8_t* pixels) { stbi_image_free(pixels); }

@@ -1,0 +1,10 @@
+// PNG decoding for the replacement art, over stb_image.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The image as width x height pixels of bytes R, G, B, A (malloc'd; free
+// with ShadowFreeDecoded), or null with the decoder's reason.
+uint8_t* ShadowDecodePngRgba(const uint8_t* bytes, size_t size, int* width, int* height, const char** reason);
+void ShadowFreeDecoded(uint8_t* pixels);
