@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// Larger images are refused before anything is allocated for them: a
+// small file may claim a huge picture.
+constexpr uint64_t kShadowDecodeMaxPixels = uint64_t{1} << 24;
+
 // The image as width x height pixels of bytes R, G, B, A (malloc'd; free
 // with ShadowFreeDecoded), or null with the decoder's reason.
 uint8_t* ShadowDecodePngRgba(const uint8_t* bytes, size_t size, int* width, int* height, const char** reason);
