@@ -5,16 +5,17 @@
 // The decoder is Debian's libstb build.
 #include <stb_image.h>
 
-uint8_t* ShadowDecodePngRgba(const uint8_t* bytes, size_t size, int* width, int* height, const char** reason) {
+uint8_t* ShadowDecodePng(const uint8_t* bytes, size_t size, int wanted, int* width, int* height, int* channels,
+                         const char** reason) {
   *reason = "no data";
+  *width = *height = *channels = 0;
   if (bytes == nullptr || size == 0 || size > INT_MAX) return nullptr;
-  int channels = 0;
-  if (stbi_info_from_memory(bytes, static_cast<int>(size), width, height, &channels) &&
+  if (stbi_info_from_memory(bytes, static_cast<int>(size), width, height, channels) &&
       uint64_t(static_cast<uint32_t>(*width)) * static_cast<uint32_t>(*height) > kShadowDecodeMaxPixels) {
     *reason = "image too large";
     return nullptr;
   }
-  uint8_t* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), width, height, &channels, 4);
+  uint8_t* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), width, height, channels, wanted);
   if (pixels == nullptr) *reason = stbi_failure_reason();
   return pixels;
 }

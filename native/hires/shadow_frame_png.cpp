@@ -1,11 +1,10 @@
 #include <strings.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "hires/png_decode.h"
+#include "hires/shadow_art.h"
 #include "hires/shadow_frame_art.h"
 #include "hires/shadow_switch.h"
 #include "runtime/asset_packs.h"
@@ -54,28 +53,6 @@ bool Find(const ShadowIdentity& identity, int scale, FoundArt* found) {
   return FindOnce(menu, scale, found);
 }
 
-// The pack lookups answer "<pack directory>\<stored path>".
-uint8_t* ReadArtFile(const char* found, size_t* size) {
-  char path[kAssetPathSize];
-  snprintf(path, sizeof path, "%s", found);
-  for (char* c = path; *c != 0; ++c)
-    if (*c == '\\') *c = '/';
-  FILE* file = fopen(path, "rb");
-  if (file == nullptr) return nullptr;
-  uint8_t* bytes = nullptr;
-  long length = fseek(file, 0, SEEK_END) == 0 ? ftell(file) : -1;
-  if (length > 0 && static_cast<size_t>(length) <= kShadowArtFileLimit && fseek(file, 0, SEEK_SET) == 0) {
-    bytes = static_cast<uint8_t*>(malloc(static_cast<size_t>(length)));
-    if (bytes != nullptr && fread(bytes, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
-      free(bytes);
-      bytes = nullptr;
-    }
-  }
-  fclose(file);
-  *size = bytes != nullptr ? static_cast<size_t>(length) : 0;
-  return bytes;
-}
-
 bool SizeFits(int width, int height, const ShadowIdentity& identity, int scale) {
   auto fits = [&](uint32_t w, uint32_t h) {
     return uint64_t{static_cast<uint32_t>(width)} == uint64_t{w} * static_cast<uint32_t>(scale) &&
@@ -85,37 +62,17 @@ bool SizeFits(int width, int height, const ShadowIdentity& identity, int scale) 
          (identity.atlasWidth != 0 && fits(identity.atlasWidth, identity.atlasHeight));
 }
 
-uint32_t Argb(const uint8_t* rgba) {
-  return uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
-}
-
-// Mended: the result's size is a checked product; an overflow gives no art.
-uint32_t* Convert(const uint8_t* decoded, uint32_t width, uint32_t height, uint32_t factor) {
-  size_t bytes = 4;
-  for (size_t dimension : {size_t{width} * factor, size_t{height} * factor})
-    if (__builtin_mul_overflow(bytes, dimension, &bytes)) return nullptr;
-  auto* art = static_cast<uint32_t*>(malloc(bytes));
-  if (art == nullptr) return nullptr;
-  size_t outWidth = size_t{width} * factor;
-  for (uint32_t y = 0; y < height; ++y)
-    for (uint32_t x = 0; x < width; ++x) {
-      uint32_t pixel = Argb(decoded + (size_t{y} * width + x) * 4);
-      for (uint32_t dy = 0; dy < factor; ++dy)
-        for (uint32_t dx = 0; dx < factor; ++dx) art[(size_t{y} * factor + dy) * outWidth + x * factor + dx] = pixel;
-    }
-  return art;
-}
-
 }  // namespace
 
 uint32_t* LoadFramePng(const ShadowIdentity* identity, int scale, uint32_t* width, uint32_t* height) {
   FoundArt found;
   if (!Find(*identity, scale, &found)) return nullptr;
   size_t size = 0;
-  uint8_t* bytes = ReadArtFile(found.path, &size);
-  int imageWidth = 0, imageHeight = 0;
+  uint8_t* bytes = ShadowReadPackFile(found.path, &size);
+  int imageWidth = 0, imageHeight = 0, channels = 0;
   const char* reason = "cannot be read";
-  uint8_t* decoded = bytes != nullptr ? ShadowDecodePngRgba(bytes, size, &imageWidth, &imageHeight, &reason) : nullptr;
+  uint8_t* decoded =
+      bytes != nullptr ? ShadowDecodePng(bytes, size, 4, &imageWidth, &imageHeight, &channels, &reason) : nullptr;
   free(bytes);
   if (decoded == nullptr) {
     ReferenceLog("shadow: %s does not decode: %s", found.path, reason);
@@ -130,8 +87,13 @@ uint32_t* LoadFramePng(const ShadowIdentity* identity, int scale, uint32_t* widt
     return nullptr;
   }
   uint32_t factor = found.enlarge ? 2 : 1;
-  uint32_t* art = Convert(decoded, static_cast<uint32_t>(imageWidth), static_cast<uint32_t>(imageHeight), factor);
+  uint32_t* art = ShadowSamplesToPixels(decoded, static_cast<uint32_t>(imageWidth), static_cast<uint32_t>(imageHeight), 4);
   ShadowFreeDecoded(decoded);
+  if (art != nullptr && found.enlarge) {
+    uint32_t* doubled = ShadowDoublePixels(art, static_cast<uint32_t>(imageWidth), static_cast<uint32_t>(imageHeight));
+    free(art);
+    art = doubled;
+  }
   *width = static_cast<uint32_t>(imageWidth) * factor;
   *height = static_cast<uint32_t>(imageHeight) * factor;
   if (art != nullptr && found.enlarge && g_trace != 0) ReferenceLog("shadow: %s uses 2x art enlarged for 4x", found.path);

@@ -16,5 +16,10 @@ void ShadowTraceAll(int on) { g_traceAll = on; }
 int ShadowTraceAllOn() { return g_traceAll; }
 // The scale is decided here, on the main thread, before any worker or the
 // presenter asks for it.
-void ShadowStartLiveCache() { ShadowScale(); }
-void ShadowShutdown() {}
+void ShadowStartLiveCache() {
+  if (ShadowScale() > 1 && g_rendererOps.startLiveCache != nullptr) g_rendererOps.startLiveCache();
+}
+// The renderer's own shutdown returns at once when it never went on.
+void ShadowShutdown() {
+  if (g_rendererOps.shutdown != nullptr) g_rendererOps.shutdown();
+}

@@ -10,6 +10,8 @@ struct ShadowRendererOps {
   int (*scale)();
   void (*surfaceDestroyed)(void* surface);
   void (*flip)(void* front, void* back);
+  void (*startLiveCache)();
+  void (*shutdown)();
 };
 void SetShadowRendererOps(const ShadowRendererOps& ops);
 const ShadowRendererOps& ShadowRenderer();

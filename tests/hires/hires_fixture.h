@@ -14,6 +14,7 @@
 #include "fixtures/asset_pack_files.h"
 #include "fixtures/process_runner.h"
 #include "gfx/image_vars.h"
+#include "hires/shadow_cache.h"
 #include "hires/shadow_cursor.h"
 #include "hires/shadow_font_spacing.h"
 #include "hires/shadow_surfaces.h"
@@ -33,6 +34,10 @@ class Hires : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (g_lockReady) {
+      HiresShutdown();
+      ShadowCacheResetForTests();
+    }
     for (ShadowSurfaceRecord& record : g_surfaces)
       if (record.inUse) ShadowReleaseRecord(&record);
     g_surfaceCount = 0;
