@@ -10,6 +10,7 @@
 #include "entity/entity_render.h"
 #include "entity/world_geometry.h"
 #include "entity/world_services.h"
+#include "extras/button_art.h"
 #include "extras/map_pins.h"
 #include "frontend/credits.h"
 #include "frontend/game_assets.h"
@@ -25,6 +26,7 @@
 #include "hires/movie_binding.h"
 #include "hires/shadow_cursor.h"
 #include "hires/shadow_identity.h"
+#include "hires/shadow_notify_draws.h"
 #include "hires/shadow_renderer.h"
 #include "hires/ui_geometry.h"
 #include "platform/replay/replay_start.h"
@@ -210,11 +212,13 @@ void ConnectClassicDraws() {
                          DrawOriginalSoftwareCursor, BindOriginalQueuedMovieControl, OriginalRenderBattleOverviewMap});
 }
 
-// The renderer's operations behind the platform's entry points, and where
-// the game keeps the views and panel roots its identities read. The
+// The renderer's operations behind the platform's entry points, the
+// extensions' button art, and where the game keeps the views and panel
+// roots its identities read. The
 // start-up menu keeps no confirmation panel root.
 void ConnectShadowRenderer() {
   RegisterShadowRenderer();
+  SetShadowButtonArt({ButtonArtFind, ButtonArtPixels});
   SetShadowGameContext({.activeViewId = &g_activeViewId,
                         .savedViewMode = &g_savedViewMode,
                         .activePanelRoot = &g_activePanelRoot,

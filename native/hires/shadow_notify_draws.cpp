@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "hires/shadow_cache.h"
+#include "hires/shadow_diagnostics.h"
 #include "hires/shadow_switch.h"
-#include "platform/shadow.h"
 #include "platform/surface.h"
 #include "runtime/log.h"
 
@@ -49,7 +49,7 @@ Span ClipOf(const RECT* clip, const Destination& destination) {
 
 bool Sampled() {
   if (g_trace < 2) return false;
-  bool write = ShadowTraceAllOn() ||
+  bool write = ShadowTracingAll() ||
                (g_blendCount++ % kShadowBlendTraceEvery == 0 && g_blendTraces < kShadowBlendTraceLimit);
   if (write) ++g_blendTraces;
   return write;
@@ -146,7 +146,7 @@ void SpriteDrawnOn(ShadowSurfaceRecord* record, const OriginalSpriteFrame* frame
   g_reconcileClears = 0;
   Reconcile(record, destination.pixels, destination.pitch, x, y, static_cast<int32_t>(x + width),
             static_cast<int32_t>(y + height));
-  if (ShadowTraceAllOn() && g_reconcileClears != 0)
+  if (ShadowTracingAll() && g_reconcileClears != 0)
     ReferenceLog("shadow: reconcile before draw at (%ld,%ld) cleared %u px", x, y, g_reconcileClears);
   ShadowIdentity identity;
   bool identified = Identify(frame, &identity) != 0;

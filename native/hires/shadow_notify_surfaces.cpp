@@ -4,11 +4,11 @@
 
 #include "hires/shadow_compose.h"
 #include "hires/shadow_cursor.h"
+#include "hires/shadow_diagnostics.h"
 #include "hires/shadow_sailing.h"
 #include "hires/shadow_surfaces.h"
 #include "hires/shadow_switch.h"
 #include "hires/shadow_walks.h"
-#include "platform/shadow.h"
 #include "runtime/log.h"
 
 namespace {
@@ -51,7 +51,7 @@ void HiresFlip(void* front, void* back) {
   }
   ShadowSurfaceRecord* frontRecord = RecordOf(front);
   ShadowSurfaceRecord* backRecord = RecordOf(back);
-  if (g_trace >= 2 && (ShadowTraceAllOn() || g_composeCount % kFlipTraceEvery == 1))
+  if (g_trace >= 2 && (ShadowTracingAll() || g_composeCount % kFlipTraceEvery == 1))
     ReferenceLog("shadow: flip front %p (shadow %s) back %p (shadow %s)", front, frontRecord ? "yes" : "no", back,
                  backRecord ? "yes" : "no");
   if (frontRecord != nullptr && backRecord != nullptr) {

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "hires/shadow_diagnostics.h"
 #include "hires/shadow_surfaces.h"
 #include "hires/shadow_switch.h"
-#include "platform/shadow.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void Reconcile(ShadowSurfaceRecord* record, const uint8_t* pixels, int32_t pitch
   if (y0 < 0) y0 = 0;
   if (x0 >= x1 || y0 >= y1) return;
   int scale = g_scale;
-  int counting = ShadowTraceAllOn();
+  int counting = ShadowTracingAll();
   for (int32_t y = y0; y < y1; ++y) {
     const uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
     uint8_t* mirror = record->mirror + static_cast<size_t>(y) * record->width;

@@ -1,7 +1,6 @@
 #include "platform/shadow.h"
 
 namespace {
-int g_traceAll;
 ShadowRendererOps g_rendererOps;
 }  // namespace
 
@@ -12,8 +11,10 @@ const ShadowRendererOps& ShadowRenderer() { return g_rendererOps; }
 // Without a registered renderer the layer is off.
 int ShadowScale() { return g_rendererOps.scale != nullptr ? g_rendererOps.scale() : 1; }
 int ShadowEnabled() { return ShadowScale() > 1 ? 1 : 0; }
-void ShadowTraceAll(int on) { g_traceAll = on; }
-int ShadowTraceAllOn() { return g_traceAll; }
+// The frame dump's traced range is followed whether or not the renderer is on.
+void ShadowTraceAll(int on) {
+  if (g_rendererOps.traceAll != nullptr) g_rendererOps.traceAll(on);
+}
 // The scale is decided here, on the main thread, before any worker or the
 // presenter asks for it.
 void ShadowStartLiveCache() {

@@ -4,6 +4,13 @@
 // edition's program), every entry point answers off or returns at once.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/user_types.h"
+#include "runtime/records.h"
+
+struct ShimSurface;
+
 // The renderer's operations behind the entry points of shadow.h and
 // shadow_notify.h; a null operation keeps the entry point's off answer.
 struct ShadowRendererOps {
@@ -12,6 +19,16 @@ struct ShadowRendererOps {
   void (*flip)(void* front, void* back);
   void (*startLiveCache)();
   void (*shutdown)();
+  void (*traceAll)(int on);
+  int (*copyOverlayMask)(void* surface, uint32_t width, uint32_t height, uint32_t* pixels);
+  // What the draw wrappers report while the scale is above 1.
+  void (*countHook)(int kind, const OriginalSpriteFrame* frame);
+  void (*setCurrentFrame)(const OriginalSpriteFrame* frame, int mirrorX, int mirrorY);
+  void (*spriteDrawn)(ShimSurface* surface, const OriginalSpriteFrame* frame, int32_t x, int32_t y, const RECT* clip,
+                      int mirrorX, int mirrorY);
+  void (*spriteDrawnToMemory)(uint8_t* buffer, int32_t pitch, const OriginalSpriteFrame* frame, int32_t x, int32_t y,
+                              const RECT* clip, int mirrorX, int mirrorY);
+  ShimSurface* (*surfaceForPixels)(const void* address);
 };
 void SetShadowRendererOps(const ShadowRendererOps& ops);
 const ShadowRendererOps& ShadowRenderer();
@@ -19,7 +36,5 @@ const ShadowRendererOps& ShadowRenderer();
 int ShadowScale();
 int ShadowEnabled();
 void ShadowTraceAll(int on);
-// Whether the frame dump's traced range is running.
-int ShadowTraceAllOn();
 void ShadowStartLiveCache();
 void ShadowShutdown();
