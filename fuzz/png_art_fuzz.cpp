@@ -1,6 +1,7 @@
 // Any bytes as the replacement art of a pack: the frame art loader at 2x
 // (its own size) and at 4x (the 2x file enlarged), with the identity sized
-// from the file's header so the size check lets most images through.
+// from the file's header so the size check lets most images through, and
+// the path loaders that decode in the file's own channel count.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "fixtures/asset_pack_files.h"
 #include "fixtures/png_writer.h"
+#include "hires/shadow_art.h"
 #include "hires/shadow_frame_art.h"
 #include "runtime/asset_packs.h"
 #include "seed.h"
@@ -65,5 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint32_t width = 0, height = 0;
     free(LoadFramePng(&identity, scale, &width, &height));
   }
+  uint32_t width = 0, height = 0, channels = 0;
+  ShadowFreePixels(ShadowLoadPng(kArtPath, &width, &height, &channels));
+  ShadowFreePixels(ShadowLoadScaledPng("gfx/fuzz.spb/4x/e00_f000.png", kArtPath, 4, &width, &height, &channels));
   return 0;
 }

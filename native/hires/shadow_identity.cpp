@@ -6,7 +6,6 @@
 
 #include "hires/shadow_font_spacing.h"
 #include "hires/shadow_walks.h"
-#include "runtime/format.h"
 
 ShadowIdentityEntry g_identity[kShadowIdentitySlots];
 int32_t g_identityCount = 0;
@@ -96,14 +95,30 @@ constexpr uint32_t kViewFrontPort = 0x20, kViewVictory = 0x80, kViewStartupMenu 
 
 void SetShadowGameContext(const ShadowGameContext& context) { g_gameContext = context; }
 
+// Written by hand, not formatted: every draw builds keys.
 int ShadowIdentityKey(const ShadowIdentity& identity, char* key, size_t size) {
   if (size > kShadowKeySize) size = kShadowKeySize;
-  int length = OriginalSnprintf(key, size, "%s|%lu|%lu", identity.path, identity.entry, identity.frame);
-  if (length < 0 || static_cast<size_t>(length) >= size) return 0;
-  for (char* c = key; *c != 0; ++c) {
-    if (*c == '\\') *c = '/';
-    if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c - 'A' + 'a');
+  size_t at = 0;
+  auto put = [&](char c) {
+    if (at + 1 >= size) return false;
+    key[at++] = c;
+    return true;
+  };
+  auto number = [&](uint32_t value) {
+    char digits[10];
+    int count = 0;
+    do digits[count++] = static_cast<char>('0' + value % 10);
+    while ((value /= 10) != 0);
+    while (count > 0)
+      if (!put(digits[--count])) return false;
+    return true;
+  };
+  for (const char* c = identity.path; *c != 0 && c < identity.path + kShadowPathSize; ++c) {
+    char out = *c == '\\' ? '/' : (*c >= 'A' && *c <= 'Z') ? static_cast<char>(*c - 'A' + 'a') : *c;
+    if (!put(out)) return 0;
   }
+  if (size == 0 || !put('|') || !number(identity.entry) || !put('|') || !number(identity.frame)) return 0;
+  key[at] = 0;
   return 1;
 }
 
@@ -168,6 +183,11 @@ int SharedFontPath(const char* path) {
       {"gfx/bs/fonts.spb", kFontKindGameplay},    {"gfx/ms2/fonts.spb", kFontKindGameplay},
       {"gfx/ss/fonts.spb", kFontKindGameplay},
   };
+  // Every draw asks: a path not ending in the fonts' file name is none.
+  static constexpr char kFontFile[] = "/fonts.spb";
+  size_t length = strlen(path);
+  if (length < sizeof kFontFile - 1 || strcasecmp(path + length - (sizeof kFontFile - 1), kFontFile) != 0)
+    return kFontKindNone;
   for (const Font& font : kFonts)
     if (strcasecmp(path, font.path) == 0) return font.kind;
   return kFontKindNone;

@@ -1,5 +1,6 @@
 // Withdrawing the overlay where the game changed pixels behind the
 // renderer's back, and blending art into an overlay.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -25,6 +26,18 @@ uint32_t Blend(uint32_t source, uint32_t destination) {
   for (int shift : {0, 8, 16})
     out |= ((Channel(destination, shift) * (255 - a) + Channel(source, shift) * a) / 255) << shift;
   return out;
+}
+
+// Whether a run of art holds pixels that are neither clear nor opaque.
+bool Translucent(const uint32_t* pixels, int64_t count) {
+  uint32_t any = 0;
+  for (int64_t i = 0; i < count; ++i) any |= static_cast<uint32_t>((pixels[i] >> 24) - 1u < 254u);
+  return any != 0;
+}
+
+// A run of clear and opaque pixels only: a select the compiler vectorises.
+void CopyOpaque(uint32_t* target, const uint32_t* source, int64_t count) {
+  for (int64_t i = 0; i < count; ++i) target[i] = (source[i] >> 24) != 0 ? source[i] : target[i];
 }
 
 }  // namespace
@@ -59,23 +72,31 @@ void Reconcile(ShadowSurfaceRecord* record, const uint8_t* pixels, int32_t pitch
   }
 }
 
+// The clip is turned into the art's row and column ranges once, so the
+// inner loop only looks at alpha.
 void BlendFrame(ShadowSurfaceRecord* record, const uint32_t* art, int32_t artWidth, int32_t artHeight, int32_t x,
                 int32_t y, int32_t clipX0, int32_t clipY0, int32_t clipX1, int32_t clipY1, int mirrorX, int mirrorY) {
-  if (artHeight <= 0) return;
+  if (artHeight <= 0 || artWidth <= 0) return;
   int64_t overlayWidth = static_cast<int64_t>(g_scale) * record->width;
   int64_t overlayHeight = static_cast<int64_t>(g_scale) * record->height;
-  int64_t cx0 = clipX0 < 0 ? 0 : clipX0, cy0 = clipY0 < 0 ? 0 : clipY0;
-  int64_t cx1 = clipX1 > overlayWidth ? overlayWidth : clipX1, cy1 = clipY1 > overlayHeight ? overlayHeight : clipY1;
-  for (int32_t r = 0; r < artHeight; ++r) {
-    int64_t oy = static_cast<int64_t>(y) + r;
-    if (oy < cy0 || oy >= cy1) continue;
-    const uint32_t* source = art + static_cast<size_t>(mirrorY ? artHeight - 1 - r : r) * artWidth;
-    uint32_t* target = record->overlay + oy * overlayWidth;
-    for (int32_t c = 0; c < artWidth; ++c) {
-      int64_t ox = static_cast<int64_t>(x) + c;
-      if (ox < cx0 || ox >= cx1) continue;
+  int64_t cx0 = std::max<int64_t>(clipX0, 0), cy0 = std::max<int64_t>(clipY0, 0);
+  int64_t cx1 = std::min<int64_t>(clipX1, overlayWidth), cy1 = std::min<int64_t>(clipY1, overlayHeight);
+  int64_t r0 = std::max<int64_t>(0, cy0 - y), r1 = std::min<int64_t>(artHeight, cy1 - y);
+  int64_t c0 = std::max<int64_t>(0, cx0 - x), c1 = std::min<int64_t>(artWidth, cx1 - x);
+  for (int64_t r = r0; r < r1 && c0 < c1; ++r) {
+    const uint32_t* source = art + (mirrorY ? artHeight - 1 - r : r) * artWidth;
+    uint32_t* target = record->overlay + (y + r) * overlayWidth + x;
+    if (!mirrorX && !Translucent(source + c0, c1 - c0)) {
+      CopyOpaque(target + c0, source + c0, c1 - c0);
+      continue;
+    }
+    for (int64_t c = c0; c < c1; ++c) {
       uint32_t pixel = source[mirrorX ? artWidth - 1 - c : c];
-      if ((pixel >> 24) != 0) target[ox] = Blend(pixel, target[ox]);
+      uint32_t alpha = pixel >> 24;
+      if (alpha == 255)
+        target[c] = pixel;
+      else if (alpha != 0)
+        target[c] = Blend(pixel, target[c]);
     }
   }
 }

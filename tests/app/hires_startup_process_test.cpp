@@ -2,7 +2,8 @@
 // route of child_game_driver.h): with the demo tree's pack "packs/demo"
 // mounted through the pack index's test seam before WinMain the layer goes
 // on and the game still reaches the start-up menu; without the seam the
-// request is set aside, as in the program.
+// request is set aside, as in the program. At trace level 1 the log shows
+// the cache worker decoding the pack's art for what the menu drew.
 #include "child_game_driver.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +47,14 @@ TEST(HiresStartupProcess, TheMountedDemoPackTurnsTheLayerOnAndTheMenuOpens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    ChildRun run = RunChild(kChild, kModeVariable, c.mode, nullptr, {{"SALTMARROW_HIRES_SCALE", "2"}});
+    ChildRun run = RunChild(kChild, kModeVariable, c.mode, nullptr, {{"SALTMARROW_HIRES_SCALE", "2"}, {"SALTMARROW_HIRES_TRACE", "1"}});
     EXPECT_TRUE(run.result.exited) << run.result.standardError;
     EXPECT_EQ(run.result.exitCode, 0);
     EXPECT_TRUE(Has(run.log, c.line));
     EXPECT_TRUE(Has(run.log, "hires test: the start-up menu is open"));
+    // The worker decodes the button parts' art the menu's draws asked for.
+    bool on = strcmp(c.mode, "mounted") == 0;
+    EXPECT_EQ(Has(run.log, "shadow: data/components.spb|0|0 -> pack frame"), on);
+    EXPECT_EQ(Has(run.log, "shadow: data/components.spb|0|1 -> pack frame"), on);
   }
 }
