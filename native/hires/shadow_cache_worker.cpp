@@ -56,23 +56,25 @@ bool LoadNext() {
   }
   uint32_t width = 0, height = 0;
   uint32_t* pixels = LoadFramePng(&identity, g_scale, &width, &height);
-  ShadowLockGuard guard;
-  --g_pendingLoads;
-  if (g_loadStop || entry->generation != g_cacheGeneration) {
-    CacheRemove(entry);
-    ShadowFreePixels(pixels);
-    return false;
+  {
+    ShadowLockGuard guard;
+    --g_pendingLoads;
+    if (g_loadStop || entry->generation != g_cacheGeneration) {
+      CacheRemove(entry);
+      ShadowFreePixels(pixels);
+      return false;
+    }
+    // Loaded at once by a synchronous preparation meanwhile: that copy stays.
+    if (entry->pixels == nullptr)
+      CacheStorePixels(entry, pixels, width, height);
+    else
+      ShadowFreePixels(pixels);
+    entry->pending = 0;
+    if (g_trace >= 1)
+      ReferenceLog("shadow: %s -> %s", entry->key,
+                   entry->pixels != nullptr ? "pack frame" : "no replacement (8-bit fallback)");
+    CacheEvict(entry);
   }
-  // Loaded at once by a synchronous preparation meanwhile: that copy stays.
-  if (entry->pixels == nullptr)
-    CacheStorePixels(entry, pixels, width, height);
-  else
-    ShadowFreePixels(pixels);
-  entry->pending = 0;
-  if (g_trace >= 1)
-    ReferenceLog("shadow: %s -> %s", entry->key,
-                 entry->pixels != nullptr ? "pack frame" : "no replacement (8-bit fallback)");
-  CacheEvict(entry);
   PresentMarkDirty();
   return true;
 }

@@ -51,7 +51,9 @@ TEST(HiresStartupProcess, TheMountedDemoPackTurnsTheLayerOnAndTheMenuOpens) {
     EXPECT_TRUE(run.result.exited) << run.result.standardError;
     EXPECT_EQ(run.result.exitCode, 0);
     EXPECT_TRUE(Has(run.log, c.line));
-    EXPECT_TRUE(Has(run.log, "hires test: the start-up menu is open"));
+    std::string log;
+    for (const std::string& line : run.log) log += line + "\n";
+    EXPECT_TRUE(Has(run.log, "hires test: the start-up menu is open")) << log;
     // The worker decodes the button parts' art the menu's draws asked for.
     bool on = strcmp(c.mode, "mounted") == 0;
     EXPECT_EQ(Has(run.log, "shadow: data/components.spb|0|0 -> pack frame"), on);
