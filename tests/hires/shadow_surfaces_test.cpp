@@ -25,7 +25,7 @@ TEST_F(Records, ASurfaceGetsOneRecordUntilTheTableIsFull) {
   EXPECT_EQ(record->mirrorValid, 0u);
   EXPECT_EQ(SurfaceFor(surface), record);
   EXPECT_EQ(g_surfaceCount, 1);
-  int stranger;
+  ShimSurface stranger{};  // not the platform's: no surface magic
   EXPECT_EQ(SurfaceFor(&stranger), nullptr);
   EXPECT_EQ(SurfaceFor(nullptr), nullptr);
   EXPECT_EQ(ShadowSurfaceForPixels(surface->pixels + 33), surface);
