@@ -28,16 +28,18 @@ uint32_t Blend(uint32_t source, uint32_t destination) {
   return out;
 }
 
-// Whether a run of art holds pixels that are neither clear nor opaque.
-bool Translucent(const uint32_t* pixels, int64_t count) {
-  uint32_t any = 0;
-  for (int64_t i = 0; i < count; ++i) any |= static_cast<uint32_t>((pixels[i] >> 24) - 1u < 254u);
-  return any != 0;
-}
-
-// A run of clear and opaque pixels only: a select the compiler vectorises.
-void CopyOpaque(uint32_t* target, const uint32_t* source, int64_t count) {
-  for (int64_t i = 0; i < count; ++i) target[i] = (source[i] >> 24) != 0 ? source[i] : target[i];
+// Copies the opaque pixels of a run in one pass the compiler vectorises and
+// tells whether translucent ones were met, which Blend then mixes over the
+// pixels the copy left as they were.
+__attribute__((target_clones("avx2", "default"))) bool CopyOpaque(uint32_t* target, const uint32_t* source,
+                                                                  int64_t count) {
+  uint32_t translucent = 0;
+  for (int64_t i = 0; i < count; ++i) {
+    uint32_t alpha = source[i] >> 24;
+    translucent |= static_cast<uint32_t>(alpha - 1u < 254u);
+    target[i] = alpha == 255 ? source[i] : target[i];
+  }
+  return translucent != 0;
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ void Reconcile(ShadowSurfaceRecord* record, const uint8_t* pixels, int32_t pitch
 }
 
 // The clip is turned into the art's row and column ranges once, so the
-// inner loop only looks at alpha.
+// inner loops only look at alpha.
 void BlendFrame(ShadowSurfaceRecord* record, const uint32_t* art, int32_t artWidth, int32_t artHeight, int32_t x,
                 int32_t y, int32_t clipX0, int32_t clipY0, int32_t clipX1, int32_t clipY1, int mirrorX, int mirrorY) {
   if (artHeight <= 0 || artWidth <= 0) return;
@@ -86,8 +88,10 @@ void BlendFrame(ShadowSurfaceRecord* record, const uint32_t* art, int32_t artWid
   for (int64_t r = r0; r < r1 && c0 < c1; ++r) {
     const uint32_t* source = art + (mirrorY ? artHeight - 1 - r : r) * artWidth;
     uint32_t* target = record->overlay + (y + r) * overlayWidth + x;
-    if (!mirrorX && !Translucent(source + c0, c1 - c0)) {
-      CopyOpaque(target + c0, source + c0, c1 - c0);
+    if (!mirrorX) {
+      if (CopyOpaque(target + c0, source + c0, c1 - c0))
+        for (int64_t c = c0; c < c1; ++c)
+          if ((source[c] >> 24) - 1u < 254u) target[c] = Blend(source[c], target[c]);
       continue;
     }
     for (int64_t c = c0; c < c1; ++c) {
