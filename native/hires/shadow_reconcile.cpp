@@ -10,6 +10,14 @@
 
 namespace {
 
+// The widest vectors the processor has, chosen when the program loads; not
+// in sanitizer builds, whose runtimes are not up yet when the choice runs.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+#define SM_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SM_VECTOR_CLONES
+#endif
+
 void ClearCell(ShadowSurfaceRecord* record, int scale, int32_t x, int32_t y) {
   size_t overlayWidth = static_cast<size_t>(scale) * record->width;
   uint32_t* cell = record->overlay + static_cast<size_t>(scale) * y * overlayWidth + static_cast<size_t>(scale) * x;
@@ -31,8 +39,7 @@ uint32_t Blend(uint32_t source, uint32_t destination) {
 // Copies the opaque pixels of a run in one pass the compiler vectorises and
 // tells whether translucent ones were met, which Blend then mixes over the
 // pixels the copy left as they were.
-__attribute__((target_clones("avx2", "default"))) bool CopyOpaque(uint32_t* target, const uint32_t* source,
-                                                                  int64_t count) {
+SM_VECTOR_CLONES bool CopyOpaque(uint32_t* target, const uint32_t* source, int64_t count) {
   uint32_t translucent = 0;
   for (int64_t i = 0; i < count; ++i) {
     uint32_t alpha = source[i] >> 24;
