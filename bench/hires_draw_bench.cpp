@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ struct Scene {
   bool ready = false;
 
   Scene() {
-    char scratch[] = "/tmp/hires-draw-bench-XXXXXX";
+    static char scratch[] = "/tmp/hires-draw-bench-XXXXXX";
     if (mkdtemp(scratch) == nullptr) return;
+    atexit([] { std::filesystem::remove_all(scratch); });
     std::string pack = std::string(scratch) + "/pack";
     if (!WriteAssetPackFiles(pack, {{"readme.txt", {'x'}}})) return;
     const char* packs[] = {pack.c_str()};

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ constexpr char kArtPath[] = "gfx/fuzz.spb/2x/e00_f000.png";
 std::string& ArtFile() {
   static std::string file;
   if (!file.empty()) return file;
-  char scratch[] = "/tmp/png-art-fuzz-XXXXXX";
+  static char scratch[] = "/tmp/png-art-fuzz-XXXXXX";
   if (mkdtemp(scratch) == nullptr) return file;
+  atexit([] { std::filesystem::remove_all(scratch); });
   std::string pack = std::string(scratch) + "/pack";
   if (!WriteAssetPackFiles(pack, {{kArtPath, {0}}})) return file;
   const char* packs[] = {pack.c_str()};
