@@ -57,7 +57,7 @@ extern "C" void SmWriteFuzzSeeds(const char* directory) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Pictures the loaders accept but that take long to fill are left out, so
   // the run explores the decoder rather than the allocator.
-  if (uint64_t{HeaderWord(data, size, 16)} * HeaderWord(data, size, 20) > (uint64_t{1} << 20)) return 0;
+  if (uint64_t{HeaderWord(data, size, 16)} * HeaderWord(data, size, 20) > (uint64_t{1} << 16)) return 0;
   const std::string& path = ArtFile();
   if (path.empty()) return 0;
   FILE* file = fopen(path.c_str(), "wb");

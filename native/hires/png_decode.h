@@ -1,4 +1,5 @@
-// PNG decoding for the replacement art, over stb_image.
+// PNG decoding for the replacement art, over stb_image; files without the
+// PNG signature are refused.
 #pragma once
 
 #include <cstddef>

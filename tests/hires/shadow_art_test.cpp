@@ -33,6 +33,7 @@ TEST_F(Art, EachChannelCountDecodesByItsOwnRule) {
     files.push_back({"art/" + std::to_string(c.channels) + ".png", WritePng(c.kind, 3, 2, samples)});
   }
   files.push_back({"art/broken.png", {0x89, 'P', 'N', 'G', 0, 0}});
+  files.push_back({"art/portable.png", {'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 1, 2, 3}});
   TurnOn(2, files);
   for (const Case& c : cases) {
     uint32_t width = 0, height = 0, channels = 0;
@@ -47,8 +48,11 @@ TEST_F(Art, EachChannelCountDecodesByItsOwnRule) {
   EXPECT_EQ(ShadowLoadPng("art/broken.png", &width, &height, nullptr), nullptr);
   EXPECT_EQ(width, 0u);
   EXPECT_EQ(CountLines("/demo\\art/broken.png does not decode: "), 1);
+  // Another format the decoder would read is no art.
+  EXPECT_EQ(ShadowLoadPng("art/portable.png", &width, &height, nullptr), nullptr);
+  EXPECT_EQ(CountLines("/demo\\art/portable.png does not decode: not a PNG file"), 1);
   EXPECT_EQ(ShadowLoadPng("art/absent.png", &width, &height, nullptr), nullptr);
-  EXPECT_EQ(LogLines().size(), 2u);  // the switch's line and the broken file's
+  EXPECT_EQ(LogLines().size(), 3u);  // the switch's line and the two refused files'
 }
 
 TEST_F(Art, TwoTimesArtFromTheFirstPackIsDoubledForFour) {
