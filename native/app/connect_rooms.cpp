@@ -11,6 +11,7 @@
 #include "entity/world_geometry.h"
 #include "entity/world_services.h"
 #include "extras/crew_morale.h"
+#include "extras/button_art.h"
 #include "extras/map_pins.h"
 #include "frontend/credits.h"
 #include "frontend/game_assets.h"
@@ -26,6 +27,9 @@
 #include "hires/movie_binding.h"
 #include "hires/shadow_cursor.h"
 #include "hires/shadow_port.h"
+#include "hires/shadow_identity.h"
+#include "hires/shadow_notify_draws.h"
+#include "hires/shadow_renderer.h"
 #include "hires/ui_geometry.h"
 #include "platform/replay/replay_start.h"
 #include "platform/view_transition.h"
@@ -36,6 +40,7 @@
 #include "save/save_guard.h"
 #include "save/save_writer.h"
 #include "screens/aftermath/endgame_view.h"
+#include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/trial_view.h"
 #include "screens/aftermath/victory_view.h"
 #include "screens/sea/leaving_confirm.h"
@@ -47,6 +52,7 @@
 #include "screens/battle/battle_view.h"
 #include "screens/battle/shortcut_ships.h"
 #include "screens/port/front_port_view.h"
+#include "screens/port/image_vars.h"
 #include "screens/port/governor_movie.h"
 #include "screens/port/repair_ship_preview.h"
 #include "screens/sea/caribbean_map_handler.h"
@@ -221,6 +227,23 @@ void ConnectClassicDraws() {
   SetShadowRepairShipPreviewDraw(OriginalDrawRepairShipPreview004a1b50);
 }
 
+// The renderer's operations behind the platform's entry points, the
+// extensions' button art, and where the game keeps the views and panel
+// roots its identities read. The
+// start-up menu keeps no confirmation panel root.
+void ConnectShadowRenderer() {
+  RegisterShadowRenderer();
+  SetShadowButtonArt({ButtonArtFind, ButtonArtPixels});
+  SetShadowGameContext({.activeViewId = &g_activeViewId,
+                        .savedViewMode = &g_savedViewMode,
+                        .activePanelRoot = &g_activePanelRoot,
+                        .startupPanels = {&g_loadGameUiRoot, &g_optionsUiRoot, &g_newGameUiRoot, nullptr},
+                        .launchPanels = {&g_mainMenuUiRoot, &g_newGameUiRoot, nullptr},
+                        .victoryRoots = {&g_visitOccupyRoot, &g_visitTortureRoot, &g_visitDestroyRoot,
+                                         &g_visitBootyRoot, &g_victorySeaPillageRoot, &g_currentUiRoot,
+                                         &g_frontPortFleetRoot}});
+}
+
 }  // namespace
 
 void ConnectRooms() {
@@ -237,6 +260,7 @@ void ConnectRooms() {
   ConnectWorld();
   ConnectShips();
   ConnectClassicDraws();
+  ConnectShadowRenderer();
   ConnectMapPins();
   ConnectCrewMorale();
   RegisterViews();

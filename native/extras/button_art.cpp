@@ -14,3 +14,7 @@ void ButtonArtInitialize() {
   // No asset pack is ever mounted, so there are no records to load.
   ReferenceLog("button-art: %d record(s) loaded in total (QoL mode is on)", 0);
 }
+
+int ButtonArtFind(const char*, uint32_t, uint32_t, uint32_t*, uint32_t*) { return -1; }
+
+const uint32_t* ButtonArtPixels(int, int, uint32_t*, uint32_t*) { return nullptr; }

@@ -2,18 +2,19 @@
 
 #include "gfx/animation_bundle.h"
 #include "gfx/rle_blit.h"
+#include "gfx/shadow_draw.h"
 
 namespace {
 
 constexpr int kOffsetDepthLimit = 4;  // animation, step, cel
 
 const AnimationBlitterTable kRleBlitters = {
-    {DrawSpriteFrameToDirectDrawSurface, DrawSpriteFrameReverseXToDirectDrawSurface,
-     DrawSpriteFrameReverseYToDirectDrawSurface, DrawSpriteFrameReverseXYToDirectDrawSurface},
+    {ShadowDrawSpriteFrameToDirectDrawSurface, ShadowDrawSpriteFrameReverseXToDirectDrawSurface,
+     ShadowDrawSpriteFrameReverseYToDirectDrawSurface, ShadowDrawSpriteFrameReverseXYToDirectDrawSurface},
     {CompositeRleForwardXYToDirectDrawSurface, CompositeRleReverseXToSurface, CompositeRleReverseYToSurface,
      CompositeRleReverseXYToSurface},
-    {DrawRleFrameToLockedBuffer, DrawRleFrameReverseXToLockedBuffer, DrawRleFrameReverseYToLockedBuffer,
-     DrawRleFrameReverseXYToLockedBuffer},
+    {ShadowDrawRleFrameToLockedBuffer, ShadowDrawRleFrameReverseXToLockedBuffer,
+     ShadowDrawRleFrameReverseYToLockedBuffer, ShadowDrawRleFrameReverseXYToLockedBuffer},
     {CompositeRleFrameToLockedBuffer, CompositeRleReverseXToLockedBuffer, CompositeRleReverseYToLockedBuffer,
      CompositeRleReverseXYToLockedBuffer},
 };

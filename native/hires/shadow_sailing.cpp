@@ -5,3 +5,5 @@
 void ShadowRasterizeSailingTerrainCellBase() {
   if (ShadowClassic().rasterizeSailingCellBase != nullptr) ShadowClassic().rasterizeSailingCellBase();
 }
+
+void ShadowSeaSurfaceDestroyed(void*) {}

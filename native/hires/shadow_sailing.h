@@ -3,3 +3,7 @@
 #pragma once
 
 void ShadowRasterizeSailingTerrainCellBase();
+
+// Forgets the sea plane of a destroyed surface. First version: there is no
+// plane yet, so nothing to forget.
+void ShadowSeaSurfaceDestroyed(void* surface);

@@ -1,7 +1,12 @@
 #include "runtime/asset_packs.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "os/process_info.h"
 #include "runtime/format.h"
@@ -42,7 +47,73 @@ void CountResolution(AssetPack& pack, AssetPackEntry& entry, const char* path, c
   ReferenceLog("asset-packs: %s -> %s", path, resolved);
 }
 
+char* CopyText(const std::string& text) {
+  auto* copy = new char[text.size() + 1];
+  memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+// Regular files only, so a link cannot reach outside the pack's directory.
+std::vector<std::string> PackFiles(const std::filesystem::path& directory) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
+    if (it->symlink_status(error).type() == fs::file_type::regular)
+      files.push_back(fs::relative(it->path(), directory, error).generic_string());
+  return files;
+}
+
+void MountPack(AssetPack* pack, const char* directory) {
+  std::vector<std::pair<std::string, std::string>> listed;
+  char key[kAssetPathSize];
+  for (const std::string& file : PackFiles(directory))
+    if (NormalizeKey(file.c_str(), key, sizeof key)) listed.emplace_back(key, file);
+  std::sort(listed.begin(), listed.end());
+  std::string name = std::filesystem::path(directory).filename().string();
+  pack->name = CopyText(name);
+  pack->directory = CopyText(directory);
+  pack->entries = new AssetPackEntry[listed.size()];
+  pack->entryCount = static_cast<uint32_t>(listed.size());
+  for (size_t i = 0; i < listed.size(); ++i) {
+    pack->entries[i].key = CopyText(listed[i].first);
+    pack->entries[i].path = CopyText(listed[i].second);
+  }
+}
+
 }  // namespace
+
+uint32_t AssetPacksMountForTests(const char* const* directories, uint32_t count) {
+  AssetPacksUnmountForTests();
+  EnsureIndex();
+  g_packs = new AssetPack[count];
+  std::string list;
+  for (uint32_t i = 0; i < count; ++i) {
+    MountPack(&g_packs[i], directories[i]);
+    if (i > 0) list += ',';
+    list += g_packs[i].name;
+  }
+  g_list = count > 0 ? CopyText(list) : "";
+  g_packCount = count;
+  return count;
+}
+
+void AssetPacksUnmountForTests() {
+  for (uint32_t i = 0; i < g_packCount; ++i) {
+    for (uint32_t e = 0; e < g_packs[i].entryCount; ++e) {
+      delete[] g_packs[i].entries[e].key;
+      delete[] g_packs[i].entries[e].path;
+    }
+    delete[] g_packs[i].entries;
+    delete[] g_packs[i].name;
+    delete[] g_packs[i].directory;
+  }
+  delete[] g_packs;
+  if (g_packCount > 0) delete[] g_list;
+  g_packs = nullptr;
+  g_list = "";
+  g_packCount = 0;
+}
 
 int BuildIndex() {
   char packs[1024];

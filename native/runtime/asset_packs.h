@@ -37,6 +37,13 @@ int AssetPackFind(const char* relativePath, char* buffer, size_t size);
 // within each pack); 1 with the path and the candidate's index, or 0.
 int AssetPackFindCandidate(const char* const* candidates, int count, char* buffer, size_t size, int* index);
 
+// For tests: mounts the directories as packs, in order, as the index
+// describes them (every regular file under its normalised key, sorted; the
+// pack named by the directory's last component), replacing any mounted
+// before; symbolic links are not followed. The number mounted.
+uint32_t AssetPacksMountForTests(const char* const* directories, uint32_t count);
+void AssetPacksUnmountForTests();
+
 void EnsureIndex();
 int BuildIndex();
 // Backslashes become "/" and A to Z lower case; 0 when it does not fit.

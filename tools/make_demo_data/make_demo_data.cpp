@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "demo_adviser.h"
+#include "demo_asset_pack.h"
 #include "demo_audio.h"
 #include "demo_battle.h"
 #include "demo_battle_texture.h"
@@ -116,5 +117,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoGovernor(root);
   ok = ok && WriteDemoPort(root);
   ok = ok && WriteDemoAudio(root);
+  ok = ok && WriteDemoAssetPack(root);
   return ok ? 0 : 1;
 }
