@@ -9417,6 +9417,18 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&TriggerOriginalUnitRangedAttackEffect), 0x00403af0, 0, "TriggerOriginalUnitRangedAttackEffect"},
     {reinterpret_cast<uintptr_t>(&SumOriginalBattleMoraleEventTotals), 0x00403b00, 0, "SumOriginalBattleMoraleEventTotals"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalTownObjectPolygonOutlines), 0x00403b10, 0, "DrawOriginalTownObjectPolygonOutlines"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalSavedAllocatedBuffer), 0x00403b20, 0, "ReadOriginalSavedAllocatedBuffer"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalSavedBufferBounded), 0x00403b30, 0, "ReadOriginalSavedBufferBounded"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalSavedBuffer), 0x00403b40, 0, "ReadOriginalSavedBuffer"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalEntitySaveFields), 0x00403b50, 0, "RestoreOriginalEntitySaveFields"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalSavedEntityReferences), 0x00403b60, 0, "ResolveOriginalSavedEntityReferences"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedEntityImage), 0x00403b70, 0, "RestoreOriginalSavedEntityImage"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalSavedEntity), 0x00403b80, 0, "FindOriginalSavedEntity"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalSavedAction), 0x00403b90, 0, "FindOriginalSavedAction"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedActions), 0x00403ba0, 0, "RestoreOriginalSavedActions"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalSavedAnimation), 0x00403bb0, 0, "ClearOriginalSavedAnimation"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalAnimationDescriptorBundle), 0x00403bc0, 0, "FindOriginalAnimationDescriptorBundle"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalTownEntityAnimation), 0x00403bd0, 0, "ResetOriginalTownEntityAnimation"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9430,7 +9442,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 701;
+const uint32_t kOriginalCodeSymbolCount = 713;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10122,6 +10134,18 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403af0, 0x00403b00, "TriggerOriginalUnitRangedAttackEffect"},
     {0x00403b00, 0x00403b10, "SumOriginalBattleMoraleEventTotals"},
     {0x00403b10, 0x00403b20, "DrawOriginalTownObjectPolygonOutlines"},
+    {0x00403b20, 0x00403b30, "ReadOriginalSavedAllocatedBuffer"},
+    {0x00403b30, 0x00403b40, "ReadOriginalSavedBufferBounded"},
+    {0x00403b40, 0x00403b50, "ReadOriginalSavedBuffer"},
+    {0x00403b50, 0x00403b60, "RestoreOriginalEntitySaveFields"},
+    {0x00403b60, 0x00403b70, "ResolveOriginalSavedEntityReferences"},
+    {0x00403b70, 0x00403b80, "RestoreOriginalSavedEntityImage"},
+    {0x00403b80, 0x00403b90, "FindOriginalSavedEntity"},
+    {0x00403b90, 0x00403ba0, "FindOriginalSavedAction"},
+    {0x00403ba0, 0x00403bb0, "RestoreOriginalSavedActions"},
+    {0x00403bb0, 0x00403bc0, "ClearOriginalSavedAnimation"},
+    {0x00403bc0, 0x00403bd0, "FindOriginalAnimationDescriptorBundle"},
+    {0x00403bd0, 0x00403be0, "ResetOriginalTownEntityAnimation"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10135,7 +10159,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 701;
+const uint32_t kOriginalFunctionCount = 713;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -196,6 +196,7 @@ void RegisterSaveBlocks() {
   RegisterOriginalSaveBlock(SaveBlockMovieQueue, {kMovieBlockSize, true, PackOriginalMovieBlock, RestoreMovieQueue});
   RegisterOriginalSaveBlock(SaveBlockSailingFlags, {kSailingFlagBlockSize, false, SaveOriginalSailingFlagRecords,
                                                     RestoreOriginalSailingFlagRecords});
+  RegisterOriginalBattleMessageSaveForm();
   // Saved games store bundles by their row in the battle view's people table.
   SetOriginalSaveAnimationDescriptors(g_battleAnimationDescriptors);
 }

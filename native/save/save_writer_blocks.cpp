@@ -176,8 +176,10 @@ void WriteWorldNodes(int descriptor) {
 }
 
 // Block 19's lists: officers by the first type byte, prisoners and
-// passengers by either.
+// passengers by either. Mended: a released participant is left out (and
+// not counted), since a load accepts only stored entities in these lists.
 bool InDockList(const OriginalUnit* unit, int list) {
+  if (OriginalSaveEntityIndex(EntityLink(unit)) < 0) return false;
   if (list == 0) return unit->unitType == 2 || unit->unitType == 16;
   uint8_t type = list == 1 ? 12 : 11;
   return unit->unitType == type || unit->poseKind == type;
@@ -220,7 +222,13 @@ void WriteDockRecord(int descriptor) {
   OriginalWrite(descriptor, words, sizeof words);
   OriginalWrite(descriptor, record.goods, sizeof record.goods);
   int32_t items = QueryOriginalVectorElementCount(&record.items);
-  PutI32(descriptor, items);
+  auto itemIndex = [&](int32_t i) {
+    return OriginalSaveEntityIndex(
+        EntityLink(QueryOriginalPostBattleRecordListEntry(&record, static_cast<uint32_t>(i))));
+  };
+  int32_t kept = 0;
+  for (int32_t i = 0; i < items; ++i) kept += itemIndex(i) >= 0 ? 1 : 0;
+  PutI32(descriptor, kept);
   PutI32(descriptor, record.boats);
   for (int list = 0; list < 3; ++list)
     for (uint32_t i = 0;; ++i) {
@@ -229,8 +237,7 @@ void WriteDockRecord(int descriptor) {
       if (InDockList(unit, list)) PutI32(descriptor, OriginalSaveEntityIndex(EntityLink(unit)));
     }
   for (int32_t i = 0; i < items; ++i)
-    PutI32(descriptor, OriginalSaveEntityIndex(
-                           EntityLink(QueryOriginalPostBattleRecordListEntry(&record, static_cast<uint32_t>(i)))));
+    if (int32_t index = itemIndex(i); index >= 0) PutI32(descriptor, index);
 }
 
 // Block 24: the deployment block with its references as save indices.
@@ -240,12 +247,7 @@ void WriteDeployState(int descriptor) {
   auto convert = [&](uint32_t offset) {
     StoreSaveWord(copy + offset, static_cast<uint32_t>(OriginalSaveEntityIndex(ReadSaveWord(copy + offset))));
   };
-  convert(save_deploy::kLandPartyLastUnit);
-  convert(save_deploy::kLandPartyUnitHead);
-  for (uint32_t i = 0; i < save_deploy::kNearbyBattleShipCount; ++i) convert(save_deploy::kNearbyBattleShips + 4 * i);
-  convert(save_deploy::kLastNearbyShip);
-  convert(save_deploy::kPendingTownBuilding);
-  convert(save_deploy::kActiveBuilding);
+  for (uint32_t i = 0; i < save_deploy::kReferenceCount; ++i) convert(save_deploy::ReferenceOffset(i));
   // Mended: the address slot at 0 would carry this process's address; no
   // reader uses it.
   StoreSaveWord(copy, 0);
@@ -306,7 +308,7 @@ void WriteOriginalSaveLeadingBlocks(int descriptor) {
   WriteOriginalSaveTag(descriptor);
 }
 
-int WriteOriginalSaveTrailingBlocks(int descriptor) {
+int WriteOriginalSaveTrailingBlocks(int descriptor, const uint8_t* messages, uint32_t messageCount) {
   int whole = 1;
   WriteTowns(descriptor);
   WriteOriginalSaveTag(descriptor);
@@ -317,7 +319,7 @@ int WriteOriginalSaveTrailingBlocks(int descriptor) {
   for (int32_t value : {g_cameraTargetX, g_cameraTargetY, g_cameraOriginX, g_cameraOriginY, g_overviewScale})
     PutI32(descriptor, value);
   WriteOriginalSaveTag(descriptor);
-  // Block 13: no battle ticker holds messages yet; the header counts 0.
+  if (messageCount > 0) OriginalWrite(descriptor, messages, messageCount * save_message::kRowSize);
   WriteOriginalSaveTag(descriptor);
   WriteWorldNodes(descriptor);
   WriteOriginalSaveTag(descriptor);
@@ -326,8 +328,8 @@ int WriteOriginalSaveTrailingBlocks(int descriptor) {
   PutU8(descriptor, g_class7AlarmActive);
   PutU8(descriptor, g_class7BeaconActive);
   WriteOriginalSaveTag(descriptor);
-  PutI32(descriptor, 0);  // the town scene's draw origin, not kept yet
-  PutI32(descriptor, 0);
+  PutI32(descriptor, g_townDrawOriginX);
+  PutI32(descriptor, g_townDrawOriginY);
   PutI32(descriptor, static_cast<int32_t>(og_alias_g_battleTownIndex));
   PutU8(descriptor, g_townSceneStateByte);
   WriteOriginalSaveTag(descriptor);

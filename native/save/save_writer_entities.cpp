@@ -29,9 +29,9 @@ const OriginalAnimationDescriptor* g_saveAnimationDescriptors = nullptr;
 
 OriginalEntity* NextOnRing(OriginalEntity* entity) { return static_cast<OriginalEntity*>(entity->ringNext); }
 
-// The record in its file form, packed by the class's converter; 0 for a
-// class that is never saved.
-uint32_t PackEntity(OriginalEntity* entity, uint8_t* out) {
+}  // namespace
+
+uint32_t PackOriginalSavedEntity(OriginalEntity* entity, uint8_t* out) {
   switch (entity->entityClass) {
     case kShipClass: Pack_OriginalShip(out, reinterpret_cast<OriginalShip*>(entity)); break;
     case kEffectClass:
@@ -57,6 +57,8 @@ uint32_t PackEntity(OriginalEntity* entity, uint8_t* out) {
   return kCampaignEntitySizes[entity->entityClass];
 }
 static_assert(kFileSize_OriginalShip == save_entity::kMaximumSize && kFileSize_OriginalPlainEntity == 160);
+
+namespace {
 
 uint32_t CountAt(const uint8_t* record, uint32_t offset, uint32_t bytes) {
   if (bytes == 1) return record[offset];
@@ -189,6 +191,8 @@ void SetOriginalSaveAnimationDescriptors(const OriginalAnimationDescriptor* tabl
   g_saveAnimationDescriptors = table;
 }
 
+const OriginalAnimationDescriptor* OriginalSaveAnimationDescriptors() { return g_saveAnimationDescriptors; }
+
 uint32_t ReadSaveWord(const uint8_t* at) {
   return at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24;
 }
@@ -246,7 +250,7 @@ void AssignOriginalEntitySaveIndices() {
 void SerializeOriginalEntityRecordByClass(int descriptor, OriginalEntity* entity) {
   uint8_t raw[save_entity::kMaximumSize];
   uint8_t record[save_entity::kMaximumSize];
-  uint32_t size = PackEntity(entity, raw);
+  uint32_t size = PackOriginalSavedEntity(entity, raw);
   if (size == 0) return;
   memcpy(record, raw, size);
   for (size_t i = 0; i < kSaveReplacedFieldCount; ++i) {

@@ -71,6 +71,7 @@ constexpr uint32_t kShipBoatCount = 1096;
 constexpr uint32_t kBoatRowSize = 96;
 constexpr uint32_t kBoatName = 8;
 constexpr uint32_t kBoatNameSize = 85;
+constexpr uint32_t kBoatNumber = 93;
 // A unit's item buffer: one blob of 12 bytes an item, the u16 count at 328.
 constexpr uint32_t kUnitItemCount = 328;
 constexpr uint32_t kUnitItemSize = 12;
@@ -223,6 +224,13 @@ constexpr uint32_t kNearbyBattleShipCount = 32;
 constexpr uint32_t kLastNearbyShip = 1020;
 constexpr uint32_t kPendingTownBuilding = 1036;
 constexpr uint32_t kActiveBuilding = 1040;
+// Every entity reference of the block, for the writer and the reader.
+constexpr uint32_t kReferenceCount = 5 + kNearbyBattleShipCount;
+constexpr uint32_t ReferenceOffset(uint32_t i) {
+  constexpr uint32_t kSingles[5] = {kLandPartyLastUnit, kLandPartyUnitHead, kLastNearbyShip, kPendingTownBuilding,
+                                    kActiveBuilding};
+  return i < 5 ? kSingles[i] : kNearbyBattleShips + 4 * (i - 5);
+}
 }  // namespace save_deploy
 
 // Block 25: five 200-byte sailing flag records.

@@ -26,6 +26,10 @@
 #include "save/save_writer.h"
 #include "save/saved_game_format.h"
 #include "save_scenario.h"
+#include "gfx/presentation_flags.h"
+#include "screens/battle/battle_ticker.h"
+#include "screens/battle/image_vars.h"
+#include "shell/image_vars.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/sailing_flags.h"
 #include "shell/movie_queue.h"
@@ -386,6 +390,63 @@ TEST_F(SaveWriter, AShipWritesAsManyBoatRowsAsItsCount) {
                                  bytes.begin() + rows + 3 * save_entity::kBoatRowSize),
             std::vector<uint8_t>(save_entity::kBoatRowSize, 0));
   ship->boatCount = 2;
+}
+
+// Block 13: the ticker's messages as the header counts them, each naming its
+// entity by save index; a message without an entity and one whose entity
+// was released (a sunk ship) both store "no entity", which a load accepts.
+TEST_F(SaveWriter, TheTickersMessagesRoundTripThroughBlock13) {
+  RegisterOriginalBattleMessageSaveForm();
+  uint32_t savedView = g_activeViewId;
+  g_activeViewId = kViewBattle;
+  OriginalShip* ship = CreateOriginalShip(2, kAllegiancePlayer);
+  OriginalShip* sunk = CreateOriginalShip(3, kAllegiancePlayer);
+  ASSERT_NE(ship, nullptr);
+  ASSERT_NE(sunk, nullptr);
+  struct Message {
+    const char* text;
+    OriginalEntity* entity;
+    int32_t stored;
+  } messages[] = {{"The Swift strikes her colours.", &ship->header, 0},
+                  {"A squall is coming.", nullptr, -1},
+                  {"The Heron is sinking.", &sunk->header, -1}};
+  for (const Message& m : messages) ASSERT_NE(AppendOriginalBattleMessage(m.text, m.entity), nullptr);
+  g_battleMessageHead->x = 444;
+  g_battleMessageHead->reserved1 = 0x5150;
+  ReleaseOriginalEntity(&sunk->header);
+
+  std::vector<uint8_t> bytes = Save();
+  ExpectAccepted(bytes);
+  Walk walk = WalkFile(bytes);
+  ASSERT_TRUE(walk.tagsOk);
+  ASSERT_EQ(walk.block[kSaveBlockCount + 1], bytes.size());
+  EXPECT_EQ(U32(bytes, offsetof(OriginalSaveHeader, battleMessageCount)), 3u);
+  ASSERT_EQ(walk.block[14] - walk.block[13], 3 * save_message::kRowSize + kSaveTagSize);
+  const uint8_t* rows = bytes.data() + walk.block[13];
+  for (size_t i = 0; i < std::size(messages); ++i) {
+    const uint8_t* row = rows + i * save_message::kRowSize;
+    EXPECT_EQ(static_cast<int32_t>(ReadSaveWord(row + save_message::kEntity)), messages[i].stored) << i;
+    EXPECT_EQ(ReadSaveWord(row), 0u) << "no link is stored";
+  }
+
+  ReleaseAllOriginalBattleMessages();
+  static OriginalEntity* s_ship;
+  s_ship = &ship->header;
+  for (size_t i = 0; i < std::size(messages); ++i)
+    ASSERT_EQ(OriginalSaveBattleMessageForm().restore(rows + i * save_message::kRowSize, save_message::kRowSize,
+                                                      [](int32_t index) { return index == 0 ? s_ship : nullptr; }),
+              1);
+  OriginalBattleMessageRecord* back = g_battleMessageHead;
+  for (const Message& m : messages) {
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(back->text), m.text);
+    EXPECT_EQ(back->entity, m.stored == 0 ? m.entity : nullptr);
+    back = static_cast<OriginalBattleMessageRecord*>(back->next);
+  }
+  EXPECT_EQ(g_battleMessageHead->x, 444u);
+  EXPECT_EQ(g_battleMessageHead->reserved1, 0x5150u);
+  ReleaseAllOriginalBattleMessages();
+  g_activeViewId = savedView;
 }
 
 TEST(SaveDescriptors, TheBundlesPositionUpToTheTablesEnd) {
