@@ -121,6 +121,22 @@ struct SaveReplacedField {
 extern const SaveReplacedField kSaveReplacedFields[];
 extern const size_t kSaveReplacedFieldCount;
 
+// The stored bytes of block 7's records that a load rebuilds instead of
+// reading back, so that a campaign saved again after a load differs from its
+// file only there: the animation instances of ships, units and buildings,
+// the ships' nearby lists and object-UI template words.
+struct SaveRebuiltRange {
+  uint8_t entityClass;
+  uint16_t offset;
+  uint16_t length;
+};
+inline constexpr SaveRebuiltRange kSaveRebuiltRanges[] = {
+    {1, 40, 20}, {1, 484, 80}, {1, 776, 256}, {1, 1068, 4}, {1, 1486, 1},
+    {4, 40, 20}, {6, 40, 20},  {6, 316, 20},  {6, 408, 20},
+};
+// Block 13: a ticker message's first word is the ticker's own.
+constexpr uint32_t kSaveRebuiltMessageWord = 0;
+
 // Block 8: 56 bytes an action node, depth first.
 namespace save_action {
 constexpr uint32_t kRowSize = 56;
