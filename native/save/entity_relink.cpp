@@ -111,6 +111,13 @@ void RelinkEntity(OriginalEntity* entity) {
   entity->updateCallback = update;
   entity->drawCallback = draw;
   if (entity->entityClass == kShipClass) RelinkShip(reinterpret_cast<OriginalShip*>(entity), stored);
+  if (entity->entityClass == kTownObjectClass) {
+    // The file holds no texts: whatever an older file left in these slots
+    // names nothing of this run, and the object's release frees them.
+    auto* object = reinterpret_cast<OriginalClass7Entity*>(entity);
+    object->name = nullptr;
+    for (void*& text : object->texts) text = nullptr;
+  }
   if (entity->entityClass == kUnitClass) {
     auto* unit = reinterpret_cast<OriginalUnit*>(entity);
     BindAttached(&unit->fuseAnimation);

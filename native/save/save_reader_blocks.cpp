@@ -186,6 +186,13 @@ void ReadSavedOwnedBlock(int descriptor, int32_t block, uint32_t formatSize, boo
     ReadOriginalSavedBufferBounded(descriptor, bytes.data(), form->size);
   else
     ReadOriginalSavedBytes(descriptor, bytes.data(), form->size);
+  if (block == SaveBlockSailingFlags)
+    for (uint32_t r = 0; r < save_flags::kRecords && (r + 1) * save_flags::kRowSize <= form->size; ++r) {
+      uint8_t* row = bytes.data() + r * save_flags::kRowSize;
+      StoreSaveWord(row + save_flags::kBanner, 0);
+      StoreSaveWord(row + save_flags::kEntity,
+                    EntityLink(FindOriginalSavedEntity(static_cast<int32_t>(ReadSaveWord(row + save_flags::kEntity)))));
+    }
   form->restore(bytes.data(), form->size);
 }
 

@@ -126,6 +126,21 @@ void WriteTowns(int descriptor) {
   WriteOriginalSaveImageRange(descriptor, kGovernorRecords, save_towns::kGovernorRangeSize);
 }
 
+// Mended: the flag records' banner frame, animation instance and entity
+// would carry this process's addresses; the banner is stored as none, the
+// instance as its direction and step, the entity as its save index.
+void StoreSailingFlagReferences(uint8_t* bytes, uint32_t size) {
+  for (uint32_t r = 0; r < save_flags::kRecords && (r + 1) * save_flags::kRowSize <= size; ++r) {
+    uint8_t* row = bytes + r * save_flags::kRowSize;
+    uint8_t raw[save_flags::kRowSize];
+    memcpy(raw, row, sizeof raw);
+    StoreSaveWord(row + save_flags::kBanner, 0);
+    StoreOriginalSaveAnimationPair(row + save_flags::kAnimation, raw + save_flags::kAnimation);
+    StoreSaveWord(row + save_flags::kEntity,
+                  static_cast<uint32_t>(OriginalSaveEntityIndex(ReadSaveWord(raw + save_flags::kEntity))));
+  }
+}
+
 // A block another room owns, in the form it registered; 0 when none is.
 int WriteOwnedBlock(int descriptor, int32_t block) {
   const SaveBlockForm* form = OriginalSaveBlockForm(block);
@@ -138,6 +153,7 @@ int WriteOwnedBlock(int descriptor, int32_t block) {
   if (form->size > sizeof bytes) return 0;
   memset(bytes, 0, form->size);
   form->save(bytes);
+  if (block == SaveBlockSailingFlags) StoreSailingFlagReferences(bytes, form->size);
   if (form->blob) PutI32(descriptor, static_cast<int32_t>(form->size));
   OriginalWrite(descriptor, bytes, form->size);
   return 1;

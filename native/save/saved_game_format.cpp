@@ -52,7 +52,9 @@ const SaveReplacedField kSaveReplacedFields[] = {
     // addresses; they are stored as none.
     Of(6, 316, K::AnimationPair), Of(6, 352, K::Zero, 8), Of(6, 408, K::AnimationPair), Index(6, 436, 2), List(6, 448, 2, 456, 1),
     Of(6, 460, K::Zero),
-    // Town objects, survivors and markers.
-    Index(7, 272, 4), Index(14, 160), Index(16, 160), Index(16, 212),
+    // Town objects, survivors and markers. Mended: a town object's name and
+    // texts would carry this process's addresses, which a loaded object's
+    // release would free; they are stored as none.
+    Of(7, 160, K::Zero), Of(7, 184, K::Zero, 4), Index(7, 272, 4), Index(14, 160), Index(16, 160), Index(16, 212),
 };
 const size_t kSaveReplacedFieldCount = std::size(kSaveReplacedFields);

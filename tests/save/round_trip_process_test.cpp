@@ -28,12 +28,15 @@
 #include "save/saved_game_format.h"
 #include "save_file_walk.h"
 #include "save_scenario.h"
+#include "screens/battle/battle_ticker.h"
+#include "screens/battle/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/movie_queue.h"
 #include "shell/view.h"
 #include "ships/ship.h"
 #include "ships/ship_boats.h"
 #include "world/image_vars.h"
+#include "world/post_battle_record.h"
 
 namespace {
 
@@ -48,6 +51,15 @@ template <uint8_t* Block, uint32_t Size>
 int RestoreStandIn(const uint8_t* in, uint32_t length) {
   if (length < Size) return 0;
   memcpy(Block, in, Size);
+  return 1;
+}
+
+// The flags' stand-in holds no bundle: as the sea screen's restore does
+// without one, a restored flag has no animation.
+int RestoreFlagStandIn(const uint8_t* in, uint32_t length) {
+  if (!RestoreStandIn<g_flagBlock, sizeof g_flagBlock>(in, length)) return 0;
+  for (uint32_t r = 0; r < save_flags::kRecords; ++r)
+    memset(g_flagBlock + r * save_flags::kRowSize + save_flags::kAnimation, 0, 8);
   return 1;
 }
 
@@ -123,7 +135,7 @@ class RoundTrip : public CampaignLoad {
                                                     }});
     RegisterOriginalSaveBlock(SaveBlockSailingFlags,
                               {sizeof g_flagBlock, false, SaveStandIn<g_flagBlock, sizeof g_flagBlock>,
-                               RestoreStandIn<g_flagBlock, sizeof g_flagBlock>});
+                               RestoreFlagStandIn});
     RegisterOriginalView(kViewCaribbeanMap, EnterView<kViewCaribbeanMap>);
     RegisterOriginalView(kViewSailing, EnterView<kViewSailing>);
     RegisterOriginalView(kViewFrontPort, EnterView<kViewFrontPort>);
@@ -266,6 +278,45 @@ TEST_F(RoundTrip, AScenarioLoadsBackAndSavesTheSameBytes) {
       break;
     }
   EXPECT_EQ(Masked(first, true).size(), a.size() - kSaveHeaderSize);
+}
+
+// Every save the game writes loads: in a battle whose ticker names a sunk
+// ship and whose dock record holds a released participant, the file passes
+// the check and the ticker comes back, the sunk ship's message without it.
+TEST_F(RoundTrip, ABattleWithASunkShipOnItsTickerLoads) {
+  RegisterOriginalBattleMessageSaveForm();
+  RegisterOriginalView(kViewBattle, EnterView<kViewBattle>);
+  g_activeViewId = g_savedViewMode = kViewBattle;
+  OriginalShip* ship = CreateOriginalShip(2, kAllegiancePlayer);
+  OriginalShip* sunk = CreateOriginalShip(3, 1);
+  ASSERT_NE(ship, nullptr);
+  ASSERT_NE(sunk, nullptr);
+  ASSERT_NE(AppendOriginalBattleMessage("The Swift fires.", &ship->header), nullptr);
+  ASSERT_NE(AppendOriginalBattleMessage("The Heron is sinking.", &sunk->header), nullptr);
+  OriginalPostBattleRecord& dock = og_pack_g_dockBattleRecord.record;
+  auto* prisoner = reinterpret_cast<OriginalUnit*>(AllocateOriginalEntityByClass(kUnitClass));
+  ASSERT_NE(prisoner, nullptr);
+  prisoner->unitType = 12;
+  RecordOriginalPostBattleEntityOutcome(&dock, prisoner);
+  ReleaseOriginalEntity(&sunk->header);
+  ReleaseOriginalEntity(&prisoner->header);
+  Save();
+
+  ReleaseAllOriginalBattleMessages();
+  ASSERT_EQ(RestoreOriginalSavedGame(kSlot), 1) << (Log().empty() ? "" : Log().back());
+  EXPECT_EQ(g_enteredView, kViewBattle);
+  ASSERT_EQ(g_battleMessageCount, 2u);
+  OriginalBattleMessageRecord* first = g_battleMessageHead;
+  auto* second = static_cast<OriginalBattleMessageRecord*>(first->next);
+  EXPECT_STREQ(reinterpret_cast<const char*>(first->text), "The Swift fires.");
+  EXPECT_EQ(first->entity, og_alias_g_activeEntityHead) << "the one ship stored";
+  EXPECT_STREQ(reinterpret_cast<const char*>(second->text), "The Heron is sinking.");
+  EXPECT_EQ(second->entity, nullptr);
+  EXPECT_EQ(og_alias_g_activeEntityCount, 1u);
+  ReleaseAllOriginalBattleMessages();
+  OriginalFunction0041f990(&dock);
+  RegisterOriginalView(kViewBattle, nullptr);
+  ResetOriginalSaveBlockTable();
 }
 
 // The views a load enters: the map for the log book and any view without a
