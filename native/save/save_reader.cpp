@@ -78,10 +78,11 @@ void TearDownRunningGame() {
     teardown(nullptr);
   }
   ReleaseOriginalPortSiteLinkedEntities(reinterpret_cast<OriginalMissionRecord*>(&g_missionEntity));
-  ReleaseAllOriginalEntities();
   // The attached animations, the player's lists and the towns' recruit rows
-  // of the old game would be left behind by the blocks that replace them.
+  // of the old game would be left behind by the blocks that replace them;
+  // the animations go first, while the slots that own them still exist.
   ReleaseAllOriginalAttachedAnimations();
+  ReleaseAllOriginalEntities();
   ReleaseSavedPlayerLists();
 }
 

@@ -150,8 +150,8 @@ class RoundTrip : public CampaignLoad {
     g_boxes = 0;
   }
   void TearDown() override {
-    ReleaseAllOriginalEntities();
     ReleaseAllOriginalAttachedAnimations();
+    ReleaseAllOriginalEntities();
     ReleaseSavedPlayerLists();
     ReleaseScenarioRepairSelections();
     ClearOriginalLetterHistory();
@@ -162,6 +162,7 @@ class RoundTrip : public CampaignLoad {
     }
     memset(g_nearbyBattleShips, 0, sizeof g_nearbyBattleShips);
     g_rememberedUnit = nullptr;
+    g_primaryShip = 0;
     MessageBoxSetShowForTest(nullptr);
     for (uint32_t id : {kViewCaribbeanMap, kViewSailing, kViewFrontPort}) RegisterOriginalView(id, nullptr);
     ResetOriginalSaveBlockTable();

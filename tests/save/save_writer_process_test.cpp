@@ -64,6 +64,7 @@ class SaveWriter : public CampaignLoad {
   }
   void TearDown() override {
     ReleaseAllOriginalEntities();
+    g_primaryShip = 0;
     ClearOriginalLetterHistory();
     ResetOriginalSaveBlockTable();
     g_worldNodes = savedNodes_;
