@@ -87,7 +87,11 @@ void TearDownRunningGame() {
 }
 
 void TakeHeader(const OriginalSaveHeader& header) {
-  g_presentationFlags = header.presentationFlags | kPresentationRestoring;
+  // Mended: a game saved from the log book stored the log book's own bits
+  // (open, and the switch it holds while open); taken back, they left the
+  // loaded game switching for good, its movies and its input held.
+  g_presentationFlags =
+      (header.presentationFlags & ~(kPresentationLogBookOpen | kPresentationSwitching)) | kPresentationRestoring;
   g_activeViewId = header.viewMode;
   g_activeSimState = header.simState;
   memcpy(&g_currentDate, &header.date, 4);

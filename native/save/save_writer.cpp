@@ -9,6 +9,7 @@
 #include "entity/entity.h"
 #include "gfx/attached_animation.h"
 #include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
 #include "runtime/arena.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
@@ -84,7 +85,8 @@ void FillHeader(OriginalSaveHeader* header, const char* name, const char* descri
   static_assert(sizeof g_currentDate == 4 && sizeof og_pack_g_gameClockDay == 4);
   memcpy(&header->date, &g_currentDate, 4);
   memcpy(&header->clockDay, &og_pack_g_gameClockDay, 4);
-  header->presentationFlags = g_presentationFlags & ~kLogBookOpenFlag;
+  // The log book's switch is set while it is open, like its own bit.
+  header->presentationFlags = g_presentationFlags & ~(kLogBookOpenFlag | kPresentationSwitching);
   header->selectedEntity = OriginalSaveEntityIndex(EntityLink(g_selectedEntity));
   header->cadenceLow = static_cast<uint32_t>(og_pack_g_currentEntityCadence);
   header->cadenceHigh = static_cast<uint32_t>(og_pack_g_currentEntityCadence >> 32);
