@@ -22,7 +22,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_0052095c[1616];
+extern uint8_t og_fill_00520960[1612];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
 extern uint8_t og_fill_00525f62[2];
@@ -600,6 +600,7 @@ static_assert(sizeof(g_battleMessageHead) == 8, "g_battleMessageHead: its manife
 static_assert(sizeof(g_battleMessageCount) == 4, "g_battleMessageCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_civilianCount) == 4, "g_civilianCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_capturedFightingMen) == 4, "g_capturedFightingMen: its manifest row says 4 bytes");
+static_assert(sizeof(g_frontPortPictureRoot) == 8, "g_frontPortPictureRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1904,7 +1905,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_battleMessageCount), sizeof(g_battleMessageCount), 0x00520950, "g_battleMessageCount"},
     {reinterpret_cast<uintptr_t>(&g_civilianCount), sizeof(g_civilianCount), 0x00520954, "g_civilianCount"},
     {reinterpret_cast<uintptr_t>(&g_capturedFightingMen), sizeof(g_capturedFightingMen), 0x00520958, "g_capturedFightingMen"},
-    {reinterpret_cast<uintptr_t>(&og_fill_0052095c), sizeof(og_fill_0052095c), 0x0052095c, "og_fill_0052095c"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortPictureRoot), sizeof(g_frontPortPictureRoot), 0x0052095c, "g_frontPortPictureRoot"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520960), sizeof(og_fill_00520960), 0x00520960, "og_fill_00520960"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2374,7 +2376,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 990;
+const uint32_t kOriginalGlobalCount = 991;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3795,6 +3797,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520938, 4, reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), 1, 0},
     {0x0052093c, 4, reinterpret_cast<uintptr_t>(&g_previewedShip), 1, 0},
     {0x0052094c, 4, reinterpret_cast<uintptr_t>(&g_battleMessageHead), 1, 0},
+    {0x0052095c, 4, reinterpret_cast<uintptr_t>(&g_frontPortPictureRoot), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8710,7 +8713,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6332;
+const uint32_t kOriginalLayoutMapCount = 6333;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9429,6 +9432,8 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ClearOriginalSavedAnimation), 0x00403bb0, 0, "ClearOriginalSavedAnimation"},
     {reinterpret_cast<uintptr_t>(&FindOriginalAnimationDescriptorBundle), 0x00403bc0, 0, "FindOriginalAnimationDescriptorBundle"},
     {reinterpret_cast<uintptr_t>(&ResetOriginalTownEntityAnimation), 0x00403bd0, 0, "ResetOriginalTownEntityAnimation"},
+    {reinterpret_cast<uintptr_t>(&ComposeOriginalFrontPortPicture), 0x00403be0, 0, "ComposeOriginalFrontPortPicture"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOrphanedRestoredFrontPortPreviewShips), 0x00403bf0, 0, "ReleaseOrphanedRestoredFrontPortPreviewShips"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9442,7 +9447,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 713;
+const uint32_t kOriginalCodeSymbolCount = 715;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10146,6 +10151,8 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403bb0, 0x00403bc0, "ClearOriginalSavedAnimation"},
     {0x00403bc0, 0x00403bd0, "FindOriginalAnimationDescriptorBundle"},
     {0x00403bd0, 0x00403be0, "ResetOriginalTownEntityAnimation"},
+    {0x00403be0, 0x00403bf0, "ComposeOriginalFrontPortPicture"},
+    {0x00403bf0, 0x00403c00, "ReleaseOrphanedRestoredFrontPortPreviewShips"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10159,7 +10166,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 713;
+const uint32_t kOriginalFunctionCount = 715;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -205,7 +205,9 @@ void RegisterSaveBlocks() {
                                                     RestoreSailingFlags});
   RegisterOriginalBattleMessageSaveForm();
   SetSavedGameLoadServices({.drawLoadingScreen = DrawOriginalLoadingScreen,
-                            .refreshSailingWeather = UpdateOriginalSailingWeatherControls});
+                            .refreshSailingWeather = UpdateOriginalSailingWeatherControls,
+                            .composeFrontPortPicture = RefreshOriginalRestoredFrontPortPicture,
+                            .releaseOrphanedPreviewShips = ReleaseOrphanedRestoredFrontPortPreviewShips});
   // Saved games store bundles by their row in the battle view's people table.
   SetOriginalSaveAnimationDescriptors(g_battleAnimationDescriptors);
 }
