@@ -376,4 +376,22 @@ TEST_F(RoundTrip, ARefusedLoadChangesNothing) {
   ReleaseSaveScenario(&scenario);
 }
 
+// Never half-loaded: when the heap has no room for the stored entities the
+// load is refused before the running game is torn down.
+TEST_F(RoundTrip, NoRoomForTheStoredEntitiesRefusesTheLoadBeforeAnythingGoes) {
+  SaveScenario scenario;
+  ASSERT_NO_FATAL_FAILURE(BuildSaveScenario(&scenario));
+  Save();
+  const std::vector<uint8_t> before = State();
+  EntityBlockAllocator allocator = g_entityBlockAllocator;
+  g_entityBlockAllocator = [](uint32_t) -> void* { return nullptr; };
+  EXPECT_EQ(RestoreOriginalSavedGame(kSlot), 0);
+  g_entityBlockAllocator = allocator;
+  EXPECT_TRUE(HasLineStartingWith(Log(), "load: no memory for the 6 stored entities of 'SavedGames/02.sav'"));
+  EXPECT_EQ(g_boxes, 1);
+  EXPECT_EQ(g_enteredView, 0u);
+  EXPECT_TRUE(State() == before);
+  ReleaseSaveScenario(&scenario);
+}
+
 }  // namespace
