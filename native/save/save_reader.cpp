@@ -141,10 +141,16 @@ void ReadWorldNodes(int descriptor) {
 void ReadMovieQueue(int descriptor) {
   ResetOriginalMoviePresentation();
   ReadSavedOwnedBlock(descriptor, SaveBlockMovieQueue, save_movies::kSize, true);
-  if (g_currentMovie == nullptr) return;
-  char path[sizeof g_currentMovie->path + 1] = {};
-  memcpy(path, g_currentMovie->path, sizeof g_currentMovie->path);
-  g_currentMovie = nullptr;
+  char path[kMoviePathField + 1] = {};
+  {
+    AdviserMovieLock lock;
+    OriginalMovieRequest* playing = g_currentMovie;
+    if (playing == nullptr) return;
+    memcpy(path, playing->path, kMoviePathField);
+    g_currentMovie = nullptr;
+    // Its slot is free again for the request that starts it anew.
+    CloseOriginalQueuedMovie(playing);
+  }
   RequestOriginalQueuedMovie(path, 1, 0, nullptr, 0);
 }
 

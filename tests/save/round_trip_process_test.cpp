@@ -320,6 +320,35 @@ TEST_F(RoundTrip, ABattleWithASunkShipOnItsTickerLoads) {
   ResetOriginalSaveBlockTable();
 }
 
+// A movie that was playing starts again from its beginning, in front of
+// the movies that waited behind it.
+TEST_F(RoundTrip, APlayingMovieStartsAgainAheadOfTheQueue) {
+  ResetOriginalMovieRequests(1);
+  g_presentationFlags &= ~kPresentationNoAdviserMovies;
+  for (const char* path : {"gfx/ad/first.smk", "gfx/ad/second.smk", "gfx/ad/third.smk"})
+    RequestOriginalQueuedMovie(path, 0, 0, nullptr, 0);
+  {
+    AdviserMovieLock lock;
+    OriginalMovieRequest* playing = g_movieQueueHead;
+    ASSERT_NE(playing, nullptr);
+    UnlinkOriginalMovieRequest(playing);
+    g_currentMovie = playing;
+  }
+  Save();
+  ResetOriginalMovieRequests(1);
+  ASSERT_EQ(RestoreOriginalSavedGame(kSlot), 1);
+  std::vector<std::string> queued;
+  {
+    AdviserMovieLock lock;
+    EXPECT_EQ(g_currentMovie, nullptr);
+    for (OriginalMovieRequest* r = g_movieQueueHead; r != nullptr && queued.size() < 8;
+         r = static_cast<OriginalMovieRequest*>(r->next))
+      queued.push_back(reinterpret_cast<const char*>(r->path));
+  }
+  EXPECT_EQ(queued, (std::vector<std::string>{"gfx/ad/first.smk", "gfx/ad/second.smk", "gfx/ad/third.smk"}));
+  ResetOriginalMovieRequests(1);
+}
+
 // The views a load enters: the map for the log book and any view without a
 // case of its own.
 TEST_F(RoundTrip, AViewWithoutACaseEntersTheMap) {
