@@ -65,7 +65,12 @@ void ConvertReferences(OriginalEntity* entity, uint8_t* form) {
           break;
         }
         uint32_t count = CountAt(form, field.countOffset, field.countBytes);
-        for (uint32_t r = 0; r < count && r < field.repeat; ++r) Convert(form, field.offset + 4 * r);
+        for (uint32_t r = 0; r < field.repeat; ++r) {
+          if (r < count)
+            Convert(form, field.offset + 4 * r);
+          else
+            StoreSaveWord(form + field.offset + 4 * r, 0);  // past the count: nothing
+        }
         break;
       }
       case K::LeaderIndex:
@@ -111,13 +116,6 @@ void RelinkEntity(OriginalEntity* entity) {
   entity->updateCallback = update;
   entity->drawCallback = draw;
   if (entity->entityClass == kShipClass) RelinkShip(reinterpret_cast<OriginalShip*>(entity), stored);
-  if (entity->entityClass == kTownObjectClass) {
-    // The file holds no texts: whatever an older file left in these slots
-    // names nothing of this run, and the object's release frees them.
-    auto* object = reinterpret_cast<OriginalClass7Entity*>(entity);
-    object->name = nullptr;
-    for (void*& text : object->texts) text = nullptr;
-  }
   if (entity->entityClass == kUnitClass) {
     auto* unit = reinterpret_cast<OriginalUnit*>(entity);
     BindAttached(&unit->fuseAnimation);
@@ -179,6 +177,9 @@ void RestoreEffectVisual(OriginalEntity* effect) {
 // (destructionAnimation) is selected again and the panel icon's instance
 // (iconAnimation) cleared.
 void RestoreBuildingVisual(OriginalBuilding* building) {
+  // The stored template number is no panel of this run, and nothing here
+  // builds one again.
+  building->objectUi = nullptr;
   building->header.animation.node = nullptr;
   building->header.animation.stepNode = nullptr;
   SelectStored(&building->destructionAnimation, g_destructionAnimationBundle);

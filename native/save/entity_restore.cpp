@@ -153,6 +153,20 @@ uint32_t ReadStoredRecord(int descriptor, uint8_t (&record)[save_entity::kMaximu
   return ReadSaveWord(record + save_entity::kClass);
 }
 
+// Mended: the fields a record stores as nothing (the writer's zeros, the
+// root's sibling and parent links) are cleared whatever the file holds, so
+// no loaded entity carries an address another run wrote; its release would
+// free or follow it.
+void ClearStoredNothing(uint8_t* record, uint32_t entityClass) {
+  constexpr uint32_t kRootLinks = 60, kRootLinkBytes = 12;
+  memset(record + kRootLinks, 0, kRootLinkBytes);
+  for (size_t i = 0; i < kSaveReplacedFieldCount; ++i) {
+    const SaveReplacedField& field = kSaveReplacedFields[i];
+    if (field.kind == SaveFieldKind::Zero && (field.entityClass == 0 || field.entityClass == entityClass))
+      memset(record + field.offset, 0, 4u * field.repeat);
+  }
+}
+
 int32_t NodeNumber(OriginalEntityActionNode* node) {
   return static_cast<int32_t>(*OriginalActionParameter(node, kNodeNumberParameter));
 }
@@ -256,6 +270,7 @@ void RestoreOriginalSavedEntityRecords(int descriptor, uint32_t count) {
   for (uint32_t i = 0; i < count; ++i) {
     uint8_t record[save_entity::kMaximumSize];
     uint32_t entityClass = ReadStoredRecord(descriptor, record);
+    ClearStoredNothing(record, entityClass);
     OriginalEntity* entity = entityClass >= 1 && entityClass <= kEntityClassCount
                                  ? AllocateOriginalEntityByClass(entityClass)
                                  : nullptr;

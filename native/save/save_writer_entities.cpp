@@ -77,12 +77,19 @@ void ReplaceField(const SaveReplacedField& field, OriginalEntity* entity, uint8_
   using K = SaveFieldKind;
   uint32_t flags = ReadSaveWord(raw + save_entity::kFlags);
   uint32_t repeat = field.repeat;
+  uint32_t listed = repeat;
   if (field.kind == K::EntityList) {
     uint32_t count = CountAt(raw, field.countOffset, field.countBytes);
-    repeat = count < field.repeat ? count : field.repeat;
+    listed = count < field.repeat ? count : field.repeat;
   }
   for (uint32_t i = 0; i < repeat; ++i) {
     uint32_t offset = field.offset + 4 * i;
+    // Mended: a list's slots past its count would carry this process's
+    // addresses; they are stored as nothing.
+    if (i >= listed) {
+      StoreSaveWord(record + offset, 0);
+      continue;
+    }
     uint32_t value = ReadSaveWord(raw + offset);
     int32_t stored = 0;
     switch (field.kind) {

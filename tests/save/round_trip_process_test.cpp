@@ -10,6 +10,7 @@
 
 #include "app/image_tables.h"
 #include "campaign_load_fixture.h"
+#include "fixtures/slot_file_writer.h"
 #include "entity/action_tree.h"
 #include "entity/entity.h"
 #include "gfx/attached_animation.h"
@@ -347,6 +348,39 @@ TEST_F(RoundTrip, APlayingMovieStartsAgainAheadOfTheQueue) {
   }
   EXPECT_EQ(queued, (std::vector<std::string>{"gfx/ad/first.smk", "gfx/ad/second.smk", "gfx/ad/third.smk"}));
   ResetOriginalMovieRequests(1);
+}
+
+// Fields a record stores as nothing hold nothing after a load, whatever a
+// file put there: a building's animation slots, a town object's texts, an
+// action root's parent link. Releasing the loaded entities follows none.
+TEST_F(RoundTrip, WhatARecordStoresAsNothingIsClearedWhateverTheFileHolds) {
+  SlotFileSpec spec;
+  spec.worldNodes = kNodes;
+  SlotEntity building, object, plain;
+  building.entityClass = kBuildingClass;
+  building.saveIndex = 0;
+  building.words = {{352, 0x13572468u}, {380, 0x2468ACE0u}};
+  object.entityClass = kTownObjectClass;
+  object.saveIndex = 1;
+  object.words = {{160, 0x11112222u}, {196, 0x33334444u}};
+  plain.entityClass = 5;
+  plain.saveIndex = 2;
+  plain.words = {{68, 0xFFFFFFFFu}, {60, 0x55556666u}};
+  spec.entities = {building, object, plain};
+  Put(kSlot, WriteSlotFile(spec).bytes);
+  ASSERT_EQ(RestoreOriginalSavedGame(kSlot), 1) << (Log().empty() ? "" : Log().back());
+  auto* loadedBuilding = reinterpret_cast<OriginalBuilding*>(BySaveIndex(0));
+  auto* loadedObject = reinterpret_cast<OriginalClass7Entity*>(BySaveIndex(1));
+  OriginalEntity* loadedPlain = BySaveIndex(2);
+  ASSERT_NE(loadedBuilding, nullptr);
+  ASSERT_NE(loadedObject, nullptr);
+  ASSERT_NE(loadedPlain, nullptr);
+  for (void* slot : loadedBuilding->celAnimations) EXPECT_EQ(slot, nullptr);
+  EXPECT_EQ(loadedObject->name, nullptr);
+  for (void* text : loadedObject->texts) EXPECT_EQ(text, nullptr);
+  EXPECT_EQ(loadedPlain->actionRoot.parent, nullptr);
+  EXPECT_EQ(loadedPlain->actionRoot.siblingNext, nullptr);
+  ReleaseAllOriginalEntities();
 }
 
 // The views a load enters: the map for the log book and any view without a
