@@ -183,7 +183,12 @@ uint32_t PackOriginalBattleMessagesForSave(uint8_t* out, uint32_t capacity, Batt
 }
 
 void RegisterOriginalBattleMessageSaveForm() {
-  SetOriginalSaveBattleMessageForm({[] { return g_battleMessageCount; }, PackOriginalBattleMessagesForSave,
+  // The count is read under the list's lock: appends come from other threads.
+  SetOriginalSaveBattleMessageForm({[] {
+                                      MessageLock lock;
+                                      return g_battleMessageCount;
+                                    },
+                                    PackOriginalBattleMessagesForSave,
                                     [](const uint8_t* in, uint32_t length, BattleMessageEntityAt entityAt) {
                                       return RestoreOriginalBattleMessage(in, length, entityAt) != nullptr ? 1 : 0;
                                     }});
