@@ -22,7 +22,7 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520cd8[724];
+extern uint8_t og_fill_00520cdc[720];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -648,6 +648,7 @@ static_assert(sizeof(g_victoryCargoValueThreshold) == 4, "g_victoryCargoValueThr
 static_assert(sizeof(g_tortureOutcomeTexts) == 72, "g_tortureOutcomeTexts: its manifest row says 72 bytes");
 static_assert(sizeof(g_tortureFactorCategory) == 12, "g_tortureFactorCategory: its manifest row says 12 bytes");
 static_assert(sizeof(g_officerPortraitSprites) == 8, "g_officerPortraitSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_frontPortPictureRoot) == 8, "g_frontPortPictureRoot: its manifest row says 8 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1998,7 +1999,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts), sizeof(g_tortureOutcomeTexts), 0x00520ca4, "g_tortureOutcomeTexts"},
     {reinterpret_cast<uintptr_t>(&g_tortureFactorCategory), sizeof(g_tortureFactorCategory), 0x00520cc8, "g_tortureFactorCategory"},
     {reinterpret_cast<uintptr_t>(&g_officerPortraitSprites), sizeof(g_officerPortraitSprites), 0x00520cd4, "g_officerPortraitSprites"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520cd8), sizeof(og_fill_00520cd8), 0x00520cd8, "og_fill_00520cd8"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortPictureRoot), sizeof(g_frontPortPictureRoot), 0x00520cd8, "g_frontPortPictureRoot"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520cdc), sizeof(og_fill_00520cdc), 0x00520cdc, "og_fill_00520cdc"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2470,7 +2472,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 1038;
+const uint32_t kOriginalGlobalCount = 1039;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3904,6 +3906,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520cc0, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[7]), 1, 0},
     {0x00520cc4, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[8]), 1, 0},
     {0x00520cd4, 4, reinterpret_cast<uintptr_t>(&g_officerPortraitSprites), 1, 0},
+    {0x00520cd8, 4, reinterpret_cast<uintptr_t>(&g_frontPortPictureRoot), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8819,7 +8822,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6345;
+const uint32_t kOriginalLayoutMapCount = 6346;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9561,6 +9564,20 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&VisitOccupyOfficerAvailable), 0x00403d20, 0, "VisitOccupyOfficerAvailable"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryBootyText), 0x00403d30, 0, "FormatOriginalVictoryBootyText"},
     {reinterpret_cast<uintptr_t>(&OriginalDrawRepairShipPreview004a1b50), 0x00403d40, 0, "OriginalDrawRepairShipPreview004a1b50"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalSavedAllocatedBuffer), 0x00403d50, 0, "ReadOriginalSavedAllocatedBuffer"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalSavedBufferBounded), 0x00403d60, 0, "ReadOriginalSavedBufferBounded"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalSavedBuffer), 0x00403d70, 0, "ReadOriginalSavedBuffer"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalEntitySaveFields), 0x00403d80, 0, "RestoreOriginalEntitySaveFields"},
+    {reinterpret_cast<uintptr_t>(&ResolveOriginalSavedEntityReferences), 0x00403d90, 0, "ResolveOriginalSavedEntityReferences"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedEntityImage), 0x00403da0, 0, "RestoreOriginalSavedEntityImage"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalSavedEntity), 0x00403db0, 0, "FindOriginalSavedEntity"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalSavedAction), 0x00403dc0, 0, "FindOriginalSavedAction"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalSavedActions), 0x00403dd0, 0, "RestoreOriginalSavedActions"},
+    {reinterpret_cast<uintptr_t>(&ClearOriginalSavedAnimation), 0x00403de0, 0, "ClearOriginalSavedAnimation"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalAnimationDescriptorBundle), 0x00403df0, 0, "FindOriginalAnimationDescriptorBundle"},
+    {reinterpret_cast<uintptr_t>(&ComposeOriginalFrontPortPicture), 0x00403e00, 0, "ComposeOriginalFrontPortPicture"},
+    {reinterpret_cast<uintptr_t>(&ReleaseOrphanedRestoredFrontPortPreviewShips), 0x00403e10, 0, "ReleaseOrphanedRestoredFrontPortPreviewShips"},
+    {reinterpret_cast<uintptr_t>(&ResetOriginalTownEntityAnimation), 0x00403e20, 0, "ResetOriginalTownEntityAnimation"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9574,7 +9591,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 736;
+const uint32_t kOriginalCodeSymbolCount = 750;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10301,6 +10318,20 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403d20, 0x00403d30, "VisitOccupyOfficerAvailable"},
     {0x00403d30, 0x00403d40, "FormatOriginalVictoryBootyText"},
     {0x00403d40, 0x00403d50, "OriginalDrawRepairShipPreview004a1b50"},
+    {0x00403d50, 0x00403d60, "ReadOriginalSavedAllocatedBuffer"},
+    {0x00403d60, 0x00403d70, "ReadOriginalSavedBufferBounded"},
+    {0x00403d70, 0x00403d80, "ReadOriginalSavedBuffer"},
+    {0x00403d80, 0x00403d90, "RestoreOriginalEntitySaveFields"},
+    {0x00403d90, 0x00403da0, "ResolveOriginalSavedEntityReferences"},
+    {0x00403da0, 0x00403db0, "RestoreOriginalSavedEntityImage"},
+    {0x00403db0, 0x00403dc0, "FindOriginalSavedEntity"},
+    {0x00403dc0, 0x00403dd0, "FindOriginalSavedAction"},
+    {0x00403dd0, 0x00403de0, "RestoreOriginalSavedActions"},
+    {0x00403de0, 0x00403df0, "ClearOriginalSavedAnimation"},
+    {0x00403df0, 0x00403e00, "FindOriginalAnimationDescriptorBundle"},
+    {0x00403e00, 0x00403e10, "ComposeOriginalFrontPortPicture"},
+    {0x00403e10, 0x00403e20, "ReleaseOrphanedRestoredFrontPortPreviewShips"},
+    {0x00403e20, 0x00403e30, "ResetOriginalTownEntityAnimation"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10314,7 +10345,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 736;
+const uint32_t kOriginalFunctionCount = 750;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

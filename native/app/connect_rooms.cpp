@@ -15,6 +15,7 @@
 #include "extras/map_pins.h"
 #include "frontend/credits.h"
 #include "frontend/game_assets.h"
+#include "frontend/loading_screen.h"
 #include "frontend/log_book.h"
 #include "frontend/startup_menu.h"
 #include "gfx/pointer_input.h"
@@ -39,6 +40,7 @@
 #include "save/save_blocks.h"
 #include "save/save_guard.h"
 #include "save/save_writer.h"
+#include "save/saved_game.h"
 #include "screens/aftermath/endgame_view.h"
 #include "screens/aftermath/image_vars.h"
 #include "screens/aftermath/trial_view.h"
@@ -209,13 +211,23 @@ int RestoreMapFilters(const uint8_t* in, uint32_t length) {
   return length >= kMapStateBlockSize ? RestoreOriginalCaribbeanMapState(in) : 0;
 }
 int RestoreMovieQueue(const uint8_t* in, uint32_t length) { return UnpackOriginalMovieBlock(in, length); }
+int RestoreSailingFlags(const uint8_t* in, uint32_t length) {
+  if (!RestoreOriginalSailingFlagRecords(in, length)) return 0;
+  SelectOriginalSavedSailingFlagAnimations();
+  return 1;
+}
 
 void RegisterSaveBlocks() {
   RegisterOriginalSaveBlock(SaveBlockMapFilters,
                             {kMapStateBlockSize, true, SaveOriginalCaribbeanMapState, RestoreMapFilters});
   RegisterOriginalSaveBlock(SaveBlockMovieQueue, {kMovieBlockSize, true, PackOriginalMovieBlock, RestoreMovieQueue});
   RegisterOriginalSaveBlock(SaveBlockSailingFlags, {kSailingFlagBlockSize, false, SaveOriginalSailingFlagRecords,
-                                                    RestoreOriginalSailingFlagRecords});
+                                                    RestoreSailingFlags});
+  RegisterOriginalBattleMessageSaveForm();
+  SetSavedGameLoadServices({.drawLoadingScreen = DrawOriginalLoadingScreen,
+                            .refreshSailingWeather = UpdateOriginalSailingWeatherControls,
+                            .composeFrontPortPicture = RefreshOriginalRestoredFrontPortPicture,
+                            .releaseOrphanedPreviewShips = ReleaseOrphanedRestoredFrontPortPreviewShips});
   // Saved games store bundles by their row in the battle view's people table.
   SetOriginalSaveAnimationDescriptors(g_battleAnimationDescriptors);
 }

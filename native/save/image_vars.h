@@ -5,6 +5,7 @@
 #include "runtime/records.h"
 #include "save/letter_history.h"
 #include "save/save_list.h"
+#include "save/save_reader.h"
 #include "save/save_writer.h"
 #include "save/saved_game.h"
 

@@ -32,6 +32,7 @@ constexpr const char* kBlockNames[kSaveBlockCount] = {"SaveBlockStartupDefaults"
                                                       "SaveBlockTail"};
 
 SaveBlockForm g_saveBlockForms[kSaveBlockCount];
+SaveBattleMessageForm g_saveBattleMessageForm;
 
 bool InTable(int32_t block) { return block >= 1 && block <= kSaveBlockCount; }
 
@@ -66,4 +67,9 @@ const char* OriginalSaveBlockName(int32_t block) { return InTable(block) ? kBloc
 
 void ResetOriginalSaveBlockTable() {
   for (SaveBlockForm& form : g_saveBlockForms) form = {};
+  g_saveBattleMessageForm = {};
 }
+
+void SetOriginalSaveBattleMessageForm(const SaveBattleMessageForm& form) { g_saveBattleMessageForm = form; }
+
+const SaveBattleMessageForm& OriginalSaveBattleMessageForm() { return g_saveBattleMessageForm; }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct OriginalEntity;
+
 enum SaveBlock : int32_t {
   SaveBlockStartupDefaults = 1,  // g_startupDefaults, 132 bytes
   SaveBlockPlayerRecord,         // the player record, 5,252 bytes
@@ -54,3 +56,16 @@ const SaveBlockForm* OriginalSaveBlockForm(int32_t block);
 // The block's name in the table above; "?" outside it.
 const char* OriginalSaveBlockName(int32_t block);
 void ResetOriginalSaveBlockTable();
+
+// The battle ticker's messages (block 13), as many as the header counts:
+// pack writes at most capacity 280-byte messages, each naming its entity by
+// indexOf, and answers how many; restore appends one message with the entity
+// entityAt gives, 0 when the ticker refuses it. Without a form a save
+// stores no messages and a load skips them.
+struct SaveBattleMessageForm {
+  uint32_t (*count)() = nullptr;
+  uint32_t (*pack)(uint8_t* out, uint32_t capacity, int32_t (*indexOf)(const OriginalEntity* entity)) = nullptr;
+  int (*restore)(const uint8_t* in, uint32_t length, OriginalEntity* (*entityAt)(int32_t saveIndex)) = nullptr;
+};
+void SetOriginalSaveBattleMessageForm(const SaveBattleMessageForm& form);
+const SaveBattleMessageForm& OriginalSaveBattleMessageForm();

@@ -9,8 +9,12 @@
 #include "entity/entity.h"
 #include "gfx/attached_animation.h"
 #include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
+#include "runtime/arena.h"
 #include "runtime/file_descriptors.h"
 #include "runtime/file_entries.h"
+#include "runtime/log.h"
+#include "save/save_blocks.h"
 #include "save/save_guard.h"
 #include "save/saved_game.h"
 #include "save/saved_game_format.h"
@@ -41,7 +45,33 @@ uint32_t CountSavedEntities() {
   return count;
 }
 
-void FillHeader(OriginalSaveHeader* header, const char* name, const char* description) {
+// The ticker's messages, packed once after the numbering, so that the
+// header's count and block 13 agree however the ticker moves meanwhile.
+struct PackedMessages {
+  uint8_t* bytes = nullptr;
+  uint32_t count = 0;
+  bool whole = true;
+};
+
+PackedMessages PackBattleMessages() {
+  PackedMessages packed;
+  const SaveBattleMessageForm& form = OriginalSaveBattleMessageForm();
+  uint32_t capacity = form.count != nullptr && form.pack != nullptr ? form.count() : 0;
+  if (capacity == 0) return packed;
+  packed.bytes = static_cast<uint8_t*>(OriginalMalloc(capacity * save_message::kRowSize));
+  if (packed.bytes == nullptr) {
+    ReferenceLog("save: no memory for %lu battle messages; the save fails", static_cast<unsigned long>(capacity));
+    packed.whole = false;
+    return packed;
+  }
+  // A released entity is stored as the ticker's "no entity", which a load
+  // accepts; its index would name no stored record.
+  packed.count = form.pack(packed.bytes, capacity,
+                           [](const OriginalEntity* entity) { return OriginalSaveEntityIndex(EntityLink(entity)); });
+  return packed;
+}
+
+void FillHeader(OriginalSaveHeader* header, const char* name, const char* description, uint32_t messages) {
   memset(header, 0, sizeof *header);
   memcpy(header->magic, kSaveMagic, sizeof header->magic);
   CopyField(header->name, sizeof header->name, name);
@@ -49,13 +79,14 @@ void FillHeader(OriginalSaveHeader* header, const char* name, const char* descri
   header->entityCount = CountSavedEntities();
   header->actionCount = g_allocatedActionCount;
   header->townCount = kSaveTownCount;
-  header->battleMessageCount = 0;  // no battle ticker holds messages yet
+  header->battleMessageCount = messages;
   header->viewMode = g_savedViewMode;
   header->simState = g_savedSecondaryViewMode;
   static_assert(sizeof g_currentDate == 4 && sizeof og_pack_g_gameClockDay == 4);
   memcpy(&header->date, &g_currentDate, 4);
   memcpy(&header->clockDay, &og_pack_g_gameClockDay, 4);
-  header->presentationFlags = g_presentationFlags & ~kLogBookOpenFlag;
+  // The log book's switch is set while it is open, like its own bit.
+  header->presentationFlags = g_presentationFlags & ~(kLogBookOpenFlag | kPresentationSwitching);
   header->selectedEntity = OriginalSaveEntityIndex(EntityLink(g_selectedEntity));
   header->cadenceLow = static_cast<uint32_t>(og_pack_g_currentEntityCadence);
   header->cadenceHigh = static_cast<uint32_t>(og_pack_g_currentEntityCadence >> 32);
@@ -89,11 +120,14 @@ void SerializeOriginalGameToSaveFile(const char* path, const char* name, const c
   OriginalMakeDirectory(kSaveDirectory);
   int descriptor = OriginalOpen(path, kSaveOpenFlags, kSavePermissions);
   if (descriptor < 0) return;
+  PackedMessages messages = PackBattleMessages();
   OriginalSaveHeader header;
-  FillHeader(&header, name, description);
+  FillHeader(&header, name, description, messages.count);
   OriginalWrite(descriptor, &header, sizeof header);
   WriteOriginalSaveLeadingBlocks(descriptor);
   WriteEntityBlocks(descriptor);
-  if (!WriteOriginalSaveTrailingBlocks(descriptor)) SaveGuardFail(descriptor);
+  if (!WriteOriginalSaveTrailingBlocks(descriptor, messages.bytes, messages.count) || !messages.whole)
+    SaveGuardFail(descriptor);
+  OriginalFree(messages.bytes);
   OriginalClose(descriptor);
 }

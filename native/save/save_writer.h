@@ -41,7 +41,10 @@ void ResetOriginalSaveCounterFields(uint8_t* mission);
 // saved game (the battle view's people table, set at start-up).
 void SetOriginalSaveAnimationDescriptors(const OriginalAnimationDescriptor* table);
 
-// Shared by the writer's files.
+// Shared by the writer's files and the reader's.
+// The record in its file form, packed by the class's converter; its size,
+// 0 for a class that is never saved.
+uint32_t PackOriginalSavedEntity(OriginalEntity* entity, uint8_t* out);
 // The entity's save index for a 32-bit link: -1 for none or a released one.
 int32_t OriginalSaveEntityIndex(uint32_t link);
 // The animation node's index word, -1 for none.
@@ -61,7 +64,8 @@ void WriteOriginalSaveImageRange(int descriptor, uint32_t start, uint32_t length
 uint32_t ReadSaveWord(const uint8_t* at);
 void StoreSaveWord(uint8_t* at, uint32_t value);
 
-// The blocks after the action trees (save_writer_blocks.cpp); 0 when the
-// save must fail.
+// The blocks after the action trees (save_writer_blocks.cpp), with the
+// ticker's messages packed before the header counted them; 0 when the save
+// must fail.
 void WriteOriginalSaveLeadingBlocks(int descriptor);
-int WriteOriginalSaveTrailingBlocks(int descriptor);
+int WriteOriginalSaveTrailingBlocks(int descriptor, const uint8_t* messages, uint32_t messageCount);

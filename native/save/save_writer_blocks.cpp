@@ -126,6 +126,21 @@ void WriteTowns(int descriptor) {
   WriteOriginalSaveImageRange(descriptor, kGovernorRecords, save_towns::kGovernorRangeSize);
 }
 
+// Mended: the flag records' banner frame, animation instance and entity
+// would carry this process's addresses; the banner is stored as none, the
+// instance as its direction and step, the entity as its save index.
+void StoreSailingFlagReferences(uint8_t* bytes, uint32_t size) {
+  for (uint32_t r = 0; r < save_flags::kRecords && (r + 1) * save_flags::kRowSize <= size; ++r) {
+    uint8_t* row = bytes + r * save_flags::kRowSize;
+    uint8_t raw[save_flags::kRowSize];
+    memcpy(raw, row, sizeof raw);
+    StoreSaveWord(row + save_flags::kBanner, 0);
+    StoreOriginalSaveAnimationPair(row + save_flags::kAnimation, raw + save_flags::kAnimation);
+    StoreSaveWord(row + save_flags::kEntity,
+                  static_cast<uint32_t>(OriginalSaveEntityIndex(ReadSaveWord(raw + save_flags::kEntity))));
+  }
+}
+
 // A block another room owns, in the form it registered; 0 when none is.
 int WriteOwnedBlock(int descriptor, int32_t block) {
   const SaveBlockForm* form = OriginalSaveBlockForm(block);
@@ -138,6 +153,7 @@ int WriteOwnedBlock(int descriptor, int32_t block) {
   if (form->size > sizeof bytes) return 0;
   memset(bytes, 0, form->size);
   form->save(bytes);
+  if (block == SaveBlockSailingFlags) StoreSailingFlagReferences(bytes, form->size);
   if (form->blob) PutI32(descriptor, static_cast<int32_t>(form->size));
   OriginalWrite(descriptor, bytes, form->size);
   return 1;
@@ -176,8 +192,10 @@ void WriteWorldNodes(int descriptor) {
 }
 
 // Block 19's lists: officers by the first type byte, prisoners and
-// passengers by either.
+// passengers by either. Mended: a released participant is left out (and
+// not counted), since a load accepts only stored entities in these lists.
 bool InDockList(const OriginalUnit* unit, int list) {
+  if (OriginalSaveEntityIndex(EntityLink(unit)) < 0) return false;
   if (list == 0) return unit->unitType == 2 || unit->unitType == 16;
   uint8_t type = list == 1 ? 12 : 11;
   return unit->unitType == type || unit->poseKind == type;
@@ -220,7 +238,13 @@ void WriteDockRecord(int descriptor) {
   OriginalWrite(descriptor, words, sizeof words);
   OriginalWrite(descriptor, record.goods, sizeof record.goods);
   int32_t items = QueryOriginalVectorElementCount(&record.items);
-  PutI32(descriptor, items);
+  auto itemIndex = [&](int32_t i) {
+    return OriginalSaveEntityIndex(
+        EntityLink(QueryOriginalPostBattleRecordListEntry(&record, static_cast<uint32_t>(i))));
+  };
+  int32_t kept = 0;
+  for (int32_t i = 0; i < items; ++i) kept += itemIndex(i) >= 0 ? 1 : 0;
+  PutI32(descriptor, kept);
   PutI32(descriptor, record.boats);
   for (int list = 0; list < 3; ++list)
     for (uint32_t i = 0;; ++i) {
@@ -229,8 +253,7 @@ void WriteDockRecord(int descriptor) {
       if (InDockList(unit, list)) PutI32(descriptor, OriginalSaveEntityIndex(EntityLink(unit)));
     }
   for (int32_t i = 0; i < items; ++i)
-    PutI32(descriptor, OriginalSaveEntityIndex(
-                           EntityLink(QueryOriginalPostBattleRecordListEntry(&record, static_cast<uint32_t>(i)))));
+    if (int32_t index = itemIndex(i); index >= 0) PutI32(descriptor, index);
 }
 
 // Block 24: the deployment block with its references as save indices.
@@ -240,12 +263,7 @@ void WriteDeployState(int descriptor) {
   auto convert = [&](uint32_t offset) {
     StoreSaveWord(copy + offset, static_cast<uint32_t>(OriginalSaveEntityIndex(ReadSaveWord(copy + offset))));
   };
-  convert(save_deploy::kLandPartyLastUnit);
-  convert(save_deploy::kLandPartyUnitHead);
-  for (uint32_t i = 0; i < save_deploy::kNearbyBattleShipCount; ++i) convert(save_deploy::kNearbyBattleShips + 4 * i);
-  convert(save_deploy::kLastNearbyShip);
-  convert(save_deploy::kPendingTownBuilding);
-  convert(save_deploy::kActiveBuilding);
+  for (uint32_t i = 0; i < save_deploy::kReferenceCount; ++i) convert(save_deploy::ReferenceOffset(i));
   // Mended: the address slot at 0 would carry this process's address; no
   // reader uses it.
   StoreSaveWord(copy, 0);
@@ -306,7 +324,7 @@ void WriteOriginalSaveLeadingBlocks(int descriptor) {
   WriteOriginalSaveTag(descriptor);
 }
 
-int WriteOriginalSaveTrailingBlocks(int descriptor) {
+int WriteOriginalSaveTrailingBlocks(int descriptor, const uint8_t* messages, uint32_t messageCount) {
   int whole = 1;
   WriteTowns(descriptor);
   WriteOriginalSaveTag(descriptor);
@@ -317,7 +335,7 @@ int WriteOriginalSaveTrailingBlocks(int descriptor) {
   for (int32_t value : {g_cameraTargetX, g_cameraTargetY, g_cameraOriginX, g_cameraOriginY, g_overviewScale})
     PutI32(descriptor, value);
   WriteOriginalSaveTag(descriptor);
-  // Block 13: no battle ticker holds messages yet; the header counts 0.
+  if (messageCount > 0) OriginalWrite(descriptor, messages, messageCount * save_message::kRowSize);
   WriteOriginalSaveTag(descriptor);
   WriteWorldNodes(descriptor);
   WriteOriginalSaveTag(descriptor);
@@ -326,8 +344,8 @@ int WriteOriginalSaveTrailingBlocks(int descriptor) {
   PutU8(descriptor, g_class7AlarmActive);
   PutU8(descriptor, g_class7BeaconActive);
   WriteOriginalSaveTag(descriptor);
-  PutI32(descriptor, 0);  // the town scene's draw origin, not kept yet
-  PutI32(descriptor, 0);
+  PutI32(descriptor, g_townDrawOriginX);
+  PutI32(descriptor, g_townDrawOriginY);
   PutI32(descriptor, static_cast<int32_t>(og_alias_g_battleTownIndex));
   PutU8(descriptor, g_townSceneStateByte);
   WriteOriginalSaveTag(descriptor);

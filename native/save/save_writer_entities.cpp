@@ -29,9 +29,9 @@ const OriginalAnimationDescriptor* g_saveAnimationDescriptors = nullptr;
 
 OriginalEntity* NextOnRing(OriginalEntity* entity) { return static_cast<OriginalEntity*>(entity->ringNext); }
 
-// The record in its file form, packed by the class's converter; 0 for a
-// class that is never saved.
-uint32_t PackEntity(OriginalEntity* entity, uint8_t* out) {
+}  // namespace
+
+uint32_t PackOriginalSavedEntity(OriginalEntity* entity, uint8_t* out) {
   switch (entity->entityClass) {
     case kShipClass: Pack_OriginalShip(out, reinterpret_cast<OriginalShip*>(entity)); break;
     case kEffectClass:
@@ -58,6 +58,8 @@ uint32_t PackEntity(OriginalEntity* entity, uint8_t* out) {
 }
 static_assert(kFileSize_OriginalShip == save_entity::kMaximumSize && kFileSize_OriginalPlainEntity == 160);
 
+namespace {
+
 uint32_t CountAt(const uint8_t* record, uint32_t offset, uint32_t bytes) {
   if (bytes == 1) return record[offset];
   if (bytes == 2) return static_cast<uint32_t>(record[offset] | record[offset + 1] << 8);
@@ -75,12 +77,19 @@ void ReplaceField(const SaveReplacedField& field, OriginalEntity* entity, uint8_
   using K = SaveFieldKind;
   uint32_t flags = ReadSaveWord(raw + save_entity::kFlags);
   uint32_t repeat = field.repeat;
+  uint32_t listed = repeat;
   if (field.kind == K::EntityList) {
     uint32_t count = CountAt(raw, field.countOffset, field.countBytes);
-    repeat = count < field.repeat ? count : field.repeat;
+    listed = count < field.repeat ? count : field.repeat;
   }
   for (uint32_t i = 0; i < repeat; ++i) {
     uint32_t offset = field.offset + 4 * i;
+    // Mended: a list's slots past its count would carry this process's
+    // addresses; they are stored as nothing.
+    if (i >= listed) {
+      StoreSaveWord(record + offset, 0);
+      continue;
+    }
     uint32_t value = ReadSaveWord(raw + offset);
     int32_t stored = 0;
     switch (field.kind) {
@@ -189,6 +198,8 @@ void SetOriginalSaveAnimationDescriptors(const OriginalAnimationDescriptor* tabl
   g_saveAnimationDescriptors = table;
 }
 
+const OriginalAnimationDescriptor* OriginalSaveAnimationDescriptors() { return g_saveAnimationDescriptors; }
+
 uint32_t ReadSaveWord(const uint8_t* at) {
   return at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24;
 }
@@ -246,7 +257,7 @@ void AssignOriginalEntitySaveIndices() {
 void SerializeOriginalEntityRecordByClass(int descriptor, OriginalEntity* entity) {
   uint8_t raw[save_entity::kMaximumSize];
   uint8_t record[save_entity::kMaximumSize];
-  uint32_t size = PackEntity(entity, raw);
+  uint32_t size = PackOriginalSavedEntity(entity, raw);
   if (size == 0) return;
   memcpy(record, raw, size);
   for (size_t i = 0; i < kSaveReplacedFieldCount; ++i) {

@@ -48,9 +48,13 @@ const SaveReplacedField kSaveReplacedFields[] = {
     Of(4, 852, K::AttachedAnimation, 2), Index(4, 884),
     // Buildings.
     Of(6, 248, K::Zero), Of(6, 256, K::Zero, 2), Of(6, 268, K::Zero), Of(6, 312, K::Template),
-    Of(6, 316, K::AnimationPair), Of(6, 408, K::AnimationPair), Index(6, 436, 2), List(6, 448, 2, 456, 1),
+    // Mended: the eight animation pointers at 352 would carry this process's
+    // addresses; they are stored as none.
+    Of(6, 316, K::AnimationPair), Of(6, 352, K::Zero, 8), Of(6, 408, K::AnimationPair), Index(6, 436, 2), List(6, 448, 2, 456, 1),
     Of(6, 460, K::Zero),
-    // Town objects, survivors and markers.
-    Index(7, 272, 4), Index(14, 160), Index(16, 160), Index(16, 212),
+    // Town objects, survivors and markers. Mended: a town object's name and
+    // texts would carry this process's addresses, which a loaded object's
+    // release would free; they are stored as none.
+    Of(7, 160, K::Zero), Of(7, 184, K::Zero, 4), Index(7, 272, 4), Index(14, 160), Index(16, 160), Index(16, 212),
 };
 const size_t kSaveReplacedFieldCount = std::size(kSaveReplacedFields);

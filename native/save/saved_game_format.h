@@ -71,6 +71,7 @@ constexpr uint32_t kShipBoatCount = 1096;
 constexpr uint32_t kBoatRowSize = 96;
 constexpr uint32_t kBoatName = 8;
 constexpr uint32_t kBoatNameSize = 85;
+constexpr uint32_t kBoatNumber = 93;
 // A unit's item buffer: one blob of 12 bytes an item, the u16 count at 328.
 constexpr uint32_t kUnitItemCount = 328;
 constexpr uint32_t kUnitItemSize = 12;
@@ -119,6 +120,22 @@ struct SaveReplacedField {
 };
 extern const SaveReplacedField kSaveReplacedFields[];
 extern const size_t kSaveReplacedFieldCount;
+
+// The stored bytes of block 7's records that a load rebuilds instead of
+// reading back, so that a campaign saved again after a load differs from its
+// file only there: the animation instances of ships, units and buildings,
+// the ships' nearby lists and object-UI template words.
+struct SaveRebuiltRange {
+  uint8_t entityClass;
+  uint16_t offset;
+  uint16_t length;
+};
+inline constexpr SaveRebuiltRange kSaveRebuiltRanges[] = {
+    {1, 40, 20}, {1, 484, 80}, {1, 776, 256}, {1, 1068, 4}, {1, 1486, 1},
+    {4, 40, 20}, {6, 40, 20},  {6, 316, 20},  {6, 408, 20},
+};
+// Block 13: a ticker message's first word is the ticker's own.
+constexpr uint32_t kSaveRebuiltMessageWord = 0;
 
 // Block 8: 56 bytes an action node, depth first.
 namespace save_action {
@@ -223,6 +240,13 @@ constexpr uint32_t kNearbyBattleShipCount = 32;
 constexpr uint32_t kLastNearbyShip = 1020;
 constexpr uint32_t kPendingTownBuilding = 1036;
 constexpr uint32_t kActiveBuilding = 1040;
+// Every entity reference of the block, for the writer and the reader.
+constexpr uint32_t kReferenceCount = 5 + kNearbyBattleShipCount;
+constexpr uint32_t ReferenceOffset(uint32_t i) {
+  constexpr uint32_t kSingles[5] = {kLandPartyLastUnit, kLandPartyUnitHead, kLastNearbyShip, kPendingTownBuilding,
+                                    kActiveBuilding};
+  return i < 5 ? kSingles[i] : kNearbyBattleShips + 4 * (i - 5);
+}
 }  // namespace save_deploy
 
 // Block 25: five 200-byte sailing flag records.

@@ -20,6 +20,11 @@ using OriginalClass7KindCallback = int (*)(OriginalClass7Entity* object);
 // not dated for the current year or no class-7 record is free. The name and
 // texts are copied into heap blocks of their own.
 OriginalClass7Entity* CreateOriginalClass7FromRecord(const uint8_t* record);
+// A class-7 object read from a saved game: its animation cleared; a chest
+// gets animation 0 of the chest bundle again, not running. The stored
+// direction and step are not used: every object but the chest is drawn
+// without an animation.
+void ResetOriginalTownEntityAnimation(OriginalEntity* entity, int32_t direction, int32_t step);
 // The unit-type range of a flag word and its companion (the secondary
 // table when secondary is set).
 void OriginalClass7TypeRange(uint32_t flags, uint32_t companion, bool secondary, int32_t* low, int32_t* high);

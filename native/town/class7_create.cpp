@@ -14,6 +14,12 @@ float g_degreesToByteHeadingScale = 256.0f / 360.0f;
 
 namespace {
 
+// The chest shows its first animation, still until it is opened.
+void SelectChestAnimation(OriginalClass7Entity* chest) {
+  SelectAnimationDirection(&chest->header.animation, g_chestAnimationBundle, 0);
+  chest->header.animation.flags &= ~kAnimationRunning;
+}
+
 constexpr uint32_t kTextField = 32;
 
 template <typename T>
@@ -112,10 +118,7 @@ OriginalClass7Entity* CreateOriginalClass7FromRecord(const uint8_t* r) {
   if (o->kind == kClass7Chest) PlaceChest(o);
   CopyFields(o, r);
   if (o->kind == 21) o->value200 = 0;
-  if (o->kind == kClass7Chest) {
-    SelectAnimationDirection(&o->header.animation, g_chestAnimationBundle, 0);
-    o->header.animation.flags &= ~kAnimationRunning;
-  }
+  if (o->kind == kClass7Chest) SelectChestAnimation(o);
   o->header.speed = 0;
   o->header.allegiance = 0;
   o->header.flags |= kEntityFullRate;
@@ -124,4 +127,11 @@ OriginalClass7Entity* CreateOriginalClass7FromRecord(const uint8_t* r) {
   o->header.updateCallback = reinterpret_cast<void*>(UpdateOriginalClass7Entity);
   o->header.drawCallback = o->kind == kClass7Chest ? reinterpret_cast<void*>(DrawOriginalClass7Kind20) : nullptr;
   return o;
+}
+
+void ResetOriginalTownEntityAnimation(OriginalEntity* entity, int32_t, int32_t) {
+  if (entity == nullptr || entity->entityClass != kTownObjectClass) return;
+  entity->animation = AnimationInstance{};
+  auto* object = reinterpret_cast<OriginalClass7Entity*>(entity);
+  if (object->kind == kClass7Chest) SelectChestAnimation(object);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "child_game_driver.h"
+#include "entity/entity.h"
 #include "fixtures/logbook_files.h"
 #include "frontend/log_book.h"
 #include "gfx/control.h"
@@ -28,6 +29,7 @@
 #include "save/save_guard.h"
 #include "shell/image_vars.h"
 #include "ships/ship.h"
+#include "world/image_vars.h"
 
 namespace {
 
@@ -104,7 +106,32 @@ void ListTheFleetAndItsFlagshipsCrew() {
 
 // Saves the new game into slot 2 under a typed name, then opens the log
 // book again and names what its Load panel lists for that slot.
-void SaveIntoSlotTwoAndListIt() {
+// The flagship as the log names it: its class and save index, or none.
+void LogFlagship(const char* when) {
+  auto* flagship = reinterpret_cast<OriginalEntity*>(static_cast<uintptr_t>(g_primaryShip));
+  if (flagship == nullptr) {
+    ReferenceLog("log-book e2e: %s, no flagship", when);
+    return;
+  }
+  ReferenceLog("log-book e2e: %s, flagship of class %lu in view %lu", when,
+               static_cast<unsigned long>(flagship->entityClass), static_cast<unsigned long>(g_activeViewId));
+}
+
+// The listed slot 2 loaded from the log book's Load panel: the campaign
+// replaces the running one and the map comes back.
+void LoadSlotTwo(OriginalUiRoot* load) {
+  constexpr int32_t kSlotTwo = 3, kLoadAction = 99;
+  LogFlagship("before the load");
+  ClickControl(load, kSlotTwo);
+  ClickControl(load, kLoadAction);
+  if (!WaitFor([] {
+        return !LogBookOpen() && Settled(kViewCaribbeanMap) && (Flags() & kPresentationRestoring) == 0;
+      }))
+    return;
+  LogFlagship("loaded");
+}
+
+void SaveIntoSlotTwoAndListIt(bool loadIt = false) {
   constexpr int32_t kSaveTab = 7, kLoadTab = 6, kSlotTwo = 3, kSaveAction = 99;
   if (!OpenTheLogBookOnANewGame()) return;
   ClickControl(g_overlayPanels[0].root, kSaveTab);
@@ -124,6 +151,7 @@ void SaveIntoSlotTwoAndListIt() {
   if (!WaitFor([load] { return IsOpen(load); })) return;
   ReferenceLog("log-book e2e: load lists '%s' '%s'", static_cast<const char*>(g_saveSlotRows[2].name),
                g_saveSlotRows[2].description);
+  if (loadIt) LoadSlotTwo(load);
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
@@ -134,6 +162,8 @@ void Drive(std::string mode) {
     ListTheFleetAndItsFlagshipsCrew();
   else if (mode == "save")
     SaveIntoSlotTwoAndListIt();
+  else if (mode == "load")
+    SaveIntoSlotTwoAndListIt(true);
   else
     EndTheGameFromTheLogBook();
 }
@@ -215,6 +245,18 @@ TEST(LogBookOverTheMap, SavingSlotTwoWritesTheSlotFileAndTheLoadPanelListsIt) {
   EXPECT_NE(name.find("kidd"), std::string::npos) << name;
   EXPECT_FALSE(description.empty());
   EXPECT_TRUE(Has(run.log, "log-book e2e: load lists '" + name + "' '" + description + "'"));
+}
+
+// Slot 2 saved and loaded again from the log book: the guard checks it, the
+// campaign replaces the running one and the map comes back with the
+// flagship.
+TEST(LogBookOverTheMap, LoadingSlotTwoBringsTheCampaignBackOnTheMap) {
+  ChildRun run = RunChild(kChild, kModeVariable, "load");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "log-book e2e: before the load, flagship of class 1 in view 16"));
+  EXPECT_TRUE(Has(run.log, "load: 'SavedGames/02.sav' restored"));
+  EXPECT_TRUE(Has(run.log, "log-book e2e: loaded, flagship of class 1 in view 1"));
 }
 
 // A damaged map layout is named once; Esc still opens the log book over the

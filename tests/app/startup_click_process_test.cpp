@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,12 +115,31 @@ void QuitWith(bool yes) {
 
 // Load Game, the demo slot and Load: the refused load brings the panel
 // back under the game palette.
-void LoadTheDemoSlot() {
-  if (!ClickControl(g_mainMenuUiRoot, 2) || !WaitFor([] { return IsOpen(g_loadGameUiRoot); })) return;
+// Load Game, a demo slot and Load: 1 once the Load button was pressed.
+bool PressLoadOnSlot(int32_t slotControl) {
+  if (!ClickControl(g_mainMenuUiRoot, 2) || !WaitFor([] { return IsOpen(g_loadGameUiRoot); })) return false;
   ReferenceLog("click-through: load panel open");
-  ClickControl(g_loadGameUiRoot, 7);  // slot 1
-  if (!WaitFor([] { return (FindOriginalRootControl(g_loadGameUiRoot, 99)->flags & kControlDisabled) == 0; })) return;
+  ClickControl(g_loadGameUiRoot, slotControl);
+  if (!WaitFor([] { return (FindOriginalRootControl(g_loadGameUiRoot, 99)->flags & kControlDisabled) == 0; }))
+    return false;
   ClickControl(g_loadGameUiRoot, 99);
+  return true;
+}
+
+// Slot 1 holds a campaign saved on the map: the load enters it.
+void LoadTheDemoCampaign() {
+  if (PressLoadOnSlot(7) && WaitFor([] {
+        return Settled(kViewCaribbeanMap) && (Flags() & (kPresentationRestoring | kPresentationFadedOut)) == 0;
+      }))
+    ReferenceLog("click-through: the saved campaign on the map, %d/%d", static_cast<int>(g_currentDate.year),
+                 static_cast<int>(g_currentDate.month));
+  PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
+}
+
+// Slot 1 cut to its header: the load is refused and the panel comes back.
+void LoadTheDemoSlot() {
+  if (truncate("SavedGames/01.sav", 248) != 0) return;
+  if (!PressLoadOnSlot(7)) return;
   // The refused load fades out and back in: its end is looked for once it
   // has begun, or a look taken before the click is handled sees the panel
   // as it was and the window closes before the load runs.
@@ -166,6 +186,7 @@ void Drive(std::string mode) {
   if (mode == "yes") QuitWith(true);
   if (mode == "no") QuitWith(false);
   if (mode == "load") LoadTheDemoSlot();
+  if (mode == "campaign") LoadTheDemoCampaign();
   if (mode == "options") ToggleFrameLock();
 }
 
@@ -235,8 +256,17 @@ TEST(StartupClickThrough, ARefusedLoadShowsThePanelAgain) {
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
   EXPECT_TRUE(Has(run.log, "click-through: load panel open"));
   EXPECT_TRUE(Has(run.log, "save-guard: refusing a campaign save with an invalid descriptor or short fixed prefix"));
-  EXPECT_FALSE(Has(run.log, "load: 'SavedGames/01.sav' refused; this build cannot read saved games yet"));
+  EXPECT_TRUE(Has(run.log, "load: Invalid Identifier in save file: 'SavedGames/01.sav'"));
+
   EXPECT_TRUE(Has(run.log, "click-through: load panel shown again"));
+}
+
+TEST(StartupClickThrough, LoadingTheDemoCampaignEntersItsMap) {
+  ChildRun run = RunChild(kChild, kModeVariable, "campaign");
+  ASSERT_TRUE(run.result.exited) << run.result.standardError;
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_TRUE(Has(run.log, "load: 'SavedGames/01.sav' restored"));
+  EXPECT_TRUE(Has(run.log, "click-through: the saved campaign on the map, 1625/0"));
 }
 
 TEST(StartupClickThrough, OptionsFrameLockAndMainMenuWriteTheOptionsFile) {

@@ -121,13 +121,15 @@ inline void BuildSaveScenario(SaveScenario* s) {
     letter->values[0] = town;
     InsertOriginalRecordIntoGlobalList(letter);
   }
-  static uint8_t selections[2][16];
-  memset(selections[1], 0x77, 16);
-  s->repairs = static_cast<uint32_t*>(OriginalMalloc(8));
-  s->repairs[0] = EntityLink(selections[0]);
-  s->repairs[1] = EntityLink(selections[1]);
+  // The selections are the game's own records, which a load frees.
+  s->repairs = static_cast<uint32_t*>(OriginalOperatorNew(8));
+  for (int i = 0; i < 2; ++i) {
+    void* selection = OriginalOperatorNew(16);
+    memset(selection, i == 0 ? 0 : 0x77, 16);
+    s->repairs[i] = EntityLink(selection);
+  }
   g_repairSelectionsBegin = s->repairs;
-  g_repairSelectionsEnd = s->repairs + 2;
+  g_repairSelectionsEnd = g_repairSelectionsCapacity = s->repairs + 2;
   ASSERT_NE(
       CreateOriginalAttachedAnimation(
           reinterpret_cast<OriginalAttachedAnimation**>(&s->leader->mastGroups[0].attachments[0]), nullptr, 0, 0, 0),
@@ -143,12 +145,21 @@ inline void BuildSaveScenario(SaveScenario* s) {
   g_nearbyBattleShips[31] = EntityLink(s->gone);
 }
 
+// The repair selections and their vector, as the game keeps them.
+inline void ReleaseScenarioRepairSelections() {
+  if (g_repairSelectionsBegin != nullptr)
+    for (uint32_t* at = g_repairSelectionsBegin; at < g_repairSelectionsEnd; ++at)
+      OriginalOperatorDelete(EntityFromLink<void>(*at));
+  OriginalOperatorDelete(g_repairSelectionsBegin);
+  g_repairSelectionsBegin = g_repairSelectionsEnd = g_repairSelectionsCapacity = nullptr;
+}
+
 // Releases what the entities' release leaves: the animations, the lists of
 // the player record, the repair selections and the references.
 inline void ReleaseSaveScenario(SaveScenario* s) {
   ReleaseAllOriginalAttachedAnimations();
-  g_repairSelectionsBegin = g_repairSelectionsEnd = nullptr;
-  OriginalFree(s->repairs);
+  ReleaseScenarioRepairSelections();
+  (void)s;
   g_rememberedUnit = nullptr;
   memset(g_nearbyBattleShips, 0, sizeof g_nearbyBattleShips);
   while (auto* letter = EntityFromLink<OriginalGovernorLetterRecord>(og_block_g_primaryShip.letterHistoryListHead)) {

@@ -25,7 +25,12 @@
 #include "save/save_blocks.h"
 #include "save/save_writer.h"
 #include "save/saved_game_format.h"
+#include "save_file_walk.h"
 #include "save_scenario.h"
+#include "gfx/presentation_flags.h"
+#include "screens/battle/battle_ticker.h"
+#include "screens/battle/image_vars.h"
+#include "shell/image_vars.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/sailing_flags.h"
 #include "shell/movie_queue.h"
@@ -36,117 +41,6 @@
 #include "world/letters_of_marque.h"
 
 namespace {
-
-constexpr char kTag[6] = {'C', 'H', 'U', 'N', 'K', 0};
-
-uint32_t U32(const std::vector<uint8_t>& bytes, size_t at) {
-  return at + 4 <= bytes.size() ? ReadSaveWord(bytes.data() + at) : 0xDEADBEEFu;
-}
-
-// Where each block and each entity record of a written file starts.
-struct Walk {
-  size_t block[kSaveBlockCount + 2] = {};  // block[n] for n 1 to 26, block[27] the end
-  std::vector<size_t> records;             // block 7's records (after their sizes)
-  std::vector<size_t> nodes;               // block 8's rows in file order
-  bool tagsOk = true;
-};
-
-Walk WalkFile(const std::vector<uint8_t>& f) {
-  Walk w;
-  size_t at = kSaveHeaderSize;
-  auto tag = [&](int block) {
-    w.block[block + 1] = at + kSaveTagSize;
-    if (at + kSaveTagSize > f.size() || memcmp(f.data() + at, kTag, kSaveTagSize) != 0) w.tagsOk = false;
-    at += kSaveTagSize;
-  };
-  auto blob = [&] { at += 4 + U32(f, at); };
-  w.block[1] = at;
-  at += kSaveStartupDefaultsSize;
-  tag(1);
-  size_t player = at;
-  at += kSavePlayerRecordSize;
-  tag(2);
-  for (uint32_t i = 0; i < kSaveMissionTextBlobs; ++i) blob();
-  tag(3);
-  at += U32(f, player + kSavePlayerTreasureCount) * kSaveTreasureRowSize;
-  tag(4);
-  at += U32(f, player + kSavePlayerLetterCount) * kSaveLetterRowSize;
-  tag(5);
-  at += 4 + U32(f, at) * save_attached::kRowSize;
-  tag(6);
-  uint32_t entities = U32(f, offsetof(OriginalSaveHeader, entityCount));
-  for (uint32_t i = 0; i < entities && at < f.size(); ++i) {
-    uint32_t size = U32(f, at);
-    size_t record = at + 4;
-    w.records.push_back(record);
-    at = record + size;
-    uint32_t entityClass = U32(f, record);
-    if (entityClass == kShipClass) at += U32(f, record + save_entity::kShipBoatCount) * save_entity::kBoatRowSize;
-    if (entityClass == kUnitClass) blob();
-    if (entityClass == kBuildingClass)
-      for (int b = 0; b < 5; ++b) blob();
-  }
-  tag(7);
-  std::function<void(uint32_t)> run = [&](uint32_t count) {
-    for (uint32_t i = 0; i < count && at < f.size(); ++i) {
-      size_t row = at;
-      w.nodes.push_back(row);
-      at += save_action::kRowSize;
-      if (static_cast<int32_t>(U32(f, row + save_action::kFirstChild)) >= 0)
-        run(U32(f, row + save_action::kChildCount));
-    }
-  };
-  for (size_t record : w.records) run(U32(f, record + save_entity::kRootChildCount));
-  tag(8);
-  for (uint32_t town = 0; town < kSaveTownCount; ++town) {
-    at += save_towns::kRecordSize;
-    at += (f[at - save_towns::kRecordSize + save_towns::kRecruitCount] |
-           f[at - save_towns::kRecordSize + save_towns::kRecruitCount + 1] << 8) *
-          save_towns::kRecruitRowSize;
-  }
-  at += save_towns::kGovernorRangeSize;
-  tag(9);
-  blob();
-  tag(10);
-  for (uint32_t i = 0; i < kSaveTownTempFiles; ++i) blob();
-  tag(11);
-  at += kSaveCameraSize;
-  tag(12);
-  at += U32(f, offsetof(OriginalSaveHeader, battleMessageCount)) * save_message::kRowSize;
-  tag(13);
-  at += g_worldNodeCount * kSaveWorldNodeSize;
-  tag(14);
-  blob();
-  tag(15);
-  at += kSaveTownAlarmsSize;
-  tag(16);
-  at += kSaveTownSceneSize;
-  tag(17);
-  at += 12 + kSaveBoatRowsAndCategory;
-  tag(18);
-  size_t dock = at;
-  at += save_dock::kLists + 4 * (U32(f, dock + save_dock::kOfficerCount) + U32(f, dock + save_dock::kPrisonerCount) +
-                                 U32(f, dock + save_dock::kPassengerCount) + U32(f, dock + save_dock::kRecordCount));
-  tag(19);
-  at += save_mission::kSize;
-  tag(20);
-  blob();
-  tag(21);
-  at += kSaveSelectionSize;
-  tag(22);
-  at += kSaveGovernorDialogueSize;
-  tag(23);
-  blob();
-  tag(24);
-  at += save_flags::kRecords * save_flags::kRowSize;
-  tag(25);
-  at += save_tail::kPrizeQuantitiesSize;
-  at += 4 + U32(f, at) * save_tail::kLetterSize;
-  at += save_tail::kGiftChoicesSize;
-  at += 4 + U32(f, at) * save_tail::kRepairSize;
-  w.block[kSaveBlockCount + 1] = at;
-  return w;
-}
 
 int Refuse(const uint8_t*, uint32_t) { return 0; }
 
@@ -170,20 +64,14 @@ class SaveWriter : public CampaignLoad {
   }
   void TearDown() override {
     ReleaseAllOriginalEntities();
+    g_primaryShip = 0;
     ClearOriginalLetterHistory();
     ResetOriginalSaveBlockTable();
     g_worldNodes = savedNodes_;
     CampaignLoad::TearDown();
   }
   std::vector<uint8_t> Save(const char* name = "A career", const char* description = "At sea") {
-    SerializeOriginalGameToSaveFile(kSlot, name, description);
-    EXPECT_EQ(SaveGuardLastSaveSucceeded(), 1);
-    std::vector<uint8_t> bytes;
-    FILE* file = fopen(kSlot, "rb");
-    if (file == nullptr) return bytes;
-    for (int c; (c = fgetc(file)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
-    fclose(file);
-    return bytes;
+    return SaveAndRead(kSlot, name, description);
   }
   void ExpectAccepted(const std::vector<uint8_t>& bytes) {
     int accepted = -1;
@@ -386,6 +274,63 @@ TEST_F(SaveWriter, AShipWritesAsManyBoatRowsAsItsCount) {
                                  bytes.begin() + rows + 3 * save_entity::kBoatRowSize),
             std::vector<uint8_t>(save_entity::kBoatRowSize, 0));
   ship->boatCount = 2;
+}
+
+// Block 13: the ticker's messages as the header counts them, each naming its
+// entity by save index; a message without an entity and one whose entity
+// was released (a sunk ship) both store "no entity", which a load accepts.
+TEST_F(SaveWriter, TheTickersMessagesRoundTripThroughBlock13) {
+  RegisterOriginalBattleMessageSaveForm();
+  uint32_t savedView = g_activeViewId;
+  g_activeViewId = kViewBattle;
+  OriginalShip* ship = CreateOriginalShip(2, kAllegiancePlayer);
+  OriginalShip* sunk = CreateOriginalShip(3, kAllegiancePlayer);
+  ASSERT_NE(ship, nullptr);
+  ASSERT_NE(sunk, nullptr);
+  struct Message {
+    const char* text;
+    OriginalEntity* entity;
+    int32_t stored;
+  } messages[] = {{"The Swift strikes her colours.", &ship->header, 0},
+                  {"A squall is coming.", nullptr, -1},
+                  {"The Heron is sinking.", &sunk->header, -1}};
+  for (const Message& m : messages) ASSERT_NE(AppendOriginalBattleMessage(m.text, m.entity), nullptr);
+  g_battleMessageHead->x = 444;
+  g_battleMessageHead->reserved1 = 0x5150;
+  ReleaseOriginalEntity(&sunk->header);
+
+  std::vector<uint8_t> bytes = Save();
+  ExpectAccepted(bytes);
+  Walk walk = WalkFile(bytes);
+  ASSERT_TRUE(walk.tagsOk);
+  ASSERT_EQ(walk.block[kSaveBlockCount + 1], bytes.size());
+  EXPECT_EQ(U32(bytes, offsetof(OriginalSaveHeader, battleMessageCount)), 3u);
+  ASSERT_EQ(walk.block[14] - walk.block[13], 3 * save_message::kRowSize + kSaveTagSize);
+  const uint8_t* rows = bytes.data() + walk.block[13];
+  for (size_t i = 0; i < std::size(messages); ++i) {
+    const uint8_t* row = rows + i * save_message::kRowSize;
+    EXPECT_EQ(static_cast<int32_t>(ReadSaveWord(row + save_message::kEntity)), messages[i].stored) << i;
+    EXPECT_EQ(ReadSaveWord(row), 0u) << "no link is stored";
+  }
+
+  ReleaseAllOriginalBattleMessages();
+  static OriginalEntity* s_ship;
+  s_ship = &ship->header;
+  for (size_t i = 0; i < std::size(messages); ++i)
+    ASSERT_EQ(OriginalSaveBattleMessageForm().restore(rows + i * save_message::kRowSize, save_message::kRowSize,
+                                                      [](int32_t index) { return index == 0 ? s_ship : nullptr; }),
+              1);
+  OriginalBattleMessageRecord* back = g_battleMessageHead;
+  for (const Message& m : messages) {
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(back->text), m.text);
+    EXPECT_EQ(back->entity, m.stored == 0 ? m.entity : nullptr);
+    back = static_cast<OriginalBattleMessageRecord*>(back->next);
+  }
+  EXPECT_EQ(g_battleMessageHead->x, 444u);
+  EXPECT_EQ(g_battleMessageHead->reserved1, 0x5150u);
+  ReleaseAllOriginalBattleMessages();
+  g_activeViewId = savedView;
 }
 
 TEST(SaveDescriptors, TheBundlesPositionUpToTheTablesEnd) {

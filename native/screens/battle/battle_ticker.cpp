@@ -14,6 +14,7 @@
 #include "gfx/ui_root.h"
 #include "gfx/ui_root_window.h"
 #include "runtime/arena.h"
+#include "save/save_blocks.h"
 #include "screens/battle/image_vars.h"
 #include "shell/image_vars.h"
 #include "world/image_vars.h"
@@ -144,6 +145,9 @@ void ReleaseAllOriginalBattleMessages() {
 void PackOriginalBattleMessageForSave(const OriginalBattleMessageRecord* record, uint8_t* out,
                                       BattleMessageSaveIndex indexOf) {
   OriginalBattleMessageRecord copy = *record;
+  // No address goes into a saved game: the link is the ticker's own again
+  // on load.
+  copy.next = nullptr;
   copy.entity = nullptr;
   Pack_OriginalBattleMessageRecord(out, &copy);
   const auto* entity = static_cast<const OriginalEntity*>(record->entity);
@@ -168,4 +172,24 @@ OriginalBattleMessageRecord* RestoreOriginalBattleMessage(const uint8_t* in, uin
   record->x = saved.x;
   record->reserved1 = saved.reserved1;
   return record;
+}
+
+uint32_t PackOriginalBattleMessagesForSave(uint8_t* out, uint32_t capacity, BattleMessageSaveIndex indexOf) {
+  MessageLock lock;
+  uint32_t packed = 0;
+  for (OriginalBattleMessageRecord* m = g_battleMessageHead; m != nullptr && packed < capacity; m = Next(m), ++packed)
+    PackOriginalBattleMessageForSave(m, out + packed * kBattleMessageFileSize, indexOf);
+  return packed;
+}
+
+void RegisterOriginalBattleMessageSaveForm() {
+  // The count is read under the list's lock: appends come from other threads.
+  SetOriginalSaveBattleMessageForm({[] {
+                                      MessageLock lock;
+                                      return g_battleMessageCount;
+                                    },
+                                    PackOriginalBattleMessagesForSave,
+                                    [](const uint8_t* in, uint32_t length, BattleMessageEntityAt entityAt) {
+                                      return RestoreOriginalBattleMessage(in, length, entityAt) != nullptr ? 1 : 0;
+                                    }});
 }

@@ -39,3 +39,8 @@ void PackOriginalBattleMessageForSave(const OriginalBattleMessageRecord* record,
                                       BattleMessageSaveIndex indexOf);
 OriginalBattleMessageRecord* RestoreOriginalBattleMessage(const uint8_t* in, uint32_t length,
                                                           BattleMessageEntityAt entityAt);
+// The messages from the head in their saved forms, 280 bytes each, at most
+// capacity of them, under the list's lock; the number packed.
+uint32_t PackOriginalBattleMessagesForSave(uint8_t* out, uint32_t capacity, BattleMessageSaveIndex indexOf);
+// Gives the saved-game writer and reader the ticker's messages (block 13).
+void RegisterOriginalBattleMessageSaveForm();

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/ddraw_types.h"
+
 constexpr uint32_t kFrontPortFrameRate = 60;
 
 void InitializeFrontPortView(void* unused);
@@ -20,3 +22,14 @@ void UpdateFrontPortView(void* unused);
 void TeardownFrontPortView(void* unused);
 // The sprites' surfaces after a surface loss: 1.
 int RestoreFrontPortView(void* unused);
+
+// The port picture's text composed into the rectangle, width pixels wide
+// (no text pages yet: nothing is composed).
+void ComposeOriginalFrontPortPicture(const RECT* rectangle, int32_t width);
+// After a saved game entered the port: the picture text composed into
+// control 100 of g_frontPortPictureRoot, 1199 pixels high; nothing when the
+// root or the control is missing.
+void RefreshOriginalRestoredFrontPortPicture();
+// Shipyard preview ships that no port vector owns after a load, released
+// (no shipyard previews yet: none).
+void ReleaseOrphanedRestoredFrontPortPreviewShips();

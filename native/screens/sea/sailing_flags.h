@@ -54,6 +54,11 @@ uint8_t OriginalFlagSoundVolume(int32_t raiseHeight);
 // null or short block, else 1).
 void SaveOriginalSailingFlagRecords(uint8_t* out);
 int RestoreOriginalSailingFlagRecords(const uint8_t* in, uint32_t length);
+// After a saved game's records are restored, each flag's instance holding
+// its stored direction and step: -1 in either leaves the flag without an
+// animation and without a sound; otherwise the flag animation at that
+// direction and step, and its looping sound from the flag table again.
+void SelectOriginalSavedSailingFlagAnimations();
 
 // Recomputes the four nearest towns and the closest fleet (records 0 to 4).
 void RefreshOriginalSailingNavigationTargets();
