@@ -9,7 +9,9 @@
 #include "runtime/records.h"
 
 // Sets the surface origin (the town's icon position less 40,960) and stamps
-// nothing: no outlines are filled yet, so the whole surface is open ground.
+// nothing: no outlines are filled yet, so the whole surface is open ground;
+// each building takes only its wall outline's box, unrotated, so that the
+// box lookups find it.
 void SetupOriginalTownObjectSurfaces();
 // The wall extents; left as the record holds them.
 void UpdateOriginalBuildingPolygonExtents(OriginalBuilding* building);
