@@ -9,6 +9,7 @@
 #include "fixtures/anb_writer.h"
 #include "fixtures/map_files.h"
 #include "fixtures/navigation_writer.h"
+#include "gfx/animation_bundle.h"
 #include "town/town_buildings.h"
 #include "town/town_data_files.h"
 #include "town/town_detail_vectors.h"
@@ -126,10 +127,15 @@ bool WriteArt(const fs::path& spb, const DemoKind& what) {
   sprites.entries.push_back(DemoRleEntry("picture", {DemoBox(w, h, what.colour)}));
   std::vector<AnbAnimation> animations(kArtDirections);
   for (AnbAnimation& a : animations) a.steps.push_back({1, 0, {{0, 0, -w / 2, -h, 0}}});
+  // A step's x and y give the picture's reach: the draw queue culls by it
+  // and sorts the picture by its foot.
+  std::vector<AnbNode> nodes = LayOutAnimations(animations);
+  for (AnbNode& node : nodes)
+    if ((node.flags & kAnimationKindMask) == kAnimationKindStep) node.x = w, node.y = h;
   fs::path anb = spb;
   anb.replace_extension(".AnB");
   return WriteDemoFile(spb, WriteSpriteBundle(sprites)) &&
-         WriteDemoFile(anb, WriteAnimationBundle(LayOutAnimations(animations), kArtDirections));
+         WriteDemoFile(anb, WriteAnimationBundle(nodes, kArtDirections));
 }
 
 // The town's land graph: the placeholder, then a node at each object,
