@@ -16,8 +16,10 @@ namespace {
 // Zeroed, it works without initialisation.
 CRITICAL_SECTION townSceneLock;
 
-// Queued draws may name entities the swap released: the frame draws none of
-// them, and queues afresh on its next step.
+// Mended: the swap holds the scene's lock throughout, and the battle frame
+// holds it over its entity update and draw, so neither sees the rings, lists
+// and bundles half changed. Queued draws may name entities the swap
+// released: the frame draws none of them, and queues afresh on its next step.
 void SwapScene() {
   TownSceneGuard guard;
   ResetAllOriginalEntityViewAnimations();

@@ -28,6 +28,7 @@ constexpr int32_t kFlagPoleArtKind = 73;
 constexpr size_t kPathBytes = 260;
 
 void AddRow(uint32_t* row, uint32_t slot, const char* format, const char* a, const char* b) {
+  if (*row >= kTownArtRows) return;
   OriginalSpriteDescriptor& d = g_townSpriteDescriptors[(*row)++];
   OriginalSnprintf(d.fileName, sizeof d.fileName, format, a, b);
   d.slot = &g_townSpriteBundles[slot];
@@ -51,8 +52,10 @@ bool BuildArtList() {
   return true;
 }
 
-// The nation a flag pole flies: the scene town's, or the neutral flag when
-// the scene has no town record.
+// Mended: a flag pole flies the scene town's nation, not that of the town
+// the player is at (which may be a beach site without a record, or another
+// town once the preload worker swapped the scene); the neutral flag when the
+// scene has no town record.
 uint8_t FlagPoleNation() {
   const OriginalTownRecord* record = FindOriginalTownRecord(og_alias_g_battleTownIndex);
   return record != nullptr ? record->nation : static_cast<uint8_t>(kFlagPoleNeutralNation);
