@@ -15,6 +15,7 @@
 #include "fixtures/anb_writer.h"
 #include "fixtures/byte_writer.h"
 #include "fixtures/map_files.h"
+#include "fixtures/navigation_writer.h"
 #include "fixtures/scratch_tree.h"
 #include "fixtures/sprite_bundle_writer.h"
 #include "fixtures/town_files.h"
@@ -194,6 +195,27 @@ TEST_F(TownScene, ALoadMakesTheObjectsOfTheYearsBackTo1624) {
     ReleaseOriginalTownSceneResources();
     og_alias_g_battleTownIndex = kTown;
     unlink((std::string("Data/TownData/") + g_townNames[kTown] + "_" + std::to_string(c.fileYear) + ".sf5").c_str());
+  }
+}
+
+TEST_F(TownScene, TheNavigationGraphIsTheNewestYearsFromTheCurrentBackTo1624) {
+  mkdir("Data/NR", 0755);
+  struct Case {
+    int16_t fileYear;
+    int32_t loaded;
+    uint32_t nodes;
+  } cases[] = {{kYear, 1, 3}, {1640, 1, 3}, {1624, 1, 3}, {1623, 0, 0}, {kYear + 1, 0, 0}};
+  std::vector<NavigationNodeSpec> nodes(3);
+  nodes[1].x = kIconX, nodes[1].links = {2};
+  nodes[2].x = kIconX + 500, nodes[2].links = {1};
+  NavigationFiles files = WriteNavigationSet(nodes);
+  for (const Case& c : cases) {
+    std::string stem = std::string("Data/NR/") + g_townNames[kTown] + "_" + std::to_string(c.fileYear);
+    Put(stem + ".nf", files.nodeFile);
+    Put(stem + ".roo", files.routeFile);
+    EXPECT_EQ(LoadOriginalTownNrResource(), c.loaded) << c.fileYear;
+    EXPECT_EQ(g_townNavNodes != nullptr ? g_townNavNodeCount : 0u, c.nodes) << c.fileYear;
+    unlink((stem + ".nf").c_str()), unlink((stem + ".roo").c_str());
   }
 }
 
