@@ -90,6 +90,7 @@
 #include "terrain/view_caches.h"
 #include "town/land_battle_links.h"
 #include "town/town_callbacks.h"
+#include "town/town_scene.h"
 #include "town/unit.h"
 #include "world/economy_tables.h"
 #include "world/fleet_walk.h"
@@ -176,7 +177,8 @@ void RegisterViews() {
 // What the shell's loop, shortcuts and movie worker run of the rooms above.
 void ConnectShell() {
   SetGameLoopServices({InitializeOriginalGameAssets, ReleaseOriginalGameAssets, ApplyWorldViewCamera,
-                       AdvanceOriginalGameSimulationTick, ResetOriginalDrawQueues});
+                       AdvanceOriginalGameSimulationTick, ResetOriginalDrawQueues,
+                       InitializeOriginalTownScratchSurface});
   SetGameShortcutServices({OpenOverlayPanel, SwitchOriginalStartupPanel, OpenOriginalLeavingConfirmation,
                            HandleBattleScreenEvent, CycleOriginalBattleUnitsByField324, StepSelectedShipReputation,
                            StepFleetReputation, FireSelectedShips, FireOriginalBroadside});

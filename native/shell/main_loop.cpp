@@ -157,7 +157,7 @@ int StartOriginalGame(HINSTANCE instance) {
   // and closes it when it ends; storing the start's handle there as well
   // would race with that and have the joined handle closed twice.
   BeginGameThread(RunPaletteWorker, 0, nullptr);
-  // The town scene's scratch surface comes with the town scene.
+  if (GameLoop().createTownSurface != nullptr) GameLoop().createTownSurface();
   memset(&g_drawSurfaceDesc, 0, sizeof g_drawSurfaceDesc);
   g_drawSurfaceDesc.dwSize = kSurfaceDescSize;
   SelectOriginalCursor(kCursorNone);

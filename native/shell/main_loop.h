@@ -17,7 +17,8 @@ void NoOpCallback(void* argument);
 
 // What the loop runs of the rooms above it, registered by the wiring at
 // start-up: the start-up load and the release of the game's assets, and a
-// simulation step's world camera, clock tick and emptied draw queues. An
+// simulation step's world camera, clock tick and emptied draw queues, and
+// the town scene's building surface made once at start-up. An
 // unregistered service does nothing.
 struct GameLoopServices {
   void (*initializeAssets)();
@@ -25,6 +26,7 @@ struct GameLoopServices {
   void (*applyWorldCamera)(int force);
   void (*advanceSimulation)();
   void (*resetDrawQueues)();
+  void (*createTownSurface)();
 };
 void SetGameLoopServices(const GameLoopServices& services);
 const GameLoopServices& GameLoop();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gfx/animation_bundle.h"
+#include "gfx/sprite_bundle.h"
 #include "runtime/image_vars.h"
 #include "runtime/records.h"
 #include "town/animation_lookup.h"
@@ -13,6 +14,7 @@
 #include "town/town_object_kinds.h"
 #include "town/town_objects.h"
 #include "town/town_preload.h"
+#include "town/town_scene.h"
 #include "town/town_scene_links.h"
 #include "town/town_unit_list_links.h"
 #include "town/unit.h"

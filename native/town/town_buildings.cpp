@@ -29,9 +29,13 @@ bool IsOriginalBuildingFourWayKind(int32_t kind) {
   return kind == 37 || kind == 38 || kind == 45 || kind == 49 || (kind >= 74 && kind <= 79);
 }
 
+OriginalBuilding* LookupOriginalBuildingAtPoint(int32_t x, int32_t y) {
+  return FirstBuildingAt(x, y, [](const OriginalBuilding*) { return true; });
+}
+
 OriginalBuilding* FindOriginalBuildingContainingEntity(const OriginalEntity* entity) {
   if (entity == nullptr) return nullptr;
-  return FirstBuildingAt(EntityX(entity), EntityY(entity), [](const OriginalBuilding*) { return true; });
+  return LookupOriginalBuildingAtPoint(EntityX(entity), EntityY(entity));
 }
 
 OriginalBuilding* FindOriginalVariantBuildingAtPoint(int32_t x, int32_t y) {

@@ -22,6 +22,8 @@ bool IsOriginalBuildingVariantKind(int32_t kind);
 // (37, 38, 45, 49 and 74-79); every other kind turns in eighths.
 bool IsOriginalBuildingFourWayKind(int32_t kind);
 
+// The first building of the building list whose box holds the point, or null.
+OriginalBuilding* LookupOriginalBuildingAtPoint(int32_t x, int32_t y);
 // The first building of the building list whose box holds the entity's
 // position, or null. Box edges count as inside.
 OriginalBuilding* FindOriginalBuildingContainingEntity(const OriginalEntity* entity);

@@ -9,6 +9,7 @@
 #include "town/unit_release.h"
 #include "town/unit_behaviour_links.h"
 #include "town/unit_scene.h"
+#include "town/town_scene_links.h"
 #include "town/unit_update.h"
 
 void RegisterOriginalTownCallbacks() {
@@ -28,7 +29,7 @@ void RegisterOriginalTownCallbacks() {
   ReserveOriginalEntityCallback(kSlotUpdateOriginalType28ChildEffect);
   ReserveOriginalEntityCallback(kSlotUpdateOriginalType30Effect);
   ReserveOriginalEntityCallback(kSlotUpdateOriginalType22Effect);
-  ReserveOriginalEntityCallback(kSlotUpdateOriginalBuilding);
-  ReserveOriginalEntityCallback(kSlotDrawOriginalBuilding);
+  RegisterOriginalEntityCallback(kSlotUpdateOriginalBuilding, UpdateOriginalBuilding);
+  RegisterOriginalEntityCallback(kSlotDrawOriginalBuilding, DrawOriginalBuilding);
   ReserveOriginalEntityCallback(kSlotRunOriginalUnitWaypointAction);
 }

@@ -1,23 +1,35 @@
-// First versions of the town scene's services that the battle view calls:
-// no town scene is built yet, so a battle near a town fights on open ground.
-// Each is replaced by its own.
+// First versions of the town battle's services the battle view and the
+// scene load call, each replaced by its own: the building surface's
+// stamping, the building behaviour and markers, the posts and troops, the
+// tallies, the burned goods and the exit steps.
 #pragma once
 
 #include <cstdint>
 
-// Loads the scene of g_battleTownIndex; nonzero, as a load with nothing to
-// load succeeds.
-int32_t LoadOriginalTownSceneResources();
-// Releases the loaded scene; there is none.
-void ReleaseOriginalTownSceneResources();
-// Clears the town's cash targets and its active and pending buildings; none
-// is kept yet.
-void ResetOriginalTownSceneBuildingState();
+#include "runtime/records.h"
+
+// Sets the surface origin (the town's icon position less 40,960) and stamps
+// nothing: no outlines are filled yet, so the whole surface is open ground;
+// each building takes only its wall outline's box, unrotated, so that the
+// box lookups find it.
+void SetupOriginalTownObjectSurfaces();
+// The wall extents; left as the record holds them.
+void UpdateOriginalBuildingPolygonExtents(OriginalBuilding* building);
+// A building's step: nothing happens to it yet; 1, it stays.
+int UpdateOriginalBuilding(OriginalEntity* building);
+// Draws the building's current animation step.
+void DrawOriginalBuilding(OriginalEntity* building, int32_t x, int32_t y);
+// The building markers' animations and a building's markers; none yet.
+void InitializeOriginalBuildingMarkerAnimations();
+void ReleaseOriginalBuildingMarkers(OriginalBuilding* building);
+// The yearly posts and troops of a town; no file is found yet (0).
+int32_t LoadOriginalTownBeacons(int32_t town, int32_t year);
+int32_t PopulateOriginalTownSceneObjectsFromFile(int32_t town, int32_t year);
+// The town battle's tallies; they count nothing yet.
+void TallyOriginalUnitActionCounts();
+void TallyOriginalUnitTypeCounts();
 // The goods lost to burned buildings; no building burns yet.
 void UpdateOriginalTownResourceLevels();
 // The town battle's exit steps (every caller passes 0); no pools, party or
 // terms exist yet.
 void DispatchOriginalTownExitSteps(int32_t flag);
-// Caches the town building surface's pixels for the units' probes; there is
-// no surface yet, so nothing is cached and every probe sees open ground.
-void CacheOriginalTownSurfacePixels(void* surface);

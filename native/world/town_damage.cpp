@@ -146,8 +146,7 @@ int FormatOriginalTownDamagePath(int32_t town, char* path, uint32_t size) {
   return 1;
 }
 
-void SaveOriginalTownUnitManifest() {
-  int32_t town = og_alias_g_currentTownIndex;
+void SaveOriginalTownUnitManifest(int32_t town) {
   std::vector<OriginalTownDamageRecord> records = DamagedBuildings();
   if (!WriteDamageFile(town, records)) return;
   uint32_t locking = 0;
@@ -157,9 +156,9 @@ void SaveOriginalTownUnitManifest() {
   if (locking > 0) g_townRecords[town].shipSpawnLocked = 1;
 }
 
-int16_t QueryOriginalTownObjectStoredValue(int32_t x, int32_t y, int32_t kind) {
+int16_t QueryOriginalTownObjectStoredValue(int32_t town, int32_t x, int32_t y, int32_t kind) {
   int16_t value = 0;
-  ForEachDamageRecord(og_alias_g_currentTownIndex, [&](const OriginalTownDamageRecord& record) {
+  ForEachDamageRecord(town, [&](const OriginalTownDamageRecord& record) {
     if (record.x != x || record.y != y || record.kind != kind) return true;
     value = static_cast<int16_t>(record.damage + (record.halfDamaged == 1 ? kTownDamageHalfBonus : 0));
     return false;

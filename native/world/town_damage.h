@@ -22,12 +22,13 @@ constexpr uint32_t kTownDamageRecordBytes = 20;
 constexpr uint32_t kTownDamageSurvivorLimit = 4096;
 constexpr int16_t kTownDamageHalfBonus = 1000;
 
-// Writes the current town's file from the scene's repairable damaged
-// buildings, and the town's record count and spawn lock.
-void SaveOriginalTownUnitManifest();
+// Writes the town's file from the scene's repairable damaged buildings, and
+// the town's record count and spawn lock; a town without a file (outside
+// 0-79) is left alone.
+void SaveOriginalTownUnitManifest(int32_t town);
 // The stored damage (plus 1000 when half destroyed) of the building at the
-// point and of the kind in the current town's file, or 0.
-int16_t QueryOriginalTownObjectStoredValue(int32_t x, int32_t y, int32_t kind);
+// point and of the kind in the town's file, or 0.
+int16_t QueryOriginalTownObjectStoredValue(int32_t town, int32_t x, int32_t y, int32_t kind);
 // The monthly repair of every town's file.
 void SyncOriginalTownTempRecordFile();
 // Removes the files of towns 0-79, ignoring failures.

@@ -26,6 +26,7 @@
 #include "ships/ship_visual.h"
 #include "ships/spawn_links.h"
 #include "town/town_objects.h"
+#include "town/town_scene_links.h"
 #include "town/unit_behaviour_links.h"
 #include "town/unit_scene.h"
 #include "town/unit_update.h"
@@ -94,6 +95,9 @@ TEST(EntityCallbackTable, EveryCallbackPresentStandsAtItsSlots) {
       // The land units' updates.
       {24, Address(UpdateOriginalType19Unit)},
       {25, Address(UpdateOriginalUnitDispatch)},
+      // The buildings' update and draw.
+      {36, Address(UpdateOriginalBuilding)},
+      {53, Draw(DrawOriginalBuilding)},
       // The ship's update and draw, and the route, port and arrival actions.
       {5, Address(UpdateOriginalShipVisualState)},
       {54, Draw(RenderShipForActiveView)},

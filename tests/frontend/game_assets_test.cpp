@@ -76,7 +76,7 @@ class GameAssets : public ShellTest {
     Steps().clear();
     SetGameAssetStepObserverForTest(RecordStep);
     // The window procedure's close releases the assets through the loop.
-    SetGameLoopServices({InitializeOriginalGameAssets, ReleaseOriginalGameAssets, nullptr, nullptr, nullptr});
+    SetGameLoopServices({InitializeOriginalGameAssets, ReleaseOriginalGameAssets, nullptr, nullptr, nullptr, nullptr});
     g_teardowns = 0;
     memset(g_townDetailVectors, 0, sizeof g_townDetailVectors);
   }

@@ -141,7 +141,7 @@ class MainLoop : public ShellTest {
                            g_cameraOriginX = g_cameraTargetX;
                            g_cameraOriginY = g_cameraTargetY;
                          },
-                         nullptr, nullptr});
+                         nullptr, nullptr, nullptr});
     g_script = Script{};
     DirectDrawContextSettings settings{};
     settings.width = 800, settings.height = 600, settings.bitsPerPixel = 8, settings.backBufferCount = 1;

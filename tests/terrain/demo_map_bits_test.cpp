@@ -74,12 +74,21 @@ class DemoMapBits : public TerrainTest {
 };
 
 bool IsWater(uint8_t terrainClass) { return terrainClass >= 12 && terrainClass <= 16; }
+constexpr uint8_t kShallowsClass = 13;
 
-TEST_F(DemoMapBits, BeachesAreGroundAndNodesAreWater) {
+// A beach lies on its island within 20,000 units of its town's corner, so a
+// landing lies inside the town's scene; the terrain's coarse coast shows
+// it as ground or as the shallows beside a sharp corner, never open sea.
+TEST_F(DemoMapBits, BeachesAreShoreAndNodesAreWater) {
   const DemoWorld& world = TheDemoWorld();
   for (const DemoTown& town : world.towns) {
+    double dx = static_cast<double>(town.beach.x) - town.position.x;
+    double dy = static_cast<double>(town.beach.y) - town.position.y;
+    EXPECT_LE(dx * dx + dy * dy, 20000.0 * 20000.0) << "town " << int{town.town};
+    EXPECT_TRUE(DemoPointIsLand(town.beach.x, town.beach.y)) << "town " << int{town.town};
     uint8_t beach = ClassAt(town.beach);
-    EXPECT_FALSE(IsWater(beach) || beach == kTerrainOutsideClass) << "town " << int{town.town} << ": " << int{beach};
+    EXPECT_TRUE(beach == kShallowsClass || !(IsWater(beach) || beach == kTerrainOutsideClass))
+        << "town " << int{town.town} << ": " << int{beach};
     EXPECT_TRUE(IsWater(ClassAt(world.nodes[town.node].at))) << "town " << int{town.town};
   }
   EXPECT_TRUE(IsWater(ClassAt({200000, 200000}))) << "open sea without a chunk file";

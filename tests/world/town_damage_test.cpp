@@ -58,7 +58,7 @@ TEST_F(Damage, TheSceneWritesItsRepairableDamagedBuildings) {
   Building(500, kBuildingKindSpawnLocking, 60, 100);
   Building(600, 188, 80, 100);  // no row in the kind table: not destructible
   Building(700, 255, 80, 100);
-  SaveOriginalTownUnitManifest();
+  SaveOriginalTownUnitManifest(og_alias_g_currentTownIndex);
   EXPECT_EQ(g_townRecords[kTown].damageRecordCount, 3u);
   EXPECT_EQ(g_townRecords[kTown].shipSpawnLocked, 1u);
   struct Case {
@@ -72,15 +72,15 @@ TEST_F(Damage, TheSceneWritesItsRepairableDamagedBuildings) {
                {0, 100, 31},
                {0, 600, 188},
                {0, 700, 255}};
-  for (const Case& c : cases) EXPECT_EQ(QueryOriginalTownObjectStoredValue(c.x, 500, c.kind), c.value) << c.x;
+  for (const Case& c : cases) EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, c.x, 500, c.kind), c.value) << c.x;
 }
 
 TEST_F(Damage, ARecordWithXZeroEndsTheReading) {
   Put(kTown, WriteTownDamageFile({{5, 5, 1, 7}, {0, 5, 1, 8}, {9, 9, 1, 9}}));
-  EXPECT_EQ(QueryOriginalTownObjectStoredValue(0, 5, 1), 8);
-  EXPECT_EQ(QueryOriginalTownObjectStoredValue(9, 9, 1), 0);
+  EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, 0, 5, 1), 8);
+  EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, 9, 9, 1), 0);
   Put(kTown, WriteTownDamageFile({{5, 5, 1, 7}}, false));
-  EXPECT_EQ(QueryOriginalTownObjectStoredValue(5, 5, 1), 7) << "a file without its end is read to the end";
+  EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, 5, 5, 1), 7) << "a file without its end is read to the end";
 }
 
 TEST_F(Damage, TheMonthlyRepairIsPopulationOver15OverTheRecords) {
@@ -94,9 +94,9 @@ TEST_F(Damage, TheMonthlyRepairIsPopulationOver15OverTheRecords) {
   SyncOriginalTownTempRecordFile();
   EXPECT_EQ(g_townRecords[kTown].damageRecordCount, 2u);
   EXPECT_EQ(g_townRecords[kTown].shipSpawnLocked, 0u) << "the last kind-20 record was repaired";
-  EXPECT_EQ(QueryOriginalTownObjectStoredValue(1, 1, kRepairable), 0);
-  EXPECT_EQ(QueryOriginalTownObjectStoredValue(2, 1, kRepairable), 1);
-  EXPECT_EQ(QueryOriginalTownObjectStoredValue(4, 1, kRepairable), 1034);
+  EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, 1, 1, kRepairable), 0);
+  EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, 2, 1, kRepairable), 1);
+  EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, 4, 1, kRepairable), 1034);
 
   SyncOriginalTownTempRecordFile();  // 300 / 15 / 2 + 1 = 11
   EXPECT_EQ(g_townRecords[kTown].damageRecordCount, 1u);
@@ -113,15 +113,15 @@ TEST_F(Damage, ATownWithoutPeopleKeepsItsRecords) {
   SyncOriginalTownTempRecordFile();
   EXPECT_EQ(g_townRecords[kTown].damageRecordCount, 1u);
   EXPECT_EQ(g_townRecords[kTown].shipSpawnLocked, 1u);
-  EXPECT_EQ(QueryOriginalTownObjectStoredValue(1, 1, kBuildingKindSpawnLocking), 1003);
+  EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, 1, 1, kBuildingKindSpawnLocking), 1003);
 }
 
 TEST_F(Damage, OnlyTowns0To79HaveFilesAndTheMenuDeletesThem) {
   for (int16_t town : {-1, 80, 85, 200}) {
     og_alias_g_currentTownIndex = town;
     Building(100, kRepairable, 50, 100);
-    SaveOriginalTownUnitManifest();
-    EXPECT_EQ(QueryOriginalTownObjectStoredValue(100, 500, kRepairable), 0) << town;
+    SaveOriginalTownUnitManifest(og_alias_g_currentTownIndex);
+    EXPECT_EQ(QueryOriginalTownObjectStoredValue(og_alias_g_currentTownIndex, 100, 500, kRepairable), 0) << town;
   }
   char path[32];
   EXPECT_EQ(FormatOriginalTownDamagePath(-1, path, sizeof path), 0);

@@ -155,7 +155,7 @@ bool WriteDemoEconomy(const std::filesystem::path& root) {
                       return std::vector<long long>{town, TownX(town), TownY(town), IsDemoTown(town) ? 1 : 0, town % 4};
                     })) &&
          WriteTable(econ / "TownIconPos.txt",
-                    PerTown([](int town) { return std::vector<long long>{town, TownX(town) / 1000, TownY(town) / 1000, 0}; })) &&
+                    PerTown([](int town) { return std::vector<long long>{town, TownX(town), TownY(town), 0}; })) &&
          WriteTable(econ / "PortInfo.txt", PortInfo()) &&
          WriteTable(econ / "DockingNodes.txt", Docking()) &&
          WriteTable(econ / "SailingBeachCoords.txt", SailingBeaches()) &&

@@ -10,10 +10,11 @@ constexpr int32_t kM = 1000000;
 
 DemoPoint At(int32_t x, int32_t y) { return {x * kM, y * kM}; }
 
-// A landing beach lies on the shore beside its town: 32 sailing pixels
-// (half a map pixel) in from the town's corner, so the sailing view shows
-// the coast and the sea beside a fleet that landed there.
-constexpr double kBeachInland = 81920;
+// A landing beach lies on the shore beside its town, a short way in from
+// the town's corner: within 20,000 world units, so that a fleet landing
+// there lies inside the town's scene, and near enough the coast for the
+// sailing view to show the sea beside it.
+constexpr double kBeachInland = 12000;
 
 DemoPoint Inland(DemoPoint corner, DemoPoint toward) {
   double dx = static_cast<double>(toward.x) - corner.x, dy = static_cast<double>(toward.y) - corner.y;

@@ -147,7 +147,10 @@ void OriginalRenderBattleOverviewMap(OriginalControlNode*, const RECT* clip, con
 }
 
 void RenderBattleViewportOverlay(OriginalControlNode*, const RECT* clip, const RECT* rectangle) {
-  ShadowRenderBattleViewport(rectangle);
+  {
+    TownSceneGuard guard;
+    ShadowRenderBattleViewport(rectangle);
+  }
   if (g_topmostUiRoot == g_currentUiRoot && g_battleTarget == nullptr) {
     if ((g_pointerButtons & kButtonDragging) != 0)
       DrawDragRectangle(clip, kDragColour);

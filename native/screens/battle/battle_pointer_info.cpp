@@ -68,7 +68,7 @@ void ShowShip(OriginalShip* ship) {
 }
 
 const char* BuildingLabel(const OriginalBuilding* building) {
-  if (building == g_activeBuilding) return "Governor";
+  if (EntityLink(building) == g_activeBuilding) return "Governor";
   // A negative kind reads as one past the name table.
   const auto kind = static_cast<uint32_t>(building->kind);
   if (kind == kMansionKind) return "Mansion";

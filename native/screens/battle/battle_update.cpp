@@ -39,7 +39,6 @@ constexpr uint32_t kShipTypesWithRates = 6;
 constexpr uint32_t kStraightAheadFlags = 0x8;
 constexpr uint32_t kSteeringCleared = 0x20100;
 constexpr uint32_t kChestPanelTemplate = 10;
-constexpr uint32_t kTownSearchRange = 245760;
 
 uint32_t Cadence() { return static_cast<uint32_t>(og_pack_g_currentEntityCadence); }
 bool KeyReported(uint32_t key) { return GetAsyncKeyState(key) != 0; }
@@ -108,7 +107,7 @@ void AdvanceMarkerAnimations() {
 }
 
 void PreloadNearTown() {
-  uint32_t town = FindOriginalNearestEligibleTown(g_cameraTargetX, g_cameraTargetY, kTownSearchRange);
+  uint32_t town = FindOriginalNearestEligibleTown(g_cameraTargetX, g_cameraTargetY, kTownSceneRange);
   if (town == kNoTown || town == og_alias_g_battleTownIndex) return;
   StartOriginalTownScenePreload();
 }
@@ -138,10 +137,13 @@ void UpdateBattleScreenView(void*) {
     ActivateOriginalControlRoot(g_missionMessageBoxRoot, kPlaceCentred);
   ReadArrowKeys();
   CycleWithTab();
-  if (g_activeSimState == kSimBattle)
-    RunBattleWorld();
-  else
-    QueueOriginalActiveEntitiesUnchanged(InsertEntityIntoBattleDrawQueue);
+  {
+    TownSceneGuard guard;
+    if (g_activeSimState == kSimBattle)
+      RunBattleWorld();
+    else
+      QueueOriginalActiveEntitiesUnchanged(InsertEntityIntoBattleDrawQueue);
+  }
   UpdateOriginalBattleUpperPanel();
   UpdateOriginalBattlePointerInfo();
 }

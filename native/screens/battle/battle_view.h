@@ -21,7 +21,6 @@ constexpr const char* kBattleCannonAdviserMovie = "gfx/ad/cm/mcann.smk";
 constexpr uint32_t kBattleFrameRate = 20;
 constexpr int32_t kBattleMapTileScale = 1024;
 // The town scene is loaded for the nearest town within this of the camera.
-constexpr uint32_t kBattleTownRange = 245760;
 
 // Controls of "BattleScreen".
 constexpr int32_t kBattleMapButton = 12;

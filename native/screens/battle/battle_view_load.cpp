@@ -44,7 +44,6 @@ namespace {
 
 constexpr uint32_t kTooltipStyle = 2;
 constexpr uint32_t kNoTown = 255;
-constexpr int32_t kNoBattleTown = -1;
 
 struct BattleTree {
   const char* window;
@@ -170,16 +169,6 @@ void PlaceShips() {
   });
 }
 
-void LoadTownScene() {
-  uint32_t town = FindOriginalNearestEligibleTown(g_cameraTargetX, g_cameraTargetY, kBattleTownRange);
-  if (town == kNoTown) {
-    og_alias_g_battleTownIndex = static_cast<uint32_t>(kNoBattleTown);
-    return;
-  }
-  og_alias_g_battleTownIndex = town;
-  LoadOriginalTownSceneResources();
-}
-
 void StartScreen() {
   RefreshOriginalBattleActionButtons();
   if (g_currentUiRoot != nullptr) ActivateOriginalControlRoot(g_currentUiRoot, kPlaceLayout);
@@ -237,7 +226,7 @@ void InitializeBattleScreenView(void*) {
   SetOriginalControlFlag2(FindOriginalRootControl(g_currentUiRoot, kBattleDetailsButton));
   CentreCamera();
   PlaceShips();
-  LoadTownScene();
+  LoadOriginalTownSceneNearCamera();
   StartScreen();
   OpenPendingLanding();
   AdviseOnGunners();

@@ -126,7 +126,7 @@ TEST_F(BattlePointer, BuildingsTheChestAndUnitsAreShownAsTooltips) {
     return b;
   };
   OriginalBuilding* governor = building(5);
-  g_activeBuilding = governor;
+  g_activeBuilding = EntityLink(governor);
   auto* chest = reinterpret_cast<OriginalClass7Entity*>(AllocateOriginalEntityByClass(kTownObjectClass));
   chest->kind = 20;
   auto* bell = reinterpret_cast<OriginalClass7Entity*>(AllocateOriginalEntityByClass(kTownObjectClass));
@@ -153,7 +153,7 @@ TEST_F(BattlePointer, BuildingsTheChestAndUnitsAreShownAsTooltips) {
     UpdateBattleScreenView(nullptr);
     EXPECT_EQ(Tooltip(), c.tooltip);
   }
-  g_activeBuilding = nullptr;
+  g_activeBuilding = 0;
 }
 
 TEST_F(BattlePointer, OverNothingOrOffTheScreenRootTheTooltipAndShipInfoClose) {

@@ -320,6 +320,8 @@ TEST_F(BattleUpdate, TheRunningClockRunsTheWorldAndLooksForANewTownEvery256thSte
     EXPECT_EQ(g_preloadStarts, c.starts) << c.cadence;
   }
   EnterOriginalNearestTownScene(nullptr);
+  EXPECT_EQ(og_alias_g_battleTownIndex, 12u) << "the worker brought in the nearest town's scene";
+  og_alias_g_battleTownIndex = 3;
   og_pack_g_currentEntityCadence = 1024;
   UpdateBattleScreenView(nullptr);
   EXPECT_EQ(g_preloadStarts, 2) << "after the worker returned";

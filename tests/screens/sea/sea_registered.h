@@ -44,7 +44,7 @@ inline void RegisterSeaForTest() {
   shortcuts.openLeavingConfirmation = OpenOriginalLeavingConfirmation;
   SetGameShortcutServices(shortcuts);
   SetGameLoopServices({InitializeOriginalGameAssets, ReleaseOriginalGameAssets, ApplyWorldViewCamera,
-                       AdvanceOriginalGameSimulationTick, ResetOriginalDrawQueues});
+                       AdvanceOriginalGameSimulationTick, ResetOriginalDrawQueues, nullptr});
 }
 
 inline void ForgetSeaForTest() {
