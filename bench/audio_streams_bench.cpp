@@ -43,8 +43,8 @@ Setup* MakeSetup() {
   for (int s = 0; s < kStreams; ++s) {
     std::string path = "Audio/Stream" + std::to_string(s) + ".wav";
     std::vector<uint8_t> file = MusicWav(MusicSamples(static_cast<uint32_t>(s), 66150));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                static_cast<std::streamsize>(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     uint32_t flags = (s < 2 ? kAudioStreamFrequencyAndVolume : kAudioStreamPanAndVolume) | kAudioStreamLoop;
     AudioBufferParameters parameters{0, 0, -600};
     if (!LoadOriginalAudioStream(&setup->engine, path.c_str(), &setup->ids[s], flags, &parameters, nullptr)) abort();

@@ -28,9 +28,7 @@ constexpr uint32_t kLevelFlags = kAudioStreamFrequencyAndVolume | kAudioStreamLo
 constexpr int32_t kInPortTracks = 3;
 constexpr const char* kInPortMusicPath = "Audio/Music/InPort%d.wav";
 
-uint32_t StreamFlags(int32_t loop) {
-  return loop == 1 ? kLevelFlags : kAudioStreamFrequencyAndVolume;
-}
+uint32_t StreamFlags(int32_t loop) { return loop == 1 ? kLevelFlags : kAudioStreamFrequencyAndVolume; }
 
 // Inside a view transition the host gets 16 ms; otherwise the display's
 // vertical blank paces the fade.
@@ -93,7 +91,8 @@ void RequestOriginalRandomInPortMusic() {
 
 void ReleaseOriginalPrimaryAudioRequest() {
   if (g_audioEnabled != 0) {
-    if (g_primaryAudioStreamId != kNoAudioStream) ReleaseOriginalAudioStream(g_audioEngineOwner, g_primaryAudioStreamId);
+    if (g_primaryAudioStreamId != kNoAudioStream)
+      ReleaseOriginalAudioStream(g_audioEngineOwner, g_primaryAudioStreamId);
     g_primaryAudioStreamId = kNoAudioStream;
   }
   g_primaryAudioStreamActive = 0;

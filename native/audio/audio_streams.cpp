@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "audio/audio_engine.h"
 #include "audio/image_vars.h"
 #include "platform/dsound_3d.h"
 #include "platform/dsound_buffer.h"
 #include "platform/dsound_device.h"
+#include "platform/sound_buffer.h"
 #include "runtime/arena.h"
 #include "runtime/file_handles.h"
 #include "runtime/file_wrappers.h"
@@ -69,7 +71,7 @@ uint32_t ReadData(AudioStreamRecord* stream, uint8_t* bytes, uint32_t length) {
 // Mended: a region wraps as often as a short loop needs and never reads
 // past the data chunk; a short read (a truncated chunk, the file's end)
 // ends the data, and whatever is left of the region is silence.
-void FillRegion(AudioStreamRecord* stream, uint8_t* bytes, uint32_t length, uint32_t segmentAfter) {
+void ProduceData(AudioStreamRecord* stream, uint8_t* bytes, uint32_t length, uint32_t segmentAfter) {
   uint32_t done = 0;
   while (done < length) {
     if (stream->endSegment != kAudioStreamDataRemains) {
@@ -86,8 +88,23 @@ void FillRegion(AudioStreamRecord* stream, uint8_t* bytes, uint32_t length, uint
       continue;
     }
     if (stream->consumed < stream->dataSize) continue;
-    if (stream->memoryData == nullptr) SetFilePointer(stream->file, static_cast<LONG>(stream->dataOffset), nullptr, FILE_BEGIN);
+    if (stream->memoryData == nullptr)
+      SetFilePointer(stream->file, static_cast<LONG>(stream->dataOffset), nullptr, FILE_BEGIN);
     stream->consumed = 0;
+  }
+}
+
+// The mixer reads sample bytes under the sound lock, and a late pass (or a
+// replayed cursor) may refill a segment it is about to play: the data is
+// read outside the lock and copied in under it, a segment at a time.
+void FillRegion(AudioStreamRecord* stream, uint8_t* bytes, uint32_t length, uint32_t segmentAfter) {
+  std::vector<uint8_t> staging(length < kAudioStreamSegmentBytes ? length : kAudioStreamSegmentBytes);
+  for (uint32_t done = 0; done < length;) {
+    auto part = static_cast<uint32_t>(length - done < staging.size() ? length - done : staging.size());
+    ProduceData(stream, staging.data(), part, segmentAfter);
+    SoundLockGuard lock;
+    memcpy(bytes + done, staging.data(), part);
+    done += part;
   }
 }
 
@@ -160,8 +177,8 @@ int LoadOriginalAudioStream(AudioEngine* engine, const char* path, int32_t* id, 
   AudioStreamRecord made{};
   if (engine->device->table->CreateSoundBuffer(engine->device, &description, &made.buffer, nullptr) != 0 ||
       made.buffer == nullptr) {
-    ReferenceLog("audio: %s holds a format the sound buffers refuse (tag %u, %u channels, %u bits); not streamed",
-                 path, format.wFormatTag, format.nChannels, format.wBitsPerSample);
+    ReferenceLog("audio: %s holds a format the sound buffers refuse (tag %u, %u channels, %u bits); not streamed", path,
+                 format.wFormatTag, format.nChannels, format.wBitsPerSample);
     CloseHandle(file);
     return 0;
   }
@@ -301,8 +318,7 @@ int IsOriginalAudioStreamPlaying(AudioEngine* engine, int32_t id) {
   return (status & DSBSTATUS_PLAYING) != 0 ? 1 : 0;
 }
 
-int ApplyOriginalAudioSpatialParameters(AudioEngine* engine, ShimSound3D* buffer3D,
-                                        const AudioSpatialParameters* p) {
+int ApplyOriginalAudioSpatialParameters(AudioEngine* engine, ShimSound3D* buffer3D, const AudioSpatialParameters* p) {
   if (!DeviceMade(engine) || buffer3D == nullptr || p == nullptr) return 0;
   const Sound3DBufferVtable* t = Table3D(buffer3D);
   auto x = static_cast<float>(p->x);
@@ -329,8 +345,7 @@ int ApplyOriginalAudioSpatialParameters(AudioEngine* engine, ShimSound3D* buffer
   } else {
     float ox = 0;
     float oy = 0;
-    if (KindOrientation(p->kind, &ox, &oy) && t->SetConeOrientation(buffer3D, ox, oy, -478, kDeferred) != 0)
-      return 0;
+    if (KindOrientation(p->kind, &ox, &oy) && t->SetConeOrientation(buffer3D, ox, oy, -478, kDeferred) != 0) return 0;
   }
   return t->SetPosition(buffer3D, x, y, shape.height, kDeferred) == 0 &&
                  t->SetConeOutsideVolume(buffer3D, FloatArgument(kOutsideVolume), kDeferred) == 0 &&

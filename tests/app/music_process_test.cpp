@@ -1,13 +1,12 @@
 // The music on the demo tree (the route of child_game_driver.h): the
 // faded-in start-up menu plays its tune as a stream; New Game and Begin
 // fade it out and release it, and the settled map plays its own.
-#include "child_game_driver.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "audio/image_vars.h"
+#include "child_game_driver.h"
 #include "frontend/startup_menu.h"
 #include "platform/window_messages.h"
 #include "runtime/log.h"

@@ -124,8 +124,10 @@ TEST_F(AudioMusicTest, TheLevelKeysStepMusicAndEffectsBy500AndCtrlF6StopsAtTheOp
     void (*key)(int32_t);
     int32_t before;
     int32_t after;
-  } music[] = {{DecreaseOriginalPrimaryAudioLevel, 5000, 4500}, {IncreaseOriginalPrimaryAudioLevel, 4500, 5000},
-               {IncreaseOriginalPrimaryAudioLevel, 9800, 9999}, {DecreaseOriginalPrimaryAudioLevel, 300, 0},
+  } music[] = {{DecreaseOriginalPrimaryAudioLevel, 5000, 4500},
+               {IncreaseOriginalPrimaryAudioLevel, 4500, 5000},
+               {IncreaseOriginalPrimaryAudioLevel, 9800, 9999},
+               {DecreaseOriginalPrimaryAudioLevel, 300, 0},
                {DecreaseOriginalPrimaryAudioLevel, 0, 0}};
   for (const Case& c : music) {
     g_musicVolumeTarget = g_musicVolumeCached = c.before;
@@ -139,8 +141,10 @@ TEST_F(AudioMusicTest, TheLevelKeysStepMusicAndEffectsBy500AndCtrlF6StopsAtTheOp
     int32_t inUse;
     int32_t options;
     int32_t after;
-  } effects[] = {{IncreaseOriginalSlotAudioLevel, 7000, 7000, 7000}, {IncreaseOriginalSlotAudioLevel, 6800, 7000, 7300},
-                 {IncreaseOriginalSlotAudioLevel, 9800, 9900, 9999}, {DecreaseOriginalSlotAudioLevel, 7000, 7000, 6500},
+  } effects[] = {{IncreaseOriginalSlotAudioLevel, 7000, 7000, 7000},
+                 {IncreaseOriginalSlotAudioLevel, 6800, 7000, 7300},
+                 {IncreaseOriginalSlotAudioLevel, 9800, 9900, 9999},
+                 {DecreaseOriginalSlotAudioLevel, 7000, 7000, 6500},
                  {DecreaseOriginalSlotAudioLevel, 200, 7000, 0}};
   for (const Effects& c : effects) {
     g_effectsVolume = c.inUse;
@@ -198,9 +202,8 @@ TEST_F(AudioMusicTest, InTheBattleViewADistantPointStartsNothingAndANearOneIsPan
     int32_t pan;
     int32_t curveIndex;
   } cases[] = {
-      {400 + 625, 400, false, 0, 0},
-      {400, 400 + 700, false, 0, 0},
-      {400 + 624, 400, true, 2496, 7},        // attenuation 8: 8 a pixel, pan 4 a pixel
+      {400 + 625, 400, false, 0, 0},       {400, 400 + 700, false, 0, 0},
+      {400 + 624, 400, true, 2496, 7},      // attenuation 8: 8 a pixel, pan 4 a pixel
       {400 - 300, 400, true, -1200, 2599},  // attenuation 2,600
       {400, 400, true, 0, 4998},            // attenuation held to 4,999
   };

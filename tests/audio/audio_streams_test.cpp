@@ -61,7 +61,7 @@ TEST_F(AudioStreamTest, RefillPlaysDataThenSilenceWrapsLoopsAndEndsWhereTheDataE
     const char* name;
     uint32_t size;
     bool loop;
-    bool cutShort;  // the file loses its data after the first fill
+    bool cutShort;      // the file loses its data after the first fill
     int stopsAtRefill;  // 0: plays on
   } cases[] = {
       {"40 KB one-shot", 40960, false, false, 4},
