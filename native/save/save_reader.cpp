@@ -90,8 +90,11 @@ void TakeHeader(const OriginalSaveHeader& header) {
   // Mended: a game saved from the log book stored the log book's own bits
   // (open, and the switch it holds while open); taken back, they left the
   // loaded game switching for good, its movies and its input held.
-  g_presentationFlags =
-      (header.presentationFlags & ~(kPresentationLogBookOpen | kPresentationSwitching)) | kPresentationRestoring;
+  // The movie and palette workers read the flags beside the load.
+  __atomic_store_n(&g_presentationFlags,
+                   (header.presentationFlags & ~(kPresentationLogBookOpen | kPresentationSwitching)) |
+                       kPresentationRestoring,
+                   __ATOMIC_RELEASE);
   g_activeViewId = header.viewMode;
   g_activeSimState = header.simState;
   memcpy(&g_currentDate, &header.date, 4);
@@ -246,7 +249,7 @@ void ReadCampaign(int descriptor, const OriginalSaveHeader& header) {
   ReadSavedRepairSelections(descriptor);
   if (g_savedGameLoadServices.releaseOrphanedPreviewShips != nullptr)
     g_savedGameLoadServices.releaseOrphanedPreviewShips();
-  g_presentationFlags &= ~kPresentationRestoring;
+  __atomic_and_fetch(&g_presentationFlags, ~kPresentationRestoring, __ATOMIC_ACQ_REL);
   memcpy(g_targetPalette, g_gamePaletteEntries, sizeof g_targetPalette);
   StartOriginalPaletteTransition(kPaletteFadeSteps);
 }

@@ -86,7 +86,7 @@ void FillHeader(OriginalSaveHeader* header, const char* name, const char* descri
   memcpy(&header->date, &g_currentDate, 4);
   memcpy(&header->clockDay, &og_pack_g_gameClockDay, 4);
   // The log book's switch is set while it is open, like its own bit.
-  header->presentationFlags = g_presentationFlags & ~(kLogBookOpenFlag | kPresentationSwitching);
+  header->presentationFlags = __atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & ~(kLogBookOpenFlag | kPresentationSwitching);
   header->selectedEntity = OriginalSaveEntityIndex(EntityLink(g_selectedEntity));
   header->cadenceLow = static_cast<uint32_t>(og_pack_g_currentEntityCadence);
   header->cadenceHigh = static_cast<uint32_t>(og_pack_g_currentEntityCadence >> 32);

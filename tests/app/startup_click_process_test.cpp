@@ -264,7 +264,7 @@ TEST(StartupClickThrough, ARefusedLoadShowsThePanelAgain) {
 TEST(StartupClickThrough, LoadingTheDemoCampaignEntersItsMap) {
   ChildRun run = RunChild(kChild, kModeVariable, "campaign");
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
-  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_EQ(run.result.exitCode, 0) << run.result.standardError;
   EXPECT_TRUE(Has(run.log, "load: 'SavedGames/01.sav' restored"));
   EXPECT_TRUE(Has(run.log, "click-through: the saved campaign on the map, 1625/0"));
 }
