@@ -22,8 +22,8 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520965[3];
-extern uint8_t og_fill_00520978[1588];
+extern uint8_t og_fill_00520967[1];
+extern uint8_t og_fill_00520980[1580];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -606,9 +606,13 @@ static_assert(sizeof(g_capturedFightingMen) == 4, "g_capturedFightingMen: its ma
 static_assert(sizeof(g_nextAudioStreamId) == 4, "g_nextAudioStreamId: its manifest row says 4 bytes");
 static_assert(sizeof(g_lastAmbientChannelIndex) == 4, "g_lastAmbientChannelIndex: its manifest row says 4 bytes");
 static_assert(sizeof(g_lastInPortMusicTrack) == 1, "g_lastInPortMusicTrack: its manifest row says 1 bytes");
+static_assert(sizeof(g_townUnderAttackFlag) == 1, "g_townUnderAttackFlag: its manifest row says 1 bytes");
+static_assert(sizeof(g_unitBlinkPhase) == 1, "g_unitBlinkPhase: its manifest row says 1 bytes");
 static_assert(sizeof(g_audioAttenuationRangeScale) == 4, "g_audioAttenuationRangeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_audioPanRangeScale) == 4, "g_audioPanRangeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_audioVolumeLevelScale) == 8, "g_audioVolumeLevelScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_pendingTownBuilding) == 8, "g_pendingTownBuilding: its manifest row says 8 bytes");
+static_assert(sizeof(g_type20EffectBundle) == 8, "g_type20EffectBundle: its manifest row says 8 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1913,11 +1917,15 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_nextAudioStreamId), sizeof(g_nextAudioStreamId), 0x0052095c, "g_nextAudioStreamId"},
     {reinterpret_cast<uintptr_t>(&g_lastAmbientChannelIndex), sizeof(g_lastAmbientChannelIndex), 0x00520960, "g_lastAmbientChannelIndex"},
     {reinterpret_cast<uintptr_t>(&g_lastInPortMusicTrack), sizeof(g_lastInPortMusicTrack), 0x00520964, "g_lastInPortMusicTrack"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520965), sizeof(og_fill_00520965), 0x00520965, "og_fill_00520965"},
+    {reinterpret_cast<uintptr_t>(&g_townUnderAttackFlag), sizeof(g_townUnderAttackFlag), 0x00520965, "g_townUnderAttackFlag"},
+    {reinterpret_cast<uintptr_t>(&g_unitBlinkPhase), sizeof(g_unitBlinkPhase), 0x00520966, "g_unitBlinkPhase"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520967), sizeof(og_fill_00520967), 0x00520967, "og_fill_00520967"},
     {reinterpret_cast<uintptr_t>(&g_audioAttenuationRangeScale), sizeof(g_audioAttenuationRangeScale), 0x00520968, "g_audioAttenuationRangeScale"},
     {reinterpret_cast<uintptr_t>(&g_audioPanRangeScale), sizeof(g_audioPanRangeScale), 0x0052096c, "g_audioPanRangeScale"},
     {reinterpret_cast<uintptr_t>(&g_audioVolumeLevelScale), sizeof(g_audioVolumeLevelScale), 0x00520970, "g_audioVolumeLevelScale"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520978), sizeof(og_fill_00520978), 0x00520978, "og_fill_00520978"},
+    {reinterpret_cast<uintptr_t>(&g_pendingTownBuilding), sizeof(g_pendingTownBuilding), 0x00520978, "g_pendingTownBuilding"},
+    {reinterpret_cast<uintptr_t>(&g_type20EffectBundle), sizeof(g_type20EffectBundle), 0x0052097c, "g_type20EffectBundle"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520980), sizeof(og_fill_00520980), 0x00520980, "og_fill_00520980"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2386,7 +2394,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 996;
+const uint32_t kOriginalGlobalCount = 1000;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3807,6 +3815,8 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520938, 4, reinterpret_cast<uintptr_t>(&g_frontPortFleetRoot), 1, 0},
     {0x0052093c, 4, reinterpret_cast<uintptr_t>(&g_previewedShip), 1, 0},
     {0x0052094c, 4, reinterpret_cast<uintptr_t>(&g_battleMessageHead), 1, 0},
+    {0x00520978, 4, reinterpret_cast<uintptr_t>(&g_pendingTownBuilding), 1, 0},
+    {0x0052097c, 4, reinterpret_cast<uintptr_t>(&g_type20EffectBundle), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8722,7 +8732,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6332;
+const uint32_t kOriginalLayoutMapCount = 6334;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9438,6 +9448,15 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalRandomInPortMusic), 0x00403b80, 0, "RequestOriginalRandomInPortMusic"},
     {reinterpret_cast<uintptr_t>(&ApplyOriginalSecondaryAudioVolume), 0x00403b90, 0, "ApplyOriginalSecondaryAudioVolume"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalCrewMoraleAmbientAudioChannels), 0x00403ba0, 0, "UpdateOriginalCrewMoraleAmbientAudioChannels"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitIdleAnimation), 0x00403bb0, 0, "UpdateOriginalUnitIdleAnimation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitMovingAnimation), 0x00403bc0, 0, "UpdateOriginalUnitMovingAnimation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitActionAnimation), 0x00403bd0, 0, "UpdateOriginalUnitActionAnimation"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalUnitTargetAnimation), 0x00403be0, 0, "SelectOriginalUnitTargetAnimation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitWanderCooldown), 0x00403bf0, 0, "UpdateOriginalUnitWanderCooldown"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalUnitAnimation), 0x00403c00, 0, "RestoreOriginalUnitAnimation"},
+    {reinterpret_cast<uintptr_t>(&ReselectOriginalUnitDirectionAtStep), 0x00403c10, 0, "ReselectOriginalUnitDirectionAtStep"},
+    {reinterpret_cast<uintptr_t>(&MarkOriginalBattleTownHostile), 0x00403c20, 0, "MarkOriginalBattleTownHostile"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalUnit), 0x00403c30, 0, "DrawOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9451,7 +9470,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 710;
+const uint32_t kOriginalCodeSymbolCount = 719;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10152,6 +10171,15 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403b80, 0x00403b90, "RequestOriginalRandomInPortMusic"},
     {0x00403b90, 0x00403ba0, "ApplyOriginalSecondaryAudioVolume"},
     {0x00403ba0, 0x00403bb0, "UpdateOriginalCrewMoraleAmbientAudioChannels"},
+    {0x00403bb0, 0x00403bc0, "UpdateOriginalUnitIdleAnimation"},
+    {0x00403bc0, 0x00403bd0, "UpdateOriginalUnitMovingAnimation"},
+    {0x00403bd0, 0x00403be0, "UpdateOriginalUnitActionAnimation"},
+    {0x00403be0, 0x00403bf0, "SelectOriginalUnitTargetAnimation"},
+    {0x00403bf0, 0x00403c00, "UpdateOriginalUnitWanderCooldown"},
+    {0x00403c00, 0x00403c10, "RestoreOriginalUnitAnimation"},
+    {0x00403c10, 0x00403c20, "ReselectOriginalUnitDirectionAtStep"},
+    {0x00403c20, 0x00403c30, "MarkOriginalBattleTownHostile"},
+    {0x00403c30, 0x00403c40, "DrawOriginalUnit"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10165,7 +10193,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 710;
+const uint32_t kOriginalFunctionCount = 719;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

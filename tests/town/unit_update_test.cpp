@@ -89,6 +89,7 @@ TEST_F(UnitUpdate, UnitsOutOfTheSceneOrStoppedByThePopupAreLeftAlone) {
 TEST_F(UnitUpdate, HitPointsAtZeroStartTheDeathInTheSameStep) {
   OriginalUnit* soldier = Unit(1, 27);
   soldier->direction = 0x50;  // a heading's nibble left in the direction
+  soldier->header.heading = 5 * 16;  // already facing it: the idle picture does not turn
   soldier->hitPoints = 0;
   soldier->lastHitVariant = 27;
   EXPECT_EQ(Update(soldier), 1);
