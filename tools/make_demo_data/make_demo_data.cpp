@@ -25,6 +25,7 @@
 #include "demo_sailing_terrain.h"
 #include "demo_sailing_view.h"
 #include "demo_movie.h"
+#include "demo_people.h"
 #include "demo_snapshots.h"
 #include "demo_navigation.h"
 #include "demo_startup.h"
@@ -114,5 +115,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoTown(root);
   ok = ok && WriteDemoGovernor(root);
   ok = ok && WriteDemoAudio(root);
+  ok = ok && WriteDemoPeople(root);
   return ok ? 0 : 1;
 }
