@@ -124,10 +124,12 @@ void TurnOriginalUnitToHeading(OriginalUnit* unit, AnimationBundle* bundle, bool
   }
 }
 
-OriginalEntity* OriginalUnitLiveLink(uint32_t link) {
+OriginalEntity* OriginalUnitLiveLink(uint32_t& link) {
   if (link == 0) return nullptr;
   OriginalEntity* entity = EntityFromLink(link);
-  return (entity->flags & kEntityReleased) != 0 ? nullptr : entity;
+  if ((entity->flags & kEntityReleased) == 0) return entity;
+  link = 0;
+  return nullptr;
 }
 
 bool IsOriginalUnitMarkedForCapture(const OriginalUnit* unit) {

@@ -55,7 +55,8 @@ void SelectOriginalUnitBundle(OriginalUnit* unit, AnimationBundle* bundle, bool 
 void TurnOriginalUnitOneStep(OriginalUnit* unit, AnimationBundle* bundle, bool stopped);
 // Turns all the way to the heading, which then snaps to the direction.
 void TurnOriginalUnitToHeading(OriginalUnit* unit, AnimationBundle* bundle, bool stopped);
-// The unit's linked entity of a 32-bit link, or null when none or released.
-OriginalEntity* OriginalUnitLiveLink(uint32_t link);
+// The entity a 32-bit link of a unit names, or null when none; a link to a
+// released entity is dropped (set to 0) before anything follows it.
+OriginalEntity* OriginalUnitLiveLink(uint32_t& link);
 // Whether the unit is the mission's person marked for capture.
 bool IsOriginalUnitMarkedForCapture(const OriginalUnit* unit);

@@ -1,6 +1,6 @@
-// What the land units' spawns call of the town scene, in first versions
-// for a world without a town scene: unit callbacks that draw nothing and
-// move nothing.
+// What the land units' spawns call of the town scene: the draw callback,
+// and first versions for a world without a town scene of the callbacks
+// that move nothing.
 #pragma once
 
 #include <cstdint>

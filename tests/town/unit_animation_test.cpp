@@ -209,6 +209,32 @@ TEST_F(UnitAnimation, AGrenadeOrArrowLeavesOnlyAtItsStepAndOnlyByItsOwner) {
   }
 }
 
+TEST_F(UnitAnimation, LinksToReleasedEntitiesAreDroppedBeforeUse) {
+  OriginalUnit* thrower = Unit(1, 21);
+  OriginalUnit* shot = Unit(1, 25);
+  OriginalUnit* captor = Unit(13, 25, 10500, 10000);
+  OriginalUnit* prisoner = Unit(4, 25);
+  thrower->projectile = EntityLink(shot);
+  shot->projectile = EntityLink(thrower);
+  thrower->actionPlaying = 1;
+  AtStep(thrower, g_soldierGrenadeThrowBundle, 6);
+  prisoner->surrendering = 1;
+  prisoner->surrenderCooldown = 10;
+  prisoner->moraleState = 3;
+  prisoner->leader = EntityLink(captor);
+  // Flagged as released without the release's own clean-up of the links.
+  shot->header.flags |= kEntityReleased;
+  captor->header.flags |= kEntityReleased;
+  UpdateOriginalUnitActionAnimation(thrower);
+  SelectOriginalUnitTargetAnimation(prisoner);
+  EXPECT_EQ(thrower->projectile, 0u);
+  EXPECT_EQ(shot->inScene, 1);  // untouched
+  EXPECT_EQ(prisoner->leader, 0u);
+  EXPECT_EQ(prisoner->surrenderCooldown, 9);  // no captor: the stand-up counts down
+  shot->header.flags &= ~kEntityReleased;  // for the world's own release at the end
+  captor->header.flags &= ~kEntityReleased;
+}
+
 TEST_F(UnitAnimation, AnActionEndsOnItsLastStep) {
   OriginalUnit* soldier = Unit(1, 25);
   soldier->actionPlaying = 1;
