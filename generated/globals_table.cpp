@@ -9457,6 +9457,8 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&ReselectOriginalUnitDirectionAtStep), 0x00403c10, 0, "ReselectOriginalUnitDirectionAtStep"},
     {reinterpret_cast<uintptr_t>(&MarkOriginalBattleTownHostile), 0x00403c20, 0, "MarkOriginalBattleTownHostile"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalUnit), 0x00403c30, 0, "DrawOriginalUnit"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitEngagementRanges), 0x00403c40, 0, "UpdateOriginalUnitEngagementRanges"},
+    {reinterpret_cast<uintptr_t>(&AdjustOriginalUnitEngagementRangeByState), 0x00403c50, 0, "AdjustOriginalUnitEngagementRangeByState"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9470,7 +9472,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 719;
+const uint32_t kOriginalCodeSymbolCount = 721;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10180,6 +10182,8 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403c10, 0x00403c20, "ReselectOriginalUnitDirectionAtStep"},
     {0x00403c20, 0x00403c30, "MarkOriginalBattleTownHostile"},
     {0x00403c30, 0x00403c40, "DrawOriginalUnit"},
+    {0x00403c40, 0x00403c50, "UpdateOriginalUnitEngagementRanges"},
+    {0x00403c50, 0x00403c60, "AdjustOriginalUnitEngagementRangeByState"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10193,7 +10197,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 719;
+const uint32_t kOriginalFunctionCount = 721;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -8,7 +8,6 @@
 void SelectOriginalUnitCombatTarget(OriginalUnit*) {}
 void FindOriginalGroupNearestTarget(OriginalUnit*) {}
 void UpdateOriginalUnitTargetSelection(OriginalUnit*) {}
-void UpdateOriginalUnitEngagementRanges(OriginalUnit*) {}
 void UpdateOriginalUnitMoraleCounter(OriginalUnit*) {}
 void AdvanceOriginalUnitDispatchingMeter(OriginalUnit*) {}
 void TickOriginalUnitDispatchingTimer(OriginalUnit*, int32_t) {}

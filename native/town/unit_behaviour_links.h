@@ -7,11 +7,10 @@
 
 #include "runtime/records.h"
 
-// Targets, neighbours' weights, engagement ranges: no target is chosen.
+// Targets and neighbours' weights: no target is chosen.
 void SelectOriginalUnitCombatTarget(OriginalUnit* unit);
 void FindOriginalGroupNearestTarget(OriginalUnit* unit);
 void UpdateOriginalUnitTargetSelection(OriginalUnit* unit);
-void UpdateOriginalUnitEngagementRanges(OriginalUnit* unit);
 // Morale and the dispatching meter, timer and mode: nothing changes.
 void UpdateOriginalUnitMoraleCounter(OriginalUnit* unit);
 void AdvanceOriginalUnitDispatchingMeter(OriginalUnit* unit);
