@@ -9459,6 +9459,12 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&DrawOriginalUnit), 0x00403c30, 0, "DrawOriginalUnit"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitEngagementRanges), 0x00403c40, 0, "UpdateOriginalUnitEngagementRanges"},
     {reinterpret_cast<uintptr_t>(&AdjustOriginalUnitEngagementRangeByState), 0x00403c50, 0, "AdjustOriginalUnitEngagementRangeByState"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction0049b8d0), 0x00403c60, 0, "OriginalFunction0049b8d0"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction0049b9b0), 0x00403c70, 0, "OriginalFunction0049b9b0"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalOverlappingEntity), 0x00403c80, 0, "FindOriginalOverlappingEntity"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalUnitTargetEntityByte), 0x00403c90, 0, "QueryOriginalUnitTargetEntityByte"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFlaggedUnitNearPoint), 0x00403ca0, 0, "QueryOriginalFlaggedUnitNearPoint"},
+    {reinterpret_cast<uintptr_t>(&ReadOriginalTownSurfaceByte), 0x00403cb0, 0, "ReadOriginalTownSurfaceByte"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9472,7 +9478,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 721;
+const uint32_t kOriginalCodeSymbolCount = 727;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10184,6 +10190,12 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403c30, 0x00403c40, "DrawOriginalUnit"},
     {0x00403c40, 0x00403c50, "UpdateOriginalUnitEngagementRanges"},
     {0x00403c50, 0x00403c60, "AdjustOriginalUnitEngagementRangeByState"},
+    {0x00403c60, 0x00403c70, "OriginalFunction0049b8d0"},
+    {0x00403c70, 0x00403c80, "OriginalFunction0049b9b0"},
+    {0x00403c80, 0x00403c90, "FindOriginalOverlappingEntity"},
+    {0x00403c90, 0x00403ca0, "QueryOriginalUnitTargetEntityByte"},
+    {0x00403ca0, 0x00403cb0, "QueryOriginalFlaggedUnitNearPoint"},
+    {0x00403cb0, 0x00403cc0, "ReadOriginalTownSurfaceByte"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10197,7 +10209,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 721;
+const uint32_t kOriginalFunctionCount = 727;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

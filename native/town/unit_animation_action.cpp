@@ -9,6 +9,7 @@
 #include "town/unit_animation.h"
 #include "town/unit_animation_parts.h"
 #include "town/unit_behaviour_links.h"
+#include "town/unit_scan.h"
 
 namespace {
 

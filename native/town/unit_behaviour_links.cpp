@@ -54,7 +54,6 @@ void ResetOriginalUnitMotion(OriginalUnit* unit) {
 }
 
 int UpdateOriginalUnitIdleWanderTarget(OriginalUnit*) { return 0; }
-int QueryOriginalFlaggedUnitNearPoint(int32_t, int32_t) { return 0; }
 OriginalUnit* CreateOriginalType22Effect(OriginalUnit*, int32_t, int32_t, int32_t, int32_t, int32_t) { return nullptr; }
 OriginalUnit* CreateOriginalType24Effect(OriginalUnit*, int32_t, int32_t, int32_t, int32_t, int32_t) { return nullptr; }
 

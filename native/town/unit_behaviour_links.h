@@ -35,8 +35,6 @@ int RerouteOriginalUnitTowardPoint(OriginalUnit* unit, int32_t x, int32_t y, int
 void ResetOriginalUnitMotion(OriginalUnit* unit);
 // An idle unit's wander: none is started (0).
 int UpdateOriginalUnitIdleWanderTarget(OriginalUnit* unit);
-// Whether a live shell lies near the point: none is seen yet.
-int QueryOriginalFlaggedUnitNearPoint(int32_t x, int32_t y);
 // Errands, buildings and cannon crews: no building is entered, no crew sent.
 void StepOriginalUnitBuildingInteraction(OriginalUnit* unit);
 void ProcessOriginalUnitActionLinkState(OriginalUnit* unit);

@@ -1,5 +1,6 @@
-// What a land unit makes of what it sees: for now the reach and hit chance
-// of its weapon, taken from its morale.
+// What a land unit makes of what it sees: the walls across its line of
+// fire, the units it stands on or near, and the reach and hit chance of
+// its weapon, taken from its morale.
 #pragma once
 
 #include <cstdint>
@@ -11,3 +12,19 @@
 void UpdateOriginalUnitEngagementRanges(OriginalUnit* unit);
 // The reach and hit chance the unit's moraleState gives the variant.
 void AdjustOriginalUnitEngagementRangeByState(OriginalUnit* unit, uint8_t variant);
+
+// Line of fire toward the combat target, at most limit long: 1 when a wall
+// (surface class 63 or 87) lies on it.
+int OriginalFunction0049b8d0(const OriginalUnit* unit, uint32_t limit);
+// Clear heading: 1 when a wall lies on the line of the length from the unit
+// along the heading.
+int OriginalFunction0049b9b0(const OriginalUnit* unit, uint8_t heading, int32_t length);
+// The first unit in the scene other than exclude (null excludes none) whose
+// square of half-side 224 holds a corner of the point's square of half-side
+// 112; null for none.
+OriginalUnit* FindOriginalOverlappingEntity(const OriginalEntity* exclude, int32_t x, int32_t y);
+// A unit target's unitType (20 for the powder barrel); for any other target
+// its entity class, never 20; 0 without a target.
+uint8_t QueryOriginalUnitTargetEntityByte(const OriginalUnit* unit);
+// 1 when a live shell (type 21, in the scene) lies within 4,000 of the point.
+int QueryOriginalFlaggedUnitNearPoint(int32_t x, int32_t y);

@@ -1,6 +1,14 @@
-// The reach and hit chance of a land unit's weapon: by type and the weapon
-// in use, lengthened or shortened and made surer by its morale.
+// What a land unit makes of what it sees, over scenes of a few units on a
+// 64 x 64 town surface (128 world units a pixel) with one wall across it:
+// the line of fire and the clear heading, the unit on a spot, a live shell
+// near a point, the kind of its target, and the reach and hit chance of its
+// weapon by type, weapon in use and morale.
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/heading_tables.h"
+#include "shell/image_vars.h"
 
 #include "town/image_vars.h"
 #include "town/land_world.h"
@@ -9,6 +17,92 @@
 namespace {
 
 class UnitRanges : public LandWorld {};
+
+constexpr int kSide = 64;
+constexpr int32_t kWallColumn = 20;  // world x 2,560 to 2,687
+
+class UnitLines : public LandWorld {
+ protected:
+  void SetUp() override {
+    LandWorld::SetUp();
+    if (g_sinCosineTable == nullptr) g_sinCosineTable = LoadOriginalSinCosineTable("none");
+    pixels_.assign(kSide * kSide, 0);
+    for (int y = 0; y < kSide; ++y) pixels_[y * kSide + kWallColumn] = y < 32 ? 63 : 87;
+    g_townSurfaceLockDesc.lpSurface = pixels_.data();
+    g_townSurfaceLockDesc.dwWidth = g_townSurfaceLockDesc.dwHeight = kSide;
+    g_townSurfaceLockDesc.lPitch = kSide;
+  }
+  void TearDown() override {
+    g_townSurfaceLockDesc = DDSURFACEDESC2{};
+    LandWorld::TearDown();
+  }
+  static OriginalUnit* Unit(uint32_t type, uint8_t variant, int32_t x, int32_t y) {
+    return CreateOriginalUnit(type, x, y, variant, 1, type >= 13 ? 5 : 1, nullptr);
+  }
+  std::vector<uint8_t> pixels_;
+};
+
+struct Sight {
+  bool blocked;
+  int32_t fromX, fromY, toX, toY;
+  uint32_t limit;
+};
+
+TEST_F(UnitLines, AWallBetweenTwoUnitsBlocksTheLineOfFire) {
+  const Sight kRows[] = {
+      {true, 1000, 1000, 4000, 1000, 8000},   // straight across the wall
+      {true, 1000, 5000, 4000, 5000, 8000},   // across the fort's stretch of it
+      {false, 1000, 1000, 2000, 1000, 8000},  // both on one side
+      {false, 1000, 1000, 4000, 1000, 1400},  // the limit stops short of the wall
+      {false, 2400, 1000, 2800, 1000, 8000},  // 448 or less apart: never blocked
+      {false, 3000, 1000, 5000, 1000, 8000},  // beyond the wall, looking away from it
+  };
+  for (const Sight& row : kRows) {
+    OriginalUnit* musketeer = Unit(1, 27, row.fromX, row.fromY);
+    musketeer->combatTarget = Unit(13, 25, row.toX, row.toY);
+    EXPECT_EQ(OriginalFunction0049b8d0(musketeer, row.limit), row.blocked ? 1 : 0)
+        << row.fromX << "," << row.fromY << " to " << row.toX << "," << row.toY;
+  }
+  OriginalUnit* alone = Unit(1, 27, 1000, 1000);
+  EXPECT_EQ(OriginalFunction0049b8d0(alone, 8000), 0);  // no combat target
+}
+
+TEST_F(UnitLines, AClearHeadingLooksFrom112AlongTheHeading) {
+  OriginalUnit* pirate = Unit(13, 25, 2500, 1000);  // 60 short of the wall
+  EXPECT_EQ(OriginalFunction0049b9b0(pirate, 64, 112), 0);  // too short to look at all
+  EXPECT_EQ(OriginalFunction0049b9b0(pirate, 64, 113), 1);  // 112 on is the wall
+  EXPECT_EQ(OriginalFunction0049b9b0(pirate, 192, 2000), 0);
+}
+
+TEST_F(UnitLines, TheUnitOnASpotIsTheFirstWhoseSquareHoldsACornerOfIt) {
+  OriginalUnit* near = Unit(13, 25, 1000, 1000);
+  OriginalUnit* far = Unit(13, 25, 5000, 5000);
+  EXPECT_EQ(FindOriginalOverlappingEntity(nullptr, 1000 + 336, 1000), near);  // corner 224 from it: inclusive
+  EXPECT_EQ(FindOriginalOverlappingEntity(nullptr, 1000 + 337, 1000), nullptr);
+  EXPECT_EQ(FindOriginalOverlappingEntity(&near->header, 1000, 1000), nullptr);
+  EXPECT_EQ(FindOriginalOverlappingEntity(nullptr, 5000, 5100), far);
+  far->inScene = 0;
+  EXPECT_EQ(FindOriginalOverlappingEntity(nullptr, 5000, 5100), nullptr);
+}
+
+TEST_F(UnitLines, AShellNearAPointAndTheKindOfATarget) {
+  OriginalUnit* shell = Unit(13, 25, 1000, 1000);
+  shell->unitType = kUnitTypeGrenade;
+  EXPECT_EQ(QueryOriginalFlaggedUnitNearPoint(1000 + 4000, 1000), 1);
+  EXPECT_EQ(QueryOriginalFlaggedUnitNearPoint(1000 + 4001, 1000), 0);
+  shell->inScene = 0;  // still held by its thrower
+  EXPECT_EQ(QueryOriginalFlaggedUnitNearPoint(1000, 1000), 0);
+
+  OriginalUnit* pirate = Unit(13, 25, 1000, 1000);
+  EXPECT_EQ(QueryOriginalUnitTargetEntityByte(pirate), 0);
+  OriginalUnit* barrel = Unit(13, 25, 2000, 1000);
+  barrel->unitType = kUnitTypeBarrel;
+  pirate->targetEntity = barrel;
+  EXPECT_EQ(QueryOriginalUnitTargetEntityByte(pirate), kUnitTypeBarrel);
+  OriginalEntity* building = AllocateOriginalEntityByClass(kBuildingClass);
+  pirate->targetEntity = building;
+  EXPECT_EQ(QueryOriginalUnitTargetEntityByte(pirate), kBuildingClass);
+}
 
 struct Reach {
   uint32_t range;
