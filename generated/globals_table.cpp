@@ -9465,6 +9465,9 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&QueryOriginalUnitTargetEntityByte), 0x00403c90, 0, "QueryOriginalUnitTargetEntityByte"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalFlaggedUnitNearPoint), 0x00403ca0, 0, "QueryOriginalFlaggedUnitNearPoint"},
     {reinterpret_cast<uintptr_t>(&ReadOriginalTownSurfaceByte), 0x00403cb0, 0, "ReadOriginalTownSurfaceByte"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalUnitCombatTarget), 0x00403cc0, 0, "SelectOriginalUnitCombatTarget"},
+    {reinterpret_cast<uintptr_t>(&AcquireOriginalUnitCombatTarget), 0x00403cd0, 0, "AcquireOriginalUnitCombatTarget"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalUnitWithinFacingArc), 0x00403ce0, 0, "QueryOriginalUnitWithinFacingArc"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9478,7 +9481,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 727;
+const uint32_t kOriginalCodeSymbolCount = 730;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10196,6 +10199,9 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403c90, 0x00403ca0, "QueryOriginalUnitTargetEntityByte"},
     {0x00403ca0, 0x00403cb0, "QueryOriginalFlaggedUnitNearPoint"},
     {0x00403cb0, 0x00403cc0, "ReadOriginalTownSurfaceByte"},
+    {0x00403cc0, 0x00403cd0, "SelectOriginalUnitCombatTarget"},
+    {0x00403cd0, 0x00403ce0, "AcquireOriginalUnitCombatTarget"},
+    {0x00403ce0, 0x00403cf0, "QueryOriginalUnitWithinFacingArc"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10209,7 +10215,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 727;
+const uint32_t kOriginalFunctionCount = 730;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

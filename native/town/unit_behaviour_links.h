@@ -7,8 +7,7 @@
 
 #include "runtime/records.h"
 
-// Targets and neighbours' weights: no target is chosen.
-void SelectOriginalUnitCombatTarget(OriginalUnit* unit);
+// The nearest friend and leader, the position upkeep: none is found.
 void FindOriginalGroupNearestTarget(OriginalUnit* unit);
 void UpdateOriginalUnitTargetSelection(OriginalUnit* unit);
 // Morale and the dispatching meter, timer and mode: nothing changes.

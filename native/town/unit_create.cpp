@@ -9,6 +9,7 @@
 #include "town/image_vars.h"
 #include "town/unit_animation.h"
 #include "town/unit_behaviour_links.h"
+#include "town/unit_scan.h"
 #include "town/unit_scene.h"
 #include "town/unit_update.h"
 

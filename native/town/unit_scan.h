@@ -1,5 +1,6 @@
-// What a land unit makes of what it sees: the walls across its line of
-// fire, the units it stands on or near, and the reach and hit chance of
+// What a land unit makes of what it sees: the enemy it fights and the
+// enemies and friends it weighs, the fort gun's arc, the walls across its
+// line of fire, the units it stands on or near, and the reach and hit chance of
 // its weapon, taken from its morale.
 #pragma once
 
@@ -7,6 +8,16 @@
 
 #include "runtime/records.h"
 
+// The combat target scan on the cadence frame: enemyWeight, friendWeight,
+// moraleBonus (and a land cannon's crewReady) from the units in sight, the
+// nearest fit enemy (or the ordered target when nearer) as combatTarget;
+// hasCombatTarget, which it returns, and targetDistance (0 out of reach).
+int SelectOriginalUnitCombatTarget(OriginalUnit* unit);
+// The fort gun's scan: the nearest landing-party unit within 9,600 inside
+// the 64 steps of its facing (motionMode).
+int AcquireOriginalUnitCombatTarget(OriginalUnit* gun);
+// 1 when the target lies nearer than 20,480 inside the gun's arc.
+int QueryOriginalUnitWithinFacingArc(const OriginalEntity* target, const OriginalUnit* gun);
 // The weapon's reach (range, rangeCurrent) and hit chance (accuracy) by
 // type and the variant in use, on the cadence frame.
 void UpdateOriginalUnitEngagementRanges(OriginalUnit* unit);

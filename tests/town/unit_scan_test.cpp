@@ -12,6 +12,7 @@
 
 #include "town/image_vars.h"
 #include "town/land_world.h"
+#include "entity/point_geometry.h"
 #include "town/unit_scan.h"
 
 namespace {
@@ -143,6 +144,112 @@ TEST_F(UnitRanges, ReachAndHitChanceByTypeWeaponAndMorale) {
                                       << row.moraleState;
     EXPECT_EQ(unit->accuracy, row.accuracy) << "type " << int{row.type} << " variant " << int{row.variant};
   }
+}
+
+}  // namespace
+
+namespace {
+
+class UnitTargets : public LandWorld {
+ protected:
+  static OriginalUnit* Unit(uint32_t type, uint8_t variant, int32_t x, int32_t y = 10000) {
+    return CreateOriginalUnit(type, x, y, variant, 1, type >= 13 ? 5 : 1, nullptr);
+  }
+};
+
+TEST_F(UnitTargets, NoEnemyInSightEndsTheFireAction) {
+  OriginalUnit* pirate = Unit(13, 27, 10000);
+  Unit(1, 27, 10000 + 4481);  // just beyond its sight
+  pirate->actionPlaying = 1;
+  pirate->actionTimer = 5;
+  EXPECT_EQ(SelectOriginalUnitCombatTarget(pirate), 0);
+  EXPECT_EQ(pirate->hasCombatTarget, 0);
+  EXPECT_EQ(pirate->targetDistance, 0);
+  EXPECT_EQ(pirate->actionPlaying, 0);
+  EXPECT_EQ(pirate->actionTimer, 0);
+  OriginalUnit* alone = Unit(13, 27, 40000);
+  EXPECT_EQ(SelectOriginalUnitCombatTarget(alone), 0);
+  EXPECT_EQ(alone->targetDistance, 0);
+}
+
+TEST_F(UnitTargets, AnOrderedTargetNearerThanEveryEnemyIsKeptEvenWhenNotAUnit) {
+  OriginalUnit* soldier = Unit(1, 27, 10000);
+  OriginalUnit* pirate = Unit(13, 25, 11000);
+  OriginalEntity* building = AllocateOriginalEntityByClass(kBuildingClass);
+  building->x = 10500;
+  building->y = 10000;
+  soldier->targetEntity = building;
+  EXPECT_EQ(SelectOriginalUnitCombatTarget(soldier), 1);
+  EXPECT_EQ(soldier->combatTarget, building);
+  EXPECT_EQ(soldier->targetDistance, 500);
+  building->x = 12000;  // now the pirate is nearer
+  SelectOriginalUnitCombatTarget(soldier);
+  EXPECT_EQ(soldier->combatTarget, pirate);
+  EXPECT_EQ(soldier->targetDistance, 1000);
+}
+
+TEST_F(UnitTargets, InsideABuildingOnlyUnitsInsideWithinAThirdOfTheRange) {
+  OriginalUnit* soldier = Unit(1, 27, 10000);  // range 3,200: a third is 1,066
+  soldier->insideBuilding = 1;
+  OriginalUnit* pirate = Unit(13, 25, 11000);
+  pirate->insideBuilding = 1;
+  SelectOriginalUnitCombatTarget(soldier);
+  EXPECT_EQ(soldier->hasCombatTarget, 1);
+  EXPECT_EQ(soldier->targetDistance, 1000);
+  pirate->header.x = 11100;
+  SelectOriginalUnitCombatTarget(soldier);
+  EXPECT_EQ(soldier->targetDistance, 0);
+  pirate->header.x = 11000;
+  pirate->insideBuilding = 0;  // outside while the soldier is in
+  SelectOriginalUnitCombatTarget(soldier);
+  EXPECT_EQ(soldier->hasCombatTarget, 0);
+  EXPECT_EQ(soldier->targetDistance, 0);
+}
+
+TEST_F(UnitTargets, ACrewlessFieldCannonIsNeverATownUnitsTarget) {
+  OriginalUnit* soldier = Unit(1, 27, 10000);
+  OriginalUnit* cannon = Unit(18, 24, 10500);
+  OriginalUnit* pirate = Unit(13, 25, 13000);
+  for (uint8_t& manned : cannon->slotManned) manned = 0;
+  SelectOriginalUnitCombatTarget(soldier);
+  EXPECT_EQ(soldier->combatTarget, pirate);
+  EXPECT_EQ(soldier->enemyWeight, 5 + 1);  // still weighed: a cannon counts five
+  cannon->slotManned[3] = 1;
+  SelectOriginalUnitCombatTarget(soldier);
+  EXPECT_EQ(soldier->combatTarget, cannon);
+}
+
+TEST_F(UnitTargets, ChildrenWeighNoFriendsAndPrisonersNoEnemies) {
+  OriginalUnit* soldier = Unit(1, 27, 10000);
+  OriginalUnit* girl = Unit(8, 25, 10200);
+  Unit(4, 25, 10400);
+  SelectOriginalUnitCombatTarget(soldier);
+  EXPECT_EQ(soldier->friendWeight, 2);
+  SelectOriginalUnitCombatTarget(girl);
+  EXPECT_EQ(girl->friendWeight, 0);
+  OriginalUnit* pirate = Unit(13, 25, 11000);
+  Unit(18, 24, 11200);
+  soldier->following = 1;  // led away as a prisoner
+  SelectOriginalUnitCombatTarget(pirate);
+  EXPECT_EQ(pirate->enemyWeight, 0 + 1);  // the townsman; the girl and the prisoner weigh nothing
+  EXPECT_EQ(pirate->friendWeight, 6);     // the cannon
+  EXPECT_EQ(soldier->slowCountdown, 300);
+}
+
+TEST_F(UnitTargets, AFortGunSeesOnlyInsideTheArcOfItsFacing) {
+  OriginalUnit* gun = Unit(19, 24, 20000, 20000);
+  gun->motionMode = 230;
+  OriginalUnit* ahead = Unit(13, 25, 20000 + 600, 20000 - 5000);
+  OriginalUnit* behind = Unit(13, 25, 20000 - 3000, 20000 + 100);
+  ASSERT_EQ(CalculateOriginalPointHeading(20000 + 600, 20000 - 5000, 20000, 20000), 5);
+  ASSERT_EQ(CalculateOriginalPointHeading(20000 - 3000, 20000 + 100, 20000, 20000), 190);
+  EXPECT_EQ(QueryOriginalUnitWithinFacingArc(&ahead->header, gun), 1);
+  EXPECT_EQ(QueryOriginalUnitWithinFacingArc(&behind->header, gun), 0);
+  EXPECT_EQ(AcquireOriginalUnitCombatTarget(gun), 1);
+  EXPECT_EQ(gun->combatTarget, ahead);  // the nearer one lies outside the arc
+  gun->motionMode = 200;  // now the other sits inside [168, 232]
+  EXPECT_EQ(QueryOriginalUnitWithinFacingArc(&behind->header, gun), 1);
+  EXPECT_EQ(QueryOriginalUnitWithinFacingArc(nullptr, gun), 0);
 }
 
 }  // namespace
