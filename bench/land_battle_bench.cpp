@@ -165,8 +165,15 @@ void BM_TownBattleStepOf200Units(benchmark::State& state) {
     spent += std::chrono::steady_clock::now() - started;
   }
   state.counters["units"] = static_cast<double>(g_unitListCount);
-  // The slow steps the newest unit ran: proof the updates ran at all.
-  state.counters["slow_steps"] = 300.0 - static_cast<OriginalUnit*>(g_unitListHead)->slowCountdown;
+  // The friends the units weighed on their last scans: proof the slow steps
+  // ran at all (the countdown the steps lower is reset by every scan that
+  // sees the landing party, so it proves nothing here).
+  double weighed = 0;
+  auto* unit = static_cast<OriginalUnit*>(g_unitListHead);
+  for (uint32_t i = 0; unit != nullptr && i < g_unitListCount;
+       ++i, unit = static_cast<OriginalUnit*>(unit->header.classNext))
+    weighed += unit->friendWeight;
+  state.counters["friends_weighed"] = weighed;
   uint64_t figure = 0;
   for (int i = 0; i < kDisplayWidth * kDisplayHeight; ++i) figure += back.pixels[i] == 90;
   // The figures drawn in the last step: proof the pictures were shown.
