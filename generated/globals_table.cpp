@@ -9468,6 +9468,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&SelectOriginalUnitCombatTarget), 0x00403cc0, 0, "SelectOriginalUnitCombatTarget"},
     {reinterpret_cast<uintptr_t>(&AcquireOriginalUnitCombatTarget), 0x00403cd0, 0, "AcquireOriginalUnitCombatTarget"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalUnitWithinFacingArc), 0x00403ce0, 0, "QueryOriginalUnitWithinFacingArc"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalGroupNearestTarget), 0x00403cf0, 0, "FindOriginalGroupNearestTarget"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9481,7 +9482,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 730;
+const uint32_t kOriginalCodeSymbolCount = 731;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10202,6 +10203,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403cc0, 0x00403cd0, "SelectOriginalUnitCombatTarget"},
     {0x00403cd0, 0x00403ce0, "AcquireOriginalUnitCombatTarget"},
     {0x00403ce0, 0x00403cf0, "QueryOriginalUnitWithinFacingArc"},
+    {0x00403cf0, 0x00403d00, "FindOriginalGroupNearestTarget"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10215,7 +10217,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 730;
+const uint32_t kOriginalFunctionCount = 731;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

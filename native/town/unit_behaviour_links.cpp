@@ -5,7 +5,6 @@
 #include "town/unit.h"
 #include "town/unit_scene.h"
 
-void FindOriginalGroupNearestTarget(OriginalUnit*) {}
 void UpdateOriginalUnitTargetSelection(OriginalUnit*) {}
 void UpdateOriginalUnitMoraleCounter(OriginalUnit*) {}
 void AdvanceOriginalUnitDispatchingMeter(OriginalUnit*) {}

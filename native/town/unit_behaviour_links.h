@@ -7,8 +7,7 @@
 
 #include "runtime/records.h"
 
-// The nearest friend and leader, the position upkeep: none is found.
-void FindOriginalGroupNearestTarget(OriginalUnit* unit);
+// The position upkeep: nothing is done.
 void UpdateOriginalUnitTargetSelection(OriginalUnit* unit);
 // Morale and the dispatching meter, timer and mode: nothing changes.
 void UpdateOriginalUnitMoraleCounter(OriginalUnit* unit);

@@ -13,6 +13,10 @@
 // nearest fit enemy (or the ordered target when nearer) as combatTarget;
 // hasCombatTarget, which it returns, and targetDistance (0 out of reach).
 int SelectOriginalUnitCombatTarget(OriginalUnit* unit);
+// The nearest friend among the nearby units (nearestFriend and its
+// distance, 2,147,483,647 for none) and the leader among them; 1 when a
+// friend was found.
+int FindOriginalGroupNearestTarget(OriginalUnit* unit);
 // The fort gun's scan: the nearest landing-party unit within 9,600 inside
 // the 64 steps of its facing (motionMode).
 int AcquireOriginalUnitCombatTarget(OriginalUnit* gun);

@@ -19,6 +19,8 @@ constexpr uint32_t kFortGunReach = 9601;
 constexpr uint32_t kArcReach = 20480;
 constexpr uint8_t kArcHalf = 32;
 constexpr uint8_t kPoseInTown = 11;
+constexpr int32_t kNoFriendDistance = 2147483647;
+constexpr uint8_t kNearbySlots = 6;
 
 bool Party(uint8_t type) { return type >= kUnitTypePirate && type <= kUnitTypeLandCannon; }
 bool TownSide(uint8_t type) { return !Party(type); }
@@ -147,6 +149,37 @@ int AcquireOriginalUnitCombatTarget(OriginalUnit* gun) {
       best = &v->header, bestDistance = d;
   });
   return Engage(gun, best, bestDistance);
+}
+
+int FindOriginalGroupNearestTarget(OriginalUnit* u) {
+  if (u->following == 0) u->leader = 0;
+  // Here the landing party reaches to type 20, the town side lies outside it.
+  auto partyToBarrel = [](uint8_t type) { return type >= kUnitTypePirate && type <= kUnitTypeBarrel; };
+  bool party = partyToBarrel(u->unitType);
+  const OriginalUnit* best = nullptr;
+  int32_t bestDistance = kNoFriendDistance;
+  uint8_t count = u->nearbyUnitCount < kNearbySlots ? u->nearbyUnitCount : kNearbySlots;
+  for (uint8_t i = 0; i < count; ++i) {
+    auto* v = static_cast<OriginalUnit*>(u->nearbyUnits[i]);
+    if (v == nullptr || v == u || v->inScene != 1 || !Live(&v->header) || v->dying != 0) continue;
+    int32_t d = CalculateOriginalPointDistance(EntityX(&u->header), EntityY(&u->header), EntityX(&v->header),
+                                               EntityY(&v->header));
+    if (d >= bestDistance) continue;
+    if (party) {
+      if (!partyToBarrel(v->unitType)) continue;
+      if (v->unitType >= 16) u->leader = EntityLink(v);
+    } else {
+      if (v->unitType < 1 || v->unitType > 12) continue;
+      if (u->moraleState > 5 && u->surrendering == 0 && u->following == 0 && (v->unitType == 2 || v->unitType == 3) &&
+          v->surrendering == 0)
+        u->leader = EntityLink(v);
+    }
+    best = v;
+    bestDistance = d;
+  }
+  u->nearestFriend = best != nullptr ? EntityLink(best) : 0;
+  u->nearestFriendDistance = static_cast<uint32_t>(bestDistance);
+  return best != nullptr ? 1 : 0;
 }
 
 int QueryOriginalUnitWithinFacingArc(const OriginalEntity* target, const OriginalUnit* gun) {

@@ -5,6 +5,7 @@
 // weapon by type, weapon in use and morale.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "shell/heading_tables.h"
@@ -234,6 +235,38 @@ TEST_F(UnitTargets, ChildrenWeighNoFriendsAndPrisonersNoEnemies) {
   EXPECT_EQ(pirate->enemyWeight, 0 + 1);  // the townsman; the girl and the prisoner weigh nothing
   EXPECT_EQ(pirate->friendWeight, 6);     // the cannon
   EXPECT_EQ(soldier->slowCountdown, 300);
+}
+
+void Nearby(OriginalUnit* unit, std::initializer_list<OriginalUnit*> others) {
+  unit->nearbyUnitCount = 0;
+  for (OriginalUnit* other : others) unit->nearbyUnits[unit->nearbyUnitCount++] = other;
+}
+
+TEST_F(UnitTargets, TheNearestFriendAndTheLeaderAmongTheNearbyUnits) {
+  OriginalUnit* pirate = Unit(13, 25, 10000);
+  OriginalUnit* officer = Unit(16, 25, 10800);
+  OriginalUnit* mate = Unit(13, 27, 10500);
+  OriginalUnit* soldier = Unit(1, 27, 10100);
+  Nearby(pirate, {officer, soldier, mate});
+  EXPECT_EQ(FindOriginalGroupNearestTarget(pirate), 1);
+  EXPECT_EQ(pirate->nearestFriend, EntityLink(mate));
+  EXPECT_EQ(pirate->nearestFriendDistance, 500u);
+  EXPECT_EQ(pirate->leader, EntityLink(officer));  // it was the nearest when it was met
+
+  OriginalUnit* captain = Unit(2, 25, 10300);
+  Nearby(soldier, {pirate, captain});
+  soldier->moraleState = 6;
+  FindOriginalGroupNearestTarget(soldier);
+  EXPECT_EQ(soldier->nearestFriend, EntityLink(captain));
+  EXPECT_EQ(soldier->leader, EntityLink(captain));
+  soldier->moraleState = 5;  // too shaken to follow anyone
+  FindOriginalGroupNearestTarget(soldier);
+  EXPECT_EQ(soldier->leader, 0u);
+
+  Nearby(soldier, {pirate});
+  EXPECT_EQ(FindOriginalGroupNearestTarget(soldier), 0);
+  EXPECT_EQ(soldier->nearestFriend, 0u);
+  EXPECT_EQ(soldier->nearestFriendDistance, 2147483647u);
 }
 
 TEST_F(UnitTargets, AFortGunSeesOnlyInsideTheArcOfItsFacing) {
