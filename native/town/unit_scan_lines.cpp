@@ -26,7 +26,8 @@ constexpr int32_t kShellReach = 4000;
 // a step and are shifted as a whole, so each point is the one
 // OffsetOriginalPositionByHeading gives for its distance.
 int WallAlong(const OriginalUnit* unit, uint8_t heading, int32_t start, int32_t step, int32_t length) {
-  // No cached surface, nothing to block: open ground, as the probes read it.
+  // Mended: without a cached surface or the sine table nothing blocks (open
+  // ground, as the probes read it) rather than reading a null table.
   const int32_t* sine = g_sinCosineTable;
   if (start >= length || sine == nullptr || g_townSurfaceLockDesc.lpSurface == nullptr) return 0;
   int64_t across = int64_t{sine[heading]};
