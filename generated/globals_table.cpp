@@ -11613,6 +11613,26 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&PopulateOriginalTownSceneObjectsFromFile), 0x00403fa0, 0, "PopulateOriginalTownSceneObjectsFromFile"},
     {reinterpret_cast<uintptr_t>(&TallyOriginalUnitActionCounts), 0x00403fb0, 0, "TallyOriginalUnitActionCounts"},
     {reinterpret_cast<uintptr_t>(&TallyOriginalUnitTypeCounts), 0x00403fc0, 0, "TallyOriginalUnitTypeCounts"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitIdleAnimation), 0x00403fd0, 0, "UpdateOriginalUnitIdleAnimation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitMovingAnimation), 0x00403fe0, 0, "UpdateOriginalUnitMovingAnimation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitActionAnimation), 0x00403ff0, 0, "UpdateOriginalUnitActionAnimation"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalUnitTargetAnimation), 0x00404000, 0, "SelectOriginalUnitTargetAnimation"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitWanderCooldown), 0x00404010, 0, "UpdateOriginalUnitWanderCooldown"},
+    {reinterpret_cast<uintptr_t>(&RestoreOriginalUnitAnimation), 0x00404020, 0, "RestoreOriginalUnitAnimation"},
+    {reinterpret_cast<uintptr_t>(&ReselectOriginalUnitDirectionAtStep), 0x00404030, 0, "ReselectOriginalUnitDirectionAtStep"},
+    {reinterpret_cast<uintptr_t>(&MarkOriginalBattleTownHostile), 0x00404040, 0, "MarkOriginalBattleTownHostile"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalUnit), 0x00404050, 0, "DrawOriginalUnit"},
+    {reinterpret_cast<uintptr_t>(&UpdateOriginalUnitEngagementRanges), 0x00404060, 0, "UpdateOriginalUnitEngagementRanges"},
+    {reinterpret_cast<uintptr_t>(&AdjustOriginalUnitEngagementRangeByState), 0x00404070, 0, "AdjustOriginalUnitEngagementRangeByState"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction0049b8d0), 0x00404080, 0, "OriginalFunction0049b8d0"},
+    {reinterpret_cast<uintptr_t>(&OriginalFunction0049b9b0), 0x00404090, 0, "OriginalFunction0049b9b0"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalOverlappingEntity), 0x004040a0, 0, "FindOriginalOverlappingEntity"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalUnitTargetEntityByte), 0x004040b0, 0, "QueryOriginalUnitTargetEntityByte"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalFlaggedUnitNearPoint), 0x004040c0, 0, "QueryOriginalFlaggedUnitNearPoint"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalUnitCombatTarget), 0x004040d0, 0, "SelectOriginalUnitCombatTarget"},
+    {reinterpret_cast<uintptr_t>(&AcquireOriginalUnitCombatTarget), 0x004040e0, 0, "AcquireOriginalUnitCombatTarget"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalGroupNearestTarget), 0x004040f0, 0, "FindOriginalGroupNearestTarget"},
+    {reinterpret_cast<uintptr_t>(&QueryOriginalUnitWithinFacingArc), 0x00404100, 0, "QueryOriginalUnitWithinFacingArc"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -11626,7 +11646,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 776;
+const uint32_t kOriginalCodeSymbolCount = 796;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -12393,6 +12413,26 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403fa0, 0x00403fb0, "PopulateOriginalTownSceneObjectsFromFile"},
     {0x00403fb0, 0x00403fc0, "TallyOriginalUnitActionCounts"},
     {0x00403fc0, 0x00403fd0, "TallyOriginalUnitTypeCounts"},
+    {0x00403fd0, 0x00403fe0, "UpdateOriginalUnitIdleAnimation"},
+    {0x00403fe0, 0x00403ff0, "UpdateOriginalUnitMovingAnimation"},
+    {0x00403ff0, 0x00404000, "UpdateOriginalUnitActionAnimation"},
+    {0x00404000, 0x00404010, "SelectOriginalUnitTargetAnimation"},
+    {0x00404010, 0x00404020, "UpdateOriginalUnitWanderCooldown"},
+    {0x00404020, 0x00404030, "RestoreOriginalUnitAnimation"},
+    {0x00404030, 0x00404040, "ReselectOriginalUnitDirectionAtStep"},
+    {0x00404040, 0x00404050, "MarkOriginalBattleTownHostile"},
+    {0x00404050, 0x00404060, "DrawOriginalUnit"},
+    {0x00404060, 0x00404070, "UpdateOriginalUnitEngagementRanges"},
+    {0x00404070, 0x00404080, "AdjustOriginalUnitEngagementRangeByState"},
+    {0x00404080, 0x00404090, "OriginalFunction0049b8d0"},
+    {0x00404090, 0x004040a0, "OriginalFunction0049b9b0"},
+    {0x004040a0, 0x004040b0, "FindOriginalOverlappingEntity"},
+    {0x004040b0, 0x004040c0, "QueryOriginalUnitTargetEntityByte"},
+    {0x004040c0, 0x004040d0, "QueryOriginalFlaggedUnitNearPoint"},
+    {0x004040d0, 0x004040e0, "SelectOriginalUnitCombatTarget"},
+    {0x004040e0, 0x004040f0, "AcquireOriginalUnitCombatTarget"},
+    {0x004040f0, 0x00404100, "FindOriginalGroupNearestTarget"},
+    {0x00404100, 0x00404110, "QueryOriginalUnitWithinFacingArc"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -12406,7 +12446,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 776;
+const uint32_t kOriginalFunctionCount = 796;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -81,6 +81,7 @@
 #include "ships/ship_callbacks.h"
 #include "ships/ship_rearm.h"
 #include "ships/ship_scene_services.h"
+#include "town/unit_services.h"
 #include "ships/ship_snapshot.h"
 #include "ships/ship_stores.h"
 #include "terrain/battle_render.h"
@@ -157,6 +158,7 @@ void ConnectShips() {
                         .appendBattleMessage = [](const char* text, OriginalEntity* entity) -> void* {
                           return AppendOriginalBattleMessage(text, entity);
                         }});
+  SetUnitSceneServices({.nearestClass7 = FindNearestOriginalClass7Entity});
 }
 
 // Every view that a room below its screen asks for by id.

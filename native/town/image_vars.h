@@ -18,6 +18,9 @@
 #include "town/town_scene_links.h"
 #include "town/town_unit_list_links.h"
 #include "town/unit.h"
+#include "town/unit_animation.h"
+#include "town/unit_scan.h"
+#include "town/unit_scene.h"
 #include "town/unit_update.h"
 
 #include "runtime/image_declare.h"

@@ -18,6 +18,7 @@
 #include "town/image_vars.h"
 #include "town/town_scene.h"
 #include "town/town_scene_links.h"
+#include "town/unit.h"
 #include "world/image_vars.h"
 #include "world/town_records.h"
 
@@ -106,12 +107,7 @@ void CacheOriginalTownSurfacePixels(void* surface) {
 }
 
 uint8_t ReadOriginalTownSpatialByte(int32_t x, int32_t y) {
-  // Unsigned differences: a point left of or above the origin lies past the
-  // surface's width and reads as open ground.
-  uint32_t cx = (static_cast<uint32_t>(x) - static_cast<uint32_t>(g_townDrawOriginX)) >> kTownSurfaceCellShift;
-  uint32_t cy = (static_cast<uint32_t>(y) - static_cast<uint32_t>(g_townDrawOriginY)) >> kTownSurfaceCellShift;
-  if (g_townSurfaceLockDesc.lpSurface == nullptr) return 0;
-  return ReadOriginalLockedPixel(&g_townSurfaceLockDesc, static_cast<int32_t>(cx), static_cast<int32_t>(cy));
+  return TownSurfaceByteAt(g_townSurfaceLockDesc, g_townDrawOriginX, g_townDrawOriginY, x, y);
 }
 
 int32_t LoadOriginalTownSceneResources() {

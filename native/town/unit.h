@@ -72,3 +72,13 @@ extern DDSURFACEDESC2 g_townSurfaceLockDesc;
 // (0 open ground, other values spatial classes; open ground while the
 // surface has no cached pixels).
 uint8_t ProbeOriginalUnitHeadingPixel(const OriginalUnit* unit, int32_t d);
+// The town surface byte under a world point over a locked surface and
+// origin the caller holds, for loops over many points. Unsigned differences: a point left of or above the
+// origin lies past the surface's width and reads as open ground.
+inline uint8_t TownSurfaceByteAt(const DDSURFACEDESC2& surface, int32_t originX, int32_t originY, int32_t x,
+                                 int32_t y) {
+  uint32_t cx = (static_cast<uint32_t>(x) - static_cast<uint32_t>(originX)) >> 7;  // 128 world units a pixel
+  uint32_t cy = (static_cast<uint32_t>(y) - static_cast<uint32_t>(originY)) >> 7;
+  if (surface.lpSurface == nullptr || cx >= surface.dwWidth || cy >= surface.dwHeight) return 0;
+  return static_cast<const uint8_t*>(surface.lpSurface)[static_cast<int64_t>(cy) * surface.lPitch + cx];
+}

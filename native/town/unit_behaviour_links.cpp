@@ -5,27 +5,55 @@
 #include "town/unit.h"
 #include "town/unit_scene.h"
 
-void SelectOriginalUnitCombatTarget(OriginalUnit*) {}
-void FindOriginalGroupNearestTarget(OriginalUnit*) {}
 void UpdateOriginalUnitTargetSelection(OriginalUnit*) {}
-void UpdateOriginalUnitEngagementRanges(OriginalUnit*) {}
 void UpdateOriginalUnitMoraleCounter(OriginalUnit*) {}
 void AdvanceOriginalUnitDispatchingMeter(OriginalUnit*) {}
 void TickOriginalUnitDispatchingTimer(OriginalUnit*, int32_t) {}
 void AdvanceOriginalUnitDispatchingMode(OriginalUnit*) {}
 void RollOriginalUnitWanderChance(OriginalUnit*) {}
 void SelectOriginalUnitDispatchMoveTarget(OriginalUnit*) {}
-void ResolveOriginalUnitNextWaypointAction(OriginalUnit*) {}
+int ResolveOriginalUnitNextWaypointAction(OriginalUnit*) { return 0; }
 void RefreshOriginalUnitMovementProbes(OriginalUnit*, int32_t) {}
 int AlignOriginalUnitHeadingToTarget(OriginalUnit*) { return 0; }
 void RelocateOriginalUnitIntoContainingBuilding(OriginalUnit*) {}
-void SelectOriginalUnitTargetAnimation(OriginalUnit*) {}
-void UpdateOriginalUnitIdleAnimation(OriginalUnit*) {}
-void UpdateOriginalUnitMovingAnimation(OriginalUnit*) {}
-void UpdateOriginalUnitActionAnimation(OriginalUnit*) {}
-void ReselectOriginalUnitDirectionAtStep(OriginalUnit*, int32_t) {}
 
-void RestoreOriginalUnitAnimation(OriginalUnit* unit) { unit->header.animation = AnimationInstance{}; }
+namespace {
+
+void WalkStraightTo(OriginalUnit* unit, int32_t x, int32_t y) {
+  unit->destX = x;
+  unit->destY = y;
+  unit->unitState = kUnitMoving;
+  unit->moving = 1;
+}
+
+}  // namespace
+
+int RedirectOriginalUnitDestination(OriginalUnit* unit, int32_t x, int32_t y, int32_t) {
+  unit->targetEntity = nullptr;
+  WalkStraightTo(unit, x, y);
+  return 1;
+}
+
+int StartOriginalUnitApproachMovement(OriginalUnit* unit, int32_t x, int32_t y, int32_t, int32_t) {
+  WalkStraightTo(unit, x, y);
+  return 1;
+}
+
+int RerouteOriginalUnitTowardPoint(OriginalUnit* unit, int32_t x, int32_t y, int32_t) {
+  WalkStraightTo(unit, x, y);
+  return 1;
+}
+
+void ResetOriginalUnitMotion(OriginalUnit* unit) {
+  unit->header.speed = 0;
+  unit->destX = unit->homeX = EntityX(&unit->header);
+  unit->destY = unit->homeY = EntityY(&unit->header);
+  unit->waypointCount = 255;
+}
+
+int UpdateOriginalUnitIdleWanderTarget(OriginalUnit*) { return 0; }
+OriginalUnit* CreateOriginalType22Effect(OriginalUnit*, int32_t, int32_t, int32_t, int32_t, int32_t) { return nullptr; }
+OriginalUnit* CreateOriginalType24Effect(OriginalUnit*, int32_t, int32_t, int32_t, int32_t, int32_t) { return nullptr; }
 
 void StepOriginalUnitBuildingInteraction(OriginalUnit*) {}
 void ProcessOriginalUnitActionLinkState(OriginalUnit*) {}

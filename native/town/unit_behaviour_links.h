@@ -7,11 +7,8 @@
 
 #include "runtime/records.h"
 
-// Targets, neighbours' weights, engagement ranges: no target is chosen.
-void SelectOriginalUnitCombatTarget(OriginalUnit* unit);
-void FindOriginalGroupNearestTarget(OriginalUnit* unit);
+// The position upkeep: nothing is done.
 void UpdateOriginalUnitTargetSelection(OriginalUnit* unit);
-void UpdateOriginalUnitEngagementRanges(OriginalUnit* unit);
 // Morale and the dispatching meter, timer and mode: nothing changes.
 void UpdateOriginalUnitMoraleCounter(OriginalUnit* unit);
 void AdvanceOriginalUnitDispatchingMeter(OriginalUnit* unit);
@@ -21,19 +18,21 @@ void AdvanceOriginalUnitDispatchingMode(OriginalUnit* unit);
 void RollOriginalUnitWanderChance(OriginalUnit* unit);
 void SelectOriginalUnitDispatchMoveTarget(OriginalUnit* unit);
 // Routes and probes: no waypoint is taken, the probes see open ground.
-void ResolveOriginalUnitNextWaypointAction(OriginalUnit* unit);
+// 1 when the unit stands at a waypoint it may act from; none is taken yet.
+int ResolveOriginalUnitNextWaypointAction(OriginalUnit* unit);
 void RefreshOriginalUnitMovementProbes(OriginalUnit* unit, int32_t all);
 // 1 once the unit faces its target; with no target it never turns to one.
 int AlignOriginalUnitHeadingToTarget(OriginalUnit* unit);
 void RelocateOriginalUnitIntoContainingBuilding(OriginalUnit* unit);
-// Animations: the unit keeps the animation it has.
-void SelectOriginalUnitTargetAnimation(OriginalUnit* unit);
-void UpdateOriginalUnitIdleAnimation(OriginalUnit* unit);
-void UpdateOriginalUnitMovingAnimation(OriginalUnit* unit);
-void UpdateOriginalUnitActionAnimation(OriginalUnit* unit);
-void ReselectOriginalUnitDirectionAtStep(OriginalUnit* unit, int32_t step);
-// A unit read from a saved game: its animation is cleared.
-void RestoreOriginalUnitAnimation(OriginalUnit* unit);
+// Route starters without the town graph: the destination is taken as it
+// is and walked straight; 1 as accepted.
+int RedirectOriginalUnitDestination(OriginalUnit* unit, int32_t x, int32_t y, int32_t force);
+int StartOriginalUnitApproachMovement(OriginalUnit* unit, int32_t x, int32_t y, int32_t z, int32_t mode);
+int RerouteOriginalUnitTowardPoint(OriginalUnit* unit, int32_t x, int32_t y, int32_t z);
+// Stops the unit where it stands.
+void ResetOriginalUnitMotion(OriginalUnit* unit);
+// An idle unit's wander: none is started (0).
+int UpdateOriginalUnitIdleWanderTarget(OriginalUnit* unit);
 // Errands, buildings and cannon crews: no building is entered, no crew sent.
 void StepOriginalUnitBuildingInteraction(OriginalUnit* unit);
 void ProcessOriginalUnitActionLinkState(OriginalUnit* unit);
@@ -47,6 +46,11 @@ OriginalUnit* CreateOriginalType20Effect(int32_t x, int32_t y);
 OriginalUnit* CreateOriginalType30Effect(int32_t x, int32_t y, int32_t z, uint8_t kind);
 // A grenade lying live at the target point, without its flight.
 OriginalUnit* CreateOriginalType21Effect(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, uint8_t inScene);
+// The arrow and the unit's cannon ball: none flies yet (null).
+OriginalUnit* CreateOriginalType22Effect(OriginalUnit* owner, int32_t x, int32_t y, int32_t targetX, int32_t targetY,
+                                         int32_t z);
+OriginalUnit* CreateOriginalType24Effect(OriginalUnit* source, int32_t x, int32_t y, int32_t targetX, int32_t targetY,
+                                         int32_t z);
 // The fort gun's update: it stays as it is, drawn.
 int UpdateOriginalType19Unit(OriginalEntity* unit);
 // The errand object's count of units sent to it falls by one; the objects

@@ -7,7 +7,9 @@
 #include "runtime/random.h"
 #include "terrain/terrain_contact.h"
 #include "town/image_vars.h"
+#include "town/unit_animation.h"
 #include "town/unit_behaviour_links.h"
+#include "town/unit_scan.h"
 #include "town/unit_scene.h"
 #include "town/unit_update.h"
 
@@ -61,41 +63,6 @@ void CopyName(OriginalUnit* unit, const char* name) {
   if (name != nullptr) std::memcpy(unit->unitName, name, strnlen(name, kUnitNameBytes - 1));
 }
 
-// The walk picture a unit made from a type and variant starts with.
-AnimationBundle* FirstBundle(uint32_t type, uint8_t variant) {
-  auto pick = [variant](AnimationBundle* grenade, AnimationBundle* cutlass, AnimationBundle* pistol,
-                        AnimationBundle* musket) -> AnimationBundle* {
-    switch (variant) {
-      case kVariantGrenade: return grenade;
-      case kVariantCutlass: return cutlass;
-      case kVariantPistol: return pistol;
-      case kVariantMusket: return musket;
-      default: return nullptr;
-    }
-  };
-  static AnimationBundle** const kCivilians[] = {&g_type4WalkBundle, &g_type5WalkBundle, &g_type6WalkBundle,
-                                                 &g_type7WalkBundle, &g_type8WalkBundle, &g_type9WalkBundle};
-  switch (type) {
-    case 1:
-      return pick(g_type1Variant15WalkBundle, g_type1Variant19WalkBundle, g_type1Variant1aWalkBundle,
-                  g_type1Variant1bWalkBundle);
-    case 2: return pick(g_soldierWalkGrenadeBundle, g_soldierWalkBundle, g_soldierWalkPistolBundle, g_soldierWalkMusketBundle);
-    case 3: return g_governorWalkBundle;
-    case 4: case 5: case 6: case 7: case 8: case 9:
-      return variant == kVariantCutlass ? *kCivilians[type - 4] : nullptr;
-    case 10:
-      if (variant == kVariantBow) return g_type10Variant16WalkBundle;
-      return variant == kVariantSpear ? g_type10Variant1dWalkBundle : nullptr;
-    case kUnitTypePirate:
-      if (variant == kVariantBarrel) return g_type13Variant1cWalkBundle;
-      return pick(g_type13Variant15WalkBundle, g_type13Variant19WalkBundle, g_type13Variant1aWalkBundle,
-                  g_type13Variant1bWalkBundle);
-    case 16: case 17: return g_officerWalkBundle;
-    case kUnitTypeLandCannon: return variant == kVariantCannon ? g_type18AimBundle : nullptr;
-    default: return nullptr;
-  }
-}
-
 // What both creators set alike, steps 1 to 4 and 8; the caller has checked
 // the pair.
 OriginalUnit* AllocateUnit(uint32_t type, int32_t x, int32_t y, uint8_t variant, uint8_t inScene) {
@@ -142,24 +109,6 @@ void FinishHeader(OriginalUnit* unit, uint8_t allegiance) {
   unit->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalUnitDispatch);
   unit->header.drawCallback = reinterpret_cast<void*>(&DrawOriginalUnit);
   unit->header.cadenceMask = kUnitCadenceMask;
-}
-
-void SelectAtDirection(OriginalUnit* unit, AnimationBundle* bundle, bool stopped) {
-  SelectAnimationDirection(&unit->header.animation, bundle, unit->direction);
-  if (stopped) unit->header.animation.flags &= ~kAnimationRunning;
-}
-
-// Step 12: a unit in the scene turns its picture one direction at a time
-// toward its heading, which then snaps to the direction.
-void TurnToHeading(OriginalUnit* unit, AnimationBundle* bundle, bool stopped) {
-  uint8_t target = QuantizeOriginalHeading(unit->header.heading, kUnitDirections);
-  while (unit->direction != target) {
-    SelectAtDirection(unit, bundle, stopped);
-    unit->direction = static_cast<uint8_t>(StepOriginalCyclicDirection(target, unit->direction, kUnitDirections));
-    unit->turnCountdown = 0;
-    ReselectOriginalUnitDirectionAtStep(unit, 0);
-    unit->header.heading = static_cast<uint8_t>(unit->direction * kUnitDirections);
-  }
 }
 
 // Steps 13 and 14: no path yet; a unit in the scene looks around.
@@ -223,13 +172,13 @@ OriginalUnit* CreateOriginalUnit(uint32_t type, int32_t x, int32_t y, uint8_t va
   if (type == kUnitTypeLandCannon && variant == kVariantCannon) std::memset(unit->slotManned, 1, sizeof unit->slotManned);
   FinishHeader(unit, allegiance);
   bool stopped = type == kUnitTypeLandCannon;
-  AnimationBundle* bundle = FirstBundle(type, variant);
+  AnimationBundle* bundle = OriginalUnitFirstBundle(type, variant);
   if (type == kUnitTypeFortGun && variant == kVariantCannon) {
     SelectAnimationDirection(&unit->header.animation, g_effectAnimations, kFortGunEffectAnimation);
   } else if (bundle != nullptr) {
-    SelectAtDirection(unit, bundle, stopped);
+    SelectOriginalUnitBundle(unit, bundle, stopped);
   }
-  if (inScene == 1) TurnToHeading(unit, bundle, stopped);
+  if (inScene == 1) TurnOriginalUnitToHeading(unit, bundle, stopped);
   FinishInScene(unit);
   if (type == kUnitTypeFortGun) {
     unit->header.updateCallback = reinterpret_cast<void*>(&UpdateOriginalType19Unit);
@@ -269,8 +218,8 @@ OriginalUnit* CreateOriginalUnitFromProfile(uint32_t type, int32_t x, int32_t y,
     unit->standOrder = 1;
     if (variant == kVariantCutlass) bundle = g_officerWalkBundle;
   }
-  SelectAtDirection(unit, bundle, false);
-  if (inScene == 1) TurnToHeading(unit, bundle, false);
+  SelectOriginalUnitBundle(unit, bundle, false);
+  if (inScene == 1) TurnOriginalUnitToHeading(unit, bundle, false);
   FinishInScene(unit);
   return unit;
 }

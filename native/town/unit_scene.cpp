@@ -5,8 +5,6 @@
 
 int UpdateOriginalType21Effect(OriginalEntity*) { return 1; }
 
-void DrawOriginalUnit(OriginalEntity*, int32_t, int32_t) {}
-
 int CompleteOriginalUnitEffect(OriginalEntity* unit) {
   ReleaseOriginalEntity(unit);
   return kActionEntityGone;

@@ -1,6 +1,6 @@
-// What the land units' spawns call of the town scene, in first versions
-// for a world without a town scene: unit callbacks that draw nothing and
-// move nothing.
+// What the land units' spawns call of the town scene: the draw callback,
+// and first versions for a world without a town scene of the callbacks
+// that move nothing.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,8 @@
 
 // The cannonball's update callback: drawn and animated.
 int UpdateOriginalType21Effect(OriginalEntity* unit);
-// The units' draw callback: nothing is drawn without the unit animations.
+// The units' draw callback (unit_draw.cpp): marks, bars and the cels of the
+// current step.
 void DrawOriginalUnit(OriginalEntity* unit, int32_t x, int32_t y);
 // The end of an effect unit's flight: the unit is released.
 int CompleteOriginalUnitEffect(OriginalEntity* unit);

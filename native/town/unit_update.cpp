@@ -8,6 +8,8 @@
 #include "gfx/animation_player.h"
 #include "gfx/image_vars.h"
 #include "town/image_vars.h"
+#include "town/unit_animation.h"
+#include "town/unit_scan.h"
 #include "town/unit_behaviour_links.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // A unit picture for tests: an animation bundle of 16 directions, each of
-// three one-frame steps, with an empty sprite entry behind it.
+// three (or the given number of) one-frame steps, with an empty sprite
+// entry behind it.
 #pragma once
 
 #include <cstring>
@@ -11,14 +12,14 @@
 
 class UnitBundle {
  public:
-  UnitBundle() {
+  explicit UnitBundle(int steps = 3) {
     std::memset(&entry_, 0, sizeof entry_);
     std::memset(&frame_, 0, sizeof frame_);
     entry_.frames = &frame_;
     entry_.frameCount = 1;
     sprites_ = SpriteBundle{nullptr, nullptr, &entry_, 1};
     AnbAnimation direction;
-    for (int i = 0; i < 3; ++i) direction.steps.push_back({1, 0, {{0, 0, 0, 0, 0}}});
+    for (int i = 0; i < steps; ++i) direction.steps.push_back({1, 0, {{0, 0, 0, 0, 0}}});
     std::vector<AnbAnimation> directions(16, direction);
     std::vector<uint8_t> bytes = WriteAnimationBundle(LayOutAnimations(directions), 16);
     bundle_ = ReadAnimationBundleBytes(bytes.data(), bytes.size(), &sprites_);

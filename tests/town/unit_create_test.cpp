@@ -191,16 +191,18 @@ TEST_F(UnitCreation, OnlyUnitsInTheSceneTurnToTheirHeading) {
     // Kept: a heading already in direction 0 is not snapped to it.
     if (ashore->direction == 0) continue;
     EXPECT_EQ(ashore->header.heading, ashore->direction * 16);
-    // The picture was last chosen one direction short of the last step.
-    auto shown = static_cast<uint32_t>(static_cast<const OriginalAnimationNode*>(ashore->header.animation.node) -
-                                       walk_.Direction(0));
-    EXPECT_EQ(StepOriginalCyclicDirection(ashore->direction, shown, 16), ashore->direction);
+    // The picture follows the turn one direction at a time to the last.
+    EXPECT_EQ(ashore->header.animation.node, walk_.Direction(ashore->direction));
   }
-  // The picture follows the turn one direction at a time; the field cannon's
-  // picture stands still.
-  OriginalUnit* gun = CreateOriginalUnit(18, 0, 0, 24, 1, 0, nullptr);
-  EXPECT_EQ(gun->header.animation.flags & kAnimationRunning, 0u);
-  EXPECT_EQ(std::memcmp(gun->slotManned, "\1\1\1\1", 4), 0);
+  // The field cannon's picture stands still while it has not turned.
+  for (int i = 0; i < 20; ++i) {
+    OriginalUnit* gun = CreateOriginalUnit(18, 0, 0, 24, 1, 0, nullptr);
+    EXPECT_EQ(std::memcmp(gun->slotManned, "\1\1\1\1", 4), 0);
+    if (gun->direction == 0) {
+      EXPECT_EQ(gun->header.animation.flags & kAnimationRunning, 0u);
+    }
+    EXPECT_EQ(gun->header.animation.node, walk_.Direction(gun->direction));
+  }
 }
 
 TEST_F(UnitCreation, EveryFieldStartsAsTheCreatorSetsIt) {

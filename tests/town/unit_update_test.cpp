@@ -89,6 +89,7 @@ TEST_F(UnitUpdate, UnitsOutOfTheSceneOrStoppedByThePopupAreLeftAlone) {
 TEST_F(UnitUpdate, HitPointsAtZeroStartTheDeathInTheSameStep) {
   OriginalUnit* soldier = Unit(1, 27);
   soldier->direction = 0x50;  // a heading's nibble left in the direction
+  soldier->header.heading = 5 * 16;  // already facing it: the idle picture does not turn
   soldier->hitPoints = 0;
   soldier->lastHitVariant = 27;
   EXPECT_EQ(Update(soldier), 1);
@@ -167,7 +168,7 @@ TEST_F(UnitUpdate, StandOrderByWeaponReach) {
     uint8_t attackAll;
   } cases[] = {
       {0, 13, 25, 84 * 16 - 1, 1, 0}, {1, 13, 25, 84 * 16, 1, 0},  {1, 13, 25, 100, 0, 0},
-      {0, 13, 25, 5000, 0, 1},        {0, 13, 21, 210 * 16 - 1, 3, 0}, {1, 13, 21, 210 * 16 + 1, 3, 0},
+      {0, 13, 25, 4400, 0, 1},        {0, 13, 21, 210 * 16 - 1, 3, 0}, {1, 13, 21, 210 * 16 + 1, 3, 0},
       {0, 13, 26, 180 * 16 - 1, 3, 0}, {0, 13, 27, 200 * 16 - 1, 3, 0}, {1, 13, 28, 10, 3, 0},
       {0, 18, 24, 250 * 16 - 1, 3, 0}, {0, 1, 25, 10, 0, 0},
   };

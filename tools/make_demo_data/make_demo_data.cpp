@@ -27,6 +27,7 @@
 #include "demo_sailing_view.h"
 #include "demo_movie.h"
 #include "demo_port.h"
+#include "demo_people.h"
 #include "demo_snapshots.h"
 #include "demo_navigation.h"
 #include "demo_startup.h"
@@ -118,5 +119,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoPort(root);
   ok = ok && WriteDemoAudio(root);
   ok = ok && WriteDemoAssetPack(root);
+  ok = ok && WriteDemoPeople(root);
   return ok ? 0 : 1;
 }
