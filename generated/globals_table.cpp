@@ -9438,6 +9438,21 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&RequestOriginalRandomInPortMusic), 0x00403b80, 0, "RequestOriginalRandomInPortMusic"},
     {reinterpret_cast<uintptr_t>(&ApplyOriginalSecondaryAudioVolume), 0x00403b90, 0, "ApplyOriginalSecondaryAudioVolume"},
     {reinterpret_cast<uintptr_t>(&UpdateOriginalCrewMoraleAmbientAudioChannels), 0x00403ba0, 0, "UpdateOriginalCrewMoraleAmbientAudioChannels"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnitsByVariant), 0x00403bb0, 0, "SelectOriginalBattleUnitsByVariant"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnits00417610), 0x00403bc0, 0, "SelectOriginalBattleUnits00417610"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnits004176a0), 0x00403bd0, 0, "SelectOriginalBattleUnits004176a0"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnits00417730), 0x00403be0, 0, "SelectOriginalBattleUnits00417730"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnits004177b0), 0x00403bf0, 0, "SelectOriginalBattleUnits004177b0"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnitsByField324), 0x00403c00, 0, "SelectOriginalBattleUnitsByField324"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnitsOfType10Or11), 0x00403c10, 0, "SelectOriginalBattleUnitsOfType10Or11"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsByVariant), 0x00403c20, 0, "CycleOriginalBattleUnitsByVariant"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnits004167e0), 0x00403c30, 0, "CycleOriginalBattleUnits004167e0"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnits00416830), 0x00403c40, 0, "CycleOriginalBattleUnits00416830"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnits00416880), 0x00403c50, 0, "CycleOriginalBattleUnits00416880"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnits004168d0), 0x00403c60, 0, "CycleOriginalBattleUnits004168d0"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsOfType10Or11), 0x00403c70, 0, "CycleOriginalBattleUnitsOfType10Or11"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalBattleSelection00416920), 0x00403c80, 0, "CenterOriginalBattleSelection00416920"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalBattleCenterEntity), 0x00403c90, 0, "FindOriginalBattleCenterEntity"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9451,7 +9466,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 710;
+const uint32_t kOriginalCodeSymbolCount = 725;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10152,6 +10167,21 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403b80, 0x00403b90, "RequestOriginalRandomInPortMusic"},
     {0x00403b90, 0x00403ba0, "ApplyOriginalSecondaryAudioVolume"},
     {0x00403ba0, 0x00403bb0, "UpdateOriginalCrewMoraleAmbientAudioChannels"},
+    {0x00403bb0, 0x00403bc0, "SelectOriginalBattleUnitsByVariant"},
+    {0x00403bc0, 0x00403bd0, "SelectOriginalBattleUnits00417610"},
+    {0x00403bd0, 0x00403be0, "SelectOriginalBattleUnits004176a0"},
+    {0x00403be0, 0x00403bf0, "SelectOriginalBattleUnits00417730"},
+    {0x00403bf0, 0x00403c00, "SelectOriginalBattleUnits004177b0"},
+    {0x00403c00, 0x00403c10, "SelectOriginalBattleUnitsByField324"},
+    {0x00403c10, 0x00403c20, "SelectOriginalBattleUnitsOfType10Or11"},
+    {0x00403c20, 0x00403c30, "CycleOriginalBattleUnitsByVariant"},
+    {0x00403c30, 0x00403c40, "CycleOriginalBattleUnits004167e0"},
+    {0x00403c40, 0x00403c50, "CycleOriginalBattleUnits00416830"},
+    {0x00403c50, 0x00403c60, "CycleOriginalBattleUnits00416880"},
+    {0x00403c60, 0x00403c70, "CycleOriginalBattleUnits004168d0"},
+    {0x00403c70, 0x00403c80, "CycleOriginalBattleUnitsOfType10Or11"},
+    {0x00403c80, 0x00403c90, "CenterOriginalBattleSelection00416920"},
+    {0x00403c90, 0x00403ca0, "FindOriginalBattleCenterEntity"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10165,7 +10195,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 710;
+const uint32_t kOriginalFunctionCount = 725;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -5,9 +5,6 @@
 
 #include "gfx/ui_root_types.h"
 
-void HandleOriginalShipAttackPanel(OriginalControlEvent* event);
-void HandleOriginalShipMovePanel(OriginalControlEvent* event);
-void HandleOriginalFriendlyShipOrders(OriginalControlEvent* event);
 void HandleOriginalOfficerCommands(OriginalControlEvent* event);
 void HandleOriginalPirateCommands(OriginalControlEvent* event);
 void HandleOriginalOfficerGroup(OriginalControlEvent* event);

@@ -19,7 +19,7 @@
 #include "runtime/arena.h"
 #include "runtime/image_vars.h"
 #include "screens/battle/battle_handler.h"
-#include "screens/battle/battle_links.h"
+#include "screens/battle/unit_selection.h"
 #include "screens/battle/battle_panel_links.h"
 #include "screens/battle/battle_update.h"
 #include "screens/battle/battle_view.h"

@@ -3,12 +3,13 @@
 
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_handler.h"
-#include "screens/battle/battle_links.h"
 #include "screens/battle/battle_overview.h"
 #include "screens/battle/battle_panel_links.h"
 #include "screens/battle/battle_ticker.h"
 #include "screens/battle/battle_update.h"
 #include "screens/battle/battle_view.h"
+#include "screens/battle/ship_orders.h"
+#include "screens/battle/unit_selection.h"
 
 #include "runtime/image_declare.h"
 #include "screens/battle/image.def"
