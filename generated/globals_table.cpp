@@ -23,7 +23,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00520965[3];
-extern uint8_t og_fill_00520978[1588];
+extern uint8_t og_fill_00520990[1564];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -609,6 +609,12 @@ static_assert(sizeof(g_lastInPortMusicTrack) == 1, "g_lastInPortMusicTrack: its 
 static_assert(sizeof(g_audioAttenuationRangeScale) == 4, "g_audioAttenuationRangeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_audioPanRangeScale) == 4, "g_audioPanRangeScale: its manifest row says 4 bytes");
 static_assert(sizeof(g_audioVolumeLevelScale) == 8, "g_audioVolumeLevelScale: its manifest row says 8 bytes");
+static_assert(sizeof(g_unitsCarryingLootCount) == 4, "g_unitsCarryingLootCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_unitsWithoutLootCount) == 4, "g_unitsWithoutLootCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_unitsEngagedCount) == 4, "g_unitsEngagedCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_unitsUnengagedCount) == 4, "g_unitsUnengagedCount: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleCashLooted) == 4, "g_battleCashLooted: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleJewelsLooted) == 4, "g_battleJewelsLooted: its manifest row says 4 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1917,7 +1923,13 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_audioAttenuationRangeScale), sizeof(g_audioAttenuationRangeScale), 0x00520968, "g_audioAttenuationRangeScale"},
     {reinterpret_cast<uintptr_t>(&g_audioPanRangeScale), sizeof(g_audioPanRangeScale), 0x0052096c, "g_audioPanRangeScale"},
     {reinterpret_cast<uintptr_t>(&g_audioVolumeLevelScale), sizeof(g_audioVolumeLevelScale), 0x00520970, "g_audioVolumeLevelScale"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520978), sizeof(og_fill_00520978), 0x00520978, "og_fill_00520978"},
+    {reinterpret_cast<uintptr_t>(&g_unitsCarryingLootCount), sizeof(g_unitsCarryingLootCount), 0x00520978, "g_unitsCarryingLootCount"},
+    {reinterpret_cast<uintptr_t>(&g_unitsWithoutLootCount), sizeof(g_unitsWithoutLootCount), 0x0052097c, "g_unitsWithoutLootCount"},
+    {reinterpret_cast<uintptr_t>(&g_unitsEngagedCount), sizeof(g_unitsEngagedCount), 0x00520980, "g_unitsEngagedCount"},
+    {reinterpret_cast<uintptr_t>(&g_unitsUnengagedCount), sizeof(g_unitsUnengagedCount), 0x00520984, "g_unitsUnengagedCount"},
+    {reinterpret_cast<uintptr_t>(&g_battleCashLooted), sizeof(g_battleCashLooted), 0x00520988, "g_battleCashLooted"},
+    {reinterpret_cast<uintptr_t>(&g_battleJewelsLooted), sizeof(g_battleJewelsLooted), 0x0052098c, "g_battleJewelsLooted"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520990), sizeof(og_fill_00520990), 0x00520990, "og_fill_00520990"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2386,7 +2398,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 996;
+const uint32_t kOriginalGlobalCount = 1002;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -9453,6 +9465,14 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsOfType10Or11), 0x00403c70, 0, "CycleOriginalBattleUnitsOfType10Or11"},
     {reinterpret_cast<uintptr_t>(&CenterOriginalBattleSelection00416920), 0x00403c80, 0, "CenterOriginalBattleSelection00416920"},
     {reinterpret_cast<uintptr_t>(&FindOriginalBattleCenterEntity), 0x00403c90, 0, "FindOriginalBattleCenterEntity"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleShipSummary), 0x00403ca0, 0, "DrawOriginalBattleShipSummary"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleShipDetails), 0x00403cb0, 0, "DrawOriginalBattleShipDetails"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleInfoCategory), 0x00403cc0, 0, "DrawOriginalBattleInfoCategory"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleInfoGroup), 0x00403cd0, 0, "DrawOriginalBattleInfoGroup"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleOfficerName), 0x00403ce0, 0, "DrawOriginalBattleOfficerName"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleOfficerCount), 0x00403cf0, 0, "DrawOriginalBattleOfficerCount"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleLootSummary), 0x00403d00, 0, "DrawOriginalBattleLootSummary"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalShipStateBar), 0x00403d10, 0, "DrawOriginalShipStateBar"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9466,7 +9486,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 725;
+const uint32_t kOriginalCodeSymbolCount = 733;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10182,6 +10202,14 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403c70, 0x00403c80, "CycleOriginalBattleUnitsOfType10Or11"},
     {0x00403c80, 0x00403c90, "CenterOriginalBattleSelection00416920"},
     {0x00403c90, 0x00403ca0, "FindOriginalBattleCenterEntity"},
+    {0x00403ca0, 0x00403cb0, "DrawOriginalBattleShipSummary"},
+    {0x00403cb0, 0x00403cc0, "DrawOriginalBattleShipDetails"},
+    {0x00403cc0, 0x00403cd0, "DrawOriginalBattleInfoCategory"},
+    {0x00403cd0, 0x00403ce0, "DrawOriginalBattleInfoGroup"},
+    {0x00403ce0, 0x00403cf0, "DrawOriginalBattleOfficerName"},
+    {0x00403cf0, 0x00403d00, "DrawOriginalBattleOfficerCount"},
+    {0x00403d00, 0x00403d10, "DrawOriginalBattleLootSummary"},
+    {0x00403d10, 0x00403d20, "DrawOriginalShipStateBar"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10195,7 +10223,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 725;
+const uint32_t kOriginalFunctionCount = 733;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -38,15 +38,13 @@ void HandleOriginalPostSeaBattle1_0040b790(OriginalControlEvent* event) { CloseO
 void HandleOriginalPostSeaBattle2Panel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalPostSeaBattle1_0040d210(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalShipInfoPanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
-void HandleOriginalBattleRightHandInfo(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalLeavingConfirm2fe0(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalLeavingConfirm2fe4(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalDockShipPanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalLeavingConfirm3024(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalMissionMessagePanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 
-// No right-hand information, action buttons or crew events yet.
-void BuildOriginalBattleRightHandInfo() {}
+// No action buttons or crew events yet.
 void RefreshOriginalBattleActionButtons() {}
 void TickOriginalBattleCrewMoraleEvent() {}
 

@@ -32,15 +32,12 @@ void HandleOriginalPostSeaBattle1_0040b790(OriginalControlEvent* event);
 void HandleOriginalPostSeaBattle2Panel(OriginalControlEvent* event);
 void HandleOriginalPostSeaBattle1_0040d210(OriginalControlEvent* event);
 void HandleOriginalShipInfoPanel(OriginalControlEvent* event);
-void HandleOriginalBattleRightHandInfo(OriginalControlEvent* event);
 void HandleOriginalLeavingConfirm2fe0(OriginalControlEvent* event);
 void HandleOriginalLeavingConfirm2fe4(OriginalControlEvent* event);
 void HandleOriginalDockShipPanel(OriginalControlEvent* event);
 void HandleOriginalLeavingConfirm3024(OriginalControlEvent* event);
 void HandleOriginalMissionMessagePanel(OriginalControlEvent* event);
 
-// The right-hand information, the action buttons' states and the crew
-// morale event's tick.
-void BuildOriginalBattleRightHandInfo();
+// The action buttons' states and the crew morale event's tick.
 void RefreshOriginalBattleActionButtons();
 void TickOriginalBattleCrewMoraleEvent();

@@ -21,6 +21,8 @@
 #include "screens/battle/battle_handler.h"
 #include "screens/battle/unit_selection.h"
 #include "screens/battle/battle_panel_links.h"
+#include "screens/battle/ship_orders.h"
+#include "screens/battle/right_hand_info.h"
 #include "screens/battle/battle_update.h"
 #include "screens/battle/battle_view.h"
 #include "screens/battle/image_vars.h"

@@ -8,6 +8,7 @@
 #include "screens/battle/battle_ticker.h"
 #include "screens/battle/battle_update.h"
 #include "screens/battle/battle_view.h"
+#include "screens/battle/right_hand_info.h"
 #include "screens/battle/ship_orders.h"
 #include "screens/battle/unit_selection.h"
 
