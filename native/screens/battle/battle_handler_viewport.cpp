@@ -38,9 +38,8 @@ namespace {
 constexpr uint32_t kCursorOverShip = 1, kCursorBattleWater = 6, kCursorNoOrder = 7, kCursorOwn = 13;
 constexpr uint32_t kCursorBattleLand = 20, kCursorSurrendering = 21;
 constexpr uint8_t kEdgeLeftPress = 1, kEdgeDragReleased = 0x40, kButtonDragging = 0x10;
-constexpr uint32_t kKeyShift = 0x1, kKeyCtrl = 0x2;
+constexpr uint32_t kKeyShift = 0x1;
 constexpr uint32_t kDragClassMask = (1u << kShipClass) | (1u << kUnitClass);
-constexpr uint32_t kShipNoOrders = 0x40;
 constexpr uint8_t kLandBelowClass = 10, kShoreClass = 5;
 constexpr uint8_t kFirstWaterClass = 12, kLastWaterClass = 16;
 constexpr uint8_t kFirstPartyType = 13, kLastPartyType = 18, kLastPirateType = 15;
@@ -236,31 +235,7 @@ void RightPressGround() {
     FireCannonsAt(g_pendingWaypointX, g_pendingWaypointY, 0);
 }
 
-OriginalUiRoot* AttackPanelOf(uint8_t shipType) {
-  OriginalUiRoot* const panels[] = {g_galleonAttackRoot, g_frigateAttackRoot, g_fluyteAttackRoot,    g_brigAttackRoot,
-                                    g_pinnaceAttackRoot, g_sloopAttackRoot,   g_rowingBoatAttackRoot};
-  return shipType < std::size(panels) ? panels[shipType] : nullptr;
-}
-
-void RightPressShip(OriginalShip* ship) {
-  OriginalEntity& h = ship->header;
-  bool own =
-      h.allegiance == kAllegiancePlayer && (g_heldShortcutKeys & kKeyCtrl) == 0 && (h.flags & kShipNoOrders) == 0;
-  if (!own) {
-    if (!SelectionHoldsClass(kShipClass)) return;
-    g_battleTarget = &h;
-    Open(AttackPanelOf(ship->shipType), kPlaceOnPointer);
-    return;
-  }
-  g_battleTarget = &h;
-  bool boat = ship->shipType == kShipTypeRowingBoat;
-  if (boat)
-    Open(g_rowingBoatOrdersRoot, kPlaceOnPointer);
-  else if ((h.flags & kEntitySelected) == 0 && SelectionHoldsClass(kShipClass))
-    Open(g_dockShipWindowRoot, kPlaceOnPointer);
-  else
-    Open(g_friendlyShipOrdersRoot, kPlaceOnPointer);
-}
+void RightPressShip(OriginalShip* ship) { OpenOriginalShipOrderPanel(ship); }
 
 void OpenUnitPanel(OriginalUnit* unit, OriginalUiRoot* root) {
   g_battleTarget = &unit->header;

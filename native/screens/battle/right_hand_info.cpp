@@ -25,6 +25,7 @@
 #include "runtime/strings.h"
 #include "screens/battle/battle_selection.h"
 #include "screens/battle/image_vars.h"
+#include "screens/battle/ship_orders.h"
 #include "screens/battle/unit_selection.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
@@ -48,8 +49,7 @@ constexpr int32_t kLongShipRow = 136, kShortShipRow = 26;
 constexpr uint32_t kOrderIconEntry = 0, kBoxEntry = 2, kBoxFrame = 1, kBadgeFrame = 8, kGunSideEntry = 25;
 constexpr uint8_t kConditionColour = 188, kFrameColour = 58, kSpeedColour = 255, kSlackColour = 0;
 constexpr uint32_t kNameSelectedFlags = 0x20, kNameFlags = 0x220;
-constexpr uint32_t kFirstHeldKey = 0x1, kSecondHeldKey = 0x2;
-constexpr uint32_t kShipNoOrders = 0x40;
+constexpr uint32_t kFirstHeldKey = 0x1;
 constexpr uint32_t kGunFramesPerType = 24;
 constexpr uint8_t kSloopType = 5;
 // The variants a click on counter rows 1-6 selects.
@@ -253,31 +253,6 @@ void LeftClick(const OriginalControlNode* row) {
   }
 }
 
-OriginalUiRoot* AttackPanelOf(uint8_t shipType) {
-  OriginalUiRoot* const panels[] = {g_galleonAttackRoot, g_frigateAttackRoot, g_fluyteAttackRoot,    g_brigAttackRoot,
-                                    g_pinnaceAttackRoot, g_sloopAttackRoot,   g_rowingBoatAttackRoot};
-  return shipType < std::size(panels) ? panels[shipType] : nullptr;
-}
-
-void Open(OriginalUiRoot* root) {
-  if (root != nullptr) ActivateOriginalControlRoot(root, kPlaceOnPointer);
-}
-
-void RightClickShip(OriginalShip* ship) {
-  OriginalEntity* e = &ship->header;
-  bool hostile = e->allegiance != kAllegiancePlayer || (g_heldShortcutKeys & kSecondHeldKey) != 0 ||
-                 (e->flags & kShipNoOrders) != 0;
-  if (hostile) {
-    if (!SelectionHoldsClass(kShipClass)) return;
-    g_battleTarget = e;
-    return Open(AttackPanelOf(ship->shipType));
-  }
-  g_battleTarget = e;
-  if (ship->shipType == kShipTypeRowingBoat) return Open(g_rowingBoatOrdersRoot);
-  if ((e->flags & kEntitySelected) == 0 && SelectionHoldsClass(kShipClass)) return Open(g_dockShipWindowRoot);
-  Open(g_friendlyShipOrdersRoot);
-}
-
 void RightClick(const OriginalControlNode* row) {
   int32_t id = row->id;
   if (id >= kInfoFirstCounter && id <= 6) {
@@ -293,7 +268,7 @@ void RightClick(const OriginalControlNode* row) {
   } else if (id == kInfoLoot) {
     CenterOriginalBattleSelection00416920();
   } else if (id == 0) {
-    if (OriginalShip* ship = RowShip(row)) RightClickShip(ship);
+    if (OriginalShip* ship = RowShip(row)) OpenOriginalShipOrderPanel(ship);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/battle/ship_orders.h"
 
+#include <iterator>
+
 #include "audio/image_vars.h"
 #include "audio/sound_table.h"
 #include "entity/action_tree.h"
@@ -48,6 +50,8 @@ constexpr int32_t kKindSails = 14, kKindDeck = 15, kKindHull = 16;
 constexpr uint32_t kFireShipSides = 0x3f;
 constexpr uint8_t kMusketsOnly = 255;
 constexpr uint32_t kDisabledLook = kControlTranslucent | kControlDisabled;
+// With the second held key an own ship is attacked as an enemy.
+constexpr uint32_t kSecondHeldKey = 0x2;
 
 constexpr const char* kAimMovies[] = {"gfx/ad/cm/maim.smk",  "gfx/ad/cm/mblast.smk",    "gfx/ad/cm/mblow.smk",
                                       "gfx/ad/cm/mdj.smk",   "gfx/ad/cm/mfirewill.smk", "gfx/ad/cm/mmercy.smk",
@@ -346,7 +350,32 @@ void Escort(OriginalControlEvent* event) {
   CloseOriginalControlRoot(event->root);
 }
 
+OriginalUiRoot* AttackPanelOf(uint8_t shipType) {
+  OriginalUiRoot* const panels[] = {g_galleonAttackRoot, g_frigateAttackRoot, g_fluyteAttackRoot,    g_brigAttackRoot,
+                                    g_pinnaceAttackRoot, g_sloopAttackRoot,   g_rowingBoatAttackRoot};
+  return shipType < std::size(panels) ? panels[shipType] : nullptr;
+}
+
+void OpenOnPointer(OriginalUiRoot* root) {
+  if (root != nullptr) ActivateOriginalControlRoot(root, kPlaceOnPointer);
+}
+
 }  // namespace
+
+void OpenOriginalShipOrderPanel(OriginalShip* ship) {
+  OriginalEntity& h = ship->header;
+  bool own = h.allegiance == kAllegiancePlayer && (g_heldShortcutKeys & kSecondHeldKey) == 0 &&
+             (h.flags & kShipStruck) == 0;
+  if (!own) {
+    if (!SelectionHoldsClass(kShipClass)) return;
+    g_battleTarget = &h;
+    return OpenOnPointer(AttackPanelOf(ship->shipType));
+  }
+  g_battleTarget = &h;
+  if (ship->shipType == kShipTypeRowingBoat) return OpenOnPointer(g_rowingBoatOrdersRoot);
+  if ((h.flags & kEntitySelected) == 0 && SelectionHoldsClass(kShipClass)) return OpenOnPointer(g_dockShipWindowRoot);
+  OpenOnPointer(g_friendlyShipOrdersRoot);
+}
 
 void ReleaseOriginalShipSteering(OriginalShip* ship) {
   ship->header.flags = (ship->header.flags & ~kSteeringFlags) | kShipUnderWay;

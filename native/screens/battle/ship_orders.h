@@ -14,6 +14,12 @@ void HandleOriginalShipMovePanel(OriginalControlEvent* event);
 void HandleOriginalShipAttackPanel(OriginalControlEvent* event);
 void HandleOriginalFriendlyShipOrders(OriginalControlEvent* event);
 
+// A right press on a ship: for a hostile ship (or an own one with the
+// second held key, or one that struck) the attack panel of its type when
+// ships are selected; for an own ship RowingBoatOrders, DockShipWindow or
+// FriendlyShipOrders. The ship becomes g_battleTarget.
+void OpenOriginalShipOrderPanel(OriginalShip* ship);
+
 // The step every sailing order ends with: the steering flags (0x20100)
 // cleared, the ship under way, and in the battle view its chest panel
 // released.
