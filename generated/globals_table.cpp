@@ -23,7 +23,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00520965[3];
-extern uint8_t og_fill_00520990[1564];
+extern uint8_t og_fill_00520994[1560];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -615,6 +615,7 @@ static_assert(sizeof(g_unitsEngagedCount) == 4, "g_unitsEngagedCount: its manife
 static_assert(sizeof(g_unitsUnengagedCount) == 4, "g_unitsUnengagedCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_battleCashLooted) == 4, "g_battleCashLooted: its manifest row says 4 bytes");
 static_assert(sizeof(g_battleJewelsLooted) == 4, "g_battleJewelsLooted: its manifest row says 4 bytes");
+static_assert(sizeof(g_boatRowActiveCount) == 4, "g_boatRowActiveCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1929,7 +1930,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_unitsUnengagedCount), sizeof(g_unitsUnengagedCount), 0x00520984, "g_unitsUnengagedCount"},
     {reinterpret_cast<uintptr_t>(&g_battleCashLooted), sizeof(g_battleCashLooted), 0x00520988, "g_battleCashLooted"},
     {reinterpret_cast<uintptr_t>(&g_battleJewelsLooted), sizeof(g_battleJewelsLooted), 0x0052098c, "g_battleJewelsLooted"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520990), sizeof(og_fill_00520990), 0x00520990, "og_fill_00520990"},
+    {reinterpret_cast<uintptr_t>(&g_boatRowActiveCount), sizeof(g_boatRowActiveCount), 0x00520990, "g_boatRowActiveCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520994), sizeof(og_fill_00520994), 0x00520994, "og_fill_00520994"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2398,7 +2400,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 1002;
+const uint32_t kOriginalGlobalCount = 1003;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -9473,6 +9475,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&DrawOriginalBattleOfficerCount), 0x00403cf0, 0, "DrawOriginalBattleOfficerCount"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalBattleLootSummary), 0x00403d00, 0, "DrawOriginalBattleLootSummary"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalShipStateBar), 0x00403d10, 0, "DrawOriginalShipStateBar"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalRowingBoatDeployment), 0x00403d20, 0, "RefreshOriginalRowingBoatDeployment"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9486,7 +9489,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 733;
+const uint32_t kOriginalCodeSymbolCount = 734;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10210,6 +10213,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403cf0, 0x00403d00, "DrawOriginalBattleOfficerCount"},
     {0x00403d00, 0x00403d10, "DrawOriginalBattleLootSummary"},
     {0x00403d10, 0x00403d20, "DrawOriginalShipStateBar"},
+    {0x00403d20, 0x00403d30, "RefreshOriginalRowingBoatDeployment"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10223,7 +10227,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 733;
+const uint32_t kOriginalFunctionCount = 734;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

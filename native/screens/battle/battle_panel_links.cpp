@@ -20,7 +20,6 @@ void HandleOriginalOfficerGroup(OriginalControlEvent* event) { CloseOnCloseBox(e
 void HandleOriginalBuildingAttack(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalLandDeployment(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalDeploy2(OriginalControlEvent* event) { CloseOnCloseBox(event); }
-void HandleOriginalRowingBoatDeploy(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalOfferTermsPanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalTermsGoodsPanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }
 void HandleOriginalEnvoyPanel(OriginalControlEvent* event) { CloseOnCloseBox(event); }

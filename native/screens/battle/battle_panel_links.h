@@ -14,7 +14,6 @@ void HandleOriginalLandDeployment(OriginalControlEvent* event);
 // the ticked officers; the other controls do nothing yet.
 void HandleOriginalDeploy1(OriginalControlEvent* event);
 void HandleOriginalDeploy2(OriginalControlEvent* event);
-void HandleOriginalRowingBoatDeploy(OriginalControlEvent* event);
 void HandleOriginalOfferTermsPanel(OriginalControlEvent* event);
 void HandleOriginalTermsGoodsPanel(OriginalControlEvent* event);
 void HandleOriginalEnvoyPanel(OriginalControlEvent* event);

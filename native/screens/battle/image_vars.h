@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/battle/battle_camera.h"
+#include "screens/battle/boat_deploy.h"
 #include "screens/battle/battle_handler.h"
 #include "screens/battle/battle_overview.h"
 #include "screens/battle/battle_panel_links.h"
