@@ -109,8 +109,12 @@ void SetReady(OriginalUiRoot* root, int32_t r, bool ready) {
 
 // The officer list's items: each holds its unit in the value word.
 void AppendOfficerItem(OriginalUiRoot* root, OriginalUnit* unit) {
-  OriginalControlNode* item = AppendOriginalChildToControlId(root, kBoatOfficerList);
+  OriginalControlNode* list = Control(root, kBoatOfficerList);
+  OriginalControlNode* item = list != nullptr ? AppendOriginalChildNode(list) : nullptr;
   if (item == nullptr) return;
+  constexpr int32_t kItemHeight = 18;
+  item->left = 2, item->right = -3;
+  item->top = 2 + kItemHeight * (list->childCount - 1), item->bottom = item->top + kItemHeight - 3;
   CopyFieldText(item->caption, sizeof item->caption, reinterpret_cast<const char*>(unit->unitName),
                 sizeof unit->unitName);
   item->flags |= kControlClickable;
