@@ -48,7 +48,7 @@
 #include "screens/sea/leaving_confirm.h"
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_handler.h"
-#include "screens/battle/battle_links.h"
+#include "screens/battle/unit_selection.h"
 #include "screens/battle/battle_overview.h"
 #include "screens/battle/battle_ticker.h"
 #include "screens/battle/battle_view.h"

@@ -20,6 +20,7 @@
 #include "screens/battle/battle_panel_links.h"
 #include "screens/battle/battle_selection.h"
 #include "screens/battle/image_vars.h"
+#include "screens/battle/ship_orders.h"
 #include "screens/sea/image_vars.h"
 #include "shell/image_vars.h"
 #include "shell/shortcuts.h"
@@ -37,9 +38,8 @@ namespace {
 constexpr uint32_t kCursorOverShip = 1, kCursorBattleWater = 6, kCursorNoOrder = 7, kCursorOwn = 13;
 constexpr uint32_t kCursorBattleLand = 20, kCursorSurrendering = 21;
 constexpr uint8_t kEdgeLeftPress = 1, kEdgeDragReleased = 0x40, kButtonDragging = 0x10;
-constexpr uint32_t kKeyShift = 0x1, kKeyCtrl = 0x2;
+constexpr uint32_t kKeyShift = 0x1;
 constexpr uint32_t kDragClassMask = (1u << kShipClass) | (1u << kUnitClass);
-constexpr uint32_t kShipNoOrders = 0x40;
 constexpr uint8_t kLandBelowClass = 10, kShoreClass = 5;
 constexpr uint8_t kFirstWaterClass = 12, kLastWaterClass = 16;
 constexpr uint8_t kFirstPartyType = 13, kLastPartyType = 18, kLastPirateType = 15;
@@ -50,13 +50,9 @@ constexpr int32_t kBuildingPanelFrames = 10;
 constexpr uint32_t kTownItemClass = kCarriedMarkerClass;
 constexpr int32_t kShoreReach = 5120;
 constexpr uint8_t kShoreHeadings[] = {0, 64, 128, 192};
-constexpr uint32_t kPointActionFlags = 0x1000008;
 constexpr uint32_t kStraightAheadFlags = 0x8;
-constexpr uint8_t kOrderSail = 119, kOrderPoint = 121;
-constexpr uint32_t kSteeringCleared = 0x20100;
-constexpr uint32_t kChestPanelTemplate = 10;
 constexpr uint32_t kBroadsideMode = 0x100;
-constexpr int32_t kAttackWhole = 3, kOfficerGroupRefresh = 10;
+constexpr int32_t kOfficerGroupRefresh = 10;
 
 bool InRange(uint8_t v, uint8_t low, uint8_t high) { return v >= low && v <= high; }
 bool WaterClass(uint8_t c) { return InRange(c, kFirstWaterClass, kLastWaterClass); }
@@ -239,31 +235,7 @@ void RightPressGround() {
     FireCannonsAt(g_pendingWaypointX, g_pendingWaypointY, 0);
 }
 
-OriginalUiRoot* AttackPanelOf(uint8_t shipType) {
-  OriginalUiRoot* const panels[] = {g_galleonAttackRoot, g_frigateAttackRoot, g_fluyteAttackRoot,    g_brigAttackRoot,
-                                    g_pinnaceAttackRoot, g_sloopAttackRoot,   g_rowingBoatAttackRoot};
-  return shipType < std::size(panels) ? panels[shipType] : nullptr;
-}
-
-void RightPressShip(OriginalShip* ship) {
-  OriginalEntity& h = ship->header;
-  bool own =
-      h.allegiance == kAllegiancePlayer && (g_heldShortcutKeys & kKeyCtrl) == 0 && (h.flags & kShipNoOrders) == 0;
-  if (!own) {
-    if (!SelectionHoldsClass(kShipClass)) return;
-    g_battleTarget = &h;
-    Open(AttackPanelOf(ship->shipType), kPlaceOnPointer);
-    return;
-  }
-  g_battleTarget = &h;
-  bool boat = ship->shipType == kShipTypeRowingBoat;
-  if (boat)
-    Open(g_rowingBoatOrdersRoot, kPlaceOnPointer);
-  else if ((h.flags & kEntitySelected) == 0 && SelectionHoldsClass(kShipClass))
-    Open(g_dockShipWindowRoot, kPlaceOnPointer);
-  else
-    Open(g_friendlyShipOrdersRoot, kPlaceOnPointer);
-}
+void RightPressShip(OriginalShip* ship) { OpenOriginalShipOrderPanel(ship); }
 
 void OpenUnitPanel(OriginalUnit* unit, OriginalUiRoot* root) {
   g_battleTarget = &unit->header;
@@ -309,24 +281,14 @@ void ApproachShore(int32_t x, int32_t y) {
   ForEachSelected([&](OriginalEntity* e) {
     OriginalShip* ship = AsBattleShip(e);
     if (ship == nullptr) return;
-    AddOriginalShipCallbackAction(ship, 0, e->actionRoot.depth, RunOriginalShipAction004c5840 /* hold */,
-                                  kShipKindBattleOrder);
-    AddOriginalShipCallbackAction(ship, 0, e->actionRoot.depth, RunOriginalShipAction004c4c70 /* stop */,
-                                  kShipKindBattleOrder);
-    ScheduleOriginalShipPointAction(ship, x, y, kPointActionFlags, 0, kShipKindBattleOrder, 0);
-    ship->statusMode = kOrderPoint;
+    AnchorOriginalShipAtPoint(ship, x, y, kShipKindBattleOrder);
   });
 }
 
 void SailShip(OriginalShip* ship, int32_t x, int32_t y) {
   OriginalEntity& h = ship->header;
   if (ship->shipType == kShipTypeRowingBoat) {
-    AddOriginalShipCallbackAction(ship, 0, h.actionRoot.depth, RunOriginalShipAction004c5840 /* hold */,
-                                  kShipKindPopupOrder);
-    AddOriginalShipCallbackAction(ship, 0, h.actionRoot.depth, RunOriginalShipAction004c4c70 /* stop */,
-                                  kShipKindPopupOrder);
-    ScheduleOriginalShipPointAction(ship, x, y, kPointActionFlags, 0, kShipKindPopupOrder, 0);
-    ship->statusMode = kOrderPoint;
+    AnchorOriginalShipAtPoint(ship, x, y, kShipKindPopupOrder);
     return;
   }
   if (ship->shipType < kShipTypeRowingBoat &&
@@ -335,11 +297,9 @@ void SailShip(OriginalShip* ship, int32_t x, int32_t y) {
                                     kShipKindSailAhead) != nullptr) {
     // The heading from the ship toward the point, in 16-unit steps.
     ship->wantedHeading = CalculateOriginalByteHeading(x >> 4, y >> 4, EntityX(&h) >> 4, EntityY(&h) >> 4);
-    h.flags = (h.flags | kShipUnderWay) & ~kSteeringCleared;
-    if (ship->objectUi != nullptr && GetOriginalObjectUiTemplateIndex(ship->objectUi) == kChestPanelTemplate)
-      ReleaseOriginalObjectUi(&ship->objectUi);
+    ReleaseOriginalShipSteering(ship);
   }
-  ship->statusMode = kOrderSail;
+  ship->statusMode = kOrderContinue;
 }
 
 void SailTo(int32_t x, int32_t y) {

@@ -5,9 +5,6 @@
 
 #include "gfx/ui_root_types.h"
 
-void HandleOriginalShipAttackPanel(OriginalControlEvent* event);
-void HandleOriginalShipMovePanel(OriginalControlEvent* event);
-void HandleOriginalFriendlyShipOrders(OriginalControlEvent* event);
 void HandleOriginalOfficerCommands(OriginalControlEvent* event);
 void HandleOriginalPirateCommands(OriginalControlEvent* event);
 void HandleOriginalOfficerGroup(OriginalControlEvent* event);
@@ -17,7 +14,6 @@ void HandleOriginalLandDeployment(OriginalControlEvent* event);
 // the ticked officers; the other controls do nothing yet.
 void HandleOriginalDeploy1(OriginalControlEvent* event);
 void HandleOriginalDeploy2(OriginalControlEvent* event);
-void HandleOriginalRowingBoatDeploy(OriginalControlEvent* event);
 void HandleOriginalOfferTermsPanel(OriginalControlEvent* event);
 void HandleOriginalTermsGoodsPanel(OriginalControlEvent* event);
 void HandleOriginalEnvoyPanel(OriginalControlEvent* event);
@@ -35,15 +31,12 @@ void HandleOriginalPostSeaBattle1_0040b790(OriginalControlEvent* event);
 void HandleOriginalPostSeaBattle2Panel(OriginalControlEvent* event);
 void HandleOriginalPostSeaBattle1_0040d210(OriginalControlEvent* event);
 void HandleOriginalShipInfoPanel(OriginalControlEvent* event);
-void HandleOriginalBattleRightHandInfo(OriginalControlEvent* event);
 void HandleOriginalLeavingConfirm2fe0(OriginalControlEvent* event);
 void HandleOriginalLeavingConfirm2fe4(OriginalControlEvent* event);
 void HandleOriginalDockShipPanel(OriginalControlEvent* event);
 void HandleOriginalLeavingConfirm3024(OriginalControlEvent* event);
 void HandleOriginalMissionMessagePanel(OriginalControlEvent* event);
 
-// The right-hand information, the action buttons' states and the crew
-// morale event's tick.
-void BuildOriginalBattleRightHandInfo();
+// The action buttons' states and the crew morale event's tick.
 void RefreshOriginalBattleActionButtons();
 void TickOriginalBattleCrewMoraleEvent();

@@ -19,6 +19,7 @@
 #include "platform/replay/recorded_hooks.h"
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_panel_links.h"
+#include "screens/battle/right_hand_info.h"
 #include "shell/image_vars.h"
 #include "shell/shortcuts.h"
 #include "ships/ambient_ship_effect.h"

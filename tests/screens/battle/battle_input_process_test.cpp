@@ -28,7 +28,9 @@
 namespace {
 
 using namespace child_game;
+using battle_steps::ClickEntity;
 using battle_steps::Point;
+using battle_steps::Visible;
 
 constexpr char kChild[] = "BattleInputProcess.Child";
 constexpr char kModeVariable[] = "SM_BATTLE_INPUT_CHILD";
@@ -64,21 +66,6 @@ bool TargetingShown() {
   for (auto* m = g_battleMessageHead; m != nullptr; m = static_cast<OriginalBattleMessageRecord*>(m->next))
     if (strncmp(reinterpret_cast<const char*>(m->text), "Targeting ", 10) == 0) return true;
   return false;
-}
-
-bool Visible(const Point& p) {
-  const demo_battle::Rect& v = demo_battle::kViewport;
-  return p.x >= v.left + 8 && p.x <= v.right - 8 && p.y >= 60 && p.y <= v.bottom - 8;
-}
-
-// Clicks the entity's screen point once it shows in the battle world.
-bool ClickEntity(const OriginalEntity* e) {
-  Point p = Locked([e] { return battle_steps::OnScreen(e); });
-  if (!Visible(p)) return false;
-  MoveTo(p.x, p.y);
-  SDL_Delay(2 * kSettleMs);
-  Press(p.x, p.y);
-  return true;
 }
 
 void Fight(OriginalShip* hostile) {

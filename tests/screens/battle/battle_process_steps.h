@@ -1,8 +1,8 @@
 // Steps of the child games that fight a sea battle on the demo tree: a
 // hostile ship placed ahead of the flagship in the Crow's Nest View, facing
 // it and bent on attack, so that the ship update itself opens the battle;
-// the screen point of an entity in the battle world; a leave button
-// answered "Yes".
+// the screen point of an entity in the battle world and a click on it; a
+// leave button answered "Yes".
 #pragma once
 
 #include <SDL.h>
@@ -51,6 +51,23 @@ inline Point OnScreen(const OriginalEntity* e) {
   if (e == nullptr) return Point{};
   return Point{demo_battle::kViewport.left + (static_cast<int32_t>(e->x) - g_cameraOriginX) / 16,
                demo_battle::kViewport.top + (static_cast<int32_t>(e->y) - g_cameraOriginY) / 32};
+}
+
+inline bool Visible(const Point& p) {
+  const demo_battle::Rect& v = demo_battle::kViewport;
+  return p.x >= v.left + 8 && p.x <= v.right - 8 && p.y >= 60 && p.y <= v.bottom - 8;
+}
+
+// Clicks the entity's screen point (the left button unless another is
+// given) once it shows in the battle world.
+inline bool ClickEntity(const OriginalEntity* e, Uint8 button = SDL_BUTTON_LEFT) {
+  using namespace child_game;
+  Point p = Locked([e] { return OnScreen(e); });
+  if (!Visible(p)) return false;
+  MoveTo(p.x, p.y);
+  SDL_Delay(2 * kSettleMs);
+  Press(p.x, p.y, button);
+  return true;
 }
 
 inline bool Leave(int32_t button) {

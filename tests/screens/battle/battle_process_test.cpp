@@ -5,9 +5,12 @@
 // attack, so that the ship update itself requests the battle. On the
 // settled battle screen the frame is dumped and its panels compared with a
 // golden image (the battle world, the overview map, the adviser's picture,
-// the wind and the fame masked: ships and movies move, a new game rolls
-// its wind and fame); with follow mode off, a held right arrow scrolls the
-// camera by the scroll speed a step; the leave button to the map and "Yes" on the confirmation go back to the
+// the wind, the fame and the captain's name masked: ships and movies
+// move, a new game rolls its wind, fame and captain); with follow mode off, a held right arrow scrolls the
+// camera by the scroll speed a step; the right-hand information's first row
+// selects the flagship, a right press on the hostile ship opens its attack
+// panel whose "Ram Ship" gives the ram order (code 11), a right press on the
+// flagship opens its orders whose "Chain Shot" loads chain shot; the leave button to the map and "Yes" on the confirmation go back to the
 // map, and closing the window ends the child with 0.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,6 +29,8 @@
 #include "fixtures/demo_battle_controls.h"
 #include "gfx/golden_image.h"
 #include "gfx/presentation_flags.h"
+#include "gfx/ui_root.h"
+#include "gfx/control_geometry.h"
 #include "gfx/ui_root_window.h"
 #include "platform/display_chain_fixture.h"
 #include "platform/frame_dump.h"
@@ -49,9 +54,14 @@ constexpr int16_t kStartYear = 1650;
 constexpr uint8_t kStartTown = 48;
 constexpr int32_t kCrowsNestButton = 1004;
 constexpr int32_t kToMapButton = 12;
+constexpr int32_t kRamButton = 1, kChainShotButton = 10;
+constexpr uint8_t kRamCode = 11, kChainShot = 1;
 // Where the pointer rests while the dump is taken: over the battle world,
 // clear of the panels.
 constexpr int kRestX = 300, kRestY = 400;
+// The flagship captain's name in the right-hand information, which a new
+// game draws at random.
+constexpr demo_battle::Rect kCaptainLine{620, 422, 767, 448};
 
 void Step(const char* what) { ReferenceLog("battle e2e: %s", what); }
 
@@ -90,6 +100,56 @@ void HoldRightArrow() {
                moved > 0 && speed > 0 && moved % speed == 0 ? "by the scroll speed a step" : "otherwise");
 }
 
+bool FlagshipSelected() {
+  const OriginalShip* flagship = OriginalPrimaryShip();
+  return flagship != nullptr && (flagship->header.flags & kEntitySelected) != 0;
+}
+
+// The centre of the right-hand information's first row, or x -1.
+Point FirstInfoRow() {
+  OriginalControlNode* client = g_rightHandInfoRoot != nullptr ? FindOriginalRootClient(g_rightHandInfoRoot) : nullptr;
+  RECT r{};
+  if (client == nullptr || client->firstChild == nullptr || !ResolveOriginalControlRectangle(client->firstChild, &r))
+    return Point{};
+  return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void CentreOn(const OriginalEntity* e) {
+  Locked([e] {
+    CenterOriginalCameraOnEntity(e);
+    return 0;
+  });
+  SDL_Delay(4 * kSettleMs);
+}
+
+// The right-hand information's first row selects the flagship; a right
+// press on the hostile ship opens its attack panel, whose "Ram Ship" sends
+// the flagship to ram it; a right press on the flagship opens its orders,
+// whose "Chain Shot" loads chain shot.
+void Command(OriginalShip* hostile) {
+  Locked([] {
+    ClearOriginalEntitySelection();
+    return __atomic_and_fetch(&g_presentationFlags, ~kPresentationSingleSelection, __ATOMIC_ACQ_REL);
+  });
+  Point row = Locked(FirstInfoRow);
+  if (row.x >= 0) Press(row.x, row.y);
+  if (WaitFor(FlagshipSelected)) Step("the first row selects the flagship");
+  CentreOn(&hostile->header);
+  if (!battle_steps::ClickEntity(&hostile->header, SDL_BUTTON_RIGHT) || !WaitFor([] { return IsOpen(g_frigateAttackRoot); }))
+    return;
+  if (TooltipOver(g_frigateAttackRoot, kRamButton) == "Ram Ship" && ClickControl(g_frigateAttackRoot, kRamButton) &&
+      WaitFor([] { return OriginalPrimaryShip()->statusMode == kRamCode; }))
+    Step("Ram Ship gives code 11");
+  const OriginalEntity* flagship = &OriginalPrimaryShip()->header;
+  CentreOn(flagship);
+  if (!battle_steps::ClickEntity(flagship, SDL_BUTTON_RIGHT) || !WaitFor([] { return IsOpen(g_friendlyShipOrdersRoot); }))
+    return;
+  if (TooltipOver(g_friendlyShipOrdersRoot, kChainShotButton) == "Chain Shot" &&
+      ClickControl(g_friendlyShipOrdersRoot, kChainShotButton) &&
+      WaitFor([] { return OriginalPrimaryShip()->shotKind == kChainShot; }))
+    Step("Chain Shot loads chain shot");
+}
+
 void Steps() {
   if (!WaitFor([] { return Settled(kViewStartupMenu) && IsOpen(g_mainMenuUiRoot); })) return;
   Focus();
@@ -101,8 +161,8 @@ void Steps() {
   SDL_Delay(4 * kSettleMs);
   if (!Leave(kCrowsNestButton) || !WaitFor([] { return Settled(kViewSailing) && IsOpen(g_currentUiRoot); }, 60)) return;
   Step("sailing view");
-  PlaceHostileShip();
-  if (!WaitFor([] { return Settled(kViewBattle) && IsOpen(g_currentUiRoot); }, 60)) return;
+  OriginalShip* hostile = PlaceHostileShip();
+  if (hostile == nullptr || !WaitFor([] { return Settled(kViewBattle) && IsOpen(g_currentUiRoot); }, 60)) return;
   ReferenceLog("battle e2e: battle view, simulation state %u", Locked([] { return g_activeSimState; }));
   MoveTo(kRestX, kRestY);
   SDL_Delay(4 * kSettleMs);
@@ -110,6 +170,7 @@ void Steps() {
   Point flagship = Locked(FlagshipOnScreen);
   ReferenceLog("battle e2e: flagship at %d,%d", flagship.x, flagship.y);
   HoldRightArrow();
+  Command(hostile);
   if (!Leave(kToMapButton) || !WaitFor([] { return Settled(kViewCaribbeanMap) && IsOpen(g_currentUiRoot); }, 60))
     return;
   Step("back on the map");
@@ -139,7 +200,7 @@ std::vector<uint8_t> PanelsOf(const std::vector<uint8_t>& bmp) {
     for (int x = 0; x < 800; ++x) {
       bool masked = (inside(world, x, y) && !inside(demo_battle::kUpperPanel, x, y)) || inside(overview, x, y) ||
                     inside(demo_battle::kAdviser, x, y) || inside(demo_battle::kWind, x, y) ||
-                    inside(demo_battle::kFame, x, y);
+                    inside(demo_battle::kFame, x, y) || inside(kCaptainLine, x, y);
       uint32_t p = masked ? 0 : DumpPixelAt(bmp, x, y);
       rgb.push_back(static_cast<uint8_t>(p >> 16)), rgb.push_back(static_cast<uint8_t>(p >> 8));
       rgb.push_back(static_cast<uint8_t>(p));
@@ -171,6 +232,9 @@ TEST(BattleProcess, AHostileShipOpensTheBattleScreenAndItsMapButtonReturns) {
   EXPECT_TRUE(Has(run.log, "battle e2e: battle view, simulation state 3"));
   EXPECT_TRUE(HasLineStartingWith(run.log, "battle-entry: player ship="));
   EXPECT_TRUE(Has(run.log, "battle e2e: right arrow moved the target by the scroll speed a step"));
+  EXPECT_TRUE(Has(run.log, "battle e2e: the first row selects the flagship"));
+  EXPECT_TRUE(Has(run.log, "battle e2e: Ram Ship gives code 11"));
+  EXPECT_TRUE(Has(run.log, "battle e2e: Chain Shot loads chain shot"));
   EXPECT_TRUE(Has(run.log, "battle e2e: back on the map"));
   std::vector<uint8_t> entry = ReadDumpBytes(run.frames + "/frame_000001.bmp");
   ASSERT_EQ(entry.size(), 54u + 2400u * 600u);

@@ -7,7 +7,7 @@
 #include "entity/world_services.h"
 #include "screens/battle/battle_camera.h"
 #include "screens/battle/battle_handler.h"
-#include "screens/battle/battle_links.h"
+#include "screens/battle/unit_selection.h"
 #include "screens/battle/battle_view.h"
 #include "screens/battle/shortcut_ships.h"
 #include "screens/port/front_port_view.h"

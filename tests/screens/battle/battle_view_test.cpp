@@ -12,7 +12,7 @@
 #include "fixtures/demo_battle_controls.h"
 #include "gfx/draw_state.h"
 #include "entity/entity_render.h"
-#include "screens/battle/battle_links.h"
+#include "screens/battle/unit_selection.h"
 #include "screens/battle/battle_overview.h"
 #include "screens/battle/battle_update.h"
 #include "screens/sea/caribbean_map_state.h"
