@@ -21,6 +21,7 @@
 #include "save/save_file_walk.h"
 #include "screens/sea/caribbean_map_state.h"
 #include "screens/sea/image_vars.h"
+#include "shell/image_vars.h"
 #include "voyage_driver.h"
 #include "world/image_vars.h"
 
@@ -134,7 +135,14 @@ void LoadAndSaveAgain() {
       }, 30))
     return;
   MoveTo(demo_map::Centre(demo_map::kStop.left, demo_map::kStop.right), 300);
-  SDL_Delay(4 * kSettleMs);
+  // A few of the map's own updates have run once its idle count has grown;
+  // a movie plays on in its own time, so the looks wait until none is left.
+  int32_t from = Locked([] { return g_mapIdleTickCounter; });
+  if (!WaitFor([from] {
+        return g_mapIdleTickCounter - from >= 3 && __atomic_load_n(&g_movieQueueHead, __ATOMIC_ACQUIRE) == nullptr &&
+               __atomic_load_n(&g_currentMovie, __ATOMIC_ACQUIRE) == nullptr;
+      }, 60))
+    return;
   for (int look = 0; look < kHashLooks; ++look) {
     ReferenceLog("save-load e2e: state %08x", StateHash());
     SDL_Delay(20);

@@ -136,7 +136,7 @@ inline std::vector<uint8_t> Masked(std::vector<uint8_t> bytes, bool withoutHeade
   for (size_t record : walk.records) {
     uint32_t entityClass = U32(bytes, record);
     for (const SaveRebuiltRange& range : kSaveRebuiltRanges)
-      if (range.entityClass == entityClass && record + range.offset + range.length <= bytes.size())
+      if ((range.entityClass == 0 || range.entityClass == entityClass) && record + range.offset + range.length <= bytes.size())
         memset(bytes.data() + record + range.offset, 0, range.length);
   }
   if (withoutHeader) bytes.erase(bytes.begin(), bytes.begin() + kSaveHeaderSize);
