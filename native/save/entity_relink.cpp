@@ -20,6 +20,7 @@
 #include "ships/ship_visual.h"
 #include "town/class7.h"
 #include "town/image_vars.h"
+#include "town/town_scene.h"
 #include "town/unit_behaviour_links.h"
 
 namespace {
@@ -182,6 +183,7 @@ void RestoreBuildingVisual(OriginalBuilding* building) {
   building->objectUi = nullptr;
   building->header.animation.node = nullptr;
   building->header.animation.stepNode = nullptr;
+  BindOriginalTownObjectResources(&building->header);
   SelectStored(&building->destructionAnimation, g_destructionAnimationBundle);
   ClearOriginalSavedAnimation(&building->iconAnimation);
 }
@@ -202,6 +204,7 @@ void RestoreVisual(OriginalEntity* entity) {
     case kTownDecorationClass:
       entity->animation.node = nullptr;
       entity->animation.stepNode = nullptr;
+      BindOriginalTownObjectResources(entity);
       break;
     case kClass14: SelectOriginalClass14Animation(entity); break;
     case 15: SelectOriginalClass15Animation(entity, 0); break;

@@ -124,7 +124,8 @@ extern const size_t kSaveReplacedFieldCount;
 // The stored bytes of block 7's records that a load rebuilds instead of
 // reading back, so that a campaign saved again after a load differs from its
 // file only there: the animation instances of ships, units and buildings,
-// the ships' nearby lists and object-UI template words.
+// the ships' nearby lists and object-UI template words, and the header
+// values every entity keeps from its allocation (class 0: every class).
 struct SaveRebuiltRange {
   uint8_t entityClass;
   uint16_t offset;
@@ -133,6 +134,7 @@ struct SaveRebuiltRange {
 inline constexpr SaveRebuiltRange kSaveRebuiltRanges[] = {
     {1, 40, 20}, {1, 484, 80}, {1, 776, 256}, {1, 1068, 4}, {1, 1486, 1},
     {4, 40, 20}, {6, 40, 20},  {6, 316, 20},  {6, 408, 20},
+    {0, 139, 1}, {0, 140, 4},  {0, 148, 4},   {0, 156, 4},
 };
 // Block 13: a ticker message's first word is the ticker's own.
 constexpr uint32_t kSaveRebuiltMessageWord = 0;

@@ -79,20 +79,6 @@ int CountBox(const SDL_MessageBoxData* box, int* chosen) {
   return 0;
 }
 
-// The bytes of a file with the rebuilt ranges of block 7 zeroed and, when
-// asked, without its header.
-std::vector<uint8_t> Masked(std::vector<uint8_t> bytes, bool withoutHeader) {
-  Walk walk = WalkFile(bytes);
-  for (size_t record : walk.records) {
-    uint32_t entityClass = U32(bytes, record);
-    for (const SaveRebuiltRange& range : kSaveRebuiltRanges)
-      if (range.entityClass == entityClass && record + range.offset + range.length <= bytes.size())
-        memset(bytes.data() + record + range.offset, 0, range.length);
-  }
-  if (withoutHeader) bytes.erase(bytes.begin(), bytes.begin() + kSaveHeaderSize);
-  return bytes;
-}
-
 // A load re-creates each carried boat at the front of its ship's chain, so
 // the boats of a file saved after a load stand in the reverse order.
 std::vector<uint8_t> BoatsReversed(std::vector<uint8_t> bytes) {

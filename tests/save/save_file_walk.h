@@ -129,6 +129,20 @@ inline Walk WalkFile(const std::vector<uint8_t>& f) {
 }
 
 
+// The bytes of a file with the rebuilt ranges of block 7 zeroed and, when
+// asked, without its header.
+inline std::vector<uint8_t> Masked(std::vector<uint8_t> bytes, bool withoutHeader) {
+  Walk walk = WalkFile(bytes);
+  for (size_t record : walk.records) {
+    uint32_t entityClass = U32(bytes, record);
+    for (const SaveRebuiltRange& range : kSaveRebuiltRanges)
+      if ((range.entityClass == 0 || range.entityClass == entityClass) && record + range.offset + range.length <= bytes.size())
+        memset(bytes.data() + record + range.offset, 0, range.length);
+  }
+  if (withoutHeader) bytes.erase(bytes.begin(), bytes.begin() + kSaveHeaderSize);
+  return bytes;
+}
+
 // Saves the running game into the slot, expects the save to succeed and
 // answers the file's bytes.
 inline std::vector<uint8_t> SaveAndRead(const char* path, const char* name, const char* description) {

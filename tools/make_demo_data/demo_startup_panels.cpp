@@ -55,7 +55,7 @@ std::vector<uint8_t> DemoCampaignSlot() {
 bool WriteDemoStartupPanels(const fs::path& root) {
   fs::path saved = root / "SavedGames", interface = root / "Graphics" / "Interface";
   return WriteDemoFile(saved / "01.sav", DemoCampaignSlot()) &&
-         WriteDemoFile(saved / "04.sav", WriteSaveHeader({"SAL5", "Unnamed harbour", ""})) &&
+         WriteDemoFile(saved / "04.sav", WriteSaveHeader({"SAL5", "Unnamed harbour", "A harbour chart"})) &&
          WriteDemoFile(saved / "HallOfFame.dat", WriteHallOfFameFile(DemoHallOfFameRows())) &&
          WriteDemoFile(interface / "Credit.qxt", WriteQxtLayout(DemoCreditsLayout())) &&
          WriteDemoFile(interface / "Credit.spb", WriteSpriteBundle(DemoCreditsSprites())) &&
