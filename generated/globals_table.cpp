@@ -23,7 +23,7 @@
 
 extern uint8_t og_fill_004ff000[20480];
 extern uint8_t og_fill_00520dc2[2];
-extern uint8_t og_fill_00520dcc[480];
+extern uint8_t og_fill_00520dd0[476];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -705,6 +705,7 @@ static_assert(sizeof(g_landDeployVariant) == 1, "g_landDeployVariant: its manife
 static_assert(sizeof(g_lootSlot3CommodityId) == 1, "g_lootSlot3CommodityId: its manifest row says 1 bytes");
 static_assert(sizeof(g_buildingPullCooldownBase) == 4, "g_buildingPullCooldownBase: its manifest row says 4 bytes");
 static_assert(sizeof(g_unitPullDefaultReserved) == 4, "g_unitPullDefaultReserved: its manifest row says 4 bytes");
+static_assert(sizeof(g_townEraseColor) == 4, "g_townEraseColor: its manifest row says 4 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -2115,7 +2116,8 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&og_fill_00520dc2), sizeof(og_fill_00520dc2), 0x00520dc2, "og_fill_00520dc2"},
     {reinterpret_cast<uintptr_t>(&g_buildingPullCooldownBase), sizeof(g_buildingPullCooldownBase), 0x00520dc4, "g_buildingPullCooldownBase"},
     {reinterpret_cast<uintptr_t>(&g_unitPullDefaultReserved), sizeof(g_unitPullDefaultReserved), 0x00520dc8, "g_unitPullDefaultReserved"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520dcc), sizeof(og_fill_00520dcc), 0x00520dcc, "og_fill_00520dcc"},
+    {reinterpret_cast<uintptr_t>(&g_townEraseColor), sizeof(g_townEraseColor), 0x00520dcc, "g_townEraseColor"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520dd0), sizeof(og_fill_00520dd0), 0x00520dd0, "og_fill_00520dd0"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2588,7 +2590,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 1096;
+const uint32_t kOriginalGlobalCount = 1097;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},

@@ -132,7 +132,7 @@ OsMemoryDc* OsMemoryDcOf(HDC dc);
 // (even-odd) rule: a pixel is filled when its centre lies inside, a centre
 // on a left or top edge counts as inside, on a right or bottom edge as
 // outside. The brush colour writes the lowest palette index nearest to it
-// (OsNearestColorIndex). Only the interior is drawn: the pen's outline is
-// not (the game fills with the null pen). FALSE for a bad DC, fewer than
-// two points or a bitmap without pixels.
+// (OsNearestColorIndex). A pen other than PS_NULL then draws the closed
+// outline one pixel wide in its colour, whatever its width. FALSE for a bad
+// DC, fewer than two points or a bitmap without pixels.
 BOOL Polygon(HDC dc, const POINT* points, int count);

@@ -5,6 +5,7 @@
 
 #include "terrain/map_bits.h"
 #include "town/image_vars.h"
+#include "town/town_surface.h"
 
 // clang-format off
 // Kind names, four to a row; the comment gives the row's first kind.
@@ -65,8 +66,6 @@ MapBitsChunk* OriginalTownDetailVector(uint32_t kind, uint32_t variant) {
 
 namespace {
 
-// The polygon kind of a building's wall outline; its boxes make the chunk's bounds.
-constexpr uint16_t kTownWallPolygon = 87;
 constexpr int32_t kUnsetMinX = 134217727;
 constexpr int32_t kUnsetMin = 2147483647;
 

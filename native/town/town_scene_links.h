@@ -1,6 +1,6 @@
 // First versions of the town battle's services the battle view and the
-// scene load call, each replaced by its own: the building surface's
-// stamping, the building behaviour and markers, the posts and troops, the
+// scene load call, each replaced by its own: the building behaviour and
+// markers, the posts and troops, the
 // tallies, the burned goods and the exit steps.
 #pragma once
 
@@ -8,13 +8,6 @@
 
 #include "runtime/records.h"
 
-// Sets the surface origin (the town's icon position less 40,960) and stamps
-// nothing: no outlines are filled yet, so the whole surface is open ground;
-// each building takes only its wall outline's box, unrotated, so that the
-// box lookups find it.
-void SetupOriginalTownObjectSurfaces();
-// The wall extents; left as the record holds them.
-void UpdateOriginalBuildingPolygonExtents(OriginalBuilding* building);
 // A building's step: nothing happens to it yet; 1, it stays.
 int UpdateOriginalBuilding(OriginalEntity* building);
 // Draws the building's current animation step.

@@ -27,6 +27,7 @@
 #include "platform/ddraw_types.h"
 #include "platform/shim_create.h"
 #include "platform/surface_live.h"
+#include "shell/heading_tables.h"
 #include "shell/image_vars.h"
 #include "terrain/image_vars.h"
 #include "terrain/map_bits.h"
@@ -87,6 +88,8 @@ class TownScene : public LandWorld {
   void SetUp() override {
     LandWorld::SetUp();
     LiveResetPool();
+    // The surface's set-up turns the outlines through the sine table.
+    if (g_sinCosineTable == nullptr) g_sinCosineTable = LoadOriginalSinCosineTable("none");
     InitializeOriginalSurfaceLock();
     void* out = nullptr;
     ASSERT_EQ(ShimDirectDrawCreate(nullptr, &out, nullptr), 0);
@@ -188,8 +191,9 @@ TEST_F(TownScene, ALoadMakesTheObjectsOfTheYearsBackTo1624) {
     std::vector<int32_t> kept;
     for (OriginalBuilding* b : Buildings()) kept.push_back(EntityX(&b->header));
     EXPECT_EQ(kept, c.keptX);
-    // The surface, origin and view state steps run in every case.
-    EXPECT_EQ(ReadOriginalTownSpatialByte(kIconX, kIconY), 0);
+    // The surface (cleared away from the buildings, which stamp their
+    // outlines), origin and view state steps run in every case.
+    EXPECT_EQ(ReadOriginalTownSpatialByte(kIconX - 20000, kIconY - 20000), 0);
     EXPECT_EQ(g_townDrawOriginX, kIconX - 40960);
     EXPECT_EQ(g_battleCrewEventActive, 1);
     ReleaseOriginalTownSceneResources();

@@ -89,20 +89,19 @@ void DrawPoints(const DDSURFACEDESC2& d, const RECT* clip, const RECT& r) {
   });
 }
 
-void DrawBuildings(const RECT* clip, const RECT& r) {
+void DrawBuildings(const DDSURFACEDESC2& d, const RECT* clip, const RECT& r) {
   ForEachOfClass(kBuildingClass, [&](OriginalEntity* e) {
     int32_t x = 0, y = 0;
     if (!MapPoint(e, r, &x, &y)) return;
     auto* building = reinterpret_cast<OriginalBuilding*>(e);
-    DrawOriginalTownObjectPolygonOutlines(building, reinterpret_cast<const uint8_t*>(&building->extentLeftX), x, y,
-                                          clip);
+    DrawOriginalTownObjectPolygonOutlines(building, x, y, &d, clip);
   });
 }
 
 void DrawOverlay(const DDSURFACEDESC2& d, const RECT* clip, const RECT& r) {
   DrawShips(d, clip, r);
   DrawPoints(d, clip, r);
-  DrawBuildings(clip, r);
+  DrawBuildings(d, clip, r);
   int32_t cx = (r.left + r.right + 1) / 2, cy = (r.top + r.bottom + 1) / 2;
   int32_t radius = g_overviewScale != 0 ? kCircleWorldRadius / g_overviewScale : 0;
   DrawPaletteCircleToLockedBuffer(&d, clip, cx, cy, radius, kCentreCircleColour);
