@@ -22,7 +22,8 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520cd8[724];
+extern uint8_t og_fill_00520df6[2];
+extern uint8_t og_fill_00520e18[404];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -34,7 +35,7 @@ extern uint8_t og_fill_00535172[2];
 extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_005560c4[36388];
+extern uint8_t og_fill_0055b7d4[14100];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -648,6 +649,32 @@ static_assert(sizeof(g_victoryCargoValueThreshold) == 4, "g_victoryCargoValueThr
 static_assert(sizeof(g_tortureOutcomeTexts) == 72, "g_tortureOutcomeTexts: its manifest row says 72 bytes");
 static_assert(sizeof(g_tortureFactorCategory) == 12, "g_tortureFactorCategory: its manifest row says 12 bytes");
 static_assert(sizeof(g_officerPortraitSprites) == 8, "g_officerPortraitSprites: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialSpriteBundle) == 8, "g_trialSpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialBribeRoot) == 8, "g_trialBribeRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialInterventionRoot) == 8, "g_trialInterventionRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialArrivalRoot) == 8, "g_trialArrivalRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialLetterOfMarqueRoot) == 8, "g_trialLetterOfMarqueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialImprisonmentRoot) == 8, "g_trialImprisonmentRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialSentenceRoot) == 8, "g_trialSentenceRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialGuiltyVerdictRoot) == 8, "g_trialGuiltyVerdictRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialHangingRoot) == 8, "g_trialHangingRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialAcquittalRoot) == 8, "g_trialAcquittalRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialDecisionRoot) == 8, "g_trialDecisionRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialDateCurrent) == 4, "g_trialDateCurrent: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialDateCurrentDay) == 4, "g_trialDateCurrentDay: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialReleaseDate) == 4, "g_trialReleaseDate: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialReleaseTime) == 4, "g_trialReleaseTime: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialConvictionChanceTable) == 36, "g_trialConvictionChanceTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_clemencyChanceTable) == 189, "g_clemencyChanceTable: its manifest row says 189 bytes");
+static_assert(sizeof(g_frontPortPrizeCourtPending) == 1, "g_frontPortPrizeCourtPending: its manifest row says 1 bytes");
+static_assert(sizeof(g_trialGuiltyChance) == 4, "g_trialGuiltyChance: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialInterventionChance) == 4, "g_trialInterventionChance: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialBribeAmount) == 4, "g_trialBribeAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribeAvailableFunds) == 4, "g_bribeAvailableFunds: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribePledgedCash) == 4, "g_bribePledgedCash: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribeSliderPosition) == 4, "g_bribeSliderPosition: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribeSelectedMapValue) == 4, "g_bribeSelectedMapValue: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribeOfferTotal) == 4, "g_bribeOfferTotal: its manifest row says 4 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -986,6 +1013,10 @@ static_assert(sizeof(g_victoryCargoRows) == 12516, "g_victoryCargoRows: its mani
 static_assert(sizeof(g_visitSunkShipsText) == 1024, "g_visitSunkShipsText: its manifest row says 1024 bytes");
 static_assert(sizeof(g_visitTortureResultTexts) == 1000, "g_visitTortureResultTexts: its manifest row says 1000 bytes");
 static_assert(sizeof(g_townActionReportText) == 4096, "g_townActionReportText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_trialArrivalSpeechText) == 4096, "g_trialArrivalSpeechText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_trialGuiltyVerdictSpeechText) == 4096, "g_trialGuiltyVerdictSpeechText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_trialAcquittalSpeechText) == 4096, "g_trialAcquittalSpeechText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_bribeMapSelectedFlags) == 10000, "g_bribeMapSelectedFlags: its manifest row says 10000 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -1998,7 +2029,34 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts), sizeof(g_tortureOutcomeTexts), 0x00520ca4, "g_tortureOutcomeTexts"},
     {reinterpret_cast<uintptr_t>(&g_tortureFactorCategory), sizeof(g_tortureFactorCategory), 0x00520cc8, "g_tortureFactorCategory"},
     {reinterpret_cast<uintptr_t>(&g_officerPortraitSprites), sizeof(g_officerPortraitSprites), 0x00520cd4, "g_officerPortraitSprites"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520cd8), sizeof(og_fill_00520cd8), 0x00520cd8, "og_fill_00520cd8"},
+    {reinterpret_cast<uintptr_t>(&g_trialSpriteBundle), sizeof(g_trialSpriteBundle), 0x00520cd8, "g_trialSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_trialBribeRoot), sizeof(g_trialBribeRoot), 0x00520cdc, "g_trialBribeRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialInterventionRoot), sizeof(g_trialInterventionRoot), 0x00520ce0, "g_trialInterventionRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialArrivalRoot), sizeof(g_trialArrivalRoot), 0x00520ce4, "g_trialArrivalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialLetterOfMarqueRoot), sizeof(g_trialLetterOfMarqueRoot), 0x00520ce8, "g_trialLetterOfMarqueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialImprisonmentRoot), sizeof(g_trialImprisonmentRoot), 0x00520cec, "g_trialImprisonmentRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialSentenceRoot), sizeof(g_trialSentenceRoot), 0x00520cf0, "g_trialSentenceRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialGuiltyVerdictRoot), sizeof(g_trialGuiltyVerdictRoot), 0x00520cf4, "g_trialGuiltyVerdictRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialHangingRoot), sizeof(g_trialHangingRoot), 0x00520cf8, "g_trialHangingRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialAcquittalRoot), sizeof(g_trialAcquittalRoot), 0x00520cfc, "g_trialAcquittalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialDecisionRoot), sizeof(g_trialDecisionRoot), 0x00520d00, "g_trialDecisionRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialDateCurrent), sizeof(g_trialDateCurrent), 0x00520d04, "g_trialDateCurrent"},
+    {reinterpret_cast<uintptr_t>(&g_trialDateCurrentDay), sizeof(g_trialDateCurrentDay), 0x00520d08, "g_trialDateCurrentDay"},
+    {reinterpret_cast<uintptr_t>(&g_trialReleaseDate), sizeof(g_trialReleaseDate), 0x00520d0c, "g_trialReleaseDate"},
+    {reinterpret_cast<uintptr_t>(&g_trialReleaseTime), sizeof(g_trialReleaseTime), 0x00520d10, "g_trialReleaseTime"},
+    {reinterpret_cast<uintptr_t>(&g_trialConvictionChanceTable), sizeof(g_trialConvictionChanceTable), 0x00520d14, "g_trialConvictionChanceTable"},
+    {reinterpret_cast<uintptr_t>(&g_clemencyChanceTable), sizeof(g_clemencyChanceTable), 0x00520d38, "g_clemencyChanceTable"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortPrizeCourtPending), sizeof(g_frontPortPrizeCourtPending), 0x00520df5, "g_frontPortPrizeCourtPending"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520df6), sizeof(og_fill_00520df6), 0x00520df6, "og_fill_00520df6"},
+    {reinterpret_cast<uintptr_t>(&g_trialGuiltyChance), sizeof(g_trialGuiltyChance), 0x00520df8, "g_trialGuiltyChance"},
+    {reinterpret_cast<uintptr_t>(&g_trialInterventionChance), sizeof(g_trialInterventionChance), 0x00520dfc, "g_trialInterventionChance"},
+    {reinterpret_cast<uintptr_t>(&g_trialBribeAmount), sizeof(g_trialBribeAmount), 0x00520e00, "g_trialBribeAmount"},
+    {reinterpret_cast<uintptr_t>(&g_bribeAvailableFunds), sizeof(g_bribeAvailableFunds), 0x00520e04, "g_bribeAvailableFunds"},
+    {reinterpret_cast<uintptr_t>(&g_bribePledgedCash), sizeof(g_bribePledgedCash), 0x00520e08, "g_bribePledgedCash"},
+    {reinterpret_cast<uintptr_t>(&g_bribeSliderPosition), sizeof(g_bribeSliderPosition), 0x00520e0c, "g_bribeSliderPosition"},
+    {reinterpret_cast<uintptr_t>(&g_bribeSelectedMapValue), sizeof(g_bribeSelectedMapValue), 0x00520e10, "g_bribeSelectedMapValue"},
+    {reinterpret_cast<uintptr_t>(&g_bribeOfferTotal), sizeof(g_bribeOfferTotal), 0x00520e14, "g_bribeOfferTotal"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520e18), sizeof(og_fill_00520e18), 0x00520e18, "og_fill_00520e18"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2348,7 +2406,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_visitSunkShipsText), sizeof(g_visitSunkShipsText), 0x005548dc, "g_visitSunkShipsText"},
     {reinterpret_cast<uintptr_t>(&g_visitTortureResultTexts), sizeof(g_visitTortureResultTexts), 0x00554cdc, "g_visitTortureResultTexts"},
     {reinterpret_cast<uintptr_t>(&g_townActionReportText), sizeof(g_townActionReportText), 0x005550c4, "g_townActionReportText"},
-    {reinterpret_cast<uintptr_t>(&og_fill_005560c4), sizeof(og_fill_005560c4), 0x005560c4, "og_fill_005560c4"},
+    {reinterpret_cast<uintptr_t>(&g_trialArrivalSpeechText), sizeof(g_trialArrivalSpeechText), 0x005560c4, "g_trialArrivalSpeechText"},
+    {reinterpret_cast<uintptr_t>(&g_trialGuiltyVerdictSpeechText), sizeof(g_trialGuiltyVerdictSpeechText), 0x005570c4, "g_trialGuiltyVerdictSpeechText"},
+    {reinterpret_cast<uintptr_t>(&g_trialAcquittalSpeechText), sizeof(g_trialAcquittalSpeechText), 0x005580c4, "g_trialAcquittalSpeechText"},
+    {reinterpret_cast<uintptr_t>(&g_bribeMapSelectedFlags), sizeof(g_bribeMapSelectedFlags), 0x005590c4, "g_bribeMapSelectedFlags"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0055b7d4), sizeof(og_fill_0055b7d4), 0x0055b7d4, "og_fill_0055b7d4"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -2470,7 +2532,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 1038;
+const uint32_t kOriginalGlobalCount = 1069;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -3904,6 +3966,17 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520cc0, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[7]), 1, 0},
     {0x00520cc4, 4, reinterpret_cast<uintptr_t>(&g_tortureOutcomeTexts[8]), 1, 0},
     {0x00520cd4, 4, reinterpret_cast<uintptr_t>(&g_officerPortraitSprites), 1, 0},
+    {0x00520cd8, 4, reinterpret_cast<uintptr_t>(&g_trialSpriteBundle), 1, 0},
+    {0x00520cdc, 4, reinterpret_cast<uintptr_t>(&g_trialBribeRoot), 1, 0},
+    {0x00520ce0, 4, reinterpret_cast<uintptr_t>(&g_trialInterventionRoot), 1, 0},
+    {0x00520ce4, 4, reinterpret_cast<uintptr_t>(&g_trialArrivalRoot), 1, 0},
+    {0x00520ce8, 4, reinterpret_cast<uintptr_t>(&g_trialLetterOfMarqueRoot), 1, 0},
+    {0x00520cec, 4, reinterpret_cast<uintptr_t>(&g_trialImprisonmentRoot), 1, 0},
+    {0x00520cf0, 4, reinterpret_cast<uintptr_t>(&g_trialSentenceRoot), 1, 0},
+    {0x00520cf4, 4, reinterpret_cast<uintptr_t>(&g_trialGuiltyVerdictRoot), 1, 0},
+    {0x00520cf8, 4, reinterpret_cast<uintptr_t>(&g_trialHangingRoot), 1, 0},
+    {0x00520cfc, 4, reinterpret_cast<uintptr_t>(&g_trialAcquittalRoot), 1, 0},
+    {0x00520d00, 4, reinterpret_cast<uintptr_t>(&g_trialDecisionRoot), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -8819,7 +8892,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 6345;
+const uint32_t kOriginalLayoutMapCount = 6356;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -9561,6 +9634,17 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&VisitOccupyOfficerAvailable), 0x00403d20, 0, "VisitOccupyOfficerAvailable"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryBootyText), 0x00403d30, 0, "FormatOriginalVictoryBootyText"},
     {reinterpret_cast<uintptr_t>(&OriginalDrawRepairShipPreview004a1b50), 0x00403d40, 0, "OriginalDrawRepairShipPreview004a1b50"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialBackground), 0x00403d50, 0, "HandleOriginalTrialBackground"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialArrival), 0x00403d60, 0, "HandleOriginalTrialArrival"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialLetterOfMarque), 0x00403d70, 0, "HandleOriginalTrialLetterOfMarque"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialImprisonment), 0x00403d80, 0, "HandleOriginalTrialImprisonment"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialDecision), 0x00403d90, 0, "HandleOriginalTrialDecision"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialSentence), 0x00403da0, 0, "HandleOriginalTrialSentence"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialGuiltyVerdict), 0x00403db0, 0, "HandleOriginalTrialGuiltyVerdict"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialAcquittal), 0x00403dc0, 0, "HandleOriginalTrialAcquittal"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialGovernorIntervention), 0x00403dd0, 0, "HandleOriginalTrialGovernorIntervention"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialHanging), 0x00403de0, 0, "HandleOriginalTrialHanging"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialBribe), 0x00403df0, 0, "HandleOriginalTrialBribe"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9574,7 +9658,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 736;
+const uint32_t kOriginalCodeSymbolCount = 747;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10301,6 +10385,17 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403d20, 0x00403d30, "VisitOccupyOfficerAvailable"},
     {0x00403d30, 0x00403d40, "FormatOriginalVictoryBootyText"},
     {0x00403d40, 0x00403d50, "OriginalDrawRepairShipPreview004a1b50"},
+    {0x00403d50, 0x00403d60, "HandleOriginalTrialBackground"},
+    {0x00403d60, 0x00403d70, "HandleOriginalTrialArrival"},
+    {0x00403d70, 0x00403d80, "HandleOriginalTrialLetterOfMarque"},
+    {0x00403d80, 0x00403d90, "HandleOriginalTrialImprisonment"},
+    {0x00403d90, 0x00403da0, "HandleOriginalTrialDecision"},
+    {0x00403da0, 0x00403db0, "HandleOriginalTrialSentence"},
+    {0x00403db0, 0x00403dc0, "HandleOriginalTrialGuiltyVerdict"},
+    {0x00403dc0, 0x00403dd0, "HandleOriginalTrialAcquittal"},
+    {0x00403dd0, 0x00403de0, "HandleOriginalTrialGovernorIntervention"},
+    {0x00403de0, 0x00403df0, "HandleOriginalTrialHanging"},
+    {0x00403df0, 0x00403e00, "HandleOriginalTrialBribe"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10314,7 +10409,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 736;
+const uint32_t kOriginalFunctionCount = 747;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
