@@ -22,8 +22,9 @@
 #include "world/image_vars.h"
 
 extern uint8_t og_fill_004ff000[20480];
-extern uint8_t og_fill_00520dc2[2];
-extern uint8_t og_fill_00520dd0[476];
+extern uint8_t og_fill_00520dc3[1];
+extern uint8_t og_fill_00520eed[3];
+extern uint8_t og_fill_00520f1c[144];
 extern uint8_t og_fill_00521930[4];
 extern uint8_t og_fill_00524b21[1];
 extern uint8_t og_fill_00524cfa[62];
@@ -35,7 +36,7 @@ extern uint8_t og_fill_00535172[6];
 extern uint8_t og_fill_005457f8[732];
 extern uint8_t og_fill_00547754[4];
 extern uint8_t og_fill_00547924[4];
-extern uint8_t og_fill_00557e24[28868];
+extern uint8_t og_fill_0055d534[6580];
 extern uint8_t og_fill_0055f368[48];
 extern uint8_t og_fill_005edd04[372];
 extern uint8_t og_fill_005f8f1c[36];
@@ -703,9 +704,38 @@ static_assert(sizeof(g_pendingLootPesosAmount) == 4, "g_pendingLootPesosAmount: 
 static_assert(sizeof(g_townCaptiveTotalCount) == 4, "g_townCaptiveTotalCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_landDeployVariant) == 1, "g_landDeployVariant: its manifest row says 1 bytes");
 static_assert(sizeof(g_lootSlot3CommodityId) == 1, "g_lootSlot3CommodityId: its manifest row says 1 bytes");
+static_assert(sizeof(g_frontPortPrizeCourtPending) == 1, "g_frontPortPrizeCourtPending: its manifest row says 1 bytes");
 static_assert(sizeof(g_buildingPullCooldownBase) == 4, "g_buildingPullCooldownBase: its manifest row says 4 bytes");
 static_assert(sizeof(g_unitPullDefaultReserved) == 4, "g_unitPullDefaultReserved: its manifest row says 4 bytes");
 static_assert(sizeof(g_townEraseColor) == 4, "g_townEraseColor: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialSpriteBundle) == 8, "g_trialSpriteBundle: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialBribeRoot) == 8, "g_trialBribeRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialInterventionRoot) == 8, "g_trialInterventionRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialArrivalRoot) == 8, "g_trialArrivalRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialLetterOfMarqueRoot) == 8, "g_trialLetterOfMarqueRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialImprisonmentRoot) == 8, "g_trialImprisonmentRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialSentenceRoot) == 8, "g_trialSentenceRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialGuiltyVerdictRoot) == 8, "g_trialGuiltyVerdictRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialHangingRoot) == 8, "g_trialHangingRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialAcquittalRoot) == 8, "g_trialAcquittalRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialDecisionRoot) == 8, "g_trialDecisionRoot: its manifest row says 8 bytes");
+static_assert(sizeof(g_trialDateCurrent) == 4, "g_trialDateCurrent: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialDateCurrentDay) == 4, "g_trialDateCurrentDay: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialReleaseDate) == 4, "g_trialReleaseDate: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialReleaseTime) == 4, "g_trialReleaseTime: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialConvictionChanceTable) == 36, "g_trialConvictionChanceTable: its manifest row says 36 bytes");
+static_assert(sizeof(g_clemencyChanceTable) == 189, "g_clemencyChanceTable: its manifest row says 189 bytes");
+static_assert(sizeof(g_trialGuiltyChance) == 4, "g_trialGuiltyChance: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialInterventionChance) == 4, "g_trialInterventionChance: its manifest row says 4 bytes");
+static_assert(sizeof(g_trialBribeAmount) == 4, "g_trialBribeAmount: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribeAvailableFunds) == 4, "g_bribeAvailableFunds: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribePledgedCash) == 4, "g_bribePledgedCash: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribeSliderPosition) == 4, "g_bribeSliderPosition: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribeSelectedMapValue) == 4, "g_bribeSelectedMapValue: its manifest row says 4 bytes");
+static_assert(sizeof(g_bribeOfferTotal) == 4, "g_bribeOfferTotal: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleCashLooted) == 4, "g_battleCashLooted: its manifest row says 4 bytes");
+static_assert(sizeof(g_battleJewelsLooted) == 4, "g_battleJewelsLooted: its manifest row says 4 bytes");
+static_assert(sizeof(g_boatRowActiveCount) == 4, "g_boatRowActiveCount: its manifest row says 4 bytes");
 static_assert(sizeof(g_loadedWindBanks) == 8, "g_loadedWindBanks: its manifest row says 8 bytes");
 static_assert(sizeof(g_targetWindBank) == 8, "g_targetWindBank: its manifest row says 8 bytes");
 static_assert(sizeof(g_fleetFoodRationRate) == 4, "g_fleetFoodRationRate: its manifest row says 4 bytes");
@@ -1045,6 +1075,10 @@ static_assert(sizeof(g_visitTortureResultTexts) == 1000, "g_visitTortureResultTe
 static_assert(sizeof(g_townActionReportText) == 4096, "g_townActionReportText: its manifest row says 4096 bytes");
 static_assert(sizeof(g_townSpriteBundles) == 7520, "g_townSpriteBundles: its manifest row says 7520 bytes");
 static_assert(sizeof(g_animationBundles) == 7520, "g_animationBundles: its manifest row says 7520 bytes");
+static_assert(sizeof(g_trialArrivalSpeechText) == 4096, "g_trialArrivalSpeechText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_trialGuiltyVerdictSpeechText) == 4096, "g_trialGuiltyVerdictSpeechText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_trialAcquittalSpeechText) == 4096, "g_trialAcquittalSpeechText: its manifest row says 4096 bytes");
+static_assert(sizeof(g_bribeMapSelectedFlags) == 10000, "g_bribeMapSelectedFlags: its manifest row says 10000 bytes");
 static_assert(sizeof(g_boatDeploymentRows) == 1152, "g_boatDeploymentRows: its manifest row says 1152 bytes");
 static_assert(sizeof(og_pack_g_dockBattleRecord) == 248, "og_pack_g_dockBattleRecord: its manifest row says 248 bytes");
 static_assert(sizeof(og_vector_g_siteNameRecordsTag) == 16, "og_vector_g_siteNameRecordsTag: its manifest row says 16 bytes");
@@ -2113,11 +2147,41 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townCaptiveTotalCount), sizeof(g_townCaptiveTotalCount), 0x00520dbc, "g_townCaptiveTotalCount"},
     {reinterpret_cast<uintptr_t>(&g_landDeployVariant), sizeof(g_landDeployVariant), 0x00520dc0, "g_landDeployVariant"},
     {reinterpret_cast<uintptr_t>(&g_lootSlot3CommodityId), sizeof(g_lootSlot3CommodityId), 0x00520dc1, "g_lootSlot3CommodityId"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520dc2), sizeof(og_fill_00520dc2), 0x00520dc2, "og_fill_00520dc2"},
+    {reinterpret_cast<uintptr_t>(&g_frontPortPrizeCourtPending), sizeof(g_frontPortPrizeCourtPending), 0x00520dc2, "g_frontPortPrizeCourtPending"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520dc3), sizeof(og_fill_00520dc3), 0x00520dc3, "og_fill_00520dc3"},
     {reinterpret_cast<uintptr_t>(&g_buildingPullCooldownBase), sizeof(g_buildingPullCooldownBase), 0x00520dc4, "g_buildingPullCooldownBase"},
     {reinterpret_cast<uintptr_t>(&g_unitPullDefaultReserved), sizeof(g_unitPullDefaultReserved), 0x00520dc8, "g_unitPullDefaultReserved"},
     {reinterpret_cast<uintptr_t>(&g_townEraseColor), sizeof(g_townEraseColor), 0x00520dcc, "g_townEraseColor"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00520dd0), sizeof(og_fill_00520dd0), 0x00520dd0, "og_fill_00520dd0"},
+    {reinterpret_cast<uintptr_t>(&g_trialSpriteBundle), sizeof(g_trialSpriteBundle), 0x00520dd0, "g_trialSpriteBundle"},
+    {reinterpret_cast<uintptr_t>(&g_trialBribeRoot), sizeof(g_trialBribeRoot), 0x00520dd4, "g_trialBribeRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialInterventionRoot), sizeof(g_trialInterventionRoot), 0x00520dd8, "g_trialInterventionRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialArrivalRoot), sizeof(g_trialArrivalRoot), 0x00520ddc, "g_trialArrivalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialLetterOfMarqueRoot), sizeof(g_trialLetterOfMarqueRoot), 0x00520de0, "g_trialLetterOfMarqueRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialImprisonmentRoot), sizeof(g_trialImprisonmentRoot), 0x00520de4, "g_trialImprisonmentRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialSentenceRoot), sizeof(g_trialSentenceRoot), 0x00520de8, "g_trialSentenceRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialGuiltyVerdictRoot), sizeof(g_trialGuiltyVerdictRoot), 0x00520dec, "g_trialGuiltyVerdictRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialHangingRoot), sizeof(g_trialHangingRoot), 0x00520df0, "g_trialHangingRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialAcquittalRoot), sizeof(g_trialAcquittalRoot), 0x00520df4, "g_trialAcquittalRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialDecisionRoot), sizeof(g_trialDecisionRoot), 0x00520df8, "g_trialDecisionRoot"},
+    {reinterpret_cast<uintptr_t>(&g_trialDateCurrent), sizeof(g_trialDateCurrent), 0x00520dfc, "g_trialDateCurrent"},
+    {reinterpret_cast<uintptr_t>(&g_trialDateCurrentDay), sizeof(g_trialDateCurrentDay), 0x00520e00, "g_trialDateCurrentDay"},
+    {reinterpret_cast<uintptr_t>(&g_trialReleaseDate), sizeof(g_trialReleaseDate), 0x00520e04, "g_trialReleaseDate"},
+    {reinterpret_cast<uintptr_t>(&g_trialReleaseTime), sizeof(g_trialReleaseTime), 0x00520e08, "g_trialReleaseTime"},
+    {reinterpret_cast<uintptr_t>(&g_trialConvictionChanceTable), sizeof(g_trialConvictionChanceTable), 0x00520e0c, "g_trialConvictionChanceTable"},
+    {reinterpret_cast<uintptr_t>(&g_clemencyChanceTable), sizeof(g_clemencyChanceTable), 0x00520e30, "g_clemencyChanceTable"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520eed), sizeof(og_fill_00520eed), 0x00520eed, "og_fill_00520eed"},
+    {reinterpret_cast<uintptr_t>(&g_trialGuiltyChance), sizeof(g_trialGuiltyChance), 0x00520ef0, "g_trialGuiltyChance"},
+    {reinterpret_cast<uintptr_t>(&g_trialInterventionChance), sizeof(g_trialInterventionChance), 0x00520ef4, "g_trialInterventionChance"},
+    {reinterpret_cast<uintptr_t>(&g_trialBribeAmount), sizeof(g_trialBribeAmount), 0x00520ef8, "g_trialBribeAmount"},
+    {reinterpret_cast<uintptr_t>(&g_bribeAvailableFunds), sizeof(g_bribeAvailableFunds), 0x00520efc, "g_bribeAvailableFunds"},
+    {reinterpret_cast<uintptr_t>(&g_bribePledgedCash), sizeof(g_bribePledgedCash), 0x00520f00, "g_bribePledgedCash"},
+    {reinterpret_cast<uintptr_t>(&g_bribeSliderPosition), sizeof(g_bribeSliderPosition), 0x00520f04, "g_bribeSliderPosition"},
+    {reinterpret_cast<uintptr_t>(&g_bribeSelectedMapValue), sizeof(g_bribeSelectedMapValue), 0x00520f08, "g_bribeSelectedMapValue"},
+    {reinterpret_cast<uintptr_t>(&g_bribeOfferTotal), sizeof(g_bribeOfferTotal), 0x00520f0c, "g_bribeOfferTotal"},
+    {reinterpret_cast<uintptr_t>(&g_battleCashLooted), sizeof(g_battleCashLooted), 0x00520f10, "g_battleCashLooted"},
+    {reinterpret_cast<uintptr_t>(&g_battleJewelsLooted), sizeof(g_battleJewelsLooted), 0x00520f14, "g_battleJewelsLooted"},
+    {reinterpret_cast<uintptr_t>(&g_boatRowActiveCount), sizeof(g_boatRowActiveCount), 0x00520f18, "g_boatRowActiveCount"},
+    {reinterpret_cast<uintptr_t>(&og_fill_00520f1c), sizeof(og_fill_00520f1c), 0x00520f1c, "og_fill_00520f1c"},
     {reinterpret_cast<uintptr_t>(&g_loadedWindBanks), sizeof(g_loadedWindBanks), 0x00520fac, "g_loadedWindBanks"},
     {reinterpret_cast<uintptr_t>(&g_targetWindBank), sizeof(g_targetWindBank), 0x00520fb0, "g_targetWindBank"},
     {reinterpret_cast<uintptr_t>(&g_fleetFoodRationRate), sizeof(g_fleetFoodRationRate), 0x00520fb4, "g_fleetFoodRationRate"},
@@ -2468,7 +2532,11 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_townActionReportText), sizeof(g_townActionReportText), 0x005550c4, "g_townActionReportText"},
     {reinterpret_cast<uintptr_t>(&g_townSpriteBundles), sizeof(g_townSpriteBundles), 0x005560c4, "g_townSpriteBundles"},
     {reinterpret_cast<uintptr_t>(&g_animationBundles), sizeof(g_animationBundles), 0x00556f74, "g_animationBundles"},
-    {reinterpret_cast<uintptr_t>(&og_fill_00557e24), sizeof(og_fill_00557e24), 0x00557e24, "og_fill_00557e24"},
+    {reinterpret_cast<uintptr_t>(&g_trialArrivalSpeechText), sizeof(g_trialArrivalSpeechText), 0x00557e24, "g_trialArrivalSpeechText"},
+    {reinterpret_cast<uintptr_t>(&g_trialGuiltyVerdictSpeechText), sizeof(g_trialGuiltyVerdictSpeechText), 0x00558e24, "g_trialGuiltyVerdictSpeechText"},
+    {reinterpret_cast<uintptr_t>(&g_trialAcquittalSpeechText), sizeof(g_trialAcquittalSpeechText), 0x00559e24, "g_trialAcquittalSpeechText"},
+    {reinterpret_cast<uintptr_t>(&g_bribeMapSelectedFlags), sizeof(g_bribeMapSelectedFlags), 0x0055ae24, "g_bribeMapSelectedFlags"},
+    {reinterpret_cast<uintptr_t>(&og_fill_0055d534), sizeof(og_fill_0055d534), 0x0055d534, "og_fill_0055d534"},
     {reinterpret_cast<uintptr_t>(&g_boatDeploymentRows), sizeof(g_boatDeploymentRows), 0x0055eee8, "g_boatDeploymentRows"},
     {reinterpret_cast<uintptr_t>(&og_fill_0055f368), sizeof(og_fill_0055f368), 0x0055f368, "og_fill_0055f368"},
     {reinterpret_cast<uintptr_t>(&og_pack_g_dockBattleRecord), sizeof(og_pack_g_dockBattleRecord), 0x0055f398, "og_pack_g_dockBattleRecord"},
@@ -2590,7 +2658,7 @@ const OriginalGlobalEntry kOriginalGlobals[] = {
     {reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), sizeof(g_graphicsDirectDraw), 0x00714870, "g_graphicsDirectDraw"},
     {reinterpret_cast<uintptr_t>(&og_fill_00714874), sizeof(og_fill_00714874), 0x00714874, "og_fill_00714874"},
 };
-const uint32_t kOriginalGlobalCount = 1097;
+const uint32_t kOriginalGlobalCount = 1131;
 
 const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00504034, 4, reinterpret_cast<uintptr_t>(&g_uiRenderContext), 1, 0},
@@ -4039,6 +4107,17 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x00520d0c, 4, reinterpret_cast<uintptr_t>(&g_buildingKind49NationBundles[5]), 1, 0},
     {0x00520d10, 4, reinterpret_cast<uintptr_t>(&g_buildingKind49NationBundles[6]), 1, 0},
     {0x00520d14, 4, reinterpret_cast<uintptr_t>(&g_buildingKind49NeutralBundle), 1, 0},
+    {0x00520dd0, 4, reinterpret_cast<uintptr_t>(&g_trialSpriteBundle), 1, 0},
+    {0x00520dd4, 4, reinterpret_cast<uintptr_t>(&g_trialBribeRoot), 1, 0},
+    {0x00520dd8, 4, reinterpret_cast<uintptr_t>(&g_trialInterventionRoot), 1, 0},
+    {0x00520ddc, 4, reinterpret_cast<uintptr_t>(&g_trialArrivalRoot), 1, 0},
+    {0x00520de0, 4, reinterpret_cast<uintptr_t>(&g_trialLetterOfMarqueRoot), 1, 0},
+    {0x00520de4, 4, reinterpret_cast<uintptr_t>(&g_trialImprisonmentRoot), 1, 0},
+    {0x00520de8, 4, reinterpret_cast<uintptr_t>(&g_trialSentenceRoot), 1, 0},
+    {0x00520dec, 4, reinterpret_cast<uintptr_t>(&g_trialGuiltyVerdictRoot), 1, 0},
+    {0x00520df0, 4, reinterpret_cast<uintptr_t>(&g_trialHangingRoot), 1, 0},
+    {0x00520df4, 4, reinterpret_cast<uintptr_t>(&g_trialAcquittalRoot), 1, 0},
+    {0x00520df8, 4, reinterpret_cast<uintptr_t>(&g_trialDecisionRoot), 1, 0},
     {0x00520fac, 4, reinterpret_cast<uintptr_t>(&g_loadedWindBanks), 1, 0},
     {0x00520fb0, 4, reinterpret_cast<uintptr_t>(&g_targetWindBank), 1, 0},
     {0x00520ff4, 4, reinterpret_cast<uintptr_t>(&g_eventListCursor), 1, 0},
@@ -10833,7 +10912,7 @@ const OriginalLayoutRow kOriginalLayoutMap[] = {
     {0x0071481c, 4, reinterpret_cast<uintptr_t>(&g_spriteDirectDraw), 1, 0},
     {0x00714870, 4, reinterpret_cast<uintptr_t>(&g_graphicsDirectDraw), 1, 0},
 };
-const uint32_t kOriginalLayoutMapCount = 8239;
+const uint32_t kOriginalLayoutMapCount = 8250;
 
 const OriginalNarrowPointer kOriginalNarrowPointers[] = {
     {reinterpret_cast<uintptr_t>(&g_directInputMouseObjectFormats) + 0, reinterpret_cast<uintptr_t>(&g_guidXAxis)},
@@ -11635,6 +11714,41 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&AcquireOriginalUnitCombatTarget), 0x004040e0, 0, "AcquireOriginalUnitCombatTarget"},
     {reinterpret_cast<uintptr_t>(&FindOriginalGroupNearestTarget), 0x004040f0, 0, "FindOriginalGroupNearestTarget"},
     {reinterpret_cast<uintptr_t>(&QueryOriginalUnitWithinFacingArc), 0x00404100, 0, "QueryOriginalUnitWithinFacingArc"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialBackground), 0x00404110, 0, "HandleOriginalTrialBackground"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialArrival), 0x00404120, 0, "HandleOriginalTrialArrival"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialLetterOfMarque), 0x00404130, 0, "HandleOriginalTrialLetterOfMarque"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialImprisonment), 0x00404140, 0, "HandleOriginalTrialImprisonment"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialDecision), 0x00404150, 0, "HandleOriginalTrialDecision"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialSentence), 0x00404160, 0, "HandleOriginalTrialSentence"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialGuiltyVerdict), 0x00404170, 0, "HandleOriginalTrialGuiltyVerdict"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialAcquittal), 0x00404180, 0, "HandleOriginalTrialAcquittal"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialGovernorIntervention), 0x00404190, 0, "HandleOriginalTrialGovernorIntervention"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialHanging), 0x004041a0, 0, "HandleOriginalTrialHanging"},
+    {reinterpret_cast<uintptr_t>(&HandleOriginalTrialBribe), 0x004041b0, 0, "HandleOriginalTrialBribe"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnitsByVariant), 0x004041c0, 0, "SelectOriginalBattleUnitsByVariant"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnits00417610), 0x004041d0, 0, "SelectOriginalBattleUnits00417610"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnits004176a0), 0x004041e0, 0, "SelectOriginalBattleUnits004176a0"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnits00417730), 0x004041f0, 0, "SelectOriginalBattleUnits00417730"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnits004177b0), 0x00404200, 0, "SelectOriginalBattleUnits004177b0"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnitsByField324), 0x00404210, 0, "SelectOriginalBattleUnitsByField324"},
+    {reinterpret_cast<uintptr_t>(&SelectOriginalBattleUnitsOfType10Or11), 0x00404220, 0, "SelectOriginalBattleUnitsOfType10Or11"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsByVariant), 0x00404230, 0, "CycleOriginalBattleUnitsByVariant"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnits004167e0), 0x00404240, 0, "CycleOriginalBattleUnits004167e0"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnits00416830), 0x00404250, 0, "CycleOriginalBattleUnits00416830"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnits00416880), 0x00404260, 0, "CycleOriginalBattleUnits00416880"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnits004168d0), 0x00404270, 0, "CycleOriginalBattleUnits004168d0"},
+    {reinterpret_cast<uintptr_t>(&CycleOriginalBattleUnitsOfType10Or11), 0x00404280, 0, "CycleOriginalBattleUnitsOfType10Or11"},
+    {reinterpret_cast<uintptr_t>(&CenterOriginalBattleSelection00416920), 0x00404290, 0, "CenterOriginalBattleSelection00416920"},
+    {reinterpret_cast<uintptr_t>(&FindOriginalBattleCenterEntity), 0x004042a0, 0, "FindOriginalBattleCenterEntity"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleShipSummary), 0x004042b0, 0, "DrawOriginalBattleShipSummary"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleShipDetails), 0x004042c0, 0, "DrawOriginalBattleShipDetails"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleInfoCategory), 0x004042d0, 0, "DrawOriginalBattleInfoCategory"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleInfoGroup), 0x004042e0, 0, "DrawOriginalBattleInfoGroup"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleOfficerName), 0x004042f0, 0, "DrawOriginalBattleOfficerName"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleOfficerCount), 0x00404300, 0, "DrawOriginalBattleOfficerCount"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalBattleLootSummary), 0x00404310, 0, "DrawOriginalBattleLootSummary"},
+    {reinterpret_cast<uintptr_t>(&DrawOriginalShipStateBar), 0x00404320, 0, "DrawOriginalShipStateBar"},
+    {reinterpret_cast<uintptr_t>(&RefreshOriginalRowingBoatDeployment), 0x00404330, 0, "RefreshOriginalRowingBoatDeployment"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -11648,7 +11762,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 796;
+const uint32_t kOriginalCodeSymbolCount = 831;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -12435,6 +12549,41 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004040e0, 0x004040f0, "AcquireOriginalUnitCombatTarget"},
     {0x004040f0, 0x00404100, "FindOriginalGroupNearestTarget"},
     {0x00404100, 0x00404110, "QueryOriginalUnitWithinFacingArc"},
+    {0x00404110, 0x00404120, "HandleOriginalTrialBackground"},
+    {0x00404120, 0x00404130, "HandleOriginalTrialArrival"},
+    {0x00404130, 0x00404140, "HandleOriginalTrialLetterOfMarque"},
+    {0x00404140, 0x00404150, "HandleOriginalTrialImprisonment"},
+    {0x00404150, 0x00404160, "HandleOriginalTrialDecision"},
+    {0x00404160, 0x00404170, "HandleOriginalTrialSentence"},
+    {0x00404170, 0x00404180, "HandleOriginalTrialGuiltyVerdict"},
+    {0x00404180, 0x00404190, "HandleOriginalTrialAcquittal"},
+    {0x00404190, 0x004041a0, "HandleOriginalTrialGovernorIntervention"},
+    {0x004041a0, 0x004041b0, "HandleOriginalTrialHanging"},
+    {0x004041b0, 0x004041c0, "HandleOriginalTrialBribe"},
+    {0x004041c0, 0x004041d0, "SelectOriginalBattleUnitsByVariant"},
+    {0x004041d0, 0x004041e0, "SelectOriginalBattleUnits00417610"},
+    {0x004041e0, 0x004041f0, "SelectOriginalBattleUnits004176a0"},
+    {0x004041f0, 0x00404200, "SelectOriginalBattleUnits00417730"},
+    {0x00404200, 0x00404210, "SelectOriginalBattleUnits004177b0"},
+    {0x00404210, 0x00404220, "SelectOriginalBattleUnitsByField324"},
+    {0x00404220, 0x00404230, "SelectOriginalBattleUnitsOfType10Or11"},
+    {0x00404230, 0x00404240, "CycleOriginalBattleUnitsByVariant"},
+    {0x00404240, 0x00404250, "CycleOriginalBattleUnits004167e0"},
+    {0x00404250, 0x00404260, "CycleOriginalBattleUnits00416830"},
+    {0x00404260, 0x00404270, "CycleOriginalBattleUnits00416880"},
+    {0x00404270, 0x00404280, "CycleOriginalBattleUnits004168d0"},
+    {0x00404280, 0x00404290, "CycleOriginalBattleUnitsOfType10Or11"},
+    {0x00404290, 0x004042a0, "CenterOriginalBattleSelection00416920"},
+    {0x004042a0, 0x004042b0, "FindOriginalBattleCenterEntity"},
+    {0x004042b0, 0x004042c0, "DrawOriginalBattleShipSummary"},
+    {0x004042c0, 0x004042d0, "DrawOriginalBattleShipDetails"},
+    {0x004042d0, 0x004042e0, "DrawOriginalBattleInfoCategory"},
+    {0x004042e0, 0x004042f0, "DrawOriginalBattleInfoGroup"},
+    {0x004042f0, 0x00404300, "DrawOriginalBattleOfficerName"},
+    {0x00404300, 0x00404310, "DrawOriginalBattleOfficerCount"},
+    {0x00404310, 0x00404320, "DrawOriginalBattleLootSummary"},
+    {0x00404320, 0x00404330, "DrawOriginalShipStateBar"},
+    {0x00404330, 0x00404340, "RefreshOriginalRowingBoatDeployment"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -12448,7 +12597,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 796;
+const uint32_t kOriginalFunctionCount = 831;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -33,6 +33,7 @@
 #include "demo_startup.h"
 #include "demo_startup_menu.h"
 #include "demo_startup_panels.h"
+#include "demo_trial.h"
 #include "demo_tuning.h"
 #include "demo_ship_paths.h"
 #include "demo_ships.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDemoShips(root);
   ok = ok && WriteDemoShipPaths(root);
   ok = ok && WriteDemoEndgame(root);
+  ok = ok && WriteDemoTrial(root);
   ok = ok && WriteDemoVictory(root);
   ok = ok && WriteDemoLogBook(root);
   ok = ok && WriteDemoBattleTexture(root);

@@ -15,6 +15,7 @@
 #include "shell/image_vars.h"
 #include "shell/palette_transition.h"
 #include "shell/screen_fonts.h"
+#include "shell/view.h"
 #include "world/fleet_walk.h"
 #include "world/image_vars.h"
 
@@ -85,7 +86,13 @@ void InitializeFrontPortView(void*) {
 
 // Without the sidebar the port has no way out: its least visit sends the
 // player back to the map.
+// A prize-court arrest is taken once: a player reprieved into this port
+// is not arrested again for the same treason.
 void UpdateFrontPortView(void*) {
+  if (g_frontPortPrizeCourtPending != 0) {
+    g_trialArrivalReason = kTrialPrizeCourt;
+    if (SetOriginalPendingView(kViewTrial)) g_frontPortPrizeCourtPending = 0;
+  }
   if (g_currentUiRoot == nullptr) RunOriginalLeastPortVisit();
 }
 

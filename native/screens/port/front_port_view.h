@@ -10,11 +10,15 @@
 #include "platform/ddraw_types.h"
 
 constexpr uint32_t kFrontPortFrameRate = 60;
+// The trial's arrival reason of a prize-court arrest.
+constexpr int32_t kTrialPrizeCourt = 3;
 
 void InitializeFrontPortView(void* unused);
 // The port's roots from the layout's bytes (null: none), each with its
 // handler, over the port's sprites.
 void CreateOriginalFrontPortWindows(const uint8_t* layout, uint32_t size);
+// Sends a player with a pending prize-court arrest to trial; without the
+// port's layout, the least visit.
 void UpdateFrontPortView(void* unused);
 // The loading screen, the view id 0, the landing-site flag, the fleet's
 // supply crisis flags and day counters and the town's pending trial
