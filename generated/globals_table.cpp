@@ -9561,6 +9561,9 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&VisitOccupyOfficerAvailable), 0x00403d20, 0, "VisitOccupyOfficerAvailable"},
     {reinterpret_cast<uintptr_t>(&FormatOriginalVictoryBootyText), 0x00403d30, 0, "FormatOriginalVictoryBootyText"},
     {reinterpret_cast<uintptr_t>(&OriginalDrawRepairShipPreview004a1b50), 0x00403d40, 0, "OriginalDrawRepairShipPreview004a1b50"},
+    {reinterpret_cast<uintptr_t>(&CreditOriginalBattleBooty), 0x00403d50, 0, "CreditOriginalBattleBooty"},
+    {reinterpret_cast<uintptr_t>(&OriginalToday), 0x00403d60, 0, "OriginalToday"},
+    {reinterpret_cast<uintptr_t>(&OriginalDateAfterDays), 0x00403d70, 0, "OriginalDateAfterDays"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -9574,7 +9577,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 736;
+const uint32_t kOriginalCodeSymbolCount = 739;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -10301,6 +10304,9 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00403d20, 0x00403d30, "VisitOccupyOfficerAvailable"},
     {0x00403d30, 0x00403d40, "FormatOriginalVictoryBootyText"},
     {0x00403d40, 0x00403d50, "OriginalDrawRepairShipPreview004a1b50"},
+    {0x00403d50, 0x00403d60, "CreditOriginalBattleBooty"},
+    {0x00403d60, 0x00403d70, "OriginalToday"},
+    {0x00403d70, 0x00403d80, "OriginalDateAfterDays"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -10314,7 +10320,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 736;
+const uint32_t kOriginalFunctionCount = 739;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},
