@@ -11749,6 +11749,9 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&DrawOriginalBattleLootSummary), 0x00404310, 0, "DrawOriginalBattleLootSummary"},
     {reinterpret_cast<uintptr_t>(&DrawOriginalShipStateBar), 0x00404320, 0, "DrawOriginalShipStateBar"},
     {reinterpret_cast<uintptr_t>(&RefreshOriginalRowingBoatDeployment), 0x00404330, 0, "RefreshOriginalRowingBoatDeployment"},
+    {reinterpret_cast<uintptr_t>(&CreditOriginalBattleBooty), 0x00404340, 0, "CreditOriginalBattleBooty"},
+    {reinterpret_cast<uintptr_t>(&OriginalToday), 0x00404350, 0, "OriginalToday"},
+    {reinterpret_cast<uintptr_t>(&OriginalDateAfterDays), 0x00404360, 0, "OriginalDateAfterDays"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction0041f990), 0x0041f990, 0, "OriginalFunction0041f990"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction004204a0), 0x004204a0, 0, "OriginalFunction004204a0"},
     {reinterpret_cast<uintptr_t>(&OriginalFunction00421fd0), 0x00421fd0, 0, "OriginalFunction00421fd0"},
@@ -11762,7 +11765,7 @@ const OriginalCodeSymbol kOriginalCodeSymbols[] = {
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPostBattleRecord004fef70), 0x004fef70, 0, "UnwindOriginalPostBattleRecord004fef70"},
     {reinterpret_cast<uintptr_t>(&UnwindOriginalPresentationContainer004fef90), 0x004fef90, 0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalCodeSymbolCount = 831;
+const uint32_t kOriginalCodeSymbolCount = 834;
 
 const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00401000, 0x00401020, "ResetOriginalMoviePresentation"},
@@ -12584,6 +12587,9 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x00404310, 0x00404320, "DrawOriginalBattleLootSummary"},
     {0x00404320, 0x00404330, "DrawOriginalShipStateBar"},
     {0x00404330, 0x00404340, "RefreshOriginalRowingBoatDeployment"},
+    {0x00404340, 0x00404350, "CreditOriginalBattleBooty"},
+    {0x00404350, 0x00404360, "OriginalToday"},
+    {0x00404360, 0x00404370, "OriginalDateAfterDays"},
     {0x0041f990, 0x0041f9a0, "OriginalFunction0041f990"},
     {0x004204a0, 0x004204b0, "OriginalFunction004204a0"},
     {0x00421fd0, 0x00421fe0, "OriginalFunction00421fd0"},
@@ -12597,7 +12603,7 @@ const OriginalFunctionRange kOriginalFunctions[] = {
     {0x004fef70, 0x004fef80, "UnwindOriginalPostBattleRecord004fef70"},
     {0x004fef90, 0x004fefa0, "UnwindOriginalPresentationContainer004fef90"},
 };
-const uint32_t kOriginalFunctionCount = 831;
+const uint32_t kOriginalFunctionCount = 834;
 
 const OriginalSaveRange kSaveRanges[] = {
     {"g_primaryShip block (new-game state)", 0x006b2780, 5252},

@@ -988,11 +988,12 @@ struct __attribute__((packed)) OriginalGovernorYearRecord {
   uint8_t cooldownMonth;
   uint8_t f72;
   uint8_t cooldownDay;
-  uint8_t f74[3];
+  uint8_t talent;
+  uint8_t f75[2];
   int8_t termYears;
   uint8_t traitFlags;
 };
-inline constexpr uint32_t kFileSize_OriginalGovernorYearRecord = 64 * 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 3 + 1 + 1;
+inline constexpr uint32_t kFileSize_OriginalGovernorYearRecord = 64 * 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 1 + 2 + 1 + 1;
 inline constexpr uint32_t kPointerCount_OriginalGovernorYearRecord = 0;
 static_assert(kFileSize_OriginalGovernorYearRecord == 79, "OriginalGovernorYearRecord: file-form size");
 static_assert(kPointerCount_OriginalGovernorYearRecord == 0, "OriginalGovernorYearRecord: pointer fields");
@@ -1007,7 +1008,8 @@ static_assert(offsetof(OriginalGovernorYearRecord, cooldownYear) == 69);
 static_assert(offsetof(OriginalGovernorYearRecord, cooldownMonth) == 71);
 static_assert(offsetof(OriginalGovernorYearRecord, f72) == 72);
 static_assert(offsetof(OriginalGovernorYearRecord, cooldownDay) == 73);
-static_assert(offsetof(OriginalGovernorYearRecord, f74) == 74);
+static_assert(offsetof(OriginalGovernorYearRecord, talent) == 74);
+static_assert(offsetof(OriginalGovernorYearRecord, f75) == 75);
 static_assert(offsetof(OriginalGovernorYearRecord, termYears) == 77);
 static_assert(offsetof(OriginalGovernorYearRecord, traitFlags) == 78);
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "world/calendar.h"
 #include "world/image_vars.h"
 
 namespace {
@@ -43,6 +44,30 @@ TEST(Calendar, MonthTableHasNoLeapYearAndTheAliasesReachIt) {
   EXPECT_STREQ(og_alias_TEXT_JANUARY, "January");
   EXPECT_EQ((&og_alias_g_daysInMonthTable)[32 * 1], 28);
   EXPECT_STREQ(g_monthTable[8].shortName, "Sep");
+}
+
+struct DaysLaterCase {
+  OriginalDayDate from;
+  int32_t days;
+  OriginalDayDate to;
+};
+
+TEST(Calendar, DaysLaterCarryIntoTheNextMonthAndPastDecemberIntoTheNextYear) {
+  const DaysLaterCase cases[] = {
+      {{1650, 0, 10}, 28, {1650, 1, 7}},   // past a 31-day month
+      {{1650, 0, 10}, 7, {1650, 0, 17}},   // within the month
+      {{1650, 1, 28}, 0, {1650, 1, 28}},   // nothing added
+      {{1650, 1, 21}, 7, {1650, 1, 28}},   // the month's last day stays in it
+      {{1650, 1, 22}, 7, {1650, 2, 1}},    // February has 28 days
+      {{1650, 11, 28}, 7, {1651, 0, 4}},   // the year carries
+      {{1650, 40, 28}, 7, {1651, 0, 4}},   // a damaged month counts as December
+  };
+  for (const DaysLaterCase& c : cases) {
+    OriginalDayDate to = OriginalDateAfterDays(c.from, c.days);
+    EXPECT_EQ(to.year, c.to.year) << c.from.month << "/" << c.from.day << " + " << c.days;
+    EXPECT_EQ(to.month, c.to.month) << c.from.month << "/" << c.from.day << " + " << c.days;
+    EXPECT_EQ(to.day, c.to.day) << c.from.month << "/" << c.from.day << " + " << c.days;
+  }
 }
 
 }  // namespace

@@ -45,9 +45,6 @@ namespace {
 constexpr uint32_t kBoatPartyMask = 1u << kClass14;
 constexpr uint32_t kVictoryTooltipStyle = 3;
 constexpr uint16_t kNoOfficer = 0xffff;
-// Beaten ships left behind are closed to encounters and marked taken, so a
-// struck fleet does not open the screen again when met once more.
-constexpr uint32_t kBeatenShipLeftBehind = 0x100010;
 
 struct VictoryWindow {
   const char* name;
@@ -220,15 +217,6 @@ uint8_t TurnOriginalVictoryPreviewHeading(uint8_t shown, uint8_t target) {
 int RestoreOriginalVictoryViewSurfaces(void*) {
   if (g_victorySprites != nullptr) RestoreOriginalSpriteBundleSurfaces(g_victorySprites);
   return 1;
-}
-
-void ReleaseOriginalVictoryView(void*) {
-  DrawOriginalLoadingScreen();
-  for (int32_t i = 0; i < g_victoryShipCount && i < kVictoryListedShips; ++i)
-    if (g_visitSecuredShips[i] != nullptr) g_visitSecuredShips[i]->encounterFlags |= kBeatenShipLeftBehind;
-  DestroyAllOriginalControlRoots();
-  ReleaseSpriteBundleHandle(&g_victorySprites);
-  UpdateOriginalLoyaltyScore();
 }
 
 void SuspendOriginalVictoryPanels() { SetOriginalRootsInputBlocked({g_currentUiRoot, g_activePanelRoot}, true); }

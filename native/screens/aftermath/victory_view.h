@@ -42,8 +42,10 @@ void InitializeOriginalVictoryView(void* unused);
 void UpdateOriginalVictoryView(void* unused);
 // The sprites' atlas surfaces after a surface loss; 1.
 int RestoreOriginalVictoryViewSurfaces(void* unused);
-// As far as the screen's teardown stands: the loading screen, every root
-// destroyed, the sprites released, the loyalty score updated.
+// The teardown (victory_leave.cpp): the marked cargo, the fleet's orders,
+// the infamy of the crews taken, the visit record shared out, a
+// surrendered town's fate, the trial deadline, the battle's pending gold
+// and jewels, the days the visit took; then every root and the sprites go.
 void ReleaseOriginalVictoryView(void* unused);
 // Keep the pointer off the sidebar and the open main panel while a message
 // window is up (root flag 8), and let it back.

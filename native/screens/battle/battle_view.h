@@ -68,6 +68,10 @@ void ForEachOriginalBattleShip(Visit visit) {
   }
 }
 
+// The ship's pending battle gold into its shipGold and pending jewels into
+// its jewels cargo (commodity 12); both pending amounts become 0.
+void CreditOriginalBattleBooty(OriginalShip* ship);
+
 // The people tables, each ended by a row without a slot.
 extern OriginalSpriteDescriptor g_battleSpriteDescriptors[kBattleSpriteRows + 1];
 extern OriginalAnimationDescriptor g_battleAnimationDescriptors[kBattleAnimationRows + 1];

@@ -97,13 +97,17 @@ void DecideFate(OriginalShip* ship) {
   Keep(ship);
 }
 
-void CreditBooty(OriginalShip* ship) {
+}  // namespace
+
+void CreditOriginalBattleBooty(OriginalShip* ship) {
   ship->shipGold += static_cast<uint32_t>(ship->lootGold);
   float& jewels = ship->cargoAmounts[kJewelsSlot];
   jewels = static_cast<float>(static_cast<double>(jewels) + static_cast<double>(ship->lootJewels));
   ship->lootGold = 0;
   ship->lootJewels = 0.0f;
 }
+
+namespace {
 
 void ReleaseScreen() {
   DestroyAllOriginalControlRoots();
@@ -142,7 +146,7 @@ void TeardownBattleScreenView(void*) {
   ForEachOriginalBattleShip(DecideFate);
   ReleaseScreen();
   if (!VictoryPending()) {
-    ForEachOriginalBattleShip(CreditBooty);
+    ForEachOriginalBattleShip(CreditOriginalBattleBooty);
     DispatchOriginalTownExitSteps(0);
     ReleaseOriginalTownSceneResources();
   }

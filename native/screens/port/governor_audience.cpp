@@ -71,8 +71,6 @@ uint32_t BandOf(const uint32_t (&limits)[N], uint32_t value) {
   return band;
 }
 
-uint32_t DaysIn(int32_t month) { return g_monthTable[month >= 0 && month < 12 ? month : 11].dayCount; }
-
 bool BeforeToday(const OriginalGovernorYearRecord& governor, const GovernorAudienceDate& today) {
   int32_t year = governor.cooldownYear, month = governor.cooldownMonth, day = governor.cooldownDay;
   if (year != today.year) return year < today.year;
@@ -221,17 +219,9 @@ int32_t GovernorAdmissionScore(uint32_t infamyBand, uint8_t kind, uint32_t fameB
 }
 
 GovernorAudienceDate NextGovernorAudienceDate(GovernorAudienceDate today) {
-  GovernorAudienceDate next = today;
-  next.day += static_cast<int32_t>(kGovernorAudienceGapDays);
-  uint32_t length = DaysIn(next.month);
-  if (next.day > static_cast<int32_t>(length)) {
-    next.day -= static_cast<int32_t>(length);
-    if (++next.month > 11) {
-      next.month = 0;
-      ++next.year;
-    }
-  }
-  return next;
+  OriginalDayDate next =
+      OriginalDateAfterDays({today.year, today.month, today.day}, static_cast<int32_t>(kGovernorAudienceGapDays));
+  return {next.year, next.month, next.day};
 }
 
 uint32_t GovernorAttitudeBand(int8_t attitude) {

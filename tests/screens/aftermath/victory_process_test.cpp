@@ -147,9 +147,13 @@ void DriveCrowsNest() {
   ClickControl(g_victorySeaPillageRoot, kSecureShip);
   if (!WaitFor([] { return IsOpen(g_visitNoShipsRoot); })) return;
   ReferenceLog("victory test: secured, the fleet holds %u ships", FleetShips());
+  uint32_t day = Locked([] { return uint32_t{og_alias_g_gameClockDay}; });
   ClickControl(g_visitNoShipsRoot, kMessageOk);
-  if (WaitFor([] { return Settled(kViewCaribbeanMap) || Settled(kViewSailing); }))
+  if (WaitFor([] { return Settled(kViewCaribbeanMap) || Settled(kViewSailing); })) {
     ReferenceLog("victory test: left for view %u", __atomic_load_n(&g_activeViewId, __ATOMIC_ACQUIRE));
+    ReferenceLog("victory test: on the map %u day(s) later, the fleet holds %u ships",
+                 Locked([] { return uint32_t{og_alias_g_gameClockDay}; }) - day, FleetShips());
+  }
   PostMessageA(g_uiRenderContext->window, WM_CLOSE, 0, 0);
 }
 
@@ -220,6 +224,8 @@ TEST(VictoryProcess, AFleetThatStruckMeetsTheCrowsNestAndItsShipIsSecured) {
   EXPECT_TRUE(Has(run.log, "victory test: 1.0 tons of Food marked"));
   EXPECT_TRUE(Has(run.log, "victory test: secured, the fleet holds 2 ships"));
   EXPECT_TRUE(Has(run.log, "victory test: left for view 1")) << "the map";
+  EXPECT_TRUE(Has(run.log, "victory test: on the map 1 day(s) later, the fleet holds 2 ships"))
+      << "one action, one day; the secured ship sails on";
   std::vector<uint8_t> popup = ReadDumpBytes(run.frames + "/frame_000002.bmp");
   ASSERT_EQ(popup.size(), 54u + 2400u * 600u);
   ExpectGoldenFile("victory_cash", 800, 600, 3, Rgb(popup));
