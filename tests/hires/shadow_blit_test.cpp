@@ -7,10 +7,13 @@
 
 #include "fixtures/png_writer.h"
 #include "fixtures/test_surfaces.h"
+#include "hires/shadow_notify_draws.h"
 #include "hires/shadow_renderer.h"
 #include "hires_fixture.h"
 #include "platform/platform_core.h"
 #include "platform/shadow.h"
+#include "runtime/replay/replay.h"
+#include "sprite_bundle_stand_in.h"
 
 namespace {
 
@@ -126,6 +129,41 @@ TEST_F(SurfaceHooks, ASelfCopyMovesEveryCellAndDropsPixelsChangedBehindTheRender
       EXPECT_EQ(At(record, x, y + 1), x == 2 && y == 1 ? 0u : 0xFF000000u | static_cast<uint32_t>(y * 4 + x + 1))
           << x << "," << y;
   EXPECT_EQ(record->mirror[2 * 8 + 2], 99);
+}
+
+TEST_F(SurfaceHooks, TheCurrentAtlasFramesArtLandsAtTheFramesOriginClippedToTheTransfer) {
+  std::vector<uint32_t> art;
+  for (uint32_t i = 0; i < 8 * 4; ++i) art.push_back(0xFF000000u | (i + 1));
+  ReplaySetModeForTest(kReplayRecord);  // the prefetch loads at once
+  TurnOn(2, {{AssetPackArtName("gfx/atlas.spb", 2, 0, 0), WritePngArgb(8, 4, art)}});
+  RegisterShadowRenderer();
+  void* object = nullptr;
+  ASSERT_EQ(DirectDrawCreate(nullptr, &object, nullptr), 0);
+  draw_ = static_cast<DrawFace*>(object);
+  ShimSurface *to = nullptr, *atlas = nullptr;
+  ShadowSurfaceRecord* destination = Make(32, 8, 1, &to);
+  Make(16, 8, 2, &atlas);
+  ASSERT_NE(destination, nullptr);
+  StandInBundles bundles;
+  OriginalSpriteEntry* entry = bundles.Add(0, "gfx/atlas.spb", 1, 4, 2);
+  entry->atlasSurface = atlas;
+  OriginalSpriteFrame* frame = bundles.Frame(entry, 0);
+  frame->stream = reinterpret_cast<void*>(intptr_t{4});
+  frame->top = 2;
+  frame->right = 7;
+  frame->bottom = 3;
+  frame->ownerEntry = entry;
+  ShadowSetCurrentFrame(frame, 0, 0);
+  RECT rect{5, 2, 8, 4};  // starts inside the frame
+  EXPECT_EQ(to->table->BltFast(to, 10, 1, atlas, &rect, 0), 0);
+  ShadowSetCurrentFrame(nullptr, 0, 0);
+  ReplaySetModeForTest(kReplayOff);
+  // The frame's origin is overlay (18, 2); the transfer starts at (20, 2).
+  size_t overlayWidth = 64;
+  EXPECT_EQ(destination->overlay[2 * overlayWidth + 20], art[2]);
+  EXPECT_EQ(destination->overlay[5 * overlayWidth + 25], art[3 * 8 + 7]);
+  EXPECT_EQ(destination->overlay[2 * overlayWidth + 19], 0u);
+  EXPECT_EQ(destination->overlay[6 * overlayWidth + 20], 0u);
 }
 
 TEST_F(SurfaceHooks, AFillClampsAndClearsItsCells) {
