@@ -172,13 +172,20 @@ int ShadowComposeNow(void* surface, uint32_t width, uint32_t height, const uint3
   int64_t unlocked = Now();
   bool indexed = scaler != nullptr && scaled != nullptr;
   if (indexed) scaler(snapshot, static_cast<int32_t>(width), width, height, s, scaled);
+  // Unpainted and plainly opaque pixels, the most of a frame, take no mix.
+  uint32_t opaque[256];
+  for (int i = 0; i < 256; ++i) opaque[i] = 0xFF000000u | (palette[i] & 0xFFFFFF);
   size_t outWidth = size_t{width} * s, outHeight = size_t{height} * s;
   for (size_t y = 0; y < outHeight; ++y) {
     uint32_t* row = output + y * outWidth;
     const uint8_t* source = indexed ? scaled + y * outWidth : snapshot + (y >> k) * width;
     for (size_t x = 0; x < outWidth; ++x) {
       uint8_t v = indexed ? source[x] : source[x >> k];
-      row[x] = Mixed(row[x], palette[v] & 0xFFFFFF, animated, v, fade);
+      uint32_t a = row[x] >> 24;
+      if (a == 0 || animated[v])
+        row[x] = opaque[v];
+      else if (a != 255 || fade.mode != 0)
+        row[x] = Mixed(row[x], palette[v] & 0xFFFFFF, animated, v, fade);
     }
   }
   if (g_profile) {
