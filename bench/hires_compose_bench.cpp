@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_hires.h"
 #include "bench_surface.h"
 #include "fixtures/asset_pack_files.h"
 #include "hires/shadow_compose.h"
@@ -31,16 +32,7 @@ struct Scene {
   std::vector<uint32_t> output = std::vector<uint32_t>(kOut);
   bool ready = false;
   Scene() {
-    static char scratch[] = "/tmp/hires-compose-bench-XXXXXX";
-    if (mkdtemp(scratch) == nullptr) return;
-    atexit([] { std::filesystem::remove_all(scratch); });
-    std::string pack = std::string(scratch) + "/pack";
-    if (!WriteAssetPackFiles(pack, {{"readme.txt", {'x'}}})) return;
-    const char* packs[] = {pack.c_str()};
-    AssetPacksMountForTests(packs, 1);
-    setenv("SALTMARROW_HIRES_SCALE", "2", 1);
-    RegisterShadowRenderer();
-    if (ShadowScale() != 2) return;
+    if (!BenchHiresOn()) return;
     surface = BenchScreenSurface();
     if (surface == nullptr) return;
     for (uint32_t y = 0; y < kHeight; ++y)
