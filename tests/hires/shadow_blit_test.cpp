@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "fixtures/png_writer.h"
 #include "fixtures/test_surfaces.h"
+#include "hires/shadow_cache.h"
 #include "hires/shadow_notify_draws.h"
 #include "hires/shadow_renderer.h"
 #include "hires_fixture.h"
@@ -164,6 +166,40 @@ TEST_F(SurfaceHooks, TheCurrentAtlasFramesArtLandsAtTheFramesOriginClippedToTheT
   EXPECT_EQ(destination->overlay[5 * overlayWidth + 25], art[3 * 8 + 7]);
   EXPECT_EQ(destination->overlay[2 * overlayWidth + 19], 0u);
   EXPECT_EQ(destination->overlay[6 * overlayWidth + 20], 0u);
+}
+
+TEST_F(SurfaceHooks, APlateIsPaintedUnlessItsSurfaceWasSeededThenItsOverlayIsCopied) {
+  for (uint32_t plateState : {1u, 2u}) {
+    SCOPED_TRACE(plateState);
+    Start(2);
+    ShimSurface *to = nullptr, *from = nullptr;
+    ShadowSurfaceRecord* destination = Make(16, 8, 1, &to);
+    ShadowSurfaceRecord* source = Make(8, 4, 2, &from);
+    ASSERT_NE(destination, nullptr);
+    ASSERT_NE(source, nullptr);
+    StandInBundles bundles;
+    OriginalSpriteEntry* plate = bundles.Add(0, "gfx/plate.spb", 0);
+    plate->atlasSurface = from;
+    plate->atlasRowBytes = 8;
+    plate->atlasRows = 4;
+    ShadowIdentity identity{};
+    ASSERT_EQ(IdentifyWholeAtlas(from, &identity), 1);
+    char key[kShadowKeySize];
+    ShadowIdentityKey(identity, key, sizeof key);
+    auto* art = static_cast<uint32_t*>(malloc(16 * 8 * 4));
+    for (int i = 0; i < 16 * 8; ++i) art[i] = 0xFF00AAAAu;
+    CacheStorePixels(CacheInsert(key, identity), art, 16, 8);
+    source->plateState = plateState;
+    for (int32_t y = 0; y < 4; ++y)
+      for (int32_t x = 0; x < 8; ++x) Cell(source, x, y, 0xFF0000BB);
+    RECT rect{0, 0, 8, 4};
+    ASSERT_EQ(to->table->BltFast(to, 2, 1, from, &rect, 0), 0);
+    EXPECT_EQ(At(destination, 2, 1), plateState == 2 ? 0xFF0000BBu : 0xFF00AAAAu);
+    EXPECT_EQ(At(destination, 9, 4), plateState == 2 ? 0xFF0000BBu : 0xFF00AAAAu);
+    EXPECT_EQ(At(destination, 10, 4), 0u);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(SurfaceHooks, AFillClampsAndClearsItsCells) {
