@@ -21,6 +21,7 @@
 #include "platform/shadow.h"
 #include "runtime/asset_packs.h"
 
+#include "bench_hires.h"
 #include "bench_surface.h"
 
 namespace {
@@ -37,16 +38,7 @@ struct Scene {
   bool ready = false;
 
   Scene() {
-    static char scratch[] = "/tmp/hires-draw-bench-XXXXXX";
-    if (mkdtemp(scratch) == nullptr) return;
-    atexit([] { std::filesystem::remove_all(scratch); });
-    std::string pack = std::string(scratch) + "/pack";
-    if (!WriteAssetPackFiles(pack, {{"readme.txt", {'x'}}})) return;
-    const char* packs[] = {pack.c_str()};
-    AssetPacksMountForTests(packs, 1);
-    setenv("SALTMARROW_HIRES_SCALE", "2", 1);
-    RegisterShadowRenderer();
-    if (ShadowScale() != 2) return;
+    if (!BenchHiresOn()) return;
     surface = BenchScreenSurface();
     frame.stream = stream.data();
     frame.width = frame.height = kSide;

@@ -47,14 +47,6 @@ Span ClipOf(const RECT* clip, const Destination& destination) {
   return {clip->left, clip->top, clip->right + 1, clip->bottom + 1};
 }
 
-bool Sampled() {
-  if (g_trace < 2) return false;
-  bool write = ShadowTracingAll() ||
-               (g_blendCount++ % kShadowBlendTraceEvery == 0 && g_blendTraces < kShadowBlendTraceLimit);
-  if (write) ++g_blendTraces;
-  return write;
-}
-
 void RefreshMirror(ShadowSurfaceRecord* record, const Destination& destination, const Span& clip, int64_t x, int64_t y,
                    int64_t width, int64_t height) {
   int64_t x0 = std::max<int64_t>({x, clip.x0, 0}), x1 = std::min<int64_t>({x + width, clip.x1, destination.width});
@@ -107,6 +99,14 @@ bool Handled(const OriginalSpriteFrame* frame) { return frame != nullptr && g_sc
 
 }  // namespace
 
+bool ShadowBlendSampled() {
+  if (g_trace < 2) return false;
+  bool write = ShadowTracingAll() ||
+               (g_blendCount++ % kShadowBlendTraceEvery == 0 && g_blendTraces < kShadowBlendTraceLimit);
+  if (write) ++g_blendTraces;
+  return write;
+}
+
 void SetShadowButtonArt(const ShadowButtonArtOps& ops) { g_buttonArt = ops; }
 
 void ShadowSetCurrentFrame(const OriginalSpriteFrame* frame, int mirrorX, int mirrorY) {
@@ -155,11 +155,11 @@ void SpriteDrawnOn(ShadowSurfaceRecord* record, const OriginalSpriteFrame* frame
     if (entry != nullptr && entry->pixels != nullptr) {
       Blend(record, entry->pixels, entry->width, entry->height, int64_t{g_scale} * x, int64_t{g_scale} * y, span,
             mirrorX, mirrorY);
-      if (Sampled())
+      if (ShadowBlendSampled())
         ReferenceLog("shadow: blend %s|%lu|%lu at (%ld,%ld) %lux%lu clip (%d,%d)-(%d,%d) onto surface %p (%lux%lu)",
                      identity.path, identity.entry, identity.frame, x, y, frame->width, frame->height, span.x0,
                      span.y0, span.x1, span.y1, record->surface, record->width, record->height);
-    } else if (Sampled()) {
+    } else if (ShadowBlendSampled()) {
       ReferenceLog("shadow: draw without pack frame at (%ld,%ld) %lux%lu onto surface %p", x, y, frame->width,
                    frame->height, record->surface);
     }

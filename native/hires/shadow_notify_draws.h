@@ -32,6 +32,9 @@ extern thread_local int t_currentMirrorY;
 extern uint32_t g_blendCount;
 extern uint32_t g_blendTraces;
 
+// Whether this traced draw or transfer writes its line (trace level 2).
+bool ShadowBlendSampled();
+
 void ShadowSetCurrentFrame(const OriginalSpriteFrame* frame, int mirrorX, int mirrorY);
 void ShadowSpriteDrawn(ShimSurface* surface, const OriginalSpriteFrame* frame, int32_t x, int32_t y, const RECT* clip,
                        int mirrorX, int mirrorY);

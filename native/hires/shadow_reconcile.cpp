@@ -27,14 +27,6 @@ void ClearCell(ShadowSurfaceRecord* record, int scale, int32_t x, int32_t y) {
 
 uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xff; }
 
-uint32_t Blend(uint32_t source, uint32_t destination) {
-  uint32_t a = source >> 24;
-  if (a == 255 || (destination >> 24) == 0) return source;
-  uint32_t out = ((destination >> 24) * (255 - a) / 255 + a) << 24;
-  for (int shift : {0, 8, 16})
-    out |= ((Channel(destination, shift) * (255 - a) + Channel(source, shift) * a) / 255) << shift;
-  return out;
-}
 
 // Copies the opaque pixels of a run in one pass the compiler vectorises and
 // tells whether translucent ones were met, which Blend then mixes over the
@@ -50,6 +42,16 @@ SM_VECTOR_CLONES bool CopyOpaque(uint32_t* target, const uint32_t* source, int64
 }
 
 }  // namespace
+
+uint32_t ShadowBlendPixel(uint32_t source, uint32_t destination) {
+  uint32_t a = source >> 24;
+  if (a == 0) return destination;
+  if (a == 255 || (destination >> 24) == 0) return source;
+  uint32_t out = ((destination >> 24) * (255 - a) / 255 + a) << 24;
+  for (int shift : {0, 8, 16})
+    out |= ((Channel(destination, shift) * (255 - a) + Channel(source, shift) * a) / 255) << shift;
+  return out;
+}
 
 void Reconcile(ShadowSurfaceRecord* record, const uint8_t* pixels, int32_t pitch, int32_t x0, int32_t y0, int32_t x1,
                int32_t y1) {
@@ -98,7 +100,7 @@ void BlendFrame(ShadowSurfaceRecord* record, const uint32_t* art, int32_t artWid
     if (!mirrorX) {
       if (CopyOpaque(target + c0, source + c0, c1 - c0))
         for (int64_t c = c0; c < c1; ++c)
-          if ((source[c] >> 24) - 1u < 254u) target[c] = Blend(source[c], target[c]);
+          if ((source[c] >> 24) - 1u < 254u) target[c] = ShadowBlendPixel(source[c], target[c]);
       continue;
     }
     for (int64_t c = c0; c < c1; ++c) {
@@ -107,7 +109,7 @@ void BlendFrame(ShadowSurfaceRecord* record, const uint32_t* art, int32_t artWid
       if (alpha == 255)
         target[c] = pixel;
       else if (alpha != 0)
-        target[c] = Blend(pixel, target[c]);
+        target[c] = ShadowBlendPixel(pixel, target[c]);
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "hires/shadow_renderer.h"
 
+#include "hires/shadow_blit.h"
 #include "hires/shadow_cache.h"
+#include "hires/shadow_compose.h"
 #include "hires/shadow_diagnostics.h"
 #include "hires/shadow_notify_draws.h"
 #include "hires/shadow_switch.h"
@@ -18,5 +20,9 @@ void RegisterShadowRenderer() {
                         .setCurrentFrame = ShadowSetCurrentFrame,
                         .spriteDrawn = ShadowSpriteDrawn,
                         .spriteDrawnToMemory = ShadowSpriteDrawnToMemory,
-                        .surfaceForPixels = ShadowSurfaceForPixels});
+                        .surfaceForPixels = ShadowSurfaceForPixels,
+                        .prefetchBltFast = ShadowPrefetchBltFastNow,
+                        .bltFast = ShadowBltFastNow,
+                        .colorFill = ShadowColorFillNow,
+                        .compose = ShadowComposeFrame});
 }

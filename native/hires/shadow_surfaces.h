@@ -49,6 +49,10 @@ ShimSurface* ShadowSurfaceForPixels(const void* address);
 // Frees the record's planes and clears it (its slot becomes free).
 void ShadowReleaseRecord(ShadowSurfaceRecord* record);
 
+// One art pixel over an overlay pixel: alpha 0 leaves it, alpha 255 or a
+// transparent destination takes the art, otherwise the channels mix.
+uint32_t ShadowBlendPixel(uint32_t source, uint32_t destination);
+
 void Reconcile(ShadowSurfaceRecord* record, const uint8_t* pixels, int32_t pitch, int32_t x0, int32_t y0, int32_t x1,
                int32_t y1);
 void BlendFrame(ShadowSurfaceRecord* record, const uint32_t* art, int32_t artWidth, int32_t artHeight, int32_t x,

@@ -29,6 +29,14 @@ struct ShadowRendererOps {
   void (*spriteDrawnToMemory)(uint8_t* buffer, int32_t pitch, const OriginalSpriteFrame* frame, int32_t x, int32_t y,
                               const RECT* clip, int mirrorX, int mirrorY);
   ShimSurface* (*surfaceForPixels)(const void* address);
+  // The surface operations and the composition of shadow_notify.h.
+  void (*prefetchBltFast)(void* destination, void* source, int32_t sourceLeft, int32_t sourceTop);
+  void (*bltFast)(void* destination, uint32_t x, uint32_t y, void* source, int32_t left, int32_t top, int32_t right,
+                  int32_t bottom, int keyed, uint32_t keyLow, uint32_t keyHigh);
+  void (*colorFill)(void* surface, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  int (*compose)(void* source, uint32_t width, uint32_t height, const uint32_t* colours,
+                 void (*scaler)(const uint8_t*, int32_t, uint32_t, uint32_t, int, uint8_t*), uint8_t* scratch,
+                 const uint8_t* indices, uint32_t* pixels);
 };
 void SetShadowRendererOps(const ShadowRendererOps& ops);
 const ShadowRendererOps& ShadowRenderer();

@@ -1,7 +1,7 @@
 // What the DirectDraw objects and the presenter tell the high-resolution
-// renderer. The destroy and flip notifications reach the registered
-// renderer while its scale is above 1; the others return at once and the
-// composition hooks report that they did nothing.
+// renderer. Each reaches the registered renderer while its scale is above
+// 1; otherwise it returns at once and the composition hooks report that
+// they did nothing.
 #pragma once
 
 #include <cstdint>
