@@ -177,6 +177,8 @@ int OsNearestColorIndex(HDC dc, COLORREF colour) {
     const RGBQUAD& c = dc->bitmap->colors[i];
     int dr = c.rgbRed - red, dg = c.rgbGreen - green, db = c.rgbBlue - blue;
     int distance = dr * dr + dg * dg + db * db;
+    // An exact match is the first of the nearest: nothing later can beat it.
+    if (distance == 0) return i;
     if (distance < bestDistance) {
       bestDistance = distance;
       best = i;
