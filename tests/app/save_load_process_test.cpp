@@ -52,14 +52,17 @@ uint32_t Fnv1a(const std::vector<uint8_t>& bytes) {
 // "SavedGames", the rebuilt ranges masked, the header left out. The map
 // block's idle count grows every update whatever the clock, so it is left
 // out too.
-uint32_t StateHash() {
+std::vector<uint8_t> Comparable(std::vector<uint8_t> bytes) {
   constexpr size_t kMapIdleTickCounter = 72;
+  size_t idle = WalkFile(bytes).block[SaveBlockMapFilters] + 4 + kMapIdleTickCounter;
+  if (idle + 4 <= bytes.size()) memset(bytes.data() + idle, 0, 4);
+  return Masked(bytes, true);
+}
+
+uint32_t StateHash() {
   return Locked([] {
     SerializeOriginalGameToSaveFile("state.sav", "state", "state");
-    std::vector<uint8_t> bytes = FileBytes("state.sav");
-    size_t idle = WalkFile(bytes).block[SaveBlockMapFilters] + 4 + kMapIdleTickCounter;
-    if (idle + 4 <= bytes.size()) memset(bytes.data() + idle, 0, 4);
-    return Fnv1a(Masked(bytes, true));
+    return Fnv1a(Comparable(FileBytes("state.sav")));
   });
 }
 
@@ -216,6 +219,8 @@ TEST(SaveLoad, ACampaignSavedOnTheMapComesBackInANewProcessAndStaysStill) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(two.data() + 4)),
             std::string(reinterpret_cast<const char*>(three.data() + 4)))
       << "saved again under the same name";
+  // Entering the map on a load adds nothing to the stored fleet.
+  EXPECT_EQ(three.size(), two.size());
 }
 
 TEST(SaveLoad, TheHeaderOnlySlotIsRefusedAndTheMenuComesBack) {
