@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,14 +53,17 @@ uint32_t Fnv1a(const std::vector<uint8_t>& bytes) {
 // "SavedGames", the rebuilt ranges masked, the header left out. The map
 // block's idle count grows every update whatever the clock, so it is left
 // out too.
-uint32_t StateHash() {
+std::vector<uint8_t> Comparable(std::vector<uint8_t> bytes) {
   constexpr size_t kMapIdleTickCounter = 72;
+  size_t idle = WalkFile(bytes).block[SaveBlockMapFilters] + 4 + kMapIdleTickCounter;
+  if (idle + 4 <= bytes.size()) memset(bytes.data() + idle, 0, 4);
+  return Masked(bytes, true);
+}
+
+uint32_t StateHash() {
   return Locked([] {
     SerializeOriginalGameToSaveFile("state.sav", "state", "state");
-    std::vector<uint8_t> bytes = FileBytes("state.sav");
-    size_t idle = WalkFile(bytes).block[SaveBlockMapFilters] + 4 + kMapIdleTickCounter;
-    if (idle + 4 <= bytes.size()) memset(bytes.data() + idle, 0, 4);
-    return Fnv1a(Masked(bytes, true));
+    return Fnv1a(Comparable(FileBytes("state.sav")));
   });
 }
 
@@ -204,10 +208,10 @@ TEST(SaveLoad, ACampaignSavedOnTheMapComesBackInANewProcessAndStaysStill) {
   ASSERT_TRUE(loaded.result.exited) << loaded.result.standardError;
   EXPECT_EQ(loaded.result.exitCode, 0);
   EXPECT_TRUE(Has(loaded.log, "load: 'SavedGames/02.sav' restored"));
-  // With the clock stopped the loaded campaign does not move.
+  // With the clock stopped the loaded campaign is the saved one, frame after frame.
   std::vector<std::string> after = StateLines(loaded.log);
   ASSERT_EQ(after.size(), static_cast<size_t>(kHashLooks));
-  for (const std::string& line : after) EXPECT_EQ(line, after[0]);
+  for (const std::string& line : after) EXPECT_EQ(line, StateLines(saved.log)[0]);
   EXPECT_TRUE(Has(loaded.log, "save-load e2e: saved again; the load check gives 1"));
   std::vector<uint8_t> two = FileBytes(saved.directory + "/SavedGames/02.sav");
   std::vector<uint8_t> three = FileBytes(saved.directory + "/SavedGames/03.sav");
@@ -216,6 +220,11 @@ TEST(SaveLoad, ACampaignSavedOnTheMapComesBackInANewProcessAndStaysStill) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(two.data() + 4)),
             std::string(reinterpret_cast<const char*>(three.data() + 4)))
       << "saved again under the same name";
+  std::vector<uint8_t> twoBody = Comparable(two), threeBody = Comparable(three);
+  ASSERT_EQ(twoBody.size(), threeBody.size());
+  auto differ = std::mismatch(twoBody.begin(), twoBody.end(), threeBody.begin());
+  EXPECT_TRUE(differ.first == twoBody.end())
+      << "slot 3 differs from slot 2 at file offset " << kSaveHeaderSize + (differ.first - twoBody.begin());
 }
 
 TEST(SaveLoad, TheHeaderOnlySlotIsRefusedAndTheMenuComesBack) {

@@ -3,6 +3,7 @@
 #include "entity/world_geometry.h"
 #include "gfx/control.h"
 #include "gfx/image_vars.h"
+#include "gfx/presentation_flags.h"
 #include "gfx/ui_root_window.h"
 #include "hires/movie_binding.h"
 #include "screens/sea/caribbean_map_handler.h"
@@ -49,7 +50,8 @@ void ResetWindowState(OriginalControlEvent* event) {
   if (OriginalControlNode* viewport = FindOriginalRootControl(event->root, kMapViewportControl))
     g_viewportNode = viewport;
   g_mapDragStartX = g_mapDragStartY = g_mapPanOffsetX = g_mapPanOffsetY = 0;
-  g_mapCutsceneShownFlags = 0;
+  // A loaded campaign goes on with the saved visit: its movies already shown stay shown.
+  if ((__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationRestoring) == 0) g_mapCutsceneShownFlags = 0;
   g_caribbeanMapRoot = event->root;
   g_mapSelectedIndex = -1;
   g_worldMapFlags = (g_worldMapFlags & ~kActivationCleared) | kWorldMapFlagshipSelected | kWorldMapShowLegend;

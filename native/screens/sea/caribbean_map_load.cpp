@@ -140,7 +140,9 @@ void InitializeCaribbeanMapView(void*) {
   LoadResources();
   LoadTrees();
   FinishSetUp();
-  ResetOriginalMapShips();
+  // A loaded fleet keeps its stored action trees and visual state; the
+  // reader rebuilds what the reset would.
+  if ((__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationRestoring) == 0) ResetOriginalMapShips();
   SetUpFlagButtons();
   CreateOriginalMapMarkers();
   SetUpOriginalZoomedMapCamera();
