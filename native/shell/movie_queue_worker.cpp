@@ -32,8 +32,9 @@ bool OwnerTooFar(const OriginalMovieRequest* r) {
   return distance > r->maxDistance;
 }
 
+// The playing slot is also read by other threads' polls, hence the atomic stores.
 void OpenPlaying(OriginalMovieRequest* r) {
-  g_currentMovie = r;
+  __atomic_store_n(&g_currentMovie, r, __ATOMIC_RELEASE);
   UnlinkOriginalMovieRequest(r);
   bool sound = g_audioEnabled != 0 && MusicEnabled();
   r->movie = SmackOpen(reinterpret_cast<const char*>(r->path), sound ? kSmackAllTracksWithVolume : 0, 0);
@@ -47,7 +48,7 @@ void EndPlaying() {
   CloseOriginalQueuedMovie(r);
   memcpy(g_lastMoviePath, r->path, sizeof r->path);
   g_lastMoviePath[sizeof r->path] = '\0';
-  g_currentMovie = nullptr;
+  __atomic_store_n(&g_currentMovie, nullptr, __ATOMIC_RELEASE);
 }
 
 }  // namespace

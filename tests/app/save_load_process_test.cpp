@@ -200,13 +200,13 @@ TEST(SaveLoad, ACampaignSavedOnTheMapComesBackInANewProcessAndStaysStill) {
   std::string lifetimeMs = std::to_string(180000 * kSanitizerSlowdown);
   ChildRun saved = RunChild(kChild, kModeVariable, "save", lifetimeMs.c_str());
   ASSERT_TRUE(saved.result.exited) << saved.result.standardError;
-  EXPECT_EQ(saved.result.exitCode, 0);
+  EXPECT_EQ(saved.result.exitCode, 0) << saved.result.standardError;
   ASSERT_TRUE(Has(saved.log, "save-load e2e: stopped at sea"));
   ASSERT_EQ(StateLines(saved.log).size(), 1u);
 
   ChildRun loaded = RunChild(kChild, kModeVariable, "load", lifetimeMs.c_str());
   ASSERT_TRUE(loaded.result.exited) << loaded.result.standardError;
-  EXPECT_EQ(loaded.result.exitCode, 0);
+  EXPECT_EQ(loaded.result.exitCode, 0) << loaded.result.standardError;
   EXPECT_TRUE(Has(loaded.log, "load: 'SavedGames/02.sav' restored"));
   // With the clock stopped the loaded campaign is the saved one, frame after frame.
   std::vector<std::string> after = StateLines(loaded.log);

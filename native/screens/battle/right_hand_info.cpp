@@ -227,11 +227,11 @@ void SelectRowEntity(OriginalEntity* entity) {
     SelectOriginalEntity(entity);
   }
   g_selectedEntity = entity;
-  if ((g_presentationFlags & kPresentationSingleSelection) != 0) return;
+  if ((__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationSingleSelection) != 0) return;
   // The camera follows it once.
-  g_presentationFlags |= kPresentationSingleSelection;
+  __atomic_or_fetch(&g_presentationFlags, kPresentationSingleSelection, __ATOMIC_ACQ_REL);
   UpdateOriginalBattleCameraTracking();
-  g_presentationFlags &= ~kPresentationSingleSelection;
+  __atomic_and_fetch(&g_presentationFlags, ~kPresentationSingleSelection, __ATOMIC_ACQ_REL);
 }
 
 void LeftClick(const OriginalControlNode* row) {
@@ -404,7 +404,7 @@ void DrawOriginalBattleShipSummary(OriginalControlNode* row, const RECT* clip, c
   bool selected = (ship->header.flags & kEntitySelected) != 0;
   Text(clip, 0, r.left + iconWidth + 4, r.bottom - 3, selected ? kNameSelectedFlags : kNameFlags, name);
   if (hasIcon) {
-    if ((g_presentationFlags & kPresentationSingleSelection) != 0 && g_selectedEntity == &ship->header) {
+    if ((__atomic_load_n(&g_presentationFlags, __ATOMIC_ACQUIRE) & kPresentationSingleSelection) != 0 && g_selectedEntity == &ship->header) {
       int32_t right = r.left + iconWidth - 1, bottom = r.top + static_cast<int32_t>(icon->height) - 1;
       Line(clip, r.left, r.top, right, r.top, kFrameColour);
       Line(clip, r.left, bottom, right, bottom, kFrameColour);

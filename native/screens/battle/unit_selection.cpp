@@ -81,7 +81,7 @@ void Step(OriginalEntity** remembered, bool keepGroup) {
     CentreOn(next);
     if (!keepGroup) SelectOnly(next);
   }
-  g_presentationFlags &= ~kPresentationSingleSelection;
+  __atomic_and_fetch(&g_presentationFlags, ~kPresentationSingleSelection, __ATOMIC_ACQ_REL);
 }
 
 // The loot and prisoner kinds, in the selections' order.
@@ -175,5 +175,5 @@ OriginalClass7Entity* FindOriginalBattleCenterEntity() {
 
 void CenterOriginalBattleSelection00416920() {
   if (OriginalClass7Entity* chest = FindOriginalBattleCenterEntity()) CentreOn(&chest->header);
-  g_presentationFlags &= ~kPresentationSingleSelection;
+  __atomic_and_fetch(&g_presentationFlags, ~kPresentationSingleSelection, __ATOMIC_ACQ_REL);
 }

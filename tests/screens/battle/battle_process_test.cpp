@@ -227,7 +227,7 @@ TEST(BattleProcess, Child) {
 TEST(BattleProcess, AHostileShipOpensTheBattleScreenAndItsMapButtonReturns) {
   ChildRun run = RunChild(kChild, kModeVariable, "battle", kChildLifetimeMs);
   ASSERT_TRUE(run.result.exited) << run.result.standardError;
-  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_EQ(run.result.exitCode, 0) << run.result.standardError;
   EXPECT_TRUE(Has(run.log, "battle e2e: sailing view"));
   EXPECT_TRUE(Has(run.log, "battle e2e: battle view, simulation state 3"));
   EXPECT_TRUE(HasLineStartingWith(run.log, "battle-entry: player ship="));
