@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OriginalTownRecord& town = g_townRecords[kTown];
   town.population = size >= 2 ? static_cast<uint16_t>(data[0] | data[1] << 8) : 0;
   town.damageRecordCount = static_cast<uint32_t>(size / kTownDamageRecordBytes + 1);
-  QueryOriginalTownObjectStoredValue(1, 2, 20);
+  QueryOriginalTownObjectStoredValue(kTown, 1, 2, 20);
   SyncOriginalTownTempRecordFile();
   struct stat st {};
   bool exists = stat(path, &st) == 0;
